@@ -1,0 +1,334 @@
+#include "platform/core/archive.h"
+
+#include "platform/core/file.h"
+
+#include <bit>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little,
+              "the archive writes the machine's byte order");
+
+CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_loading((mode & load) != 0) {
+    if (m_loading && m_file) {
+        // Read the rest of the file now; records are small and this makes
+        // every "what remains" check exact.
+        auto length = m_file->GetLength();
+        auto position = m_file->GetPosition();
+        if (length > position) {
+            m_input.resize(static_cast<std::size_t>(length - position));
+            UINT got = m_file->Read(m_input.data(), static_cast<UINT>(m_input.size()));
+            m_input.resize(got);
+        }
+    }
+}
+
+CArchive::~CArchive() {
+    if (!m_closed && !m_loading) {
+        try {
+            Flush();
+        } catch (...) {
+            // A destructor cannot report; callers that care call Close().
+        }
+    }
+}
+
+void CArchive::Flush() {
+    if (m_loading || !m_file || m_output.empty())
+        return;
+    m_file->Write(m_output.data(), static_cast<UINT>(m_output.size()));
+    m_output.clear();
+}
+
+void CArchive::Close() {
+    Flush();
+    m_closed = true;
+    m_file = nullptr;
+}
+
+void CArchive::Abort() {
+    m_output.clear();
+    m_closed = true;
+    m_file = nullptr;
+}
+
+std::uint64_t CArchive::Remaining() const {
+    return m_input.size() - m_readPos;
+}
+
+void CArchive::Need(std::uint64_t count) const {
+    if (!m_loading)
+        throw CArchiveException(CArchiveException::writeOnly);
+    if (count > Remaining())
+        throw CArchiveException(CArchiveException::endOfFile);
+}
+
+UINT CArchive::Read(void* buffer, UINT count) {
+    if (!m_loading)
+        throw CArchiveException(CArchiveException::writeOnly);
+    auto n = static_cast<UINT>(std::min<std::uint64_t>(count, Remaining()));
+    if (n)
+        std::memcpy(buffer, m_input.data() + m_readPos, n);
+    m_readPos += n;
+    return n;
+}
+
+void CArchive::ReadExact(void* buffer, UINT count) {
+    Need(count);
+    Read(buffer, count);
+}
+
+void CArchive::Write(const void* buffer, UINT count) {
+    if (m_loading)
+        throw CArchiveException(CArchiveException::readOnly);
+    auto* bytes = static_cast<const BYTE*>(buffer);
+    m_output.insert(m_output.end(), bytes, bytes + count);
+}
+
+namespace {
+template <class T> void WriteValue(CArchive& ar, T v) {
+    ar.Write(&v, sizeof v);
+}
+template <class T> T ReadValue(CArchive& ar) {
+    T v;
+    ar.ReadExact(&v, sizeof v);
+    return v;
+}
+} // namespace
+
+CArchive& CArchive::operator<<(BYTE v) {
+    WriteValue(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(WORD v) {
+    WriteValue(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(DWORD v) {
+    WriteValue(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(float v) {
+    WriteValue(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(double v) {
+    WriteValue(*this, v);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(BYTE& v) {
+    v = ReadValue<BYTE>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(char& v) {
+    v = static_cast<char>(ReadValue<BYTE>(*this));
+    return *this;
+}
+CArchive& CArchive::operator>>(signed char& v) {
+    v = static_cast<signed char>(ReadValue<BYTE>(*this));
+    return *this;
+}
+CArchive& CArchive::operator>>(WORD& v) {
+    v = ReadValue<WORD>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(short& v) {
+    v = static_cast<short>(ReadValue<WORD>(*this));
+    return *this;
+}
+CArchive& CArchive::operator>>(DWORD& v) {
+    v = ReadValue<DWORD>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(int& v) {
+    v = static_cast<std::int32_t>(ReadValue<DWORD>(*this));
+    return *this;
+}
+CArchive& CArchive::operator>>(long& v) {
+    v = static_cast<std::int32_t>(ReadValue<DWORD>(*this));
+    return *this;
+}
+CArchive& CArchive::operator>>(unsigned long& v) {
+    v = ReadValue<DWORD>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(float& v) {
+    v = ReadValue<float>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(double& v) {
+    v = ReadValue<double>(*this);
+    return *this;
+}
+
+// Strings: one length byte below 255; else FF and a WORD below FFFE; else
+// FF FF FF and a DWORD.
+CArchive& CArchive::operator<<(const CString& s) {
+    auto length = static_cast<DWORD>(s.GetLength());
+    if (length < 0xFF) {
+        *this << static_cast<BYTE>(length);
+    } else if (length < 0xFFFE) {
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(length);
+    } else {
+        *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << length;
+    }
+    Write(s.c_str(), length);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CString& s) {
+    DWORD length = ReadValue<BYTE>(*this);
+    if (length == 0xFF) {
+        length = ReadValue<WORD>(*this);
+        if (length == 0xFFFE) // the marker of a wide-character string: not ours
+            throw CArchiveException(CArchiveException::generic, "wide string in archive");
+        if (length == 0xFFFF)
+            length = ReadValue<DWORD>(*this);
+    }
+    Need(length);
+    s = CString(reinterpret_cast<const char*>(m_input.data() + m_readPos),
+                static_cast<int>(length));
+    m_readPos += length;
+    return *this;
+}
+
+void CArchive::WriteCount(DWORD count) {
+    if (count < 0xFFFF) {
+        *this << static_cast<WORD>(count);
+    } else {
+        *this << static_cast<WORD>(0xFFFF) << count;
+    }
+}
+
+DWORD CArchive::ReadCount(UINT minElementSize) {
+    DWORD count = ReadValue<WORD>(*this);
+    if (count == 0xFFFF)
+        count = ReadValue<DWORD>(*this);
+    if (static_cast<std::uint64_t>(count) * std::max<UINT>(minElementSize, 1) > Remaining())
+        throw CArchiveException(CArchiveException::endOfFile, "count beyond the data");
+    return count;
+}
+
+void CArchive::WriteIndex(DWORD index, WORD smallTagBits, DWORD bigTagBits) {
+    if (index < kBigObjectTag) {
+        *this << static_cast<WORD>(index | smallTagBits);
+    } else {
+        *this << kBigObjectTag << static_cast<DWORD>(index | bigTagBits);
+    }
+}
+
+void CArchive::WriteClass(const CRuntimeClass* cls) {
+    if (!cls || cls->m_wSchema == CRuntimeClass::kNoSchema)
+        throw CArchiveException(CArchiveException::badClass, "class cannot be archived");
+    if (auto it = m_storeMap.find(cls); it != m_storeMap.end()) {
+        WriteIndex(it->second, kClassTag, kBigClassTag);
+        return;
+    }
+    *this << kNewClassTag;
+    auto nameLength = static_cast<WORD>(std::strlen(cls->m_lpszClassName));
+    *this << static_cast<WORD>(cls->m_wSchema) << nameLength;
+    Write(cls->m_lpszClassName, nameLength);
+    m_storeMap[cls] = m_mapCount++;
+}
+
+void CArchive::WriteObject(const CObject* object) {
+    if (!object) {
+        *this << kNullTag;
+        return;
+    }
+    if (auto it = m_storeMap.find(object); it != m_storeMap.end()) {
+        WriteIndex(it->second, 0, 0);
+        return;
+    }
+    WriteClass(object->GetRuntimeClass());
+    m_storeMap[object] = m_mapCount++;
+    // The framework's Serialize is not const; storing does not change the object.
+    const_cast<CObject*>(object)->Serialize(*this);
+}
+
+const CRuntimeClass* CArchive::LoadClassRecord() {
+    WORD schema = ReadValue<WORD>(*this);
+    WORD nameLength = ReadValue<WORD>(*this);
+    Need(nameLength);
+    std::string name(reinterpret_cast<const char*>(m_input.data() + m_readPos), nameLength);
+    m_readPos += nameLength;
+    const CRuntimeClass* cls = CRuntimeClass::FromName(name.c_str());
+    if (!cls)
+        throw CArchiveException(CArchiveException::badClass,
+                                CString("unknown class ") + name.c_str());
+    if (cls->m_wSchema != schema)
+        throw CArchiveException(CArchiveException::badSchema,
+                                CString("wrong schema of ") + name.c_str());
+    m_loadArray.push_back({cls, nullptr});
+    ++m_mapCount;
+    return cls;
+}
+
+// Reads a tag. Returns the class of a new object (with the tag consumed),
+// or nullptr with `objectIndex` set for a null or earlier object.
+const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema) {
+    WORD tag = ReadValue<WORD>(*this);
+    DWORD index;
+    bool isClass;
+    if (tag == kNewClassTag) {
+        const CRuntimeClass* cls = LoadClassRecord();
+        if (expected && !cls->IsDerivedFrom(expected))
+            throw CArchiveException(CArchiveException::badClass, "object of an unexpected class");
+        if (schema)
+            *schema = cls->m_wSchema;
+        return cls;
+    }
+    if (tag == kBigObjectTag) {
+        DWORD big = ReadValue<DWORD>(*this);
+        isClass = (big & kBigClassTag) != 0;
+        index = big & ~kBigClassTag;
+    } else {
+        isClass = (tag & kClassTag) != 0;
+        index = tag & ~kClassTag;
+    }
+    if (!isClass) {
+        // An object reference where a class was asked for: remember it for ReadObject.
+        m_pendingObjectIndex = index;
+        return nullptr;
+    }
+    if (index == 0 || index >= m_loadArray.size() || !m_loadArray[index].cls ||
+        m_loadArray[index].object)
+        throw CArchiveException(CArchiveException::badIndex, "class tag out of range");
+    const CRuntimeClass* cls = m_loadArray[index].cls;
+    if (expected && !cls->IsDerivedFrom(expected))
+        throw CArchiveException(CArchiveException::badClass, "object of an unexpected class");
+    if (schema)
+        *schema = cls->m_wSchema;
+    return cls;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
+    m_pendingObjectIndex = kNoPendingObject;
+    const CRuntimeClass* cls = ReadClass(expected);
+    if (!cls) {
+        DWORD index = m_pendingObjectIndex;
+        m_pendingObjectIndex = kNoPendingObject;
+        if (index == 0)
+            return nullptr;
+        if (index >= m_loadArray.size() || !m_loadArray[index].object)
+            throw CArchiveException(CArchiveException::badIndex, "object tag out of range");
+        CObject* object = m_loadArray[index].object;
+        if (expected && !object->IsKindOf(expected))
+            throw CArchiveException(CArchiveException::badClass, "object of an unexpected class");
+        return object;
+    }
+    CObject* object = cls->CreateObject();
+    if (!object)
+        throw CArchiveException(CArchiveException::badClass, "class cannot be created");
+    auto slot = m_loadArray.size();
+    m_loadArray.push_back({nullptr, object});
+    ++m_mapCount;
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        m_loadArray[slot].object = nullptr;
+        delete object;
+        throw;
+    }
+    return object;
+}

@@ -1,0 +1,137 @@
+#pragma once
+// CArchive: the framework's binary archive, byte for byte. Integers and
+// floats are little-endian; LONG, DWORD and int are 4 bytes; strings carry
+// the 1-, 3- or 7-byte length prefix; object references carry class records
+// and one running index per archive over classes and objects together.
+//
+// Reading checks every length and count against what remains and every tag
+// against what was read before; a bad file raises CArchiveException.
+
+#include "platform/core/cstring.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/object.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class CFile;
+class CDocument;
+
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+
+    // Tags of object references in the stream.
+    static constexpr WORD kNullTag = 0x0000;
+    static constexpr WORD kNewClassTag = 0xFFFF;
+    static constexpr WORD kClassTag = 0x8000;
+    static constexpr WORD kBigObjectTag = 0x7FFF;
+    static constexpr DWORD kBigClassTag = 0x80000000;
+
+    CArchive(CFile* file, UINT mode);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsLoading() const { return m_loading; }
+    bool IsStoring() const { return !m_loading; }
+    CFile* GetFile() const { return m_file; }
+
+    // Writes what is buffered to the file (storing) and detaches from it.
+    void Flush();
+    void Close();
+    void Abort();
+
+    // Raw bytes.
+    UINT Read(void* buffer, UINT count);
+    void Write(const void* buffer, UINT count);
+    // Like Read, but a short read is a format error.
+    void ReadExact(void* buffer, UINT count);
+
+    // Bytes that remain to be read.
+    std::uint64_t Remaining() const;
+
+    CArchive& operator<<(BYTE v);
+    CArchive& operator<<(char v) { return *this << static_cast<BYTE>(v); }
+    CArchive& operator<<(signed char v) { return *this << static_cast<BYTE>(v); }
+    CArchive& operator<<(WORD v);
+    CArchive& operator<<(short v) { return *this << static_cast<WORD>(v); }
+    CArchive& operator<<(DWORD v);
+    CArchive& operator<<(int v) { return *this << static_cast<DWORD>(v); }
+    CArchive& operator<<(long v) { return *this << static_cast<DWORD>(v); }
+    CArchive& operator<<(unsigned long v) { return *this << static_cast<DWORD>(v); }
+    CArchive& operator<<(float v);
+    CArchive& operator<<(double v);
+    CArchive& operator<<(const CString& s);
+    CArchive& operator<<(const char* s) { return *this << CString(s); }
+    CArchive& operator<<(const CObject* object) {
+        WriteObject(object);
+        return *this;
+    }
+
+    CArchive& operator>>(BYTE& v);
+    CArchive& operator>>(char& v);
+    CArchive& operator>>(signed char& v);
+    CArchive& operator>>(WORD& v);
+    CArchive& operator>>(short& v);
+    CArchive& operator>>(DWORD& v);
+    CArchive& operator>>(int& v);
+    CArchive& operator>>(long& v);
+    CArchive& operator>>(unsigned long& v);
+    CArchive& operator>>(float& v);
+    CArchive& operator>>(double& v);
+    CArchive& operator>>(CString& s);
+    // Reads any serial object; the caller checks its kind (or uses ReadObject).
+    template <class T> CArchive& operator>>(T*& object) {
+        object = static_cast<T*>(ReadObject(RUNTIME_CLASS(T)));
+        return *this;
+    }
+
+    // Element counts of lists: 2 bytes, or FF FF and 4 bytes.
+    void WriteCount(DWORD count);
+    // `minElementSize` is the least number of bytes one element takes in the
+    // stream; a count that cannot fit in what remains is refused.
+    DWORD ReadCount(UINT minElementSize = 1);
+
+    void WriteObject(const CObject* object);
+    // Reads an object reference; a class that is not `expected` or derived
+    // from it is refused. Returns nullptr for a null reference.
+    CObject* ReadObject(const CRuntimeClass* expected);
+
+    void WriteClass(const CRuntimeClass* cls);
+    // Reads a class tag (a new class record or a reference to one). Returns
+    // nullptr when the tag was an object reference instead.
+    const CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr, UINT* schema = nullptr);
+
+    // The document being loaded or saved, when there is one.
+    CDocument* m_pDocument = nullptr;
+
+private:
+    void Need(std::uint64_t count) const;
+    void WriteIndex(DWORD index, WORD smallTagBits, DWORD bigTagBits);
+    const CRuntimeClass* LoadClassRecord();
+
+    static constexpr DWORD kNoPendingObject = 0xFFFFFFFF;
+
+    CFile* m_file;
+    bool m_loading;
+    // Set by ReadClass when the tag it read was an object reference.
+    DWORD m_pendingObjectIndex = kNoPendingObject;
+    bool m_closed = false;
+
+    // Loading: the rest of the file is read at once; records are small.
+    std::vector<BYTE> m_input;
+    std::size_t m_readPos = 0;
+    // Storing: written to the file on Flush.
+    std::vector<BYTE> m_output;
+
+    // The running index: entry 0 is the null reference.
+    DWORD m_mapCount = 1;
+    std::unordered_map<const void*, DWORD> m_storeMap;
+    struct LoadEntry {
+        const CRuntimeClass* cls = nullptr;
+        CObject* object = nullptr;
+    };
+    std::vector<LoadEntry> m_loadArray{LoadEntry{}};
+};

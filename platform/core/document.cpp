@@ -1,0 +1,139 @@
+#include "platform/core/document.h"
+
+#include "platform/core/file.h"
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+
+#include <algorithm>
+
+const CRuntimeClass CDocument::runtimeClass =
+    CRuntimeClass::Plain("CDocument", &CObject::runtimeClass);
+
+BOOL CDocument::OnNewDocument() {
+    DeleteContents();
+    m_pathName.Empty();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const char* path) {
+    CFile file;
+    CFileException error(CFileException::none, path);
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        ReportSaveLoadException(path, &error, FALSE, kFailedToOpen);
+        return FALSE;
+    }
+    DeleteContents();
+    SetModifiedFlag(TRUE);
+    try {
+        CArchive archive(&file, CArchive::load);
+        archive.m_pDocument = this;
+        Serialize(archive);
+        archive.Close();
+        file.Close();
+    } catch (const std::exception& e) {
+        file.Abort();
+        DeleteContents();
+        ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const char* path) {
+    const std::exception* failure = nullptr;
+    CFileException fileError(CFileException::none, path);
+    CArchiveException archiveError(CArchiveException::none);
+    bool saved = vyx::SaveFileAtomically(path, [&](const CString& temp) {
+        try {
+            CFile file;
+            if (!file.Open(temp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive,
+                           &fileError)) {
+                failure = &fileError;
+                return false;
+            }
+            CArchive archive(&file, CArchive::store);
+            archive.m_pDocument = this;
+            Serialize(archive);
+            archive.Close();
+            file.Close();
+            return true;
+        } catch (const CFileException& e) {
+            fileError = e;
+            failure = &fileError;
+        } catch (const CArchiveException& e) {
+            archiveError = e;
+            failure = &archiveError;
+        } catch (...) {
+        }
+        return false;
+    });
+    if (!saved) {
+        ReportSaveLoadException(path, failure, TRUE, kFailedToSave);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument() {
+    DeleteContents();
+}
+
+void CDocument::ReportSaveLoadException(const char*, const std::exception* error, BOOL saving,
+                                        const char* defaultMessage) {
+    const char* message = defaultMessage;
+    if (auto* archive = dynamic_cast<const CArchiveException*>(error); archive && !saving) {
+        switch (archive->m_cause) {
+        case CArchiveException::endOfFile:
+        case CArchiveException::badIndex:
+        case CArchiveException::badClass:
+        case CArchiveException::badSchema:
+        case CArchiveException::generic:
+            message = kUnexpectedFormat;
+            break;
+        default:
+            break;
+        }
+    }
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CDocument::SetPathName(const char* path, BOOL) {
+    m_pathName = path;
+    CString title = vyx::BaseName(m_pathName);
+    if (!title.IsEmpty())
+        m_title = title;
+}
+
+void CDocument::AddView(IDocumentView* view) {
+    if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void CDocument::RemoveView(IDocumentView* view) {
+    std::erase(m_views, view);
+}
+
+// A position is the index of the view plus one, so that null ends the walk.
+POSITION CDocument::GetFirstViewPosition() const {
+    return m_views.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+}
+
+CView* CDocument::GetNextView(POSITION& position) const {
+    auto index = reinterpret_cast<std::uintptr_t>(position) - 1;
+    if (index >= m_views.size()) {
+        position = nullptr;
+        return nullptr;
+    }
+    position = index + 1 < m_views.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
+    return m_views[index]->AsView();
+}
+
+void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject) {
+    for (IDocumentView* view : std::vector<IDocumentView*>(m_views)) {
+        if (view->AsView() != sender)
+            view->OnDocumentUpdate(sender, hint, hintObject);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Windows-style paths on this file system, and the file operations the
+// programs use. Every file access of the programs goes through here:
+// backslashes become slashes, and a path that does not exist as written is
+// resolved component by component without regard to case. Names are
+// Windows-1252 in the programs and UTF-8 on disk.
+
+#include "platform/core/cstring.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace vyx {
+
+// The path on this file system for a path as the programs write it.
+std::filesystem::path NativePath(const CString& path);
+// A path on this file system as the programs write it (Windows-1252, '/' kept).
+CString ProgramPath(const std::filesystem::path& native);
+
+// The last component of a name read from a file, so that it cannot reach
+// outside the folder it is joined to. Empty for ".", ".." and empty names.
+CString BaseName(const CString& name);
+
+bool FileExists(const CString& path);   // a regular file
+bool FolderExists(const CString& path); // a folder
+// Creates one folder (its parent must exist). True if it exists afterwards.
+bool CreateFolder(const CString& path);
+bool DeleteFile(const CString& path);
+bool CopyFile(const CString& from, const CString& to, bool failIfExists);
+// Renames, replacing the target if it exists.
+bool MoveFile(const CString& from, const CString& to);
+std::int64_t FileSize(const CString& path); // -1 when missing
+
+// Names (not paths) of the files in `folder` that match `pattern` (only
+// "*" and "?" wildcards; matched without regard to case), sorted.
+std::vector<CString> ListFiles(const CString& folder, const CString& pattern);
+
+// Writes a file by writing a temporary file in the same folder and renaming
+// it over the target, so the old file survives any failure. `write` throws
+// or returns false to abandon the save. Returns false on failure.
+bool SaveFileAtomically(const CString& path,
+                        const std::function<bool(const CString& tempPath)>& write);
+
+// Reads a whole file; false when it cannot be read.
+bool ReadWholeFile(const CString& path, std::vector<BYTE>& bytes);
+
+} // namespace vyx

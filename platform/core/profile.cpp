@@ -1,0 +1,180 @@
+#include "platform/core/profile.h"
+
+#include "platform/core/file.h"
+#include "platform/core/paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+CString CProfile::ProfileFolder() {
+    if (const char* dir = std::getenv("VYX_PROFILE_DIR"); dir && *dir)
+        return Cp1252FromUtf8(dir);
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.config";
+    else
+        base = ".";
+    return Cp1252FromUtf8(base + "/VYX");
+}
+
+CProfile::CProfile(const CString& programName) {
+    m_path = ProfileFolder() + "/" + programName + ".ini";
+    Load();
+}
+
+CProfile CProfile::AtPath(const CString& path) {
+    CProfile profile;
+    profile.m_path = path;
+    profile.Load();
+    return profile;
+}
+
+void CProfile::Load() {
+    m_sections.clear();
+    std::ifstream in(vyx::NativePath(m_path), std::ios::binary);
+    std::string raw;
+    while (std::getline(in, raw)) {
+        CString line(raw);
+        line.Trim();
+        if (line.IsEmpty() || line[0] == ';')
+            continue;
+        if (line[0] == '[') {
+            int close = line.Find(']');
+            CString name = line.Mid(1, close < 0 ? line.GetLength() - 1 : close - 1);
+            m_sections.push_back({name.Trim(), {}});
+            continue;
+        }
+        int equals = line.Find('=');
+        if (equals < 0 || m_sections.empty())
+            continue;
+        CString name = line.Left(equals);
+        CString value = line.Mid(equals + 1);
+        m_sections.back().entries.push_back({name.Trim(), value.Trim()});
+    }
+}
+
+bool CProfile::Save() const {
+    std::ostringstream out;
+    for (const Section& section : m_sections) {
+        out << '[' << section.name.str() << "]\n";
+        for (const Entry& entry : section.entries)
+            out << entry.name.str() << '=' << entry.value.str() << '\n';
+        out << '\n';
+    }
+    CString folder = m_path.Left(std::max(m_path.ReverseFind('/'), m_path.ReverseFind('\\')));
+    std::error_code error;
+    if (!folder.IsEmpty())
+        std::filesystem::create_directories(vyx::NativePath(folder), error);
+    std::string text = out.str();
+    return vyx::SaveFileAtomically(m_path, [&](const CString& temp) {
+        CFile file(temp, CFile::modeCreate | CFile::modeWrite);
+        file.Write(text.data(), static_cast<UINT>(text.size()));
+        file.Close();
+        return true;
+    });
+}
+
+const CProfile::Entry* CProfile::FindEntry(const char* section, const char* entry) const {
+    for (const Section& s : m_sections) {
+        if (s.name.CompareNoCase(section) != 0)
+            continue;
+        for (const Entry& e : s.entries) {
+            if (e.name.CompareNoCase(entry) == 0)
+                return &e;
+        }
+    }
+    return nullptr;
+}
+
+CString CProfile::GetProfileString(const char* section, const char* entry,
+                                   const char* defaultValue) const {
+    const Entry* e = FindEntry(section, entry);
+    return e ? e->value : CString(defaultValue);
+}
+
+int CProfile::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
+    const Entry* e = FindEntry(section, entry);
+    if (!e)
+        return defaultValue;
+    // Like the original: the leading digits of the value, 0 when there are none.
+    return static_cast<int>(std::strtol(e->value.c_str(), nullptr, 10));
+}
+
+bool CProfile::WriteProfileString(const char* section, const char* entry, const char* value) {
+    Section* target = nullptr;
+    for (Section& s : m_sections) {
+        if (s.name.CompareNoCase(section) == 0) {
+            target = &s;
+            break;
+        }
+    }
+    if (!target) {
+        m_sections.push_back({section, {}});
+        target = &m_sections.back();
+    }
+    auto& entries = target->entries;
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const Entry& e) { return e.name.CompareNoCase(entry) == 0; });
+    if (!value) {
+        if (it != entries.end())
+            entries.erase(it);
+    } else if (it != entries.end()) {
+        it->value = value;
+    } else {
+        entries.push_back({entry, value});
+    }
+    return Save();
+}
+
+bool CProfile::WriteProfileInt(const char* section, const char* entry, int value) {
+    CString text;
+    text.Format("%d", value);
+    return WriteProfileString(section, entry, text);
+}
+
+CRecentFileList::CRecentFileList(CProfile& profile, int size, const char* section,
+                                 const char* entryFormat)
+    : m_profile(profile), m_size(size), m_section(section), m_entryFormat(entryFormat) {}
+
+CString CRecentFileList::operator[](int index) const {
+    return index >= 0 && index < GetSize() ? m_files[static_cast<std::size_t>(index)] : CString();
+}
+
+void CRecentFileList::Add(const CString& path) {
+    std::erase_if(m_files, [&](const CString& f) { return f.CompareNoCase(path) == 0; });
+    m_files.insert(m_files.begin(), path);
+    if (GetSize() > m_size)
+        m_files.resize(static_cast<std::size_t>(m_size));
+}
+
+void CRecentFileList::Remove(int index) {
+    if (index >= 0 && index < GetSize())
+        m_files.erase(m_files.begin() + index);
+}
+
+void CRecentFileList::ReadList() {
+    m_files.clear();
+    for (int i = 1; i <= m_size; ++i) {
+        CString entry;
+        entry.Format(m_entryFormat, i);
+        CString path = m_profile.GetProfileString(m_section, entry);
+        if (!path.IsEmpty())
+            m_files.push_back(path);
+    }
+}
+
+void CRecentFileList::WriteList() {
+    for (int i = 1; i <= m_size; ++i) {
+        CString entry;
+        entry.Format(m_entryFormat, i);
+        if (i <= GetSize())
+            m_profile.WriteProfileString(m_section, entry,
+                                         m_files[static_cast<std::size_t>(i - 1)]);
+        else
+            m_profile.WriteProfileString(m_section, entry, nullptr);
+    }
+}

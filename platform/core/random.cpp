@@ -1,0 +1,49 @@
+#include "platform/core/random.h"
+
+#include <cstdint>
+#include <deque>
+
+namespace {
+struct Generator {
+    std::uint32_t state = 1;
+    std::deque<int> script;
+};
+Generator& TheGenerator() {
+    static Generator generator;
+    return generator;
+}
+} // namespace
+
+// These definitions take the place of the C library's generator for the
+// whole program, so every rand() call anywhere uses the 15-bit sequence.
+extern "C" int rand() noexcept {
+    Generator& g = TheGenerator();
+    if (!g.script.empty()) {
+        int value = g.script.front();
+        g.script.pop_front();
+        return value & 0x7FFF;
+    }
+    g.state = g.state * 214013u + 2531011u;
+    return static_cast<int>((g.state >> 16) & 0x7FFF);
+}
+
+extern "C" void srand(unsigned int seed) noexcept {
+    TheGenerator().state = seed;
+}
+
+namespace vyx {
+
+void SeedRandom(unsigned int seed) {
+    srand(seed);
+}
+
+void ScriptRandom(std::vector<int> values) {
+    Generator& g = TheGenerator();
+    g.script.assign(values.begin(), values.end());
+}
+
+std::size_t ScriptedRandomLeft() {
+    return TheGenerator().script.size();
+}
+
+} // namespace vyx

@@ -1,0 +1,97 @@
+// datagen: builds the CD folder and the empty installed folder from data/,
+// and points a profile at them.
+//
+//   datagen build --source DATA --cd CD --install INSTALL
+//   datagen profile --install INSTALL --cd CD [--program Runeval]
+
+#include "platform/core/profile.h"
+#include "tools/datagen/generator.h"
+
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace datagen {
+
+std::vector<GeneratorEntry>& Generators() {
+    static std::vector<GeneratorEntry> generators;
+    return generators;
+}
+
+void MakeFolders(const CString& path) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path.str()), error);
+    if (error)
+        throw std::runtime_error("cannot create " + path.str() + ": " + error.message());
+}
+
+} // namespace datagen
+
+namespace {
+
+std::map<std::string, std::string> ParseOptions(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        if (std::strncmp(argv[i], "--", 2) != 0)
+            throw std::runtime_error(std::string("unexpected argument: ") + argv[i]);
+        options[argv[i] + 2] = argv[i + 1];
+    }
+    return options;
+}
+
+std::string Required(const std::map<std::string, std::string>& options, const char* name) {
+    auto it = options.find(name);
+    if (it == options.end() || it->second.empty())
+        throw std::runtime_error(std::string("missing --") + name);
+    return it->second;
+}
+
+int Build(const std::map<std::string, std::string>& options) {
+    datagen::Folders folders{Required(options, "source").c_str(), Required(options, "cd").c_str(),
+                             Required(options, "install").c_str()};
+    datagen::MakeFolders(folders.cd);
+    datagen::MakeFolders(folders.install);
+    for (const auto& generator : datagen::Generators()) {
+        try {
+            generator.run(folders);
+        } catch (const std::exception& error) {
+            std::cerr << "datagen: " << generator.name << ": " << error.what() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Writes the two folders into the profile unless it has them already.
+int Profile(const std::map<std::string, std::string>& options) {
+    auto program = options.count("program") ? options.at("program") : std::string("Runeval");
+    CProfile profile(program.c_str());
+    auto setIfMissing = [&](const char* entry, const std::string& value) {
+        if (profile.GetProfileString("Directories", entry).IsEmpty() &&
+            !profile.WriteProfileString("Directories", entry, value.c_str()))
+            throw std::runtime_error("cannot write the profile " + profile.GetPath().str());
+    };
+    setIfMissing("Install", Required(options, "install"));
+    setIfMissing("CDROM", Required(options, "cd"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc >= 2 && std::strcmp(argv[1], "build") == 0)
+            return Build(ParseOptions(argc, argv));
+        if (argc >= 2 && std::strcmp(argv[1], "profile") == 0)
+            return Profile(ParseOptions(argc, argv));
+        std::cerr << "usage: datagen build --source DATA --cd CD --install INSTALL\n"
+                     "       datagen profile --install INSTALL --cd CD [--program NAME]\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "datagen: " << error.what() << "\n";
+        return 1;
+    }
+}
