@@ -1,0 +1,78 @@
+#include "platform/core/document.h"
+#include "platform/core/file.h"
+#include "platform/core/paths.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoteDocument : public CDocument {
+public:
+    void Serialize(CArchive& ar) override {
+        if (ar.IsStoring())
+            ar << text << number;
+        else
+            ar >> text >> number;
+    }
+    void DeleteContents() override {
+        text.Empty();
+        number = 0;
+    }
+    CString text;
+    int number = 0;
+};
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("vyx_doc_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    CString Path(const char* name) const { return CString((folder / name).string()); }
+    std::filesystem::path folder;
+};
+
+} // namespace
+
+TEST_F(DocumentTest, SavesAndOpens) {
+    NoteDocument doc;
+    doc.text = "Aldor";
+    doc.number = 7;
+    ASSERT_TRUE(doc.OnSaveDocument(Path("a.chr")));
+    EXPECT_EQ(vyx::FileSize(Path("a.chr")), 1 + 5 + 4);
+    NoteDocument loaded;
+    ASSERT_TRUE(loaded.OnOpenDocument(Path("a.chr")));
+    EXPECT_EQ(loaded.text, "Aldor");
+    EXPECT_EQ(loaded.number, 7);
+    EXPECT_FALSE(loaded.IsModified());
+}
+
+TEST_F(DocumentTest, ReportsTheFrameworkMessages) {
+    NoteDocument doc;
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(CDocument::kFailedToOpen);
+        EXPECT_FALSE(doc.OnOpenDocument(Path("missing.chr")));
+    }
+    {
+        CFile file(Path("short.chr"), CFile::modeCreate | CFile::modeWrite);
+        file.Write("\x05"
+                   "Al",
+                   3);
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(CDocument::kUnexpectedFormat);
+        EXPECT_FALSE(doc.OnOpenDocument(Path("short.chr")));
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(CDocument::kFailedToSave);
+        EXPECT_FALSE(doc.OnSaveDocument(Path("no-such-folder/x.chr")));
+    }
+}

@@ -1,0 +1,115 @@
+#include "platform/core/file.h"
+#include "platform/core/paths.h"
+
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("vyx_files_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "Install" / "Bitmaps");
+        std::ofstream(root / "Install" / "Bitmaps" / "Scroll.BMP") << "picture";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    CString At(const char* windowsTail) const { return CString(root.string()) + windowsTail; }
+
+    fs::path root;
+};
+} // namespace
+
+TEST_F(FilesTest, ResolvesWindowsPathsWithoutRegardToCase) {
+    EXPECT_EQ(vyx::NativePath(At("\\Install\\Bitmaps\\Scroll.BMP")),
+              root / "Install/Bitmaps/Scroll.BMP");
+    EXPECT_EQ(vyx::NativePath(At("\\INSTALL\\bitmaps\\scroll.bmp")),
+              root / "Install/Bitmaps/Scroll.BMP");
+    EXPECT_TRUE(vyx::FileExists(At("\\install\\BITMAPS\\SCROLL.bmp")));
+    EXPECT_TRUE(vyx::FolderExists(At("\\install\\bitmaps")));
+    // A new file in an existing folder keeps its own name.
+    EXPECT_EQ(vyx::NativePath(At("\\install\\Bitmaps\\New.bmp")), root / "Install/Bitmaps/New.bmp");
+    EXPECT_FALSE(vyx::FileExists(At("\\Install\\Missing\\x.bmp")));
+}
+
+TEST_F(FilesTest, BaseNameKeepsNamesInsideTheirFolder) {
+    struct Case {
+        const char* name;
+        const char* base;
+    };
+    for (const Case& c :
+         {Case{"12345678.dat", "12345678.dat"}, Case{"..\\..\\etc\\passwd", "passwd"},
+          Case{"/etc/passwd", "passwd"}, Case{"C:tile.bmp", "tile.bmp"}, Case{"..", ""},
+          Case{"a\\..", ""}, Case{"", ""}}) {
+        EXPECT_EQ(vyx::BaseName(c.name), c.base) << c.name;
+    }
+}
+
+TEST_F(FilesTest, FileOperations) {
+    CString folder = At("\\Install\\Cid");
+    EXPECT_TRUE(vyx::CreateFolder(folder));
+    EXPECT_TRUE(vyx::CreateFolder(folder)); // already there
+    EXPECT_FALSE(vyx::CreateFolder(At("\\No\\Such\\Parent")));
+
+    CString a = folder + "\\A.dat";
+    {
+        CFile file(a, CFile::modeCreate | CFile::modeWrite);
+        file.Write("abc", 3);
+    }
+    EXPECT_EQ(vyx::FileSize(a), 3);
+    CFile exclusive;
+    EXPECT_FALSE(exclusive.Open(a, CFile::modeCreateExclusive | CFile::modeWrite));
+    EXPECT_TRUE(vyx::CopyFile(a, folder + "\\b.DAT", true));
+    EXPECT_FALSE(vyx::CopyFile(a, folder + "\\b.DAT", true));
+    std::ofstream(vyx::NativePath(folder + "\\index.cid")) << "x";
+    EXPECT_EQ(vyx::ListFiles(folder, "*.dat"), (std::vector<CString>{"A.dat", "b.DAT"}));
+    EXPECT_TRUE(vyx::MoveFile(a, folder + "\\C.dat"));
+    EXPECT_TRUE(vyx::DeleteFile(folder + "\\C.dat"));
+    EXPECT_FALSE(vyx::DeleteFile(folder + "\\C.dat"));
+
+    CFileException error(CFileException::none, "");
+    CFile missing;
+    EXPECT_FALSE(missing.Open(At("\\nothing.dat"), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_THROW(CFile(At("\\nothing.dat"), CFile::modeRead), CFileException);
+}
+
+TEST_F(FilesTest, AtomicSaveKeepsTheOldFileOnFailure) {
+    CString target = At("\\record.dat");
+    auto write = [](const char* text) {
+        return [text](const CString& temp) {
+            CFile file(temp, CFile::modeCreate | CFile::modeWrite);
+            file.Write(text, static_cast<UINT>(std::strlen(text)));
+            return true;
+        };
+    };
+    ASSERT_TRUE(vyx::SaveFileAtomically(target, write("first")));
+    EXPECT_FALSE(vyx::SaveFileAtomically(target, [](const CString& temp) -> bool {
+        CFile file(temp, CFile::modeCreate | CFile::modeWrite);
+        file.Write("partial", 7);
+        throw CFileException(CFileException::diskFull, temp);
+    }));
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "first");
+    EXPECT_EQ(vyx::ListFiles(CString(root.string()), "*").size(), 1u); // no temporary left behind
+}
+
+TEST_F(FilesTest, TextFilesReadLinesWithEitherLineEnd) {
+    CString path = At("\\table.txt");
+    std::ofstream(vyx::NativePath(path), std::ios::binary) << "one\r\ntwo\nthree";
+    CStdioFile file(path, CFile::modeRead);
+    CString line;
+    std::vector<CString> lines;
+    while (file.ReadString(line))
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<CString>{"one", "two", "three"}));
+}

@@ -1,0 +1,102 @@
+// The profile, the clocks, the random numbers and the message-box service.
+
+#include "platform/core/datetime.h"
+#include "platform/core/message_box.h"
+#include "platform/core/profile.h"
+#include "platform/core/random.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+// Profiles of these tests live in a folder of their own, never the user's.
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / "vyx_profile_test";
+        std::filesystem::remove_all(folder);
+        setenv("VYX_PROFILE_DIR", folder.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+} // namespace
+
+TEST_F(ProfileTest, ReadsAndWritesValuesWithoutRegardToCase) {
+    EXPECT_EQ(CProfile::ProfileFolder(), CString(folder.string()));
+    {
+        CProfile profile("ProfileTest");
+        EXPECT_EQ(profile.GetProfileString("Directories", "Install", "none"), "none");
+        EXPECT_TRUE(profile.WriteProfileString("Directories", "Install", "/opt/vyx"));
+        EXPECT_TRUE(profile.WriteProfileInt("Flags", "Wizard", 1));
+    }
+    CProfile again("ProfileTest");
+    EXPECT_EQ(again.GetProfileString("DIRECTORIES", "install"), "/opt/vyx");
+    EXPECT_EQ(again.GetProfileInt("flags", "WIZARD", 0), 1);
+    EXPECT_EQ(again.GetProfileInt("Flags", "Missing", 5), 5);
+    again.WriteProfileString("Directories", "Install", nullptr);
+    EXPECT_EQ(CProfile("ProfileTest").GetProfileString("Directories", "Install", "gone"), "gone");
+}
+
+TEST_F(ProfileTest, RecentFileListKeepsFourNewestFirst) {
+    CProfile profile("RecentTest");
+    CRecentFileList recent(profile);
+    for (const char* path : {"a.chr", "b.chr", "c.chr", "d.chr", "e.chr", "C.CHR"})
+        recent.Add(path);
+    recent.WriteList();
+    CRecentFileList loaded(profile);
+    loaded.ReadList();
+    ASSERT_EQ(loaded.GetSize(), 4);
+    EXPECT_EQ(loaded[0], "C.CHR");
+    EXPECT_EQ(loaded[1], "e.chr");
+    EXPECT_EQ(loaded[3], "b.chr");
+}
+
+TEST(TimeTest, FormatsInEnglish) {
+    CTime t(2026, 3, 7, 15, 4, 9);
+    EXPECT_EQ(t.Format("%m/%d/%Y, %I:%M:%S %p"), "03/07/2026, 03:04:09 PM");
+    EXPECT_EQ(t.Format("%A %a %B %b %y %H %#d"), "Saturday Sat March Mar 26 15 7");
+    EXPECT_EQ(CTime(2026, 1, 1, 0, 0, 0).Format("%I %p"), "12 AM");
+    CTime::SetClockForTesting([] { return std::time_t{1000}; });
+    EXPECT_EQ(CTime::GetCurrentTime().GetTime(), 1000);
+    CTime::SetClockForTesting({});
+    SetTickCountForTesting([] { return DWORD{33}; });
+    EXPECT_EQ(GetTickCount(), 33u);
+    SetTickCountForTesting({});
+}
+
+TEST(RandomTest, IsTheClassic15BitGenerator) {
+    srand(1);
+    // The first values of the classic generator seeded with 1.
+    EXPECT_EQ(rand(), 41);
+    EXPECT_EQ(rand(), 18467);
+    EXPECT_EQ(rand(), 6334);
+    vyx::SeedRandom(1);
+    EXPECT_EQ(rand(), 41);
+    vyx::ScriptRandom({5, 32768 + 3});
+    EXPECT_EQ(rand(), 5);
+    EXPECT_EQ(rand(), 3);
+    EXPECT_EQ(vyx::ScriptedRandomLeft(), 0u);
+    EXPECT_EQ(rand(), 18467); // back to the sequence
+    for (int i = 0; i < 1000; ++i) {
+        int r = rand();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, VYX_RAND_MAX);
+    }
+}
+
+TEST(MessageBoxTest, CaptionDefaultsToTheProgramTitleAndAnswersAreScripted) {
+    vyx::SetProgramTitle("Runeval");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Delete this character?", IDNO).ExpectContaining("saved under", IDOK);
+    EXPECT_EQ(VyxMessageBox("Delete this character?", "Verify Delete", MB_YESNO | MB_DEFBUTTON2),
+              IDNO);
+    EXPECT_EQ(AfxMessageBox("Your character has been saved under the name of: X"), IDOK);
+    ASSERT_EQ(boxes.History().size(), 2u);
+    EXPECT_EQ(boxes.History()[0].caption, "Verify Delete");
+    EXPECT_EQ(boxes.History()[1].caption, "Runeval");
+    EXPECT_EQ(vyx::DefaultButtonResult(MB_YESNO | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(vyx::DefaultButtonResult(MB_YESNOCANCEL), IDYES);
+}
