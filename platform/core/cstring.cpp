@@ -263,22 +263,20 @@ std::string CString::FormatArgs(const char* format, std::vector<FormatArg> args)
         std::string spec = "%";
         while (*p && std::strchr("-+ #0", *p))
             spec += *p++;
-        if (*p == '*') {
-            spec += std::to_string(takeInt());
-            ++p;
-        } else {
-            while (std::isdigit(static_cast<unsigned char>(*p)))
-                spec += *p++;
-        }
-        if (*p == '.') {
-            spec += *p++;
+        // A width or precision: digits, or '*' taken from the arguments.
+        auto copyNumber = [&] {
             if (*p == '*') {
                 spec += std::to_string(takeInt());
                 ++p;
-            } else {
-                while (std::isdigit(static_cast<unsigned char>(*p)))
-                    spec += *p++;
+                return;
             }
+            while (std::isdigit(static_cast<unsigned char>(*p)))
+                spec += *p++;
+        };
+        copyNumber();
+        if (*p == '.') {
+            spec += *p++;
+            copyNumber();
         }
         // Length modifiers are irrelevant: arguments carry their own types.
         while (*p && std::strchr("hlLqjzt", *p))
