@@ -1,0 +1,108 @@
+#pragma once
+// CFileList: the data store of one record kind. Each of the eighteen kinds
+// has a folder and an index file; the index holds two parallel lists, the
+// display names shown to the user and the bare names of the data files
+// ("%08.08s.dat") that hold one record each.
+//
+// Index file: a count and the display names as archive strings, then a count
+// and the data-file names. Saves always go through a temporary file.
+//
+// A store whose folders could not be made, or whose index could not be read,
+// stays empty and never writes its index, so a damaged or unreachable index
+// is never replaced by an empty one. Before every change the index is read
+// again, so two stores of one kind alive at once keep each other's entries.
+
+#include "platform/core/collections.h"
+#include "platform/core/document.h"
+
+class CFileList : public CDocument {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    enum Kind {
+        kEncounterTemplates = 1,
+        kEncounterTables = 2,
+        kSavedEncounters = 3,
+        kCatalogueMonsters = 4,
+        kMonsterFrequencies = 5,
+        kCustomMonsters = 6,
+        kTraps = 7,
+        kCatalogue = 8,
+        kCustomItems = 9,
+        kMagicSubTables = 10,
+        kCharacters = 11,
+        kImportedMonsters = 12,
+        kImportedObjects = 13,
+        kNPCs = 14,
+        kWizardSpells = 15,
+        kBundles = 16,
+        kPriestSpells = 17,
+        kInstalledTemplates = 18,
+    };
+
+    // An empty store of no kind (for creation by class name).
+    CFileList();
+    // The store of `kind` (1 to 18): makes sure of its folders, then loads
+    // its index, or rebuilds it from the data files when there is none.
+    explicit CFileList(int kind);
+
+    // The display names, in index order.
+    CStringArray& GetNames() { return m_displayNames; }
+    // The data-file names, in index order.
+    const CStringArray& GetFileNames() const { return m_fileNames; }
+
+    // Folder path + data-file name of the first entry whose display name
+    // equals `name` (trimmed, without regard to case); empty when there is
+    // none or when its data-file name is not a bare data-file name.
+    CString FindByName(const CString& name) const;
+    BOOL NameExists(const CString& name) const;
+    // Chooses a new data-file name, creates that file empty so that no other
+    // addition can take it, adds the entry and saves the index. Returns the
+    // data file's full path, or an empty string when the store is unusable
+    // or the index could not be saved (nothing is added then).
+    CString AddEntry(const CString& name);
+    // Removes the first entry of that name and saves the index; FALSE when
+    // no entry matched or the store is unusable. The data file stays.
+    BOOL RemoveEntry(const CString& name);
+    // Rebuilds both lists from the folder's data files and saves the index;
+    // FALSE when the store's folders are missing.
+    BOOL RebuildIndex();
+
+    // The index file format.
+    void Serialize(CArchive& ar) override;
+
+    // TRUE when the folder exists or was made; otherwise shows why and
+    // returns FALSE. Only the last level is made.
+    BOOL EnsureDirectory(const CString& path);
+
+    int GetKind() const { return m_nKind; }
+    const CString& GetIndexPath() const { return m_strIndexPath; }
+    const CString& GetFolderPath() const { return m_strFolderPath; }
+    // FALSE when the folders or the index could not be reached.
+    BOOL IsUsable() const { return m_bUsable; }
+
+    // TRUE for a name that may be joined to the store's folder: eight
+    // characters without folder parts, then ".dat".
+    static bool IsDataFileName(const CString& name);
+    // The data-file name for a time in seconds: its decimal digits reversed,
+    // the first eight of them, then ".dat".
+    static CString DataFileNameForTime(long long seconds);
+
+private:
+    // Reads the index file into the lists (an empty file is an empty store).
+    BOOL LoadIndex();
+    // Reads the index again before a change when the file is there.
+    BOOL RefreshBeforeChange();
+    int FindIndex(const CString& name) const;
+    CString ReadDisplayName(const CString& fileName) const;
+    BOOL SaveIndex();
+
+    CString m_strIndexPath;
+    CString m_strFolderPath;
+    CStringArray m_fileNames;
+    CStringArray m_displayNames;
+    int m_nKind = 0;
+    BOOL m_bFoldersReady = FALSE;
+    BOOL m_bUsable = FALSE;
+};

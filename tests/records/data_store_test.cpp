@@ -1,0 +1,336 @@
+#include "records/data_store.h"
+
+#include "platform/testing/scripted_message_boxes.h"
+
+#include "bytes.h"
+#include "folders_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kUnreachableCd =
+    "Unable to create or locate directory: %s.\n\nPlease make sure the Runeval CD is in your "
+    "CD-ROM Drive and restart this program.";
+
+// An index file as the store writes it: display names, then file names.
+Bytes IndexBytes(const std::vector<std::string>& names, const std::vector<std::string>& files) {
+    Bytes b;
+    b.count(static_cast<unsigned>(names.size()));
+    for (const auto& name : names)
+        b.str(name);
+    b.count(static_cast<unsigned>(files.size()));
+    for (const auto& file : files)
+        b.str(file);
+    return b;
+}
+
+} // namespace
+
+class DataStoreTest : public FoldersTest {
+protected:
+    CString CharFolder() const { return Install() + "\\Import\\Char\\"; }
+    CString CharIndex() const { return CharFolder() + "index.ich"; }
+};
+
+TEST_F(DataStoreTest, IndexOfOneEntryIsTheTwentyNineByteExample) {
+    ScriptedMessageBoxes boxes;
+    {
+        CFileList store(CFileList::kCharacters);
+        EXPECT_TRUE(store.IsUsable());
+        EXPECT_EQ(store.GetIndexPath(), CharIndex());
+        CString path = store.AddEntry("Orc Raiders");
+        EXPECT_EQ(path, CharFolder() + "09876543.dat");
+        EXPECT_TRUE(vyx::FileExists(path)); // claimed at once
+    }
+    Bytes expected;
+    expected.u8(0x01).u8(0x00).u8(0x0B).chars("Orc Raiders");
+    expected.u8(0x01).u8(0x00).u8(0x0C).chars("09876543.dat");
+    ASSERT_EQ(expected.data.size(), 29u);
+    EXPECT_EQ(ReadBytes(CharIndex()), expected.data);
+
+    // The same bytes load back as one entry.
+    CFileList again(CFileList::kCharacters);
+    ASSERT_EQ(again.GetNames().GetSize(), 1);
+    EXPECT_EQ(again.GetNames()[0], "Orc Raiders");
+    EXPECT_EQ(again.FindByName("Orc Raiders"), CharFolder() + "09876543.dat");
+}
+
+TEST_F(DataStoreTest, DataFileNamesComeFromTheReversedTime) {
+    EXPECT_EQ(CFileList::DataFileNameForTime(1234567890), "09876543.dat");
+    EXPECT_EQ(CFileList::DataFileNameForTime(987654321), "12345678.dat");
+    EXPECT_EQ(CFileList::DataFileNameForTime(1700000123), "32100000.dat");
+}
+
+TEST_F(DataStoreTest, FolderWithoutDataFilesGetsAnEmptyIndex) {
+    ScriptedMessageBoxes boxes;
+    CFileList store(CFileList::kBundles);
+    EXPECT_EQ(store.GetNames().GetSize(), 0);
+    EXPECT_EQ(ReadBytes(Install() + "\\Bundles\\index.bun"), (std::vector<BYTE>{0, 0, 0, 0}));
+    // Every common folder was made on the way.
+    for (const char* folder :
+         {"\\Enc", "\\Custom", "\\Import", "\\Monsters", "\\Spells", "\\Bundles", "\\PSpells"})
+        EXPECT_TRUE(vyx::FolderExists(Install() + folder)) << folder;
+    for (const char* folder : {"\\Enc", "\\Cid", "\\NewTable", "\\Monsters"})
+        EXPECT_TRUE(vyx::FolderExists(Cd() + folder)) << folder;
+}
+
+TEST_F(DataStoreTest, KindsTakeTheirRootFromTheFlags) {
+    ScriptedMessageBoxes boxes;
+    struct Case {
+        int kind;
+        const char* flag;
+        const char* value;
+        bool install;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {1, "Encounters", "", false, "\\Enc\\Template\\index.tpl"},
+        {1, "Encounters", "1", true, "\\Enc\\Template\\index.tpl"},
+        {1, "Encounters", "10", true, "\\Enc\\Template\\index.tpl"},
+        {1, "Encounters", "0", false, "\\Enc\\Template\\index.tpl"},
+        {1, "Encounters", "yes", false, "\\Enc\\Template\\index.tpl"},
+        {4, "Monsters", "1", true, "\\Monsters\\Full\\index.mfl"},
+        {5, "Monsters", "", false, "\\Monsters\\Freq\\index.mfr"},
+        {5, "Monsters", "1", true, "\\Monsters\\Freq\\index.mfr"},
+        {8, "Monsters", "1", false, "\\Cid\\index.cid"},
+        {10, "Encounters", "1", false, "\\NewTable\\index.ntb"},
+        {3, "Encounters", "", true, "\\Enc\\Saved\\index.esv"},
+        {14, "Monsters", "", true, "\\Import\\NPC\\index.inp"},
+        {17, "Monsters", "", true, "\\PSpells\\index.psp"},
+        {18, "Monsters", "", true, "\\index.tpp"},
+    };
+    for (const Case& c : cases) {
+        SetFlag(c.flag, c.value);
+        CFileList store(c.kind);
+        EXPECT_EQ(store.GetIndexPath(), (c.install ? Install() : Cd()) + c.folder)
+            << "kind " << c.kind << " flag " << c.value;
+        EXPECT_TRUE(store.IsUsable());
+        SetFlag(c.flag, "");
+    }
+}
+
+TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
+    ScriptedMessageBoxes boxes;
+    CFileList store(CFileList::kCharacters);
+    CString first = store.AddEntry("Orc Raiders");
+    m_now += 1;
+    CString second = store.AddEntry("orc raiders");
+    ASSERT_NE(first, second);
+    EXPECT_TRUE(store.NameExists("  ORC RAIDERS\t"));
+    EXPECT_FALSE(store.NameExists("Orc Raider"));
+    EXPECT_EQ(store.FindByName(" orc Raiders "), first);
+    EXPECT_EQ(store.FindByName("Goblins"), "");
+    EXPECT_TRUE(store.RemoveEntry("ORC RAIDERS "));
+    ASSERT_EQ(store.GetNames().GetSize(), 1);
+    EXPECT_EQ(store.GetNames()[0], "orc raiders");
+    EXPECT_EQ(store.FindByName("Orc Raiders"), second);
+    EXPECT_FALSE(store.RemoveEntry("Goblins"));
+    // The data file stays for the caller to delete.
+    EXPECT_TRUE(vyx::FileExists(first));
+}
+
+TEST_F(DataStoreTest, TwoAdditionsInOneSecondGetTwoNames) {
+    ScriptedMessageBoxes boxes;
+    // The clock stands still for three readings, then moves on.
+    int readings = 0;
+    CTime::SetClockForTesting([&] { return kStartTime + (++readings > 3 ? 1 : 0); });
+    CFileList store(CFileList::kCharacters);
+    CString first = store.AddEntry("A");
+    CString second = store.AddEntry("B"); // the first data file is still empty
+    EXPECT_EQ(first, CharFolder() + "09876543.dat");
+    EXPECT_EQ(second, CharFolder() + "19876543.dat");
+
+    // A name listed in the index is not handed out again even when its data
+    // file has gone.
+    vyx::DeleteFile(first);
+    readings = 0;
+    CTime::SetClockForTesting([&] { return kStartTime + (++readings > 2 ? 2 : 0); });
+    CString third = store.AddEntry("C");
+    EXPECT_EQ(third, CharFolder() + "29876543.dat");
+}
+
+TEST_F(DataStoreTest, TwoStoresOfOneKindKeepEachOthersEntries) {
+    ScriptedMessageBoxes boxes;
+    CFileList a(CFileList::kCharacters);
+    CFileList b(CFileList::kCharacters);
+    a.AddEntry("Alaric");
+    m_now += 1;
+    b.AddEntry("Brenna");
+    m_now += 1;
+    a.AddEntry("Cedric");
+    EXPECT_TRUE(b.RemoveEntry("Alaric"));
+
+    CFileList c(CFileList::kCharacters);
+    ASSERT_EQ(c.GetNames().GetSize(), 2);
+    EXPECT_EQ(c.GetNames()[0], "Brenna");
+    EXPECT_EQ(c.GetNames()[1], "Cedric");
+}
+
+TEST_F(DataStoreTest, RebuildReadsTheLeadingNameByItsLength) {
+    CString folder = Install() + "\\Enc\\Saved\\";
+    vyx::CreateFolder(Install() + "\\Enc");
+    vyx::CreateFolder(folder);
+    std::string longName(300, 'x');
+    longName[0] = 'L';
+    WriteBytes(folder + "11111111.dat", Bytes().str("Orc Raiders").i32(5).data);
+    WriteBytes(folder + "22222222.dat", Bytes().str("2 Orcs").i32(7).data);
+    WriteBytes(folder + "33333333.dat", Bytes().str(longName).data);
+    WriteBytes(folder + "44444444.dat", Bytes().str("").i32(1).data);
+    WriteBytes(folder + "55555555.dat", {});
+    WriteBytes(folder + "66666666.dat", Bytes().u8(40).chars("short").data);
+    WriteBytes(folder + "notes.txt", Bytes().str("Not a record").data);
+
+    ScriptedMessageBoxes boxes;
+    for (const char* name : {"44444444.dat", "55555555.dat", "66666666.dat"}) {
+        CString text;
+        text.Format("Unable to read data from file: %s when trying to rebuild index: %s.\n", name,
+                    folder + "index.esv");
+        boxes.Expect(text + "\nThe data from this file will not be included in the listbox.\n");
+    }
+    CFileList store(CFileList::kSavedEncounters);
+    ASSERT_EQ(store.GetNames().GetSize(), 3);
+    EXPECT_EQ(store.GetNames()[0], "Orc Raiders");
+    EXPECT_EQ(store.GetNames()[1], "2 Orcs");
+    EXPECT_EQ(store.GetNames()[2], CString(longName));
+    EXPECT_EQ(store.FindByName("2 orcs"), folder + "22222222.dat");
+    EXPECT_EQ(store.GetFileNames()[2], "33333333.dat");
+    EXPECT_EQ(ReadBytes(folder + "index.esv"),
+              IndexBytes({"Orc Raiders", "2 Orcs", longName},
+                         {"11111111.dat", "22222222.dat", "33333333.dat"})
+                  .data);
+}
+
+TEST_F(DataStoreTest, MissingCdStopsEveryKindWithOneMessage) {
+    std::filesystem::remove_all(m_root / "cd");
+    for (int kind : {2, 8, 11}) {
+        ScriptedMessageBoxes boxes;
+        CString text;
+        text.Format(kUnreachableCd, Cd() + "\\Enc");
+        boxes.Expect(text);
+        CFileList store(kind);
+        EXPECT_FALSE(store.IsUsable());
+        EXPECT_EQ(store.GetNames().GetSize(), 0);
+        EXPECT_EQ(store.AddEntry("Anyone"), "");
+        EXPECT_FALSE(store.RemoveEntry("Anyone"));
+        EXPECT_FALSE(store.RebuildIndex());
+    }
+}
+
+TEST_F(DataStoreTest, StoreWithoutItsFoldersLeavesTheRealIndexAlone) {
+    {
+        ScriptedMessageBoxes boxes;
+        CFileList store(CFileList::kCharacters);
+        store.AddEntry("Alaric");
+    }
+    std::vector<BYTE> before = ReadBytes(CharIndex());
+    ASSERT_FALSE(before.empty());
+    std::filesystem::remove_all(m_root / "cd");
+
+    ScriptedMessageBoxes boxes;
+    CString text;
+    text.Format(kUnreachableCd, Cd() + "\\Enc");
+    boxes.Expect(text);
+    CFileList store(CFileList::kCharacters);
+    m_now += 1;
+    EXPECT_EQ(store.AddEntry("Brenna"), "");
+    EXPECT_EQ(ReadBytes(CharIndex()), before);
+    EXPECT_EQ(vyx::ListFiles(CharFolder(), "*.dat").size(), 1u);
+}
+
+TEST_F(DataStoreTest, DamagedIndexIsNeverOverwritten) {
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    Bytes damaged = IndexBytes({"Alaric", "Brenna"}, {"11111111.dat", "22222222.dat"});
+    damaged.data.resize(damaged.data.size() - 3);
+    WriteBytes(CharIndex(), damaged.data);
+
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Unexpected file format.");
+    CFileList store(CFileList::kCharacters);
+    EXPECT_FALSE(store.IsUsable());
+    EXPECT_EQ(store.GetNames().GetSize(), 0);
+    EXPECT_EQ(store.AddEntry("Cedric"), "");
+    EXPECT_FALSE(store.RemoveEntry("Alaric"));
+    EXPECT_EQ(ReadBytes(CharIndex()), damaged.data);
+}
+
+TEST_F(DataStoreTest, IndexDamagedByAnotherProgramStopsChanges) {
+    ScriptedMessageBoxes boxes;
+    CFileList store(CFileList::kCharacters);
+    store.AddEntry("Alaric");
+    WriteBytes(CharIndex(), {0x05, 0x00, 0x01});
+    boxes.Expect("Unexpected file format.");
+    m_now += 1;
+    EXPECT_EQ(store.AddEntry("Brenna"), "");
+    EXPECT_EQ(ReadBytes(CharIndex()), (std::vector<BYTE>{0x05, 0x00, 0x01}));
+    // An explicit rebuild repairs it from the data files.
+    std::vector<CString> files = vyx::ListFiles(CharFolder(), "*.dat");
+    ASSERT_EQ(files.size(), 1u);
+    WriteBytes(CharFolder() + files[0], Bytes().str("Alaric").data);
+    EXPECT_TRUE(store.RebuildIndex());
+    EXPECT_TRUE(store.IsUsable());
+    EXPECT_EQ(ReadBytes(CharIndex()), IndexBytes({"Alaric"}, {files[0].str()}).data);
+}
+
+TEST_F(DataStoreTest, ZeroByteIndexIsAnEmptyStore) {
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    WriteBytes(CharIndex(), {});
+    ScriptedMessageBoxes boxes;
+    CFileList store(CFileList::kCharacters);
+    EXPECT_TRUE(store.IsUsable());
+    EXPECT_EQ(store.GetNames().GetSize(), 0);
+    EXPECT_FALSE(store.AddEntry("Alaric").IsEmpty());
+}
+
+TEST_F(DataStoreTest, OnlyBareDataFileNamesFromTheIndexAreUsed) {
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    WriteBytes(CharIndex(), IndexBytes({"Good", "Up", "Slash", "Short", "Text", "Missing"},
+                                       {"12345678.dat", "..\\..\\x.dat", "ab/cdefg.dat", "abc.dat",
+                                        "12345678.txt"})
+                                .data);
+    ScriptedMessageBoxes boxes;
+    CFileList store(CFileList::kCharacters);
+    EXPECT_EQ(store.FindByName("Good"), CharFolder() + "12345678.dat");
+    for (const char* name : {"Up", "Slash", "Short", "Text", "Missing"})
+        EXPECT_EQ(store.FindByName(name), "") << name;
+    EXPECT_TRUE(store.NameExists("Up"));
+
+    EXPECT_TRUE(CFileList::IsDataFileName("09876543.DAT"));
+    EXPECT_FALSE(CFileList::IsDataFileName("c:876543.dat"));
+    EXPECT_FALSE(CFileList::IsDataFileName(CString("1234\x01"
+                                                   "678.dat")));
+}
+
+TEST_F(DataStoreTest, DamagedIndexFilesNeverCrash) {
+    Bytes good = IndexBytes({"Alaric", "Brenna", std::string(300, 'c')},
+                            {"11111111.dat", "22222222.dat", "33333333.dat"});
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    std::mt19937 random(7);
+    InstalledRecordedBoxes boxes;
+    auto check = [&](const std::vector<BYTE>& bytes) {
+        WriteBytes(CharIndex(), bytes);
+        CFileList store(CFileList::kCharacters);
+        if (!store.IsUsable()) {
+            EXPECT_EQ(ReadBytes(CharIndex()), bytes);
+        }
+        for (const CString& name : store.GetNames()) {
+            CString path = store.FindByName(name);
+            EXPECT_TRUE(path.IsEmpty() || path.Left(CharFolder().GetLength()) == CharFolder());
+        }
+    };
+    for (std::size_t cut = 0; cut < good.data.size(); ++cut)
+        check(std::vector<BYTE>(good.data.begin(), good.data.begin() + cut));
+    for (int round = 0; round < 300; ++round) {
+        std::vector<BYTE> bytes = good.data;
+        for (int flips = 0; flips < 3; ++flips)
+            bytes[random() % bytes.size()] = static_cast<BYTE>(random());
+        check(bytes);
+    }
+    EXPECT_FALSE(boxes.boxes->texts.empty());
+    for (const CString& text : boxes.boxes->texts)
+        EXPECT_EQ(text, "Unexpected file format.");
+}
