@@ -1,10 +1,10 @@
 #include "records/catalogue_item.h"
 
 #include "bytes.h"
+#include "char_fixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -34,22 +34,6 @@ Bytes SwordData() {
     b.f32(4.5f).f32(30.25f).f32(-99.0f).f32(0.1f);
     b.str("Long Sword").str("gp").str("M").str("S").str("Long Blades").str("");
     return b;
-}
-
-void ExpectSameFields(const CID& a, const CID& b) {
-    for (int k = 1; k <= CID::kNumberCount; ++k)
-        EXPECT_EQ(a.Number(k), b.Number(k)) << "number " << k;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.m_fWeight), std::bit_cast<std::uint32_t>(b.m_fWeight));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.m_fCapacity),
-              std::bit_cast<std::uint32_t>(b.m_fCapacity));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.m_fFloat2), std::bit_cast<std::uint32_t>(b.m_fFloat2));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.m_fFloat3), std::bit_cast<std::uint32_t>(b.m_fFloat3));
-    EXPECT_EQ(a.GetName(), b.GetName());
-    EXPECT_EQ(a.GetMoneyType(), b.GetMoneyType());
-    EXPECT_EQ(a.GetStringA(), b.GetStringA());
-    EXPECT_EQ(a.GetStringB(), b.GetStringB());
-    EXPECT_EQ(a.GetStringC(), b.GetStringC());
-    EXPECT_EQ(a.GetDescription(), b.GetDescription());
 }
 
 } // namespace
@@ -87,7 +71,7 @@ TEST(CatalogueItem, ArchivedObjectMatchesHandBuiltBytes) {
     CID* loaded = nullptr;
     LoadBytes(bytes, [&](CArchive& ar) { ar >> loaded; });
     ASSERT_NE(loaded, nullptr);
-    ExpectSameFields(*loaded, sword);
+    charfixtures::ExpectSameItem(*loaded, sword);
     delete loaded;
 }
 
@@ -160,7 +144,7 @@ TEST(CatalogueItem, CopyMendsKnownCatalogueSlips) {
     FillSword(sword);
     CID copy;
     copy = sword;
-    ExpectSameFields(copy, sword);
+    charfixtures::ExpectSameItem(copy, sword);
 }
 
 TEST(CatalogueItem, EqualityLooksAtItsSubsetOnly) {

@@ -1,0 +1,33 @@
+#pragma once
+// Lists of owned records in an archive: the count, then each entry as an
+// object reference with its class record. The lists of a record own their
+// entries, so a list read from a file must hand over objects that nobody
+// else holds: an entry that is null, of another class, or a reference to an
+// object read before is refused as a format error.
+
+#include "platform/core/archive.h"
+#include "platform/core/collections.h"
+
+#include <unordered_set>
+
+// What a document that loads several owned lists from one archive keeps, so
+// that a reference from one list to an object of another is refused too.
+// ReadObjectList finds it as the archive's document.
+class CLoadedObjects {
+public:
+    virtual ~CLoadedObjects() = default;
+    // FALSE when the object was handed out before during this load.
+    bool Claim(const CObject* object) { return m_claimed.insert(object).second; }
+    void ForgetLoadedObjects() { m_claimed.clear(); }
+
+private:
+    std::unordered_set<const CObject*> m_claimed;
+};
+
+void WriteObjectList(CArchive& ar, const CObArray& list);
+// Empties `list` (without deleting) and fills it with the objects read, all
+// of class `cls` or derived from it. On a format error the objects read so
+// far are deleted, `list` is left empty and the error is raised.
+void ReadObjectList(CArchive& ar, CObArray& list, const CRuntimeClass* cls);
+// Deletes every entry and empties the list.
+void DeleteObjects(CObArray& list);
