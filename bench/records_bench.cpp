@@ -1,0 +1,133 @@
+// Records and storage: a full character saved and loaded, and a data store
+// of 10,000 entries taking an addition, a look-up and a removal.
+
+#include "platform/core/archive.h"
+#include "platform/core/datetime.h"
+#include "platform/core/file.h"
+#include "platform/core/paths.h"
+#include "platform/core/profile.h"
+#include "records/char_document.h"
+#include "records/data_store.h"
+#include "tests/records/char_fill.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+// Every list of the character holds ten entries, every spell book ten spells.
+constexpr int kListSize = 10;
+
+std::vector<BYTE> SaveCharacter(CVYXP1Doc& doc) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+    return file.Bytes();
+}
+
+void BM_SaveFullCharacter(benchmark::State& state) {
+    CVYXP1Doc doc;
+    charfixtures::FillCharacter(doc.GetCharRecord(), 1, kListSize);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto bytes = SaveCharacter(doc);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["file_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SaveFullCharacter);
+
+void BM_LoadFullCharacter(benchmark::State& state) {
+    CVYXP1Doc source;
+    charfixtures::FillCharacter(source.GetCharRecord(), 1, kListSize);
+    const std::vector<BYTE> bytes = SaveCharacter(source);
+    CVYXP1Doc doc;
+    for (auto _ : state) {
+        CMemFile file(bytes);
+        CArchive ar(&file, CArchive::load);
+        doc.Serialize(ar);
+        benchmark::DoNotOptimize(doc.GetCharRecord().GetArmor()->GetSize());
+    }
+}
+BENCHMARK(BM_LoadFullCharacter);
+
+// A store of the character library with `entries` entries, in a folder of
+// its own that is removed afterwards.
+class LargeStore {
+public:
+    explicit LargeStore(int entries) {
+        std::random_device random;
+        m_root = std::filesystem::temp_directory_path() / ("vyx-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(m_root / "install" / "Import" / "Char");
+        std::filesystem::create_directories(m_root / "cd");
+        if (const char* old = std::getenv("VYX_PROFILE_DIR"))
+            m_oldProfile = old;
+        ::setenv("VYX_PROFILE_DIR", m_root.c_str(), 1);
+        CProfile profile("Runeval");
+        profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(m_root / "install"));
+        profile.WriteProfileString("Directories", "CDROM", vyx::ProgramPath(m_root / "cd"));
+
+        CStringArray names;
+        CStringArray files;
+        for (int i = 0; i < entries; ++i) {
+            names.Add(CString("Character " + std::to_string(i)));
+            CString file;
+            file.Format("%08d.dat", i);
+            files.Add(file);
+        }
+        CFile index(vyx::ProgramPath(m_root / "install" / "Import" / "Char" / "index.ich"),
+                    CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&index, CArchive::store);
+        names.Serialize(ar);
+        files.Serialize(ar);
+        ar.Close();
+        index.Close();
+
+        // Every addition gets a second of its own.
+        CTime::SetClockForTesting([this] { return 1234567890 + m_seconds++; });
+    }
+    ~LargeStore() {
+        CTime::SetClockForTesting({});
+        if (m_oldProfile.empty())
+            ::unsetenv("VYX_PROFILE_DIR");
+        else
+            ::setenv("VYX_PROFILE_DIR", m_oldProfile.c_str(), 1);
+        std::error_code error;
+        std::filesystem::remove_all(m_root, error);
+    }
+
+private:
+    std::filesystem::path m_root;
+    std::string m_oldProfile;
+    std::time_t m_seconds = 0;
+};
+
+void BM_DataStoreOf10000(benchmark::State& state) {
+    LargeStore folders(10000);
+    CFileList store(CFileList::kCharacters);
+    for (auto _ : state) {
+        CString path = store.AddEntry("Newcomer");
+        benchmark::DoNotOptimize(store.FindByName("character 5000"));
+        benchmark::DoNotOptimize(store.FindByName("Newcomer"));
+        vyx::DeleteFile(path);
+        store.RemoveEntry("Newcomer");
+    }
+    state.counters["entries"] = store.GetNames().GetSize();
+}
+BENCHMARK(BM_DataStoreOf10000)->Unit(benchmark::kMillisecond);
+
+void BM_FindIn10000(benchmark::State& state) {
+    LargeStore folders(10000);
+    CFileList store(CFileList::kCharacters);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.FindByName("Character 9999"));
+}
+BENCHMARK(BM_FindIn10000);
+
+} // namespace
