@@ -14,7 +14,7 @@ using namespace charfixtures;
 
 namespace {
 
-struct ItemSpec {
+struct ItemFields {
     std::string name;
     std::map<int, int> numbers; // number (from 1) -> value; the rest are 0
     float weight = 0;
@@ -23,34 +23,34 @@ struct ItemSpec {
     std::string b;
 };
 
-CID* MakeItem(const ItemSpec& spec) {
+CID* MakeItem(const ItemFields& fields) {
     auto* item = new CID;
-    item->SetName(CString(spec.name));
-    for (const auto& [k, value] : spec.numbers)
+    item->SetName(CString(fields.name));
+    for (const auto& [k, value] : fields.numbers)
         item->Number(k) = value;
-    item->m_fWeight = spec.weight;
-    item->SetMoneyType(CString(spec.money));
-    item->SetStringA(CString(spec.a));
-    item->SetStringB(CString(spec.b));
+    item->m_fWeight = fields.weight;
+    item->SetMoneyType(CString(fields.money));
+    item->SetStringA(CString(fields.a));
+    item->SetStringB(CString(fields.b));
     return item;
 }
 
 // A CID's data as the catalogue item's layout has it.
-Bytes ItemData(const ItemSpec& spec) {
+Bytes ItemData(const ItemFields& fields) {
     Bytes b;
     for (int k = 1; k <= 52; ++k)
-        b.i32(spec.numbers.count(k) ? spec.numbers.at(k) : 0);
-    b.f32(spec.weight).f32(0).f32(0).f32(0);
-    b.str(spec.name).str(spec.money).str(spec.a).str(spec.b).str("").str("");
+        b.i32(fields.numbers.count(k) ? fields.numbers.at(k) : 0);
+    b.f32(fields.weight).f32(0).f32(0).f32(0);
+    b.str(fields.name).str(fields.money).str(fields.a).str(fields.b).str("").str("");
     return b;
 }
 
-const ItemSpec kChainMail{
+const ItemFields kChainMail{
     "Chain mail", {{1, 105}, {2, 75}, {3, 5}, {52, 880}}, 40, "gp", "Mail", ""};
-const ItemSpec kRing{"Ring of Warmth", {{1, -1}, {21, 1}, {22, 500}, {52, 7}}, 0, "", "", ""};
-const ItemSpec kSleep{"Sleep", {{4, 1}, {5, 1}}, 0, "", "", ""};
-const ItemSpec kLight{"Light", {{4, 1}}, 0, "", "", ""};
-const ItemSpec kBookItem{"Spell Book", {}, 15, "", "spellbook", "standard"};
+const ItemFields kRing{"Ring of Warmth", {{1, -1}, {21, 1}, {22, 500}, {52, 7}}, 0, "", "", ""};
+const ItemFields kSleep{"Sleep", {{4, 1}, {5, 1}}, 0, "", "", ""};
+const ItemFields kLight{"Light", {{4, 1}}, 0, "", "", ""};
+const ItemFields kBookItem{"Spell Book", {}, 15, "", "spellbook", "standard"};
 
 CStringArray Strings(std::initializer_list<const char*> texts) {
     CStringArray list;
@@ -60,10 +60,10 @@ CStringArray Strings(std::initializer_list<const char*> texts) {
 }
 
 void SetList(CCharRecord& r, void (CCharRecord::*set)(const CObArray&),
-             std::initializer_list<const ItemSpec*> specs) {
+             std::initializer_list<const ItemFields*> fieldSets) {
     CObArray items;
-    for (const ItemSpec* spec : specs)
-        items.Add(MakeItem(*spec));
+    for (const ItemFields* fields : fieldSets)
+        items.Add(MakeItem(*fields));
     (r.*set)(items);
     DeleteAll(items);
 }
@@ -379,7 +379,7 @@ TEST_F(CharDocumentTest, ListsMustHoldRecordsOfTheirOwn) {
         bytes.insert(bytes.end(), blank.begin() + armorAt + 4, blank.end());
         return bytes;
     };
-    ItemSpec sword{"Sword", {{2, 15}}, 4, "gp", "", ""};
+    ItemFields sword{"Sword", {{2, 15}}, 4, "gp", "", ""};
     Bytes good = Bytes().count(1).newClass(88, "CID").append(ItemData(sword)).count(0);
     Bytes nullEntry = Bytes().count(1).u16(0).count(0);
     Bytes shared = Bytes().count(1).newClass(88, "CID").append(ItemData(sword));
