@@ -1,0 +1,223 @@
+#include "platform/ui/help_window.h"
+
+#include "platform/ui/wnd.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QScreen>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace vyx {
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString TopicHtml(const HelpTopic* topic) {
+    if (!topic)
+        return QStringLiteral("<p>%1</p>").arg(QString(kMissingHelpTopic).toHtmlEscaped());
+    QString html = QStringLiteral("<h3>%1</h3>").arg(FromUtf8(topic->title).toHtmlEscaped());
+    for (const QString& paragraph : FromUtf8(topic->body).split(QStringLiteral("\n\n")))
+        html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+    return html;
+}
+
+QWidget* OwnerWidget(CWnd* owner) {
+    QWidget* widget = owner ? owner->GetSafeHwnd() : nullptr;
+    return widget ? widget->window() : nullptr;
+}
+
+// A frameless window at the cursor; any click or key closes it.
+class HelpPopup : public QLabel {
+public:
+    HelpPopup(QWidget* owner, int context, const QString& plainText, const QString& html)
+        : QLabel(owner, Qt::Popup | Qt::FramelessWindowHint), m_context(context),
+          m_plainText(plainText) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWordWrap(true);
+        setTextFormat(Qt::RichText);
+        setText(html);
+        setMargin(8);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor(255, 255, 225));
+        colours.setColor(QPalette::WindowText, Qt::black);
+        setPalette(colours);
+        setFixedWidth(360);
+        adjustSize();
+    }
+    int Context() const { return m_context; }
+    const QString& PlainText() const { return m_plainText; }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { close(); }
+    void keyPressEvent(QKeyEvent*) override { close(); }
+
+private:
+    int m_context;
+    QString m_plainText;
+};
+
+class HelpWindow : public QWidget {
+public:
+    explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto* splitter = new QSplitter(this);
+        m_index = new QListWidget(splitter);
+        m_text = new QTextBrowser(splitter);
+        splitter->setStretchFactor(1, 1);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(splitter);
+        resize(640, 440);
+        QObject::connect(m_index, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (row >= 0 && row < static_cast<int>(m_file.Index().size()))
+                ShowTopic(m_file.Find(m_file.Index()[row].context), m_file.Index()[row].context);
+        });
+    }
+
+    void Load(const CString& path, const HelpFile& file, const HelpTopic* topic, int context) {
+        m_file = file;
+        const QString title = m_file.Title().empty()
+                                  ? QString::fromStdString(Utf8FromCp1252(path.str()))
+                                  : FromUtf8(m_file.Title());
+        setWindowTitle(title);
+        m_index->blockSignals(true);
+        m_index->clear();
+        for (const HelpIndexEntry& entry : m_file.Index())
+            m_index->addItem(FromUtf8(entry.keyword));
+        m_index->blockSignals(false);
+        ShowTopic(topic ? m_file.Find(topic->context) : nullptr, topic ? topic->context : context);
+    }
+
+    void ShowTopic(const HelpTopic* topic, int context) {
+        m_context = context;
+        m_topicTitle = topic ? FromUtf8(topic->title) : QString(kMissingHelpTopic);
+        m_text->setHtml(TopicHtml(topic));
+    }
+
+    int Context() const { return m_context; }
+    const QString& TopicTitle() const { return m_topicTitle; }
+    QStringList IndexEntries() const {
+        QStringList entries;
+        for (int i = 0; i < m_index->count(); ++i)
+            entries << m_index->item(i)->text();
+        return entries;
+    }
+
+private:
+    HelpFile m_file;
+    QListWidget* m_index;
+    QTextBrowser* m_text;
+    int m_context = 0;
+    QString m_topicTitle;
+};
+
+QPointer<HelpPopup>& PopupSlot() {
+    static QPointer<HelpPopup> popup;
+    return popup;
+}
+
+// The pop-up while it is open (a closed one waits for deletion).
+HelpPopup* Popup() {
+    HelpPopup* popup = PopupSlot().data();
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+QPointer<HelpWindow>& WindowSlot() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+HelpWindow* Window() {
+    HelpWindow* window = WindowSlot().data();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+// Keeps a window of `size` at `at` on the screen that holds the point.
+QPoint OnScreen(QPoint at, QSize size) {
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return at;
+    const QRect area = screen->availableGeometry();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    return at;
+}
+
+} // namespace
+
+void ShowHelpPopup(CWnd* owner, const HelpFile& file, int context) {
+    if (Popup())
+        Popup()->close();
+    const HelpTopic* topic = file.Find(context);
+    const QString plain = topic ? FromUtf8(topic->title) + "\n\n" + FromUtf8(topic->body)
+                                : QString(kMissingHelpTopic);
+    auto* popup = new HelpPopup(OwnerWidget(owner), context, plain, TopicHtml(topic));
+    popup->move(OnScreen(QCursor::pos(), popup->size()));
+    popup->show();
+    PopupSlot() = popup;
+}
+
+void ShowHelpWindow(CWnd* owner, const CString& path, const HelpFile& file, const HelpTopic* topic,
+                    int context) {
+    // A closed window is on its way out; a new call opens a new one.
+    HelpWindow* window = Window();
+    if (!window) {
+        window = new HelpWindow(OwnerWidget(owner));
+        WindowSlot() = window;
+    }
+    window->Load(path, file, topic, context);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CloseHelpWindows() {
+    if (Popup())
+        Popup()->close();
+    if (Window())
+        Window()->close();
+}
+
+QWidget* HelpPopupWidget() {
+    return Popup();
+}
+
+int HelpPopupContext() {
+    return Popup() ? Popup()->Context() : -1;
+}
+
+QString HelpPopupText() {
+    return Popup() ? Popup()->PlainText() : QString();
+}
+
+QWidget* HelpWindowWidget() {
+    return Window();
+}
+
+int HelpWindowContext() {
+    return Window() ? Window()->Context() : -1;
+}
+
+QString HelpWindowTopicTitle() {
+    return Window() ? Window()->TopicTitle() : QString();
+}
+
+QStringList HelpWindowIndex() {
+    return Window() ? Window()->IndexEntries() : QStringList();
+}
+
+} // namespace vyx
