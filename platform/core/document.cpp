@@ -104,7 +104,7 @@ void CDocument::SetPathName(const char* path, BOOL) {
     m_pathName = path;
     CString title = vyx::BaseName(m_pathName);
     if (!title.IsEmpty())
-        m_title = title;
+        SetTitle(title);
 }
 
 void CDocument::AddView(IDocumentView* view) {
