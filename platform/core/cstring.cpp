@@ -260,22 +260,22 @@ std::string CString::FormatArgs(const char* format, std::vector<FormatArg> args)
             ++p;
             continue;
         }
-        std::string spec = "%";
+        std::string directive = "%";
         while (*p && std::strchr("-+ #0", *p))
-            spec += *p++;
+            directive += *p++;
         // A width or precision: digits, or '*' taken from the arguments.
         auto copyNumber = [&] {
             if (*p == '*') {
-                spec += std::to_string(takeInt());
+                directive += std::to_string(takeInt());
                 ++p;
                 return;
             }
             while (std::isdigit(static_cast<unsigned char>(*p)))
-                spec += *p++;
+                directive += *p++;
         };
         copyNumber();
         if (*p == '.') {
-            spec += *p++;
+            directive += *p++;
             copyNumber();
         }
         // Length modifiers are irrelevant: arguments carry their own types.
@@ -293,10 +293,10 @@ std::string CString::FormatArgs(const char* format, std::vector<FormatArg> args)
         char buffer[512];
         std::string piece;
         auto print = [&](auto value) {
-            int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+            int n = std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
             if (n >= static_cast<int>(sizeof buffer)) {
                 std::string big(static_cast<std::size_t>(n) + 1, '\0');
-                std::snprintf(big.data(), big.size(), spec.c_str(), value);
+                std::snprintf(big.data(), big.size(), directive.c_str(), value);
                 big.resize(static_cast<std::size_t>(n));
                 piece = std::move(big);
             } else if (n > 0) {
@@ -307,7 +307,7 @@ std::string CString::FormatArgs(const char* format, std::vector<FormatArg> args)
         switch (conversion) {
         case 'd':
         case 'i':
-            spec += "lld";
+            directive += "lld";
             print(takeInt());
             break;
         case 'u':
@@ -319,13 +319,13 @@ std::string CString::FormatArgs(const char* format, std::vector<FormatArg> args)
             long long v = takeInt();
             unsigned long long u = v < 0 && v >= INT32_MIN ? static_cast<std::uint32_t>(v)
                                                            : static_cast<unsigned long long>(v);
-            spec += "ll";
-            spec += conversion;
+            directive += "ll";
+            directive += conversion;
             print(u);
             break;
         }
         case 'c':
-            spec += 'c';
+            directive += 'c';
             print(static_cast<int>(static_cast<char>(takeInt())));
             break;
         case 'f':
@@ -344,7 +344,7 @@ std::string CString::FormatArgs(const char* format, std::vector<FormatArg> args)
                 else if (auto* u = std::get_if<unsigned long long>(arg))
                     d = static_cast<double>(*u);
             }
-            spec += conversion;
+            directive += conversion;
             print(d);
             break;
         }
@@ -355,7 +355,7 @@ std::string CString::FormatArgs(const char* format, std::vector<FormatArg> args)
                 if (auto* v = std::get_if<const char*>(arg); v && *v)
                     s = *v;
             }
-            spec += 's';
+            directive += 's';
             print(s);
             break;
         }
@@ -368,7 +368,7 @@ std::string CString::FormatArgs(const char* format, std::vector<FormatArg> args)
                 else if (auto* cs = std::get_if<const char*>(arg))
                     v = *cs;
             }
-            spec += 'p';
+            directive += 'p';
             print(v);
             break;
         }
