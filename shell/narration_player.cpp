@@ -4,23 +4,7 @@
 #include <cstring>
 
 NarratorGesture GestureForCode(int code) {
-    struct Entry {
-        int code;
-        int set;
-        bool reverse;
-    };
-    static const Entry table[] = {
-        {1, kSetWEN, false},  {2, kSetWUL, false},      {3, kSetWAP, false},   {4, kSetWPL, false},
-        {5, kSetWPR, false},  {6, kSetWLS, false},      {7, kSetWRT, false},   {8, kSetWBW, false},
-        {9, kSetWUR, false},  {10, kSetWIM, false},     {11, kSetLean, false}, {12, kSetWDI, false},
-        {13, kSetWTK, false}, {14, kSetWHT, false},     {15, kSetWEX, false},  {16, kSetWHX, false},
-        {17, kSetWHV, false}, {18, kSetWHL, false},     {19, kSetWAO, false},  {20, kSetWHO, false},
-        {21, kSetWRT, true},  {22, kSetWEX, true},      {23, kSetWUR, true},   {24, kSetWPL, true},
-        {25, kSetWAO, true},  {26, kSetShortWAP, true}, {27, kSetWLS, true},   {28, kSetWHS, false},
-        {29, kSetWHU, false}, {30, kSetWUL, true},      {31, kSetWHR, false},  {32, kSetWPR, true},
-        {33, kSetWBW, true},  {88, kSetHat, false},
-    };
-    for (const Entry& entry : table) {
+    for (const NarratorGestureCode& entry : kNarratorGestureCodes) {
         if (entry.code == code)
             return {entry.set, entry.reverse};
     }

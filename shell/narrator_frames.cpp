@@ -3,34 +3,10 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 
-const std::vector<NarratorSetLoad>& NarratorSetLoads() {
-    static const std::vector<NarratorSetLoad> loads = {
-        {kSetWAP, "WAP", 1, 45, 0.1125f},     {kSetWTK, "WTK", 1, 50, 0.2375f},
-        {kSetWPL, "WPL", 1, 20, 0.2875f},     {kSetWHL, "WHL", 1, 5, 0.3f},
-        {kSetWAO, "WAO", 1, 15, 0.3375f},     {kSetWHO, "WHO", 1, 5, 0.35f},
-        {kSetWEX, "WEX", 1, 10, 0.375f},      {kSetWHX, "WHX", 1, 5, 0.3875f},
-        {kSetWHT, "WHT", 1, 5, 0.4f},         {kSetWRT, "WRT", 1, 10, 0.425f},
-        {kSetWIM, "WIM", 1, 15, 0.4625f},     {kSetWDI, "WDI", 1, 45, 0.575f},
-        {kSetWEN, "WEN", 1, 38, 0.675f},      {kSetWUR, "WUR", 1, 25, 0.7375f},
-        {kSetWHV, "WHV", 1, 5, 0.75f},        {kSetWBW, "WBW", 1, 20, 0.8f},
-        {kSetShortWAP, "WAP", 1, 5, 0.8125f}, {kSetWUL, "WUL", 1, 25, 0.875f},
-        {kSetWPR, "WPR", 1, 20, -1.0f},       {kSetWLS, "WLS", 1, 10, -1.0f},
-        {kSetWHS, "WHS", 1, 5, -1.0f},        {kSetWHU, "WHU", 1, 5, -1.0f},
-        {kSetWHR, "WHR", 1, 5, -1.0f},
-    };
-    return loads;
-}
-
 CString WizardFolderFor(const CString& installFolder, const CString& cdFolder,
                         const CString& wizardFlag) {
     bool installed = !wizardFlag.IsEmpty() && wizardFlag[0] == '1';
     return (installed ? installFolder : cdFolder) + "\\Wizard\\";
-}
-
-CString NarratorFrameFileName(const CString& wizardFolder, const char* prefix, int frame) {
-    CString number;
-    number.Format("%02d", frame);
-    return wizardFolder + prefix + "000" + number + ".bmp";
 }
 
 CString SummonProgressText(float fraction) {
@@ -59,7 +35,7 @@ DibBlock CNarratorFrames::Frame(int set, int index) const {
 
 void CNarratorFrames::LoadNarratorFrames(const CString& wizardFolder,
                                          const ProgressSink& progress) {
-    for (const NarratorSetLoad& load : NarratorSetLoads()) {
+    for (const NarratorSetLoad& load : kNarratorSetLoads) {
         LoadFrameSet(load.set, wizardFolder, load.prefix, load.first, load.end);
         if (load.progress >= 0 && progress)
             progress(load.progress);

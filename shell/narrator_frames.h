@@ -56,7 +56,74 @@ struct NarratorSetLoad {
 };
 
 // The 23 sets that have files, in the order they are loaded.
-const std::vector<NarratorSetLoad>& NarratorSetLoads();
+inline constexpr NarratorSetLoad kNarratorSetLoads[] = {
+    {kSetWAP, "WAP", 1, 45, 0.1125f},     {kSetWTK, "WTK", 1, 50, 0.2375f},
+    {kSetWPL, "WPL", 1, 20, 0.2875f},     {kSetWHL, "WHL", 1, 5, 0.3f},
+    {kSetWAO, "WAO", 1, 15, 0.3375f},     {kSetWHO, "WHO", 1, 5, 0.35f},
+    {kSetWEX, "WEX", 1, 10, 0.375f},      {kSetWHX, "WHX", 1, 5, 0.3875f},
+    {kSetWHT, "WHT", 1, 5, 0.4f},         {kSetWRT, "WRT", 1, 10, 0.425f},
+    {kSetWIM, "WIM", 1, 15, 0.4625f},     {kSetWDI, "WDI", 1, 45, 0.575f},
+    {kSetWEN, "WEN", 1, 38, 0.675f},      {kSetWUR, "WUR", 1, 25, 0.7375f},
+    {kSetWHV, "WHV", 1, 5, 0.75f},        {kSetWBW, "WBW", 1, 20, 0.8f},
+    {kSetShortWAP, "WAP", 1, 5, 0.8125f}, {kSetWUL, "WUL", 1, 25, 0.875f},
+    {kSetWPR, "WPR", 1, 20, -1.0f},       {kSetWLS, "WLS", 1, 10, -1.0f},
+    {kSetWHS, "WHS", 1, 5, -1.0f},        {kSetWHU, "WHU", 1, 5, -1.0f},
+    {kSetWHR, "WHR", 1, 5, -1.0f},
+};
+
+// A gesture code of a script step: its name in the Script Writer, the set it
+// shows and whether it shows the set backwards.
+struct NarratorGestureCode {
+    int code;
+    const char* name;
+    NarratorSet set;
+    bool reverse;
+};
+inline constexpr NarratorGestureCode kNarratorGestureCodes[] = {
+    {1, "WIZ_ENCHANTMENT", kSetWEN, false},
+    {2, "WIZ_POINTING_UPPER_LEFT", kSetWUL, false},
+    {3, "WIZ_APPEARING", kSetWAP, false},
+    {4, "WIZ_POINTING_LEFT", kSetWPL, false},
+    {5, "WIZ_POINTING_RIGHT", kSetWPR, false},
+    {6, "WIZ_GESTURE_LEFT", kSetWLS, false},
+    {7, "WIZ_GESTURE_RIGHT", kSetWRT, false},
+    {8, "WIZ_BOW", kSetWBW, false},
+    {9, "WIZ_POINTING_UPPER_RIGHT", kSetWUR, false},
+    {10, "WIZ_STAND", kSetWIM, false},
+    {11, "WIZ_LEAN", kSetLean, false},
+    {12, "WIZ_DISAPPEARING", kSetWDI, false},
+    {13, "WIZ_TALK", kSetWTK, false},
+    {14, "WIZ_GESTURE_RIGHT_HOLD", kSetWHT, false},
+    {15, "WIZ_EXPLAIN", kSetWEX, false},
+    {16, "WIZ_EXPLAIN_HOLD", kSetWHX, false},
+    {17, "WIZ_POINTING_UPPER_RIGHT_HOLD", kSetWHV, false},
+    {18, "WIZ_POINTING_LEFT_HOLD", kSetWHL, false},
+    {19, "WIZ_ARMS_OPEN", kSetWAO, false},
+    {20, "WIZ_ARMS_OPEN_HOLD", kSetWHO, false},
+    {21, "WIZ_GESTURE_RIGHT_REVERSE", kSetWRT, true},
+    {22, "WIZ_EXPLAIN_REVERSE", kSetWEX, true},
+    {23, "WIZ_POINTING_UPPER_RIGHT_REVERSE", kSetWUR, true},
+    {24, "WIZ_POINTING_LEFT_REVERSE", kSetWPL, true},
+    {25, "WIZ_ARMS_OPEN_REVERSE", kSetWAO, true},
+    {26, "WIZ_FAKE", kSetShortWAP, true},
+    {27, "WIZ_GESTURE_LEFT_REVERSE", kSetWLS, true},
+    {28, "WIZ_GESTURE_LEFT_HOLD", kSetWHS, false},
+    {29, "WIZ_POINTING_UPPER_LEFT_HOLD", kSetWHU, false},
+    {30, "WIZ_POINTING_UPPER_LEFT_REVERSE", kSetWUL, true},
+    {31, "WIZ_POINTING_RIGHT_HOLD", kSetWHR, false},
+    {32, "WIZ_POINTING_RIGHT_REVERSE", kSetWPR, true},
+    {33, "WIZ_BOW_REVERSE", kSetWBW, true},
+    {88, "WIZ_HAT", kSetHat, false},
+};
+
+// The number of frames the loader reads for a set (0 for the lean and hat sets).
+constexpr int NarratorSetFrameCount(NarratorSet set) {
+    for (const NarratorSetLoad& load : kNarratorSetLoads) {
+        if (load.set == set)
+            return load.end - load.first;
+    }
+    return 0;
+}
 
 // The Wizard folder: Install + "\Wizard\" when the profile value Flags/Wizard
 // begins with "1", else the CD folder + "\Wizard\".
@@ -64,7 +131,11 @@ CString WizardFolderFor(const CString& installFolder, const CString& cdFolder,
                         const CString& wizardFlag);
 
 // Wizard folder + prefix + "000" + two-digit frame number + ".bmp".
-CString NarratorFrameFileName(const CString& wizardFolder, const char* prefix, int frame);
+inline CString NarratorFrameFileName(const CString& wizardFolder, const char* prefix, int frame) {
+    CString number;
+    number.Format("%02d", frame);
+    return wizardFolder + prefix + "000" + number + ".bmp";
+}
 
 // The text the summoning progress shows for a fraction: "%d%c" with the
 // fraction times 100 truncated and '%'.

@@ -20,7 +20,7 @@ TEST(NarratorFrames, WizardFolderFollowsTheProfileFlag) {
 
 TEST(NarratorFrames, ProgressTextsTruncateTheSinglePrecisionFractions) {
     std::vector<std::string> texts;
-    for (const auto& load : NarratorSetLoads()) {
+    for (const auto& load : kNarratorSetLoads) {
         if (load.progress >= 0)
             texts.push_back(SummonProgressText(load.progress).str());
     }
