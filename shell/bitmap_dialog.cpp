@@ -1,0 +1,10 @@
+#include "shell/bitmap_dialog.h"
+
+CPoint PictureDialogPosition(const CRect& desktop, const CSize& windowSize) {
+    constexpr int kClearOfTaskBar = 570;
+    int x = (desktop.right - windowSize.cx) / 2;
+    int y = (desktop.bottom - windowSize.cy) / 2;
+    if (desktop.Height() == 600 && y + windowSize.cy > kClearOfTaskBar)
+        y = windowSize.cy < kClearOfTaskBar ? (kClearOfTaskBar - windowSize.cy) / 2 : 0;
+    return CPoint(x, y);
+}
