@@ -1,0 +1,92 @@
+#include "shell/narration_window.h"
+
+#include "platform/core/profile.h"
+#include "platform/ui/app.h"
+#include "platform/ui/sound.h"
+#include "shell/runeval_app.h"
+#include "shell/startup_checks.h"
+#include "shell/summon_wizard_dialog.h"
+
+CNarratorFrames& ProgramNarratorFrames() {
+    static CNarratorFrames frames;
+    return frames;
+}
+
+CString CurrentWizardFolder() {
+    CProfile profile("Runeval");
+    CString flag = profile.GetProfileString("Flags", "Wizard");
+    if (const CRunevalApp* app = GetRunevalApp())
+        return WizardFolderFor(app->m_strInstall, app->m_strCDROM, flag);
+    return WizardFolderFor(
+        DropTrailingBackslash(profile.GetProfileString("Directories", "Install")),
+        DropTrailingBackslash(profile.GetProfileString("Directories", "CDROM")), flag);
+}
+
+void LoadNarratorFramesOnce() {
+    CNarratorFrames& frames = ProgramNarratorFrames();
+    if (frames.IsLoaded())
+        return;
+    CWaitCursor wait;
+    CSummonWizardDlg progress(nullptr);
+    progress.ShowWindow(SW_SHOW);
+    progress.UpdateWindow();
+    frames.LoadNarratorFrames(CurrentWizardFolder(),
+                              [&progress](float fraction) { progress.SetProgress(fraction); });
+    progress.DestroyWindow();
+}
+
+CWindowNarration::CWindowNarration(CWnd& wnd, HDIB* background, int soundAttempts)
+    : m_wnd(wnd), m_background(background), m_player(*this, soundAttempts) {
+    m_player.SetFrameSets(&ProgramNarratorFrames());
+}
+
+BOOL CWindowNarration::ToggleNarration() {
+    LoadNarratorFramesOnce();
+    return m_player.ToggleNarration();
+}
+
+void CWindowNarration::ComposeBeforePaint() {
+    if (m_player.m_bNarrating && m_player.HasCurrentFrame())
+        m_player.DrawNarratorSprite();
+}
+
+void CWindowNarration::SetNarrationTimer() {
+    m_wnd.SetTimer(CNarrationPlayer::kTimerId, CNarrationPlayer::kTimerPeriod);
+}
+
+void CWindowNarration::KillNarrationTimer() {
+    m_wnd.KillTimer(CNarrationPlayer::kTimerId);
+}
+
+void CWindowNarration::InvalidateNarration(const CRect* rect) {
+    if (!m_wnd.GetSafeHwnd())
+        return;
+    if (rect)
+        m_wnd.InvalidateRect(rect, TRUE);
+    else
+        m_wnd.Invalidate(TRUE);
+}
+
+bool CWindowNarration::PlayNarrationSound(const CString& path) {
+    return PlaySound(path, nullptr, SND_FILENAME | SND_ASYNC) != FALSE;
+}
+
+void CWindowNarration::SilenceNarration() {
+    PlaySound(nullptr, nullptr, SND_FILENAME | SND_ASYNC);
+}
+
+BYTE* CWindowNarration::NarrationBackground(std::size_t& size) {
+    HDIB picture = m_background ? *m_background : nullptr;
+    size = GlobalSize(picture);
+    return static_cast<BYTE*>(GlobalLock(picture));
+}
+
+void CWindowNarration::BeginNarrationWait() {
+    if (CWinApp* app = AfxGetApp())
+        app->BeginWaitCursor();
+}
+
+void CWindowNarration::EndNarrationWait() {
+    if (CWinApp* app = AfxGetApp())
+        app->EndWaitCursor();
+}
