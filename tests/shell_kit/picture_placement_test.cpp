@@ -1,4 +1,4 @@
-#include "shell/bitmap_dialog.h"
+#include "shell/dialog_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 #pragma once
-// The picture dialog base: a modal dialog that shows a full-size background
-// picture instead of the system's dialog face, sized and centred to that
-// picture, with the narrator's gem in its top-left corner.
+// Where the picture dialogs stand on the desktop.
 
 #include "platform/ui/wintypes.h"
 
