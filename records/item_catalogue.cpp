@@ -1,0 +1,159 @@
+#include "records/item_catalogue.h"
+
+#include "records/object_list.h"
+
+const CRuntimeClass CIDRay::runtimeClass =
+    CRuntimeClass::Dynamic<CIDRay>("CIDRay", &CDocument::runtimeClass);
+
+namespace {
+
+CString NameKey(const CString& name) {
+    CString key = name;
+    key.Trim();
+    key.MakeLower();
+    return key;
+}
+
+} // namespace
+
+CIDRay::CIDRay()
+    : m_pCatalogueStore(std::make_unique<CFileList>(CFileList::kCatalogue)),
+      m_pCustomStore(std::make_unique<CFileList>(CFileList::kCustomItems)) {}
+
+CIDRay::~CIDRay() {
+    DeleteObjects(m_items);
+    DeleteObjects(m_fileRecords);
+}
+
+const char* CIDRay::CategoryName(int code) {
+    for (const CIDCategory& category : kCIDCategories) {
+        if (category.code == code)
+            return category.name;
+    }
+    return nullptr;
+}
+
+int CIDRay::CategoryCode(const CString& name) {
+    for (const CIDCategory& category : kCIDCategories) {
+        if (name == category.name)
+            return category.code;
+    }
+    return -1;
+}
+
+void CIDRay::SetCategoryFolder(int code) {
+    if (const char* name = CategoryName(code))
+        m_strCategoryName = name;
+}
+
+void CIDRay::DeleteContents() {
+    DeleteObjects(m_fileRecords);
+}
+
+void CIDRay::CopyFileRecordsToItems() {
+    for (CObject* object : m_fileRecords) {
+        CID* copy = new CID;
+        *copy = *static_cast<CID*>(object);
+        m_items.Add(copy);
+    }
+}
+
+BOOL CIDRay::LoadCategory(int code, BOOL withCustom) {
+    SetCategoryFolder(code);
+    DeleteObjects(m_fileRecords);
+    DeleteObjects(m_items);
+    const CString category = m_strCategoryName;
+
+    CString path = m_pCatalogueStore->FindByName(category);
+    if (!path.IsEmpty() && OnOpenDocument(path))
+        CopyFileRecordsToItems();
+    DeleteObjects(m_fileRecords);
+
+    if (withCustom) {
+        // A fresh store, so that an index changed meanwhile is read again.
+        m_pCustomStore.reset();
+        m_pCustomStore = std::make_unique<CFileList>(CFileList::kCustomItems);
+        path = m_pCustomStore->FindByName(category);
+        if (!path.IsEmpty() && OnOpenDocument(path))
+            CopyFileRecordsToItems();
+    }
+    return TRUE;
+}
+
+BOOL CIDRay::LoadCategoryByName(const CString& name) {
+    int code = CategoryCode(name);
+    return LoadCategory(code < 0 ? 0 : code, FALSE);
+}
+
+CID* CIDRay::FindByName(const CString& name) {
+    const CString wanted = NameKey(name);
+    for (CObject* object : m_items) {
+        CID* item = static_cast<CID*>(object);
+        if (NameKey(item->GetName()) == wanted)
+            return item;
+    }
+    return nullptr;
+}
+
+BOOL CIDRay::AddCustomItem(int code, const CObArray& items) {
+    // Copies first: `items` may be this catalogue's own item array.
+    CObArray loaded;
+    CObArray written;
+    for (CObject* object : items) {
+        const CID* item = static_cast<const CID*>(object);
+        if (!item || item->m_nID != -1)
+            continue;
+        CID* copy = new CID;
+        *copy = *item;
+        loaded.Add(copy);
+        copy = new CID;
+        *copy = *item;
+        written.Add(copy);
+    }
+    SetCategoryFolder(code);
+    DeleteObjects(m_fileRecords);
+    DeleteObjects(m_items);
+    m_items.Copy(loaded);
+    m_fileRecords.Copy(written);
+
+    CString path = m_pCustomStore->FindByName(m_strCategoryName);
+    if (path.IsEmpty())
+        path = m_pCustomStore->AddEntry(m_strCategoryName);
+    // An unusable store has said why already.
+    if (path.IsEmpty())
+        return FALSE;
+    return OnSaveDocument(path);
+}
+
+BOOL CIDRay::SaveCategory(const CString& name) {
+    m_strCategoryName = name;
+    DeleteObjects(m_fileRecords);
+    for (CObject* object : m_items) {
+        const CID* item = static_cast<const CID*>(object);
+        if (item->m_nID == -1)
+            continue;
+        CID* written = new CID;
+        *written = *item;
+        m_fileRecords.Add(written);
+    }
+    CString path = m_pCatalogueStore->FindByName(name);
+    if (path.IsEmpty())
+        path = m_pCatalogueStore->AddEntry(name);
+    if (path.IsEmpty())
+        return FALSE;
+    return OnSaveDocument(path);
+}
+
+void CIDRay::Serialize(CArchive& ar) {
+    SerializeCategory(ar, m_strCategoryName, m_fileRecords);
+}
+
+void CIDRay::SerializeCategory(CArchive& ar, CString& name, CObArray& records) {
+    if (ar.IsStoring()) {
+        ar << name;
+        WriteObjectList(ar, records);
+    } else {
+        ar >> name;
+        ReadObjectList(ar, records, RUNTIME_CLASS(CID));
+    }
+}

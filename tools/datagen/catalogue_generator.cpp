@@ -1,0 +1,79 @@
+// Compiles data/catalogue into the CD folder's "\Cid\" store: the index
+// "index.cid" and one data file per category, each holding the category's
+// name and its records. The installed folder gets an empty "\Custom\" store
+// for the users' own items.
+
+#include "platform/core/archive.h"
+#include "platform/core/collections.h"
+#include "platform/core/file.h"
+#include "platform/core/paths.h"
+#include "records/item_catalogue.h"
+#include "tools/datagen/catalogue_source.h"
+#include "tools/datagen/generator.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+namespace datagen {
+
+namespace {
+
+// Writes a file through an archive.
+template <class Write> void WriteArchive(const CString& path, Write write) {
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
+        throw std::runtime_error("cannot write " + path.str());
+    CArchive ar(&file, CArchive::store);
+    write(ar);
+    ar.Close();
+    file.Close();
+}
+
+// A store's index: the display names, then the data-file names.
+void WriteIndex(const CString& path, CStringArray& names, CStringArray& files) {
+    WriteArchive(path, [&](CArchive& ar) {
+        names.Serialize(ar);
+        files.Serialize(ar);
+    });
+}
+
+// The data-file name of a category: its code in eight digits.
+CString DataFileName(int code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%08d.dat", code);
+    return name;
+}
+
+void BuildCatalogue(const Folders& folders) {
+    const std::filesystem::path source = vyx::NativePath(folders.source) / "catalogue";
+    const CString cid = (vyx::NativePath(folders.cd) / "Cid").string();
+    MakeFolders(cid);
+    CStringArray names;
+    CStringArray files;
+    for (const CIDCategory& category : kCIDCategories) {
+        CatalogueSource data = ReadCatalogueFile(source, category.name, category.code);
+        CObArray records;
+        for (auto& item : data.records)
+            records.Add(item.get());
+        CString name = category.name;
+        CString file = DataFileName(category.code);
+        WriteArchive(cid + "/" + file,
+                     [&](CArchive& ar) { CIDRay::SerializeCategory(ar, name, records); });
+        names.Add(name);
+        files.Add(file);
+    }
+    WriteIndex(cid + "/index.cid", names, files);
+
+    const CString custom = (vyx::NativePath(folders.install) / "Custom").string();
+    MakeFolders(custom);
+    CStringArray none;
+    CStringArray noFiles;
+    WriteIndex(custom + "/index.cus", none, noFiles);
+}
+
+const RegisterGenerator registerCatalogue("item catalogue", BuildCatalogue);
+
+} // namespace
+
+} // namespace datagen
