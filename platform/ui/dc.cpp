@@ -1,0 +1,1075 @@
+#include "platform/ui/dc.h"
+
+#include "platform/ui/qt_text.h"
+#include "platform/ui/wnd.h"
+#include "platform/ui/wnd_host.h"
+
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+CPen* StockPen(int index) {
+    return static_cast<CPen*>(GetStockObject(index));
+}
+CBrush* StockBrush(int index) {
+    return static_cast<CBrush*>(GetStockObject(index));
+}
+CFont* StockFont(int index) {
+    return static_cast<CFont*>(GetStockObject(index));
+}
+int PaletteRealizations = 0;
+} // namespace
+
+QString MapFontFace(const char* face, BYTE pitchAndFamily) {
+    const QString name = QString::fromLatin1(face ? face : "").trimmed();
+    const QString lower = name.toLower();
+    if (lower == "arial" || lower == "ms sans serif" || lower == "helvetica" || lower == "system" ||
+        lower == "ms shell dlg" || lower == "small fonts")
+        return "Liberation Sans";
+    if (lower == "times new roman" || lower == "timesnewroman" || lower == "times" ||
+        lower == "ms serif")
+        return "Liberation Serif";
+    if (lower == "courier new" || lower == "courier" || lower == "fixedsys" || lower == "terminal")
+        return "Liberation Mono";
+    if (!name.isEmpty())
+        return name;
+    if ((pitchAndFamily & 0x3) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN)
+        return "Liberation Mono";
+    if ((pitchAndFamily & 0xF0) == FF_ROMAN)
+        return "Liberation Serif";
+    return "Liberation Sans";
+}
+
+CDC::CDC() {
+    m_state.pen = StockPen(BLACK_PEN);
+    m_state.brush = StockBrush(WHITE_BRUSH);
+    m_state.font = StockFont(SYSTEM_FONT);
+}
+
+CDC::~CDC() {
+    ClosePainter();
+}
+
+void CDC::ClosePainter() {
+    if (!m_painter)
+        return;
+    if (m_sharedPainter) {
+        m_painter->restore();
+    } else if (m_ownsPainter) {
+        vyx::detail::WndHost* host = m_widget ? vyx::detail::WndHost::Of(m_widget) : nullptr;
+        if (host && host->activePainter == m_painter)
+            host->activePainter = nullptr;
+        m_painter->end();
+        delete m_painter;
+        if (m_overlay && m_widget)
+            m_widget->update();
+    }
+    m_painter = nullptr;
+    m_ownsPainter = m_sharedPainter = m_overlay = false;
+}
+
+void CDC::AttachPainter(QPainter* painter, int dpiX, int dpiY) {
+    ClosePainter();
+    m_painter = painter;
+    m_dpiX = dpiX, m_dpiY = dpiY;
+    if (painter && painter->device()) {
+        m_deviceWidth = painter->device()->width();
+        m_deviceHeight = painter->device()->height();
+    }
+}
+
+void CDC::AttachWindow(QWidget* widget) {
+    ClosePainter();
+    m_widget = widget;
+    if (widget)
+        m_deviceWidth = widget->width(), m_deviceHeight = widget->height();
+}
+
+QPainter* CDC::Painter() {
+    if (m_painter || !m_widget)
+        return m_painter;
+    vyx::detail::WndHost* host = vyx::detail::WndHost::Of(m_widget);
+    if (host && host->activePainter) {
+        m_painter = host->activePainter;
+        m_painter->save();
+        m_sharedPainter = true;
+        return m_painter;
+    }
+    if (m_widget->testAttribute(Qt::WA_WState_InPaintEvent)) {
+        m_painter = new QPainter(m_widget);
+        m_ownsPainter = true;
+        if (host)
+            host->activePainter = m_painter;
+        return m_painter;
+    }
+    // Outside painting: draw on a copy of what the window shows; the next
+    // paint puts it on the screen.
+    if (!host)
+        return nullptr;
+    if (host->clientOverlay.isNull() || host->clientOverlay.size() != m_widget->size()) {
+        host->clientOverlay = QImage(m_widget->size(), QImage::Format_ARGB32_Premultiplied);
+        host->clientOverlay.fill(Qt::transparent);
+    }
+    m_painter = new QPainter(&host->clientOverlay);
+    m_ownsPainter = true;
+    m_overlay = true;
+    return m_painter;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC*) {
+    ClosePainter();
+    m_memoryBitmap = std::make_unique<CBitmap>();
+    m_memoryBitmap->CreateCompatibleBitmap(nullptr, 1, 1);
+    m_state.bitmap = m_memoryBitmap.get();
+    m_painter = new QPainter(&m_memoryBitmap->m_image);
+    m_ownsPainter = true;
+    return TRUE;
+}
+
+// --- objects ---
+
+CPen* CDC::SelectObject(CPen* pen) {
+    CPen* old = m_state.pen;
+    if (pen)
+        m_state.pen = pen;
+    return old;
+}
+CBrush* CDC::SelectObject(CBrush* brush) {
+    CBrush* old = m_state.brush;
+    if (brush)
+        m_state.brush = brush;
+    return old;
+}
+CFont* CDC::SelectObject(CFont* font) {
+    CFont* old = m_state.font;
+    if (font)
+        m_state.font = font;
+    return old;
+}
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    CBitmap* old = m_state.bitmap;
+    if (!bitmap || bitmap->m_image.isNull())
+        return old;
+    if (m_painter && m_ownsPainter) {
+        m_painter->end();
+        delete m_painter;
+        m_painter = nullptr;
+        m_ownsPainter = false;
+    }
+    m_state.bitmap = bitmap;
+    if (bitmap->m_image.format() != QImage::Format_RGB32 &&
+        bitmap->m_image.format() != QImage::Format_ARGB32)
+        bitmap->m_image = bitmap->m_image.convertToFormat(QImage::Format_RGB32);
+    m_painter = new QPainter(&bitmap->m_image);
+    m_ownsPainter = true;
+    m_deviceWidth = bitmap->m_image.width(), m_deviceHeight = bitmap->m_image.height();
+    return old;
+}
+CGdiObject* CDC::SelectStockObject(int index) {
+    CGdiObject* object = GetStockObject(index);
+    if (auto* pen = dynamic_cast<CPen*>(object))
+        return SelectObject(pen);
+    if (auto* brush = dynamic_cast<CBrush*>(object))
+        return SelectObject(brush);
+    if (auto* font = dynamic_cast<CFont*>(object))
+        return SelectObject(font);
+    return nullptr;
+}
+
+CPalette* CDC::SelectPalette(CPalette* palette, BOOL) {
+    CPalette* old = m_state.palette;
+    m_state.palette = palette;
+    return old;
+}
+
+UINT CDC::RealizePalette() {
+    // Nothing changes on a true-colour screen; the count lets tests see it.
+    ++PaletteRealizations;
+    if (m_state.palette) {
+        ++m_state.palette->m_realizeCount;
+        return m_state.palette->GetEntryCount();
+    }
+    return 0;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    const COLORREF old = m_state.textColor;
+    m_state.textColor = color;
+    m_textColorSet = true;
+    return old;
+}
+COLORREF CDC::SetBkColor(COLORREF color) {
+    const COLORREF old = m_state.bkColor;
+    m_state.bkColor = color;
+    return old;
+}
+int CDC::SetBkMode(int mode) {
+    const int old = m_state.bkMode;
+    m_state.bkMode = mode;
+    m_bkModeSet = true;
+    return old;
+}
+int CDC::SetROP2(int mode) {
+    const int old = m_state.rop2;
+    m_state.rop2 = mode;
+    return old;
+}
+UINT CDC::SetTextAlign(UINT flags) {
+    const UINT old = m_state.textAlign;
+    m_state.textAlign = flags;
+    return old;
+}
+int CDC::SetStretchBltMode(int mode) {
+    const int old = m_state.stretchMode;
+    m_state.stretchMode = mode;
+    return old;
+}
+int CDC::SetPolyFillMode(int mode) {
+    const int old = m_state.polyFillMode;
+    m_state.polyFillMode = mode;
+    return old;
+}
+
+// --- mapping ---
+
+void CDC::UpdateMappingExtents() {
+    switch (m_state.mapMode) {
+    case MM_TEXT:
+        m_state.windowExt = CSize(1, 1), m_state.viewportExt = CSize(1, 1);
+        break;
+    case MM_LOMETRIC:
+        m_state.windowExt = CSize(254, 254), m_state.viewportExt = CSize(m_dpiX, -m_dpiY);
+        break;
+    case MM_HIMETRIC:
+        m_state.windowExt = CSize(2540, 2540), m_state.viewportExt = CSize(m_dpiX, -m_dpiY);
+        break;
+    case MM_LOENGLISH:
+        m_state.windowExt = CSize(100, 100), m_state.viewportExt = CSize(m_dpiX, -m_dpiY);
+        break;
+    case MM_HIENGLISH:
+        m_state.windowExt = CSize(1000, 1000), m_state.viewportExt = CSize(m_dpiX, -m_dpiY);
+        break;
+    case MM_TWIPS:
+        m_state.windowExt = CSize(1440, 1440), m_state.viewportExt = CSize(m_dpiX, -m_dpiY);
+        break;
+    default:
+        break;
+    }
+}
+
+int CDC::SetMapMode(int mode) {
+    const int old = m_state.mapMode;
+    m_state.mapMode = mode;
+    UpdateMappingExtents();
+    return old;
+}
+
+CPoint CDC::SetWindowOrg(int x, int y) {
+    const CPoint old = m_state.windowOrg;
+    m_state.windowOrg = CPoint(x, y);
+    return old;
+}
+CPoint CDC::SetViewportOrg(int x, int y) {
+    const CPoint old = m_state.viewportOrg;
+    m_state.viewportOrg = CPoint(x, y);
+    return old;
+}
+CPoint CDC::OffsetViewportOrg(int dx, int dy) {
+    const CPoint old = m_state.viewportOrg;
+    m_state.viewportOrg.Offset(dx, dy);
+    return old;
+}
+CSize CDC::SetWindowExt(int cx, int cy) {
+    const CSize old = m_state.windowExt;
+    if (m_state.mapMode == MM_ISOTROPIC || m_state.mapMode == MM_ANISOTROPIC)
+        if (cx != 0 && cy != 0)
+            m_state.windowExt = CSize(cx, cy);
+    return old;
+}
+CSize CDC::SetViewportExt(int cx, int cy) {
+    const CSize old = m_state.viewportExt;
+    if (m_state.mapMode == MM_ISOTROPIC || m_state.mapMode == MM_ANISOTROPIC)
+        if (cx != 0 && cy != 0)
+            m_state.viewportExt = CSize(cx, cy);
+    return old;
+}
+
+double CDC::ScaleX() const {
+    return static_cast<double>(m_state.viewportExt.cx) / m_state.windowExt.cx;
+}
+double CDC::ScaleY() const {
+    return static_cast<double>(m_state.viewportExt.cy) / m_state.windowExt.cy;
+}
+
+QPointF CDC::ToDevice(double x, double y) const {
+    return QPointF((x - m_state.windowOrg.x) * ScaleX() + m_state.viewportOrg.x,
+                   (y - m_state.windowOrg.y) * ScaleY() + m_state.viewportOrg.y);
+}
+
+CRect CDC::ToDeviceRect(int left, int top, int right, int bottom) const {
+    const QPointF a = ToDevice(left, top), b = ToDevice(right, bottom);
+    CRect r(static_cast<int>(std::lround(a.x())), static_cast<int>(std::lround(a.y())),
+            static_cast<int>(std::lround(b.x())), static_cast<int>(std::lround(b.y())));
+    r.NormalizeRect();
+    return r;
+}
+
+void CDC::LPtoDP(LPPOINT points, int count) const {
+    for (int i = 0; i < count; ++i) {
+        const QPointF p = ToDevice(points[i].x, points[i].y);
+        points[i].x = static_cast<LONG>(std::lround(p.x()));
+        points[i].y = static_cast<LONG>(std::lround(p.y()));
+    }
+}
+void CDC::LPtoDP(LPRECT rect) const {
+    LPtoDP(reinterpret_cast<LPPOINT>(rect), 2);
+}
+void CDC::DPtoLP(LPPOINT points, int count) const {
+    for (int i = 0; i < count; ++i) {
+        const double x = (points[i].x - m_state.viewportOrg.x) / ScaleX() + m_state.windowOrg.x;
+        const double y = (points[i].y - m_state.viewportOrg.y) / ScaleY() + m_state.windowOrg.y;
+        points[i].x = static_cast<LONG>(std::lround(x));
+        points[i].y = static_cast<LONG>(std::lround(y));
+    }
+}
+void CDC::DPtoLP(LPRECT rect) const {
+    DPtoLP(reinterpret_cast<LPPOINT>(rect), 2);
+}
+void CDC::LPtoDP(LPSIZE size) const {
+    size->cx = static_cast<LONG>(std::lround(std::abs(size->cx * ScaleX())));
+    size->cy = static_cast<LONG>(std::lround(std::abs(size->cy * ScaleY())));
+}
+void CDC::DPtoLP(LPSIZE size) const {
+    size->cx = static_cast<LONG>(std::lround(std::abs(size->cx / ScaleX())));
+    size->cy = static_cast<LONG>(std::lround(std::abs(size->cy / ScaleY())));
+}
+
+int CDC::SaveDC() {
+    m_saved.push_back(m_state);
+    return static_cast<int>(m_saved.size());
+}
+
+BOOL CDC::RestoreDC(int saved) {
+    if (m_saved.empty())
+        return FALSE;
+    std::size_t index = saved < 0 ? m_saved.size() + static_cast<std::size_t>(saved)
+                                  : static_cast<std::size_t>(saved - 1);
+    if (saved < 0 && static_cast<std::size_t>(-saved) > m_saved.size())
+        return FALSE;
+    if (index >= m_saved.size())
+        return FALSE;
+    m_state = m_saved[index];
+    m_saved.resize(index);
+    return TRUE;
+}
+
+// --- fonts and text ---
+
+int CDC::LogicalToDeviceHeight(int height) const {
+    return static_cast<int>(std::lround(std::abs(height * ScaleY())));
+}
+
+QFont CDC::DeviceFont(const CFont* font) const {
+    const LOGFONT& lf = font ? font->m_font : StockFont(SYSTEM_FONT)->m_font;
+    QFont q(MapFontFace(lf.lfFaceName, lf.lfPitchAndFamily));
+    q.setStyleStrategy(QFont::PreferMatch);
+    int pixels = LogicalToDeviceHeight(lf.lfHeight);
+    if (pixels == 0)
+        pixels = LogicalToDeviceHeight(-12);
+    if (lf.lfHeight > 0) {
+        // A cell height: the character height is the cell less the internal leading.
+        QFont probe = q;
+        probe.setPixelSize(pixels);
+        const double cell = QFontMetricsF(probe).height();
+        if (cell > 0)
+            pixels = std::max(1, static_cast<int>(std::lround(pixels * pixels / cell)));
+    }
+    q.setPixelSize(std::max(1, pixels));
+    q.setWeight(static_cast<QFont::Weight>(
+        std::clamp<int>(lf.lfWeight ? lf.lfWeight : FW_NORMAL, 100, 900)));
+    q.setItalic(lf.lfItalic);
+    q.setUnderline(lf.lfUnderline);
+    q.setStrikeOut(lf.lfStrikeOut);
+    if (lf.lfWidth > 0) {
+        QFont probe = q;
+        const double average = QFontMetricsF(probe).averageCharWidth();
+        const double wanted = std::abs(lf.lfWidth * ScaleX());
+        if (average > 0)
+            q.setStretch(
+                std::clamp(static_cast<int>(std::lround(100 * wanted / average)), 1, 4000));
+    }
+    q.setKerning(false);
+    return q;
+}
+
+QFont CDC::CurrentDeviceFont() const {
+    return DeviceFont(m_state.font);
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text) {
+    return TextOut(x, y, text.c_str(), text.GetLength());
+}
+
+BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
+    const CString value(text, count);
+    const QString q = QStringFromCp1252(value);
+    const QFont font = CurrentDeviceFont();
+    const QFontMetricsF metrics(font);
+    if (m_state.textAlign & TA_UPDATECP)
+        x = m_state.position.x, y = m_state.position.y;
+    const QPointF origin = ToDevice(x, y);
+    const double width = metrics.horizontalAdvance(q);
+    double left = origin.x();
+    const UINT horizontal = m_state.textAlign & TA_CENTER;
+    if (horizontal == TA_CENTER)
+        left -= width / 2;
+    else if (horizontal == TA_RIGHT)
+        left -= width;
+    double top = origin.y();
+    const UINT vertical = m_state.textAlign & TA_BASELINE;
+    if (vertical == TA_BASELINE)
+        top -= metrics.ascent();
+    else if (vertical == TA_BOTTOM)
+        top -= metrics.height();
+    if (m_state.textAlign & TA_UPDATECP) {
+        const double advance = width / std::abs(ScaleX());
+        m_state.position.x +=
+            static_cast<LONG>(std::lround(horizontal == TA_RIGHT ? -advance : advance));
+    }
+    if (m_recording) {
+        DCRecord r;
+        r.kind = DCRecord::Text;
+        r.text = value;
+        r.logical = CRect(x, y, x, y);
+        r.device = CRect(static_cast<int>(left), static_cast<int>(top),
+                         static_cast<int>(left + width), static_cast<int>(top + metrics.height()));
+        r.face = m_state.font ? CString(m_state.font->m_font.lfFaceName) : CString("System");
+        r.fontHeight = m_state.font ? m_state.font->m_font.lfHeight : 16;
+        r.fontWeight = m_state.font ? m_state.font->m_font.lfWeight : FW_BOLD;
+        r.color = m_state.textColor;
+        Record(r);
+    }
+    QPainter* p = Painter();
+    if (!p)
+        return TRUE;
+    p->save();
+    ApplyClip(*p);
+    ApplyRop(*p);
+    p->setFont(font);
+    const QRectF box(left, top, width, metrics.height());
+    if (m_state.bkMode == OPAQUE)
+        p->fillRect(box, ToQColor(m_state.bkColor));
+    p->setPen(ToQColor(m_state.textColor));
+    const int escapement = m_state.font ? m_state.font->m_font.lfEscapement : 0;
+    if (escapement != 0) {
+        p->translate(origin);
+        p->rotate(-escapement / 10.0);
+        p->drawText(QPointF(left - origin.x(), top - origin.y() + metrics.ascent()), q);
+    } else {
+        p->drawText(QPointF(left, top + metrics.ascent()), q);
+    }
+    p->restore();
+    return TRUE;
+}
+
+int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
+    QString q = QStringFromCp1252(text);
+    if (!(format & DT_NOPREFIX))
+        q = StripMnemonic(q);
+    const QFont font = CurrentDeviceFont();
+    const QFontMetricsF metrics(font);
+    CRect device = ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+    int flags = 0;
+    flags |= (format & DT_CENTER)  ? Qt::AlignHCenter
+             : (format & DT_RIGHT) ? Qt::AlignRight
+                                   : Qt::AlignLeft;
+    if (format & DT_SINGLELINE)
+        flags |= (format & DT_VCENTER)  ? Qt::AlignVCenter
+                 : (format & DT_BOTTOM) ? Qt::AlignBottom
+                                        : Qt::AlignTop;
+    else
+        flags |= Qt::AlignTop;
+    if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE))
+        flags |= Qt::TextWordWrap;
+    if (format & DT_EXPANDTABS)
+        flags |= Qt::TextExpandTabs;
+    if (format & DT_SINGLELINE)
+        q.replace(u'\n', u' ').remove(u'\r');
+    const QRectF area(device.left, device.top, std::max(device.Width(), 0),
+                      std::max(device.Height(), 0));
+    const QRectF bounds = metrics.boundingRect((format & DT_CALCRECT) && !(flags & Qt::TextWordWrap)
+                                                   ? QRectF(area.left(), area.top(), 1e6, 1e6)
+                                                   : area,
+                                               flags, q);
+    const int heightDevice = static_cast<int>(std::ceil(bounds.height()));
+    const int heightLogical = static_cast<int>(std::lround(heightDevice / std::abs(ScaleY())));
+    if (format & DT_CALCRECT) {
+        const int widthLogical =
+            static_cast<int>(std::lround(std::ceil(bounds.width()) / std::abs(ScaleX())));
+        if (!(flags & Qt::TextWordWrap))
+            rect->right = rect->left + widthLogical;
+        rect->bottom = rect->top + (ScaleY() < 0 ? -heightLogical : heightLogical);
+        return heightLogical;
+    }
+    if (m_recording) {
+        DCRecord r;
+        r.kind = DCRecord::Text;
+        r.text = Cp1252FromQString(q);
+        r.logical = CRect(rect->left, rect->top, rect->right, rect->bottom);
+        r.device = device;
+        r.face = m_state.font ? CString(m_state.font->m_font.lfFaceName) : CString("System");
+        r.fontHeight = m_state.font ? m_state.font->m_font.lfHeight : 16;
+        r.fontWeight = m_state.font ? m_state.font->m_font.lfWeight : FW_BOLD;
+        r.color = m_state.textColor;
+        Record(r);
+    }
+    QPainter* p = Painter();
+    if (!p)
+        return heightLogical;
+    p->save();
+    ApplyClip(*p);
+    if (!(format & DT_NOCLIP))
+        p->setClipRect(area, Qt::IntersectClip);
+    p->setFont(font);
+    if (m_state.bkMode == OPAQUE)
+        p->fillRect(bounds, ToQColor(m_state.bkColor));
+    p->setPen(ToQColor(m_state.textColor));
+    p->drawText(area, flags, q);
+    p->restore();
+    return heightLogical;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const {
+    const QFontMetricsF metrics(CurrentDeviceFont());
+    const double width = metrics.horizontalAdvance(QStringFromCp1252(text));
+    return CSize(static_cast<int>(std::lround(width / std::abs(ScaleX()))),
+                 static_cast<int>(std::lround(metrics.height() / std::abs(ScaleY()))));
+}
+
+CSize CDC::GetTextExtent(LPCTSTR text, int count) const {
+    return GetTextExtent(CString(text, count));
+}
+
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC tm) const {
+    const QFont font = CurrentDeviceFont();
+    const QFontMetricsF metrics(font);
+    const double sy = std::abs(ScaleY()), sx = std::abs(ScaleX());
+    auto ly = [sy](double v) { return static_cast<LONG>(std::lround(v / sy)); };
+    auto lx = [sx](double v) { return static_cast<LONG>(std::lround(v / sx)); };
+    tm->tmAscent = ly(metrics.ascent());
+    tm->tmDescent = ly(metrics.descent());
+    tm->tmHeight = tm->tmAscent + tm->tmDescent;
+    tm->tmInternalLeading = std::max<LONG>(0, tm->tmHeight - ly(font.pixelSize()));
+    tm->tmExternalLeading = ly(std::max(0.0, metrics.leading()));
+    tm->tmAveCharWidth = lx(metrics.averageCharWidth());
+    tm->tmMaxCharWidth = lx(metrics.maxWidth());
+    tm->tmWeight = m_state.font
+                       ? (m_state.font->m_font.lfWeight ? m_state.font->m_font.lfWeight : FW_NORMAL)
+                       : FW_BOLD;
+    tm->tmItalic = font.italic();
+    tm->tmUnderlined = font.underline();
+    tm->tmStruckOut = font.strikeOut();
+    tm->tmPitchAndFamily = m_state.font ? m_state.font->m_font.lfPitchAndFamily : 0;
+    tm->tmCharSet = ANSI_CHARSET;
+    return TRUE;
+}
+
+int CDC::GetTextFace(CString& face) const {
+    face = m_state.font ? CString(m_state.font->m_font.lfFaceName) : CString("System");
+    return face.GetLength();
+}
+
+// --- lines and shapes ---
+
+void CDC::ApplyPen(QPainter& p) const {
+    const CPen* pen = m_state.pen;
+    if (!pen || pen->m_style == PS_NULL) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    const double width = pen->m_width <= 1 ? 1.0 : std::max(1.0, pen->m_width * std::abs(ScaleX()));
+    QPen q(ToQColor(pen->m_color), width);
+    switch (pen->m_style) {
+    case PS_DASH:
+        q.setStyle(Qt::DashLine);
+        break;
+    case PS_DOT:
+        q.setStyle(Qt::DotLine);
+        break;
+    case PS_DASHDOT:
+        q.setStyle(Qt::DashDotLine);
+        break;
+    case PS_DASHDOTDOT:
+        q.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        q.setStyle(Qt::SolidLine);
+        break;
+    }
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    p.setPen(q);
+}
+
+void CDC::ApplyBrush(QPainter& p) const {
+    const CBrush* brush = m_state.brush;
+    if (!brush || brush->m_style == BS_NULL) {
+        p.setBrush(Qt::NoBrush);
+        return;
+    }
+    if (brush->m_style == BS_HATCHED) {
+        static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,
+                                                 Qt::FDiagPattern, Qt::BDiagPattern,
+                                                 Qt::CrossPattern, Qt::DiagCrossPattern};
+        p.setBrush(QBrush(ToQColor(brush->m_color), hatches[std::clamp(brush->m_hatch, 0, 5)]));
+        return;
+    }
+    p.setBrush(ToQColor(brush->m_color));
+}
+
+void CDC::ApplyRop(QPainter& p) const {
+    if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster)
+        return;
+    switch (m_state.rop2) {
+    case R2_XORPEN:
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    case R2_NOT:
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        break;
+    case R2_NOTXORPEN:
+        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        break;
+    default:
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
+    }
+}
+
+void CDC::ApplyClip(QPainter& p) const {
+    if (m_state.hasClip)
+        p.setClipRect(
+            QRect(m_state.clip.left, m_state.clip.top, m_state.clip.Width(), m_state.clip.Height()),
+            Qt::IntersectClip);
+}
+
+void CDC::RecordShape(DCRecord::Kind kind, int left, int top, int right, int bottom) {
+    if (!m_recording)
+        return;
+    DCRecord r;
+    r.kind = kind;
+    r.logical = CRect(left, top, right, bottom);
+    r.device = ToDeviceRect(left, top, right, bottom);
+    r.color = m_state.pen ? m_state.pen->m_color : 0;
+    r.penStyle = m_state.pen ? m_state.pen->m_style : PS_SOLID;
+    r.penWidth = m_state.pen ? m_state.pen->m_width : 1;
+    r.rop2 = m_state.rop2;
+    Record(r);
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    const CPoint old = m_state.position;
+    m_state.position = CPoint(x, y);
+    return old;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    const CPoint from = m_state.position;
+    m_state.position = CPoint(x, y);
+    if (m_recording) {
+        DCRecord r;
+        r.kind = DCRecord::Line;
+        r.logical = CRect(from.x, from.y, x, y);
+        const QPointF a = ToDevice(from.x, from.y), b = ToDevice(x, y);
+        r.device =
+            CRect(static_cast<int>(std::lround(a.x())), static_cast<int>(std::lround(a.y())),
+                  static_cast<int>(std::lround(b.x())), static_cast<int>(std::lround(b.y())));
+        r.color = m_state.pen ? m_state.pen->m_color : 0;
+        r.penStyle = m_state.pen ? m_state.pen->m_style : PS_SOLID;
+        r.penWidth = m_state.pen ? m_state.pen->m_width : 1;
+        r.rop2 = m_state.rop2;
+        Record(r);
+    }
+    QPainter* p = Painter();
+    if (!p)
+        return TRUE;
+    p->save();
+    ApplyClip(*p);
+    ApplyPen(*p);
+    ApplyRop(*p);
+    // The end point itself is not drawn, as on the original system.
+    QPointF a = ToDevice(from.x, from.y), b = ToDevice(x, y);
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double length = std::hypot(dx, dy);
+    if (length >= 1) {
+        a += QPointF(0.5, 0.5);
+        b += QPointF(0.5 - dx / length, 0.5 - dy / length);
+        p->drawLine(a, b);
+    }
+    p->restore();
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+    RecordShape(DCRecord::Rectangle, left, top, right, bottom);
+    QPainter* p = Painter();
+    if (!p)
+        return TRUE;
+    const CRect d = ToDeviceRect(left, top, right, bottom);
+    p->save();
+    ApplyClip(*p);
+    ApplyRop(*p);
+    ApplyBrush(*p);
+    ApplyPen(*p);
+    const double w = p->pen().style() == Qt::NoPen ? 0 : p->pen().widthF();
+    p->drawRect(QRectF(d.left + w / 2, d.top + w / 2, std::max(0.0, d.Width() - w),
+                       std::max(0.0, d.Height() - w)));
+    p->restore();
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
+    RecordShape(DCRecord::Ellipse, left, top, right, bottom);
+    QPainter* p = Painter();
+    if (!p)
+        return TRUE;
+    const CRect d = ToDeviceRect(left, top, right, bottom);
+    p->save();
+    ApplyClip(*p);
+    ApplyRop(*p);
+    ApplyBrush(*p);
+    ApplyPen(*p);
+    const double w = p->pen().style() == Qt::NoPen ? 0 : p->pen().widthF();
+    p->drawEllipse(QRectF(d.left + w / 2, d.top + w / 2, std::max(0.0, d.Width() - w),
+                          std::max(0.0, d.Height() - w)));
+    p->restore();
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* points, int count) {
+    if (count < 2)
+        return FALSE;
+    if (m_recording) {
+        DCRecord r;
+        r.kind = DCRecord::Polygon;
+        CRect bounds(points[0].x, points[0].y, points[0].x, points[0].y);
+        for (int i = 0; i < count; ++i) {
+            r.points.push_back(CPoint(points[i]));
+            bounds.UnionRect(bounds, CRect(points[i].x, points[i].y, points[i].x, points[i].y));
+        }
+        r.logical = bounds;
+        r.device = ToDeviceRect(bounds.left, bounds.top, bounds.right, bounds.bottom);
+        r.color = m_state.pen ? m_state.pen->m_color : 0;
+        r.rop2 = m_state.rop2;
+        Record(r);
+    }
+    QPainter* p = Painter();
+    if (!p)
+        return TRUE;
+    QPolygonF polygon;
+    for (int i = 0; i < count; ++i)
+        polygon << ToDevice(points[i].x, points[i].y) + QPointF(0.5, 0.5);
+    p->save();
+    ApplyClip(*p);
+    ApplyRop(*p);
+    ApplyBrush(*p);
+    ApplyPen(*p);
+    p->drawPolygon(polygon, m_state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    p->restore();
+    return TRUE;
+}
+
+BOOL CDC::Polyline(const POINT* points, int count) {
+    if (count < 2)
+        return FALSE;
+    const CPoint saved = m_state.position;
+    MoveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i)
+        LineTo(points[i].x, points[i].y);
+    m_state.position = saved;
+    return TRUE;
+}
+
+void CDC::FillRect(LPCRECT rect, CBrush* brush) {
+    if (!rect || !brush)
+        return;
+    if (m_recording) {
+        DCRecord r;
+        r.kind = DCRecord::FillRect;
+        r.logical = CRect(*rect);
+        r.device = ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+        r.color = brush->m_color;
+        Record(r);
+    }
+    QPainter* p = Painter();
+    if (!p || brush->m_style == BS_NULL)
+        return;
+    const CRect d = ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+    p->save();
+    ApplyClip(*p);
+    CBrush* old = m_state.brush;
+    m_state.brush = brush;
+    ApplyBrush(*p);
+    m_state.brush = old;
+    p->setPen(Qt::NoPen);
+    p->drawRect(QRect(d.left, d.top, d.Width(), d.Height()));
+    p->restore();
+}
+
+void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
+    CBrush brush(color);
+    const COLORREF oldBk = m_state.bkColor;
+    FillRect(rect, &brush);
+    m_state.bkColor = color;
+    (void)oldBk;
+}
+
+void CDC::FrameRect(LPCRECT rect, CBrush* brush) {
+    if (!rect || !brush)
+        return;
+    CRect r(*rect);
+    FillRect(CRect(r.left, r.top, r.right, r.top + 1), brush);
+    FillRect(CRect(r.left, r.bottom - 1, r.right, r.bottom), brush);
+    FillRect(CRect(r.left, r.top, r.left + 1, r.bottom), brush);
+    FillRect(CRect(r.right - 1, r.top, r.right, r.bottom), brush);
+}
+
+void CDC::InvertRect(LPCRECT rect) {
+    QPainter* p = Painter();
+    if (!p || !rect)
+        return;
+    const CRect d = ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+    p->save();
+    if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster)
+        p->setCompositionMode(QPainter::RasterOp_NotDestination);
+    p->fillRect(QRect(d.left, d.top, d.Width(), d.Height()), Qt::white);
+    p->restore();
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
+    if (m_recording) {
+        DCRecord r;
+        r.kind = DCRecord::Pixel;
+        r.logical = CRect(x, y, x + 1, y + 1);
+        r.device = ToDeviceRect(x, y, x + 1, y + 1);
+        r.color = color;
+        Record(r);
+    }
+    QPainter* p = Painter();
+    if (!p)
+        return color;
+    const QPointF d = ToDevice(x, y);
+    p->save();
+    ApplyClip(*p);
+    p->fillRect(QRectF(std::floor(d.x()), std::floor(d.y()), 1, 1), ToQColor(color));
+    p->restore();
+    return color;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+    if (!m_state.bitmap || m_state.bitmap->m_image.isNull())
+        return 0xFFFFFFFF;
+    const QPointF d = ToDevice(x, y);
+    const QImage& image = m_state.bitmap->m_image;
+    const QPoint p(static_cast<int>(d.x()), static_cast<int>(d.y()));
+    if (!image.rect().contains(p))
+        return 0xFFFFFFFF;
+    const QRgb c = image.pixel(p);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+// --- pictures ---
+
+BOOL CDC::DrawImage(const CRect& dest, const QImage& image, const CRect& source) {
+    if (image.isNull())
+        return FALSE;
+    if (m_recording) {
+        DCRecord r;
+        r.kind = DCRecord::Picture;
+        r.logical = dest;
+        r.device = ToDeviceRect(dest.left, dest.top, dest.right, dest.bottom);
+        r.text.Format("%dx%d", image.width(), image.height());
+        Record(r);
+    }
+    QPainter* p = Painter();
+    if (!p)
+        return TRUE;
+    const CRect d = ToDeviceRect(dest.left, dest.top, dest.right, dest.bottom);
+    p->save();
+    ApplyClip(*p);
+    if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster)
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p->drawImage(QRect(d.left, d.top, d.Width(), d.Height()), image,
+                 QRect(source.left, source.top, source.Width(), source.Height()));
+    p->restore();
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop) {
+    return StretchBlt(x, y, width, height, source, sx, sy, width, height, rop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw,
+                     int sh, DWORD rop) {
+    QPainter* p = Painter();
+    const CRect d = ToDeviceRect(x, y, x + width, y + height);
+    if (rop == BLACKNESS || rop == WHITENESS || rop == PATCOPY) {
+        if (p)
+            p->fillRect(QRect(d.left, d.top, d.Width(), d.Height()),
+                        rop == BLACKNESS   ? QColor(Qt::black)
+                        : rop == WHITENESS ? QColor(Qt::white)
+                                           : ToQColor(m_state.brush ? m_state.brush->m_color : 0));
+        return TRUE;
+    }
+    if (!source || !source->m_state.bitmap)
+        return FALSE;
+    if (source->m_painter && source->m_ownsPainter)
+        source->m_painter->end(), delete source->m_painter, source->m_painter = nullptr,
+                                                            source->m_ownsPainter = false;
+    const QImage image = source->m_state.bitmap->m_image;
+    if (source->m_state.bitmap)
+        source->m_painter = new QPainter(&source->m_state.bitmap->m_image),
+        source->m_ownsPainter = true;
+    if (m_recording) {
+        DCRecord r;
+        r.kind = DCRecord::Picture;
+        r.logical = CRect(x, y, x + width, y + height);
+        r.device = d;
+        r.text.Format("%dx%d", sw, sh);
+        Record(r);
+    }
+    if (!p)
+        return TRUE;
+    p->save();
+    ApplyClip(*p);
+    if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster) {
+        switch (rop) {
+        case SRCINVERT:
+            p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            break;
+        case SRCAND:
+            p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            break;
+        case SRCPAINT:
+            p->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+            break;
+        default:
+            p->setCompositionMode(QPainter::CompositionMode_Source);
+            break;
+        }
+    }
+    p->drawImage(QRect(d.left, d.top, d.Width(), d.Height()), image, QRect(sx, sy, sw, sh));
+    p->restore();
+    return TRUE;
+}
+
+int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
+    const CRect d = ToDeviceRect(left, top, right, bottom);
+    if (m_state.hasClip) {
+        CRect both;
+        both.IntersectRect(m_state.clip, d);
+        m_state.clip = both;
+    } else {
+        m_state.clip = d;
+        m_state.hasClip = true;
+    }
+    return m_state.clip.IsRectEmpty() ? 1 : 2;
+}
+
+int CDC::GetClipBox(LPRECT rect) const {
+    CRect d = m_state.hasClip ? m_state.clip : CRect(0, 0, m_deviceWidth, m_deviceHeight);
+    DPtoLP(&d);
+    d.NormalizeRect();
+    *rect = d;
+    return 2;
+}
+
+int CDC::GetDeviceCaps(int index) const {
+    const int width = m_deviceWidth > 0 ? m_deviceWidth : GetDesktopRect().Width();
+    const int height = m_deviceHeight > 0 ? m_deviceHeight : GetDesktopRect().Height();
+    switch (index) {
+    case HORZRES:
+        return m_printing || m_recording ? width : GetDesktopRect().Width();
+    case VERTRES:
+        return m_printing || m_recording ? height : GetDesktopRect().Height();
+    case HORZSIZE:
+        return static_cast<int>(std::lround(width * 25.4 / m_dpiX));
+    case VERTSIZE:
+        return static_cast<int>(std::lround(height * 25.4 / m_dpiY));
+    case BITSPIXEL:
+        return m_printing ? 24 : 32;
+    case PLANES:
+        return 1;
+    case NUMCOLORS:
+        return -1;
+    case TECHNOLOGY:
+        return m_printing ? DT_RASPRINTER : DT_RASDISPLAY;
+    case RASTERCAPS:
+        return 0x0001 | 0x0008 | 0x0800; // bit blits, bitmaps, stretch; no palette
+    case LOGPIXELSX:
+        return m_dpiX;
+    case LOGPIXELSY:
+        return m_dpiY;
+    case SIZEPALETTE:
+        return 0;
+    case NUMRESERVED:
+        return 20;
+    case PHYSICALWIDTH:
+        return width;
+    case PHYSICALHEIGHT:
+        return height;
+    case PHYSICALOFFSETX:
+    case PHYSICALOFFSETY:
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CDC::Record(DCRecord record) {
+    record.page = m_page;
+    m_records.push_back(std::move(record));
+}
+
+// ---------------------------------------------------------------------------
+
+CPaintDC::CPaintDC(CWnd* wnd) {
+    m_pWnd = wnd;
+    AttachWindow(wnd ? wnd->GetSafeHwnd() : nullptr);
+    m_ps.hdc = this;
+    if (wnd)
+        wnd->GetClientRect(&m_ps.rcPaint);
+}
+
+CClientDC::CClientDC(CWnd* wnd) {
+    m_pWnd = wnd;
+    AttachWindow(wnd ? wnd->GetSafeHwnd() : nullptr);
+}
+
+CRecordingDC::CRecordingDC(int dpi, int widthPixels, int heightPixels, bool printer) {
+    m_recording = true;
+    SetDeviceResolution(dpi, dpi);
+    SetDeviceSize(widthPixels, heightPixels);
+    SetPrinting(printer);
+}
+
+std::vector<CString> CRecordingDC::Texts() const {
+    std::vector<CString> texts;
+    for (const DCRecord& r : m_records)
+        if (r.kind == DCRecord::Text)
+            texts.push_back(r.text);
+    return texts;
+}
+
+namespace vyx {
+int PaletteRealizationCount() {
+    return PaletteRealizations;
+}
+} // namespace vyx

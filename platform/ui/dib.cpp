@@ -1,0 +1,540 @@
+#include "platform/ui/dib.h"
+
+#include "platform/ui/shared_palette.h"
+#include "platform/ui/wnd.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+// ---------------------------------------------------------------------------
+// Global memory
+
+struct VyxGlobalBlock {
+    std::vector<BYTE> bytes;
+};
+
+namespace {
+constexpr std::size_t kMaxBlock = 256u * 1024u * 1024u;
+// The largest picture file the programs read.
+constexpr std::uint64_t kMaxPictureFile = 64u * 1024u * 1024u;
+
+std::unordered_map<const void*, VyxGlobalBlock*>& Blocks() {
+    static std::unordered_map<const void*, VyxGlobalBlock*> blocks;
+    return blocks;
+}
+} // namespace
+
+HGLOBAL GlobalAlloc(UINT, std::size_t bytes) {
+    if (bytes == 0 || bytes > kMaxBlock)
+        return nullptr;
+    auto* block = new VyxGlobalBlock;
+    block->bytes.assign(bytes, 0);
+    Blocks()[block->bytes.data()] = block;
+    return block;
+}
+
+void* GlobalLock(HGLOBAL block) {
+    return block ? block->bytes.data() : nullptr;
+}
+BOOL GlobalUnlock(HGLOBAL) {
+    return FALSE;
+}
+std::size_t GlobalSize(HGLOBAL block) {
+    return block ? block->bytes.size() : 0;
+}
+
+HGLOBAL GlobalFree(HGLOBAL block) {
+    if (block) {
+        Blocks().erase(block->bytes.data());
+        delete block;
+    }
+    return nullptr;
+}
+
+std::size_t vyx::BlockSizeAt(const void* pointer) {
+    auto it = Blocks().find(pointer);
+    return it == Blocks().end() ? 0 : it->second->bytes.size();
+}
+
+std::size_t vyx::LiveGlobalBlocks() {
+    return Blocks().size();
+}
+
+// ---------------------------------------------------------------------------
+// Parsing
+
+namespace {
+
+DWORD Read32(const BYTE* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24);
+}
+WORD Read16(const BYTE* p) {
+    return static_cast<WORD>(p[0] | (p[1] << 8));
+}
+void Write32(BYTE* p, DWORD v) {
+    p[0] = v & 0xFF, p[1] = (v >> 8) & 0xFF, p[2] = (v >> 16) & 0xFF, p[3] = (v >> 24) & 0xFF;
+}
+
+// The header and colour table; the pixel rows only when `withBits`.
+bool ParseHeader(const BYTE* data, std::size_t size, vyx::DibLayout& l, bool withBits) {
+    if (!data || size < 12)
+        return false;
+    l = vyx::DibLayout{};
+    const DWORD headerSize = Read32(data);
+    int planes = 0;
+    DWORD colorsUsed = 0;
+    if (headerSize == 12) {
+        l.core = true;
+        l.width = Read16(data + 4);
+        l.height = Read16(data + 6);
+        planes = Read16(data + 8);
+        l.bitCount = Read16(data + 10);
+        l.entrySize = 3;
+    } else if (headerSize >= 40 && headerSize <= 124) {
+        if (size < headerSize)
+            return false;
+        l.width = static_cast<LONG>(Read32(data + 4));
+        l.height = static_cast<LONG>(Read32(data + 8));
+        planes = Read16(data + 12);
+        l.bitCount = Read16(data + 14);
+        if (Read32(data + 16) != BI_RGB)
+            return false;
+        colorsUsed = Read32(data + 32);
+        l.entrySize = 4;
+    } else {
+        return false;
+    }
+    l.headerSize = headerSize;
+    if (planes != 1 || l.width <= 0 || l.height <= 0 || l.width > 32767 || l.height > 32767)
+        return false;
+    if (l.bitCount != 1 && l.bitCount != 4 && l.bitCount != 8 && l.bitCount != 16 &&
+        l.bitCount != 24 && l.bitCount != 32)
+        return false;
+    if (colorsUsed > 256)
+        return false;
+    if (colorsUsed)
+        l.colors = static_cast<int>(colorsUsed);
+    else
+        l.colors = l.bitCount == 1 ? 2 : l.bitCount == 4 ? 16 : l.bitCount == 8 ? 256 : 0;
+    if (l.core && l.bitCount > 8)
+        l.colors = 0;
+    l.bitsOffset = l.headerSize + static_cast<std::size_t>(l.colors) * l.entrySize;
+    if (l.bitsOffset > size)
+        return false;
+    l.stride =
+        ((static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.bitCount) + 31) / 32) * 4;
+    l.bitsSize = l.stride * static_cast<std::size_t>(l.height);
+    if (withBits && l.bitsSize > size - l.bitsOffset)
+        return false;
+    return true;
+}
+
+bool HeaderAt(const void* header, vyx::DibLayout& layout) {
+    const std::size_t size = vyx::BlockSizeAt(header);
+    return size && ParseHeader(static_cast<const BYTE*>(header), size, layout, false);
+}
+
+} // namespace
+
+bool vyx::ParseDib(const BYTE* data, std::size_t size, DibLayout& layout) {
+    return ParseHeader(data, size, layout, true);
+}
+
+bool vyx::DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
+                     QImage& image) {
+    DibLayout l;
+    if (!ParseDib(data, size, l))
+        return false;
+    const BYTE* table = data + l.headerSize;
+    const BYTE* bits = data + l.bitsOffset;
+    if (l.bitCount <= 8) {
+        QList<QRgb> colors(256, qRgb(0, 0, 0));
+        if (indexPalette) {
+            const auto& entries = indexPalette->Entries();
+            for (std::size_t i = 0; i < entries.size() && i < 256; ++i)
+                colors[static_cast<qsizetype>(i)] =
+                    qRgb(entries[i].peRed, entries[i].peGreen, entries[i].peBlue);
+        } else {
+            for (int i = 0; i < l.colors; ++i) {
+                const BYTE* e = table + static_cast<std::size_t>(i) * l.entrySize;
+                colors[i] = qRgb(e[2], e[1], e[0]);
+            }
+        }
+        image = QImage(l.width, l.height, QImage::Format_Indexed8);
+        image.setColorTable(colors);
+        for (int y = 0; y < l.height; ++y) {
+            const BYTE* row = bits + static_cast<std::size_t>(l.height - 1 - y) * l.stride;
+            uchar* out = image.scanLine(y);
+            for (int x = 0; x < l.width; ++x) {
+                switch (l.bitCount) {
+                case 8:
+                    out[x] = row[x];
+                    break;
+                case 4:
+                    out[x] = (x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4);
+                    break;
+                default:
+                    out[x] = (row[x / 8] >> (7 - (x % 8))) & 1;
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+    image = QImage(l.width, l.height, QImage::Format_RGB32);
+    for (int y = 0; y < l.height; ++y) {
+        const BYTE* row = bits + static_cast<std::size_t>(l.height - 1 - y) * l.stride;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < l.width; ++x) {
+            if (l.bitCount == 24) {
+                const BYTE* p = row + x * 3;
+                out[x] = qRgb(p[2], p[1], p[0]);
+            } else if (l.bitCount == 32) {
+                const BYTE* p = row + x * 4;
+                out[x] = qRgb(p[2], p[1], p[0]);
+            } else {
+                const WORD v = Read16(row + x * 2);
+                out[x] = qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31,
+                              (v & 31) * 255 / 31);
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<BYTE> vyx::PackedDibFromImage(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width(), h = image.height();
+    const std::size_t stride = (static_cast<std::size_t>(w) + 3) & ~std::size_t(3);
+    std::vector<BYTE> out(40 + 1024 + stride * static_cast<std::size_t>(h), 0);
+    BYTE* p = out.data();
+    Write32(p, 40);
+    Write32(p + 4, static_cast<DWORD>(w));
+    Write32(p + 8, static_cast<DWORD>(h));
+    p[12] = 1;
+    p[14] = 8;
+    Write32(p + 20, static_cast<DWORD>(stride * static_cast<std::size_t>(h)));
+    Write32(p + 32, 256);
+    const auto& palette = SharedPalette();
+    for (int i = 0; i < 256; ++i) {
+        p[40 + i * 4] = palette[i].b;
+        p[40 + i * 4 + 1] = palette[i].g;
+        p[40 + i * 4 + 2] = palette[i].r;
+    }
+    QHash<QRgb, int> cache;
+    BYTE* bits = p + 40 + 1024;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        BYTE* row = bits + static_cast<std::size_t>(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = line[x] & 0xFFFFFF;
+            auto it = cache.find(c);
+            if (it == cache.end())
+                it = cache.insert(c, NearestSharedIndex(qRed(c), qGreen(c), qBlue(c)));
+            row[x] = static_cast<BYTE>(it.value());
+        }
+    }
+    return out;
+}
+
+std::vector<BYTE> vyx::BmpFileFromImage(const QImage& image) {
+    std::vector<BYTE> packed = PackedDibFromImage(image);
+    std::vector<BYTE> file(14 + packed.size(), 0);
+    file[0] = 'B', file[1] = 'M';
+    Write32(file.data() + 2, static_cast<DWORD>(file.size()));
+    Write32(file.data() + 10, 14 + 40 + 1024);
+    std::copy(packed.begin(), packed.end(), file.begin() + 14);
+    return file;
+}
+
+std::vector<BYTE> vyx::PackedDibFromFile(const std::vector<BYTE>& fileBytes) {
+    if (fileBytes.size() < 14)
+        return {};
+    std::vector<BYTE> packed(fileBytes.begin() + 14, fileBytes.end());
+    DibLayout layout;
+    if (!ParseDib(packed.data(), packed.size(), layout))
+        return {};
+    return packed;
+}
+
+namespace vyx::detail {
+void RegisterBuiltInPictures();
+}
+
+namespace {
+std::map<UINT, vyx::BitmapMaker>& Makers() {
+    static std::map<UINT, vyx::BitmapMaker> makers;
+    return makers;
+}
+std::map<UINT, std::vector<BYTE>>& ResourceCache() {
+    static std::map<UINT, std::vector<BYTE>> cache;
+    return cache;
+}
+} // namespace
+
+void vyx::RegisterBitmapResource(UINT id, BitmapMaker maker) {
+    Makers()[id] = std::move(maker);
+    ResourceCache().erase(id);
+}
+
+bool vyx::BitmapResourceBytes(UINT id, std::vector<BYTE>& packedDib) {
+    static bool builtIn = false;
+    if (!builtIn) {
+        builtIn = true;
+        detail::RegisterBuiltInPictures();
+    }
+    auto cached = ResourceCache().find(id);
+    if (cached != ResourceCache().end()) {
+        packedDib = cached->second;
+        return true;
+    }
+    std::vector<BYTE> bytes;
+    QFile file(QString(":/bitmaps/%1.bmp").arg(id));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray data = file.readAll();
+        bytes = PackedDibFromFile(std::vector<BYTE>(data.begin(), data.end()));
+    } else if (auto maker = Makers().find(id); maker != Makers().end()) {
+        bytes = PackedDibFromImage(maker->second());
+    }
+    if (bytes.empty())
+        return false;
+    ResourceCache()[id] = bytes;
+    packedDib = std::move(bytes);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// CDibPainter
+
+CDibPainter::CDibPainter() : m_indexedHeader(new BYTE[40 + 512]()) {
+    for (int i = 0; i < 256; ++i) {
+        m_indexedHeader[40 + i * 2] = static_cast<BYTE>(i);
+        m_indexedHeader[40 + i * 2 + 1] = 0;
+    }
+}
+
+CDibPainter::~CDibPainter() {
+    delete[] m_indexedHeader;
+}
+
+int CDibPainter::DIBNumColors(const void* header) {
+    vyx::DibLayout l;
+    return HeaderAt(header, l) ? l.colors : 0;
+}
+
+int CDibPainter::PaletteSize(const void* header) {
+    vyx::DibLayout l;
+    return HeaderAt(header, l) ? static_cast<int>(static_cast<std::size_t>(l.colors) * l.entrySize)
+                               : 0;
+}
+
+BYTE* CDibPainter::FindDIBBits(void* header) {
+    vyx::DibLayout l;
+    return HeaderAt(header, l) ? static_cast<BYTE*>(header) + l.bitsOffset : nullptr;
+}
+
+int CDibPainter::DIBWidth(const void* header) {
+    vyx::DibLayout l;
+    return HeaderAt(header, l) ? l.width : 0;
+}
+
+int CDibPainter::DIBHeight(const void* header) {
+    vyx::DibLayout l;
+    return HeaderAt(header, l) ? l.height : 0;
+}
+
+BYTE* CDibPainter::DIBColorTable(void* header) {
+    vyx::DibLayout l;
+    return HeaderAt(header, l) ? static_cast<BYTE*>(header) + l.headerSize : nullptr;
+}
+
+unsigned CDibPainter::DIBRowBytes(const void* header) {
+    return (static_cast<unsigned>(DIBWidth(header)) + 3u) & ~3u;
+}
+
+HDIB CDibPainter::ReadDIBFile(CFile& file) {
+    const std::uint64_t length = file.GetLength();
+    BYTE fileHeader[14];
+    if (length < 14 || length > kMaxPictureFile || file.Read(fileHeader, 14) != 14)
+        return nullptr;
+    HGLOBAL block = GlobalAlloc(GHND, static_cast<std::size_t>(length));
+    if (!block)
+        return nullptr;
+    const UINT wanted = static_cast<UINT>(length - 14);
+    auto* data = static_cast<BYTE*>(GlobalLock(block));
+    vyx::DibLayout layout;
+    if (file.Read(data, wanted) != wanted || !vyx::ParseDib(data, GlobalSize(block), layout))
+        return GlobalFree(block);
+    return block;
+}
+
+HDIB CDibPainter::LoadDIBResource(UINT id) {
+    if (id == 0)
+        return nullptr;
+    std::vector<BYTE> bytes;
+    if (!vyx::BitmapResourceBytes(id & 0xFFFF, bytes))
+        return nullptr;
+    HGLOBAL block = GlobalAlloc(GHND, bytes.size());
+    if (!block)
+        return nullptr;
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    return block;
+}
+
+BOOL CDibPainter::CreateDIBPalette(HDIB dib, CPalette* palette, BOOL identity) {
+    if (!dib || !palette)
+        return 0;
+    const BYTE* data = static_cast<const BYTE*>(GlobalLock(dib));
+    vyx::DibLayout l;
+    BOOL result = 0;
+    if (ParseHeader(data, GlobalSize(dib), l, false) && l.colors > 0) {
+        std::vector<BYTE> block(8 + 4 * static_cast<std::size_t>(l.colors), 0);
+        auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
+        logical->palVersion = 0x300;
+        logical->palNumEntries = static_cast<WORD>(l.colors);
+        for (int i = 0; i < l.colors; ++i) {
+            const BYTE* e = data + l.headerSize + static_cast<std::size_t>(i) * l.entrySize;
+            logical->palPalEntry[i] = PALETTEENTRY{e[2], e[1], e[0], 0};
+        }
+        palette->DeleteObject();
+        result = palette->CreatePalette(logical);
+    }
+    if (identity)
+        MakeIdentityPalette(palette);
+    return result;
+}
+
+bool CDibPainter::MakeIdentityPalette(CPalette* palette) {
+    if (!palette)
+        return false;
+    // Only a palette device has a system palette to match; the screens this
+    // layer runs on are true-colour, where nothing is to be done.
+    CClientDC dc(CWnd::GetActiveWindow());
+    const int colors = dc.GetDeviceCaps(NUMCOLORS);
+    if (!(dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE) || colors > 256 || colors == -1)
+        return false;
+    const int size = std::min(dc.GetDeviceCaps(SIZEPALETTE), 256);
+    std::vector<PALETTEENTRY> entries(static_cast<std::size_t>(size));
+    palette->GetPaletteEntries(0, static_cast<UINT>(size), entries.data());
+    for (int i = 0; i < size; ++i)
+        entries[static_cast<std::size_t>(i)].peFlags =
+            (i < colors / 2 || i >= size - colors / 2) ? 0 : PC_NOCOLLAPSE;
+    palette->ResizePalette(static_cast<UINT>(size));
+    palette->SetPaletteEntries(0, static_cast<UINT>(size), entries.data());
+    return true;
+}
+
+void CDibPainter::RemapDIBToPalette(HDIB dib, CPalette* palette) {
+    if (!palette || !dib)
+        return;
+    BYTE* data = static_cast<BYTE*>(GlobalLock(dib));
+    vyx::DibLayout l;
+    // Only 8-bit pictures in the 40-byte form are remapped; the colour table
+    // keeps its length, so the pixel rows stay where they are.
+    if (!vyx::ParseDib(data, GlobalSize(dib), l) || l.core || l.bitCount != 8)
+        return;
+    BYTE map[256] = {};
+    for (int i = 0; i < l.colors; ++i) {
+        const BYTE* e = data + l.headerSize + static_cast<std::size_t>(i) * 4;
+        map[i] = static_cast<BYTE>(palette->GetNearestPaletteIndex(RGB(e[2], e[1], e[0])));
+    }
+    BYTE* bits = data + l.bitsOffset;
+    for (std::size_t i = 0; i < l.bitsSize; ++i)
+        bits[i] = map[bits[i]];
+    const int k = PaletteEntryCount(palette);
+    const auto& entries = palette->Entries();
+    for (int i = 0; i < std::min(k, l.colors); ++i) {
+        BYTE* e = data + l.headerSize + static_cast<std::size_t>(i) * 4;
+        e[0] = entries[static_cast<std::size_t>(i)].peBlue;
+        e[1] = entries[static_cast<std::size_t>(i)].peGreen;
+        e[2] = entries[static_cast<std::size_t>(i)].peRed;
+    }
+    Write32(data + 32, static_cast<DWORD>(l.colors));
+}
+
+int CDibPainter::PaletteEntryCount(CPalette* palette) {
+    return palette ? static_cast<int>(palette->GetEntryCount()) : 0;
+}
+
+namespace {
+// Draws the part of `image` at `source` (top-down rows) at `x, y` without scaling.
+void DrawUnscaled(CDC* dc, int x, int y, const QImage& image, QRect source) {
+    const QRect clipped = source.intersected(image.rect());
+    if (clipped.isEmpty())
+        return;
+    x += clipped.left() - source.left();
+    y += clipped.top() - source.top();
+    dc->DrawImage(CRect(x, y, x + clipped.width(), y + clipped.height()), image,
+                  CRect(clipped.left(), clipped.top(), clipped.right() + 1, clipped.bottom() + 1));
+}
+} // namespace
+
+BOOL CDibPainter::PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalette* palette) {
+    if (!dib || !dc || !dest || !source)
+        return 0;
+    QImage image;
+    if (!vyx::DibToImage(static_cast<const BYTE*>(GlobalLock(dib)), GlobalSize(dib), nullptr,
+                         image))
+        return 0;
+    CPalette* old = nullptr;
+    if (palette) {
+        old = dc->SelectPalette(palette, TRUE);
+        dc->RealizePalette();
+    }
+    dc->SetStretchBltMode(COLORONCOLOR);
+    const int height = image.height();
+    const CRect src(*source);
+    const bool sameSize =
+        (dest->right - dest->left) == src.Width() && (dest->bottom - dest->top) == src.Height();
+    BOOL result;
+    if (!sameSize && m_noStretch == 0) {
+        // The source's y counts from the bottom row, as the system's stretch call takes it.
+        const int top = height - src.top - src.Height();
+        dc->DrawImage(CRect(*dest), image, CRect(src.left, top, src.right, top + src.Height()));
+        result = src.Height();
+    } else {
+        if (m_noStretch == 1 && m_keepDestination == 0)
+            *dest = *source;
+        const CRect d(*dest);
+        DrawUnscaled(dc, d.left, d.top, image,
+                     QRect(src.left, src.bottom - d.Height(), d.Width(), d.Height()));
+        result = height & 0xFFFF;
+    }
+    if (palette)
+        dc->SelectPalette(old, TRUE);
+    return result;
+}
+
+BOOL CDibPainter::PaintDIBIndexed(CDC* dc, LPRECT dest, HDIB dib, LPRECT source) {
+    if (!dib || !dc || !dest || !source)
+        return 0;
+    const BYTE* data = static_cast<const BYTE*>(GlobalLock(dib));
+    vyx::DibLayout l;
+    if (!vyx::ParseDib(data, GlobalSize(dib), l))
+        return 0;
+    std::memcpy(m_indexedHeader, data, 40);
+    QImage image;
+    const CPalette* palette = l.bitCount == 8 ? dc->GetCurrentPalette() : nullptr;
+    if (!vyx::DibToImage(data, GlobalSize(dib), palette, image))
+        return 0;
+    const CRect src(*source);
+    // From the picture's origin, which is its bottom-left corner.
+    DrawUnscaled(dc, dest->left, dest->top, image,
+                 QRect(0, image.height() - src.Height(), src.Width(), src.Height()));
+    return src.Height();
+}
+
+CDibHolder::~CDibHolder() {
+    if (m_hDib)
+        GlobalFree(m_hDib);
+}
+
+void FreeDibHandle(HDIB* dib) {
+    if (dib && *dib)
+        *dib = GlobalFree(*dib);
+}

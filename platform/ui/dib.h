@@ -1,0 +1,156 @@
+#pragma once
+// Device-independent bitmaps kept whole in a block of global memory (the
+// header, the colour table, then the pixel rows, bottom row first), and the
+// routines every picture window uses on them: CDibPainter measures, reads,
+// draws, builds palettes and remaps; CDibHolder keeps one picture (or two
+// numbers) in an object array.
+//
+// Every block that comes from a file or a resource is checked before it is
+// used: the header form, the colour count (at most 256) and the length of
+// the pixel rows against the block. A block that fails is refused (0), and
+// the drawing and measuring routines never read outside a block.
+
+#include "platform/core/file.h"
+#include "platform/core/object.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/gdi.h"
+
+#include <QImage>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+// --- global memory ---
+struct VyxGlobalBlock;
+using HGLOBAL = VyxGlobalBlock*;
+using HDIB = HGLOBAL;
+inline constexpr UINT GMEM_FIXED = 0x0000;
+inline constexpr UINT GMEM_MOVEABLE = 0x0002;
+inline constexpr UINT GMEM_ZEROINIT = 0x0040;
+inline constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+// Blocks are always zero-filled. 0 when the size is 0 or too large.
+HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes);
+void* GlobalLock(HGLOBAL block);
+BOOL GlobalUnlock(HGLOBAL block);
+std::size_t GlobalSize(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block); // returns 0
+namespace vyx {
+// The size of the block that starts at `pointer` (0 when it is not a block's start).
+std::size_t BlockSizeAt(const void* pointer);
+std::size_t LiveGlobalBlocks();
+} // namespace vyx
+
+// --- picture headers ---
+inline constexpr DWORD BI_RGB = 0;
+inline constexpr UINT DIB_RGB_COLORS = 0;
+inline constexpr UINT DIB_PAL_COLORS = 1;
+struct BITMAPINFOHEADER {
+    DWORD biSize = 40;
+    LONG biWidth = 0;
+    LONG biHeight = 0;
+    WORD biPlanes = 1;
+    WORD biBitCount = 0;
+    DWORD biCompression = BI_RGB;
+    DWORD biSizeImage = 0;
+    LONG biXPelsPerMeter = 0;
+    LONG biYPelsPerMeter = 0;
+    DWORD biClrUsed = 0;
+    DWORD biClrImportant = 0;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+struct BITMAPCOREHEADER {
+    DWORD bcSize = 12;
+    WORD bcWidth = 0;
+    WORD bcHeight = 0;
+    WORD bcPlanes = 1;
+    WORD bcBitCount = 0;
+};
+static_assert(sizeof(BITMAPCOREHEADER) == 12);
+using LPBITMAPINFOHEADER = BITMAPINFOHEADER*;
+
+namespace vyx {
+
+// Where the parts of a packed picture lie, once it passed the checks.
+struct DibLayout {
+    bool core = false; // the 12-byte header form
+    std::size_t headerSize = 0;
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+    int colors = 0;            // entries of the colour table
+    std::size_t entrySize = 4; // bytes per colour-table entry
+    std::size_t bitsOffset = 0;
+    std::size_t stride = 0;
+    std::size_t bitsSize = 0;
+};
+// Checks a packed picture of `size` bytes; false for anything malformed.
+bool ParseDib(const BYTE* data, std::size_t size, DibLayout& layout);
+
+// The picture as a toolkit image. With `indexPalette`, pixel values of an
+// 8-bit picture are indices into that palette (drawing by palette index).
+bool DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette, QImage& image);
+
+// A packed 8-bit picture of `image` in the shared palette (header, 256
+// colours, rows), and the same as the bytes of a picture file.
+std::vector<BYTE> PackedDibFromImage(const QImage& image);
+std::vector<BYTE> BmpFileFromImage(const QImage& image);
+// A packed picture from a picture file's bytes (file header dropped); empty when malformed.
+std::vector<BYTE> PackedDibFromFile(const std::vector<BYTE>& fileBytes);
+
+// The program's numbered bitmap resources: a toolkit resource
+// ":/bitmaps/<id>.bmp" when the program has one, else a picture registered
+// by code (the layer's own pictures are registered this way).
+bool BitmapResourceBytes(UINT id, std::vector<BYTE>& packedDib);
+using BitmapMaker = std::function<QImage()>;
+void RegisterBitmapResource(UINT id, BitmapMaker maker);
+
+} // namespace vyx
+
+class CDibPainter {
+public:
+    CDibPainter();
+    ~CDibPainter();
+    CDibPainter(const CDibPainter&) = delete;
+    CDibPainter& operator=(const CDibPainter&) = delete;
+
+    int m_noStretch = 1;
+    int m_keepDestination = 0;
+
+    static int DIBNumColors(const void* header);
+    static int PaletteSize(const void* header);
+    static BYTE* FindDIBBits(void* header);
+    static int DIBWidth(const void* header);
+    static int DIBHeight(const void* header);
+    static BYTE* DIBColorTable(void* header);
+    static unsigned DIBRowBytes(const void* header);
+
+    // Reads a whole picture file from the open file; 0 when it is short or malformed.
+    HDIB ReadDIBFile(CFile& file);
+    // Copies a numbered bitmap resource; 0 for id 0 or a missing resource.
+    HDIB LoadDIBResource(UINT id);
+    BOOL CreateDIBPalette(HDIB dib, CPalette* palette, BOOL identity);
+    bool MakeIdentityPalette(CPalette* palette);
+    void RemapDIBToPalette(HDIB dib, CPalette* palette);
+    int PaletteEntryCount(CPalette* palette);
+    BOOL PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalette* palette);
+    BOOL PaintDIBIndexed(CDC* dc, LPRECT dest, HDIB dib, LPRECT source);
+
+private:
+    // The header copy used for drawing by index: 40 bytes, then 256 indices.
+    BYTE* m_indexedHeader;
+};
+
+class CDibHolder : public CObject {
+public:
+    CDibHolder() = default;
+    ~CDibHolder() override;
+    CDibHolder(const CDibHolder&) = delete;
+    CDibHolder& operator=(const CDibHolder&) = delete;
+    int m_first = 0;
+    int m_second = 0;
+    HDIB m_hDib = nullptr;
+};
+
+// Frees a picture handle when it is not 0 and sets it to 0.
+void FreeDibHandle(HDIB* dib);

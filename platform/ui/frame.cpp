@@ -1,0 +1,437 @@
+#include "platform/ui/frame.h"
+
+#include "platform/ui/app.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/wnd_host.h"
+
+#include <QMenu>
+
+const CRuntimeClass CFrameWnd::runtimeClass =
+    CRuntimeClass::Dynamic<CFrameWnd>("CFrameWnd", &CWnd::runtimeClass);
+const CRuntimeClass CView::runtimeClass = CRuntimeClass::Plain("CView", &CWnd::runtimeClass);
+const CRuntimeClass CScrollView::runtimeClass =
+    CRuntimeClass::Plain("CScrollView", &CView::runtimeClass);
+const CRuntimeClass CFormView::runtimeClass =
+    CRuntimeClass::Plain("CFormView", &CScrollView::runtimeClass);
+const CRect CFrameWnd::rectDefault(0, 0, 640, 480);
+
+CFrameWnd* CWnd::GetParentFrame() const {
+    for (CWnd* wnd = GetParent(); wnd; wnd = wnd->GetParent())
+        if (auto* frame = dynamic_cast<CFrameWnd*>(wnd))
+            return frame;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// CMenu
+
+int CMenu::Find(UINT position, UINT flags) const {
+    if (flags & MF_BYPOSITION)
+        return position < m_items.size() ? static_cast<int>(position) : -1;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (!(m_items[i].flags & MF_SEPARATOR) && m_items[i].id == position)
+            return static_cast<int>(i);
+    return -1;
+}
+
+BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR id, LPCTSTR text) {
+    Item item{static_cast<UINT>(id), CString(text ? text : ""), flags & ~MF_BYPOSITION};
+    int at = Find(position, flags);
+    if (at < 0) {
+        if (!(flags & MF_BYPOSITION) && position != static_cast<UINT>(-1))
+            return FALSE;
+        at = static_cast<int>(m_items.size());
+    }
+    m_items.insert(m_items.begin() + at, item);
+    return TRUE;
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, LPCTSTR text) {
+    m_items.push_back(Item{static_cast<UINT>(id), CString(text ? text : ""), flags});
+    return TRUE;
+}
+
+BOOL CMenu::DeleteMenu(UINT position, UINT flags) {
+    const int at = Find(position, flags);
+    if (at < 0)
+        return FALSE;
+    m_items.erase(m_items.begin() + at);
+    return TRUE;
+}
+
+UINT CMenu::CheckMenuItem(UINT id, UINT check) {
+    const int at = Find(id, check & MF_BYPOSITION);
+    if (at < 0)
+        return static_cast<UINT>(-1);
+    const UINT old = m_items[static_cast<std::size_t>(at)].flags & MF_CHECKED;
+    m_items[static_cast<std::size_t>(at)].flags =
+        (m_items[static_cast<std::size_t>(at)].flags & ~MF_CHECKED) | (check & MF_CHECKED);
+    return old;
+}
+
+UINT CMenu::EnableMenuItem(UINT id, UINT enable) {
+    const int at = Find(id, enable & MF_BYPOSITION);
+    if (at < 0)
+        return static_cast<UINT>(-1);
+    auto& flags = m_items[static_cast<std::size_t>(at)].flags;
+    const UINT old = flags & (MF_GRAYED | MF_DISABLED);
+    flags = (flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+    return old;
+}
+
+UINT CMenu::GetMenuState(UINT id, UINT flags) const {
+    const int at = Find(id, flags);
+    return at < 0 ? static_cast<UINT>(-1)
+                  : m_items[static_cast<std::size_t>(at)].flags &
+                        (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_SEPARATOR);
+}
+
+UINT CMenu::GetMenuItemID(int position) const {
+    if (position < 0 || position >= GetMenuItemCount())
+        return static_cast<UINT>(-1);
+    return m_items[static_cast<std::size_t>(position)].flags & MF_SEPARATOR
+               ? 0
+               : m_items[static_cast<std::size_t>(position)].id;
+}
+
+int CMenu::GetMenuString(UINT id, CString& text, UINT flags) const {
+    const int at = Find(id, flags);
+    text = at < 0 ? CString() : m_items[static_cast<std::size_t>(at)].text;
+    return text.GetLength();
+}
+
+// ---------------------------------------------------------------------------
+// CFrameWnd
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() = default;
+
+BOOL CFrameWnd::Create(LPCTSTR className, LPCTSTR title, DWORD style, const RECT& rect,
+                       CWnd* parent, LPCTSTR, DWORD exStyle, CCreateContext* context) {
+    m_strTitle = title ? title : "";
+    return CreateEx(exStyle, className, title, style & ~WS_CHILD, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, parent, 0, context);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT, DWORD style, CWnd* parent, CCreateContext* context) {
+    CString title = m_strTitle;
+    if (title.IsEmpty() && AfxGetApp())
+        title = AfxGetApp()->m_pszAppName;
+    if (context && context->m_pNewDocTemplate)
+        context->m_pNewDocTemplate->GetDocString(title, CDocTemplate::windowTitle);
+    return Create(nullptr, title, style, rectDefault, parent, nullptr, 0, context);
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    auto* context = cs ? static_cast<CCreateContext*>(cs->lpCreateParams) : nullptr;
+    if (context && context->m_pNewViewClass) {
+        auto* view = dynamic_cast<CView*>(context->m_pNewViewClass->CreateObject());
+        if (!view)
+            return -1;
+        CRect client;
+        GetClientRect(&client);
+        if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, AFX_IDW_PANE_FIRST,
+                          context))
+            return -1;
+        SetActiveView(view, FALSE);
+    }
+    return 0;
+}
+
+void CFrameWnd::SetActiveView(CView* view, BOOL) {
+    m_pViewActive = view;
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const {
+    return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+    if (m_pViewActive && m_pViewActive->GetSafeHwnd()) {
+        CRect client;
+        GetClientRect(&client);
+        m_pViewActive->MoveWindow(&client);
+    }
+}
+
+void CFrameWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    RecalcLayout();
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible) {
+    if (m_pViewActive)
+        m_pViewActive->OnInitialUpdate();
+    (void)document;
+    OnUpdateFrameTitle(TRUE);
+    if (makeVisible)
+        ActivateFrame();
+}
+
+void CFrameWnd::ActivateFrame(int cmdShow) {
+    ShowWindow(cmdShow == -1 ? SW_SHOW : cmdShow);
+    if (m_hWnd) {
+        vyx::detail::Raise(m_hWnd);
+        m_hWnd->activateWindow();
+    }
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+    CDocument* document = GetActiveDocument();
+    if (!addToTitle || !document || !m_hWnd)
+        return;
+    const CString title =
+        document->GetTitle().IsEmpty() ? m_strTitle : document->GetTitle() + " - " + m_strTitle;
+    m_hWnd->setWindowTitle(QStringFromCp1252(title));
+}
+
+CMenu* CFrameWnd::GetSystemMenu(BOOL revert) {
+    if (!m_systemMenu || revert) {
+        m_systemMenu = std::make_unique<CMenu>();
+        m_systemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+        m_systemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+        m_systemMenu->AppendMenu(MF_STRING, SC_SIZE, "&Size");
+        m_systemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+        m_systemMenu->AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+        m_systemMenu->AppendMenu(MF_SEPARATOR);
+        m_systemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    }
+    return m_systemMenu.get();
+}
+
+void CFrameWnd::ShowSystemMenu() {
+    if (!m_hWnd)
+        return;
+    QMenu menu;
+    for (const CMenu::Item& item : GetSystemMenu(FALSE)->Items()) {
+        if (item.flags & MF_SEPARATOR) {
+            menu.addSeparator();
+            continue;
+        }
+        if ((item.id == SC_MAXIMIZE && !(m_style & WS_MAXIMIZEBOX)) ||
+            (item.id == SC_SIZE && !(m_style & WS_THICKFRAME)))
+            continue;
+        QAction* action = menu.addAction(QStringFromCp1252(item.text));
+        action->setData(item.id);
+        action->setCheckable((item.flags & MF_CHECKED) != 0);
+        action->setChecked((item.flags & MF_CHECKED) != 0);
+        action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+    }
+    QAction* chosen = menu.exec(m_hWnd->mapToGlobal(QPoint(0, 0)));
+    if (chosen)
+        SendMessage(WM_SYSCOMMAND, chosen->data().toUInt(), 0);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT id, int code) {
+    if (m_pViewActive && m_pViewActive->OnCmdMsg(id, code))
+        return TRUE;
+    if (CWnd::OnCmdMsg(id, code))
+        return TRUE;
+    if (CWinApp* app = AfxGetApp())
+        return app->OnCmdMsg(id, code);
+    return FALSE;
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_SYSKEYDOWN && msg->wParam == VK_SPACE) {
+        ShowSystemMenu();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CFrameWnd::OnClose() {
+    CWinApp* app = AfxGetApp();
+    DestroyWindow();
+    (void)app;
+}
+
+void CFrameWnd::OnDestroy() {
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    CWnd::OnDestroy();
+}
+
+void CFrameWnd::PostNcDestroy() {
+    // Frames made by a document template belong to their window.
+    if (GetRuntimeClass()->m_pfnCreateObject)
+        delete this;
+}
+
+// ---------------------------------------------------------------------------
+// Views
+
+CView::~CView() {
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+int CView::OnCreate(LPCREATESTRUCT cs) {
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    auto* context = cs ? static_cast<CCreateContext*>(cs->lpCreateParams) : nullptr;
+    if (context && context->m_pCurrentDoc) {
+        m_pDocument = context->m_pCurrentDoc;
+        m_pDocument->AddView(this);
+    }
+    return 0;
+}
+
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CView::OnUpdate(CView*, LPARAM, CObject*) {
+    Invalidate(TRUE);
+}
+
+void CView::OnDraw(CDC*) {}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+
+void CView::OnPaint() {
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
+
+void CView::PostNcDestroy() {
+    if (GetRuntimeClass()->m_pfnCreateObject)
+        delete this;
+}
+
+void CScrollView::SetScrollSizes(int mapMode, SIZE total, SIZE, SIZE) {
+    m_mapMode = mapMode;
+    m_totalSize = total;
+}
+
+void CScrollView::ResizeParentToFit(BOOL shrinkOnly) {
+    CFrameWnd* frame = GetParentFrame();
+    if (!frame || !frame->GetSafeHwnd())
+        return;
+    QWidget* top = frame->GetSafeHwnd();
+    QSize size(m_totalSize.cx, m_totalSize.cy);
+    if (shrinkOnly)
+        size = size.boundedTo(top->size());
+    if (!(frame->GetStyle() & WS_THICKFRAME))
+        top->setFixedSize(size);
+    else
+        top->resize(size);
+    frame->RecalcLayout();
+}
+
+void CScrollView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+    if (dc && !dc->IsPrinting())
+        dc->SetMapMode(m_mapMode);
+    CView::OnPrepareDC(dc, info);
+}
+
+CFormView::CFormView(UINT templateId) : m_templateId(templateId) {}
+
+int CFormView::OnCreate(LPCREATESTRUCT cs) {
+    if (CScrollView::OnCreate(cs) == -1)
+        return -1;
+    if (m_hWnd)
+        m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_BTNFACE)));
+    if (const DialogTemplate* t = vyx::FindDialogTemplate(m_templateId)) {
+        if (!vyx::detail::CreateTemplateControls(this, *t, m_templateControls))
+            return -1;
+        const CRect size = vyx::DialogUnitsToPixels(CRect(0, 0, t->cx, t->cy));
+        m_totalSize = size.Size();
+    }
+    return 0;
+}
+
+void CFormView::OnInitialUpdate() {
+    UpdateData(FALSE);
+    CScrollView::OnInitialUpdate();
+}
+
+BOOL CFormView::PreTranslateMessage(MSG* msg) {
+    // Mnemonics of the form's visible controls; Enter and Escape stay with the view.
+    return vyx::detail::HandleDialogKey(this, msg, false) ? TRUE : FALSE;
+}
+
+// ---------------------------------------------------------------------------
+// Document templates
+
+CDocTemplate::CDocTemplate(UINT resourceId, const CRuntimeClass* docClass,
+                           const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
+    : m_nIDResource(resourceId), m_pDocClass(docClass), m_pFrameClass(frameClass),
+      m_pViewClass(viewClass) {}
+
+BOOL CDocTemplate::GetDocString(CString& out, DocStringIndex index) const {
+    CString rest = m_strDocStrings;
+    for (int i = 0; i < index; ++i) {
+        const int at = rest.Find('\n');
+        if (at < 0) {
+            out.Empty();
+            return FALSE;
+        }
+        rest = rest.Mid(at + 1);
+    }
+    const int end = rest.Find('\n');
+    out = end < 0 ? rest : rest.Left(end);
+    return !out.IsEmpty();
+}
+
+CSingleDocTemplate::~CSingleDocTemplate() {
+    if (m_frame && m_frame->GetSafeHwnd())
+        m_frame->DestroyWindow();
+    delete m_pOnlyDoc;
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisible) {
+    bool created = false;
+    if (!m_pOnlyDoc) {
+        auto* document =
+            dynamic_cast<CDocument*>(m_pDocClass ? m_pDocClass->CreateObject() : nullptr);
+        if (!document)
+            return nullptr;
+        auto* frame =
+            dynamic_cast<CFrameWnd*>(m_pFrameClass ? m_pFrameClass->CreateObject() : nullptr);
+        if (!frame) {
+            delete document;
+            return nullptr;
+        }
+        CCreateContext context;
+        context.m_pNewViewClass = m_pViewClass;
+        context.m_pCurrentDoc = document;
+        context.m_pNewDocTemplate = this;
+        context.m_pCurrentFrame = frame;
+        auto alive = frame->AliveToken();
+        if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW, nullptr, &context)) {
+            if (!alive.expired())
+                delete frame;
+            delete document;
+            return nullptr;
+        }
+        m_pOnlyDoc = document;
+        m_frame = frame;
+        created = true;
+    }
+    CDocument* document = m_pOnlyDoc;
+    if (!path) {
+        CString title;
+        if (!GetDocString(title, docName))
+            title = "Untitled";
+        document->SetTitle(title);
+        if (!document->OnNewDocument())
+            return nullptr;
+    } else {
+        if (!document->OnOpenDocument(path))
+            return nullptr;
+        document->SetPathName(path);
+    }
+    if (CWinApp* app = AfxGetApp(); app && created && !app->m_pMainWnd)
+        app->m_pMainWnd = m_frame;
+    if (m_frame)
+        m_frame->InitialUpdateFrame(document, makeVisible);
+    return document;
+}

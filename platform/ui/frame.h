@@ -1,0 +1,187 @@
+#pragma once
+// Frames, views and the single-document template: CMenu (the system menu of
+// a frame), CFrameWnd, CView, CScrollView, CFormView on a dialog template,
+// CDocTemplate and CSingleDocTemplate.
+
+#include "platform/core/document.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/wnd.h"
+
+#include <memory>
+#include <vector>
+
+class CView;
+class CDocTemplate;
+class CPrintInfo;
+
+inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+
+// A menu as a list of items; frames show their system menu from it.
+class CMenu : public CObject {
+public:
+    struct Item {
+        UINT id = 0;
+        CString text;
+        UINT flags = 0; // MF_SEPARATOR, MF_CHECKED, MF_GRAYED
+    };
+    BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr);
+    BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr);
+    BOOL DeleteMenu(UINT position, UINT flags);
+    UINT CheckMenuItem(UINT id, UINT check);
+    UINT EnableMenuItem(UINT id, UINT enable);
+    UINT GetMenuState(UINT id, UINT flags) const;
+    int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
+    UINT GetMenuItemID(int position) const;
+    int GetMenuString(UINT id, CString& text, UINT flags) const;
+    const std::vector<Item>& Items() const { return m_items; }
+
+private:
+    int Find(UINT position, UINT flags) const;
+    std::vector<Item> m_items;
+};
+
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+    CDocTemplate* m_pNewDocTemplate = nullptr;
+    CView* m_pLastView = nullptr;
+    CFrameWnd* m_pCurrentFrame = nullptr;
+};
+
+class CFrameWnd : public CWnd {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    static const CRect rectDefault;
+
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    BOOL Create(LPCTSTR className, LPCTSTR title, DWORD style = WS_OVERLAPPEDWINDOW,
+                const RECT& rect = rectDefault, CWnd* parent = nullptr, LPCTSTR menuName = nullptr,
+                DWORD exStyle = 0, CCreateContext* context = nullptr);
+    virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW,
+                           CWnd* parent = nullptr, CCreateContext* context = nullptr);
+    CView* GetActiveView() const { return m_pViewActive; }
+    void SetActiveView(CView* view, BOOL notify = TRUE);
+    CDocument* GetActiveDocument() const;
+    virtual void RecalcLayout(BOOL notify = TRUE);
+    void InitialUpdateFrame(CDocument* document, BOOL makeVisible);
+    virtual void ActivateFrame(int cmdShow = -1);
+    void SetTitle(LPCTSTR title) { m_strTitle = title; }
+    CString GetTitle() const { return m_strTitle; }
+    virtual void OnUpdateFrameTitle(BOOL addToTitle);
+
+    CMenu* GetSystemMenu(BOOL revert) override;
+    // Shows the system menu at the frame's top-left corner (Alt+Space).
+    void ShowSystemMenu();
+    BOOL OnCmdMsg(UINT id, int code) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnClose() override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+
+protected:
+    CView* m_pViewActive = nullptr;
+    CString m_strTitle;
+
+private:
+    std::unique_ptr<CMenu> m_systemMenu;
+};
+
+class CView : public CWnd, public IDocumentView {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    ~CView() override;
+    CDocument* GetDocument() const { return m_pDocument; }
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
+    virtual void OnDraw(CDC* dc);
+    virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
+    void OnPaint() override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void PostNcDestroy() override;
+    CView* AsView() override { return this; }
+    void OnDocumentUpdate(CView* sender, LPARAM hint, CObject* hintObject) override {
+        OnUpdate(sender, hint, hintObject);
+    }
+
+protected:
+    CDocument* m_pDocument = nullptr;
+};
+
+class CScrollView : public CView {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    void SetScrollSizes(int mapMode, SIZE total, SIZE page = CSize(0, 0), SIZE line = CSize(0, 0));
+    CSize GetTotalSize() const { return m_totalSize; }
+    // Sizes the parent frame so that its client area is the total size.
+    void ResizeParentToFit(BOOL shrinkOnly = TRUE);
+    void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
+
+protected:
+    int m_mapMode = MM_TEXT;
+    CSize m_totalSize;
+};
+
+class CFormView : public CScrollView {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    explicit CFormView(UINT templateId);
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnInitialUpdate() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    UINT GetTemplateId() const { return m_templateId; }
+
+private:
+    UINT m_templateId;
+    std::vector<std::unique_ptr<CWnd>> m_templateControls;
+};
+
+class CDocTemplate : public CObject {
+public:
+    enum DocStringIndex {
+        windowTitle,
+        docName,
+        fileNewName,
+        filterName,
+        filterExt,
+        regFileTypeId,
+        regFileTypeName
+    };
+    CDocTemplate(UINT resourceId, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
+                 const CRuntimeClass* viewClass);
+    ~CDocTemplate() override = default;
+    virtual CDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE) = 0;
+    // The template's strings, separated by "\n" (window title, document name, ...).
+    void SetDocStrings(const char* strings) { m_strDocStrings = strings; }
+    BOOL GetDocString(CString& out, DocStringIndex index) const;
+
+    UINT m_nIDResource;
+    const CRuntimeClass* m_pDocClass;
+    const CRuntimeClass* m_pFrameClass;
+    const CRuntimeClass* m_pViewClass;
+    CString m_strDocStrings;
+};
+
+class CSingleDocTemplate : public CDocTemplate {
+public:
+    using CDocTemplate::CDocTemplate;
+    ~CSingleDocTemplate() override;
+    CDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE) override;
+    CDocument* GetOnlyDocument() const { return m_pOnlyDoc; }
+    CFrameWnd* GetFrame() const { return m_frame; }
+
+private:
+    CDocument* m_pOnlyDoc = nullptr;
+    CFrameWnd* m_frame = nullptr;
+};

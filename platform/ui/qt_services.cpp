@@ -1,0 +1,178 @@
+#include "platform/ui/qt_services.h"
+
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+#include "platform/ui/app.h"
+#include "platform/ui/qt_text.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+class QtMessageBoxes : public IMessageBoxService {
+public:
+    int Show(const CString& text, const CString& caption, UINT type) override {
+        if (!qApp)
+            return vyx::DefaultButtonResult(type);
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(QStringFromCp1252(caption));
+        box.setText(QStringFromCp1252(text));
+        switch (type & MB_ICONMASK) {
+        case MB_ICONHAND:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MB_ICONQUESTION:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MB_ICONEXCLAMATION:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_ICONASTERISK:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        }
+        struct Button {
+            const char* text;
+            int result;
+            QMessageBox::ButtonRole role;
+        };
+        std::vector<Button> buttons;
+        switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            buttons = {{"OK", IDOK, QMessageBox::AcceptRole},
+                       {"Cancel", IDCANCEL, QMessageBox::RejectRole}};
+            break;
+        case MB_ABORTRETRYIGNORE:
+            buttons = {{"&Abort", IDABORT, QMessageBox::RejectRole},
+                       {"&Retry", IDRETRY, QMessageBox::AcceptRole},
+                       {"&Ignore", IDIGNORE, QMessageBox::AcceptRole}};
+            break;
+        case MB_YESNOCANCEL:
+            buttons = {{"&Yes", IDYES, QMessageBox::YesRole},
+                       {"&No", IDNO, QMessageBox::NoRole},
+                       {"Cancel", IDCANCEL, QMessageBox::RejectRole}};
+            break;
+        case MB_YESNO:
+            buttons = {{"&Yes", IDYES, QMessageBox::YesRole}, {"&No", IDNO, QMessageBox::NoRole}};
+            break;
+        case MB_RETRYCANCEL:
+            buttons = {{"&Retry", IDRETRY, QMessageBox::AcceptRole},
+                       {"Cancel", IDCANCEL, QMessageBox::RejectRole}};
+            break;
+        default:
+            buttons = {{"OK", IDOK, QMessageBox::AcceptRole}};
+            break;
+        }
+        std::vector<QPushButton*> made;
+        for (const Button& b : buttons)
+            made.push_back(box.addButton(QString::fromLatin1(b.text), b.role));
+        const std::size_t defaultIndex = ((type & MB_DEFMASK) >> 8);
+        if (defaultIndex < made.size())
+            box.setDefaultButton(made[defaultIndex]);
+        // Escape gives Cancel where there is one, else the only button.
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i].result == IDCANCEL || buttons.size() == 1)
+                box.setEscapeButton(made[i]);
+        box.exec();
+        for (std::size_t i = 0; i < made.size(); ++i)
+            if (box.clickedButton() == made[i])
+                return buttons[i].result;
+        return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
+    }
+};
+
+// "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||" in the toolkit's form.
+QString ToolkitFilter(const CString& filter) {
+    const QStringList parts = QStringFromCp1252(filter).split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        QString name = parts[i];
+        if (!name.contains(u'('))
+            name += " (" + patterns + ")";
+        out << name.section(u'(', 0, 0).trimmed() + " (" + patterns + ")";
+    }
+    return out.join(";;");
+}
+
+class QtFileDialogs : public IFileDialogService {
+public:
+    int Run(const FileDialogRequest& request, CString& path) override {
+        if (!qApp)
+            return IDCANCEL;
+        QFileDialog dialog(QApplication::activeWindow(), QStringFromCp1252(request.title));
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST)
+                               ? QFileDialog::ExistingFile
+                               : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
+        if (!request.filter.IsEmpty())
+            dialog.setNameFilter(ToolkitFilter(request.filter));
+        if (!request.defaultExtension.IsEmpty())
+            dialog.setDefaultSuffix(QStringFromCp1252(request.defaultExtension));
+        if (!request.initialFolder.IsEmpty())
+            dialog.setDirectory(
+                QString::fromStdString(vyx::NativePath(request.initialFolder).string()));
+        if (!request.fileName.IsEmpty())
+            dialog.selectFile(
+                QString::fromStdString(vyx::NativePath(request.fileName).filename().string()));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return IDCANCEL;
+        path =
+            vyx::ProgramPath(std::filesystem::path(dialog.selectedFiles().front().toStdString()));
+        return IDOK;
+    }
+};
+
+} // namespace
+
+void vyx::InstallWindowServices() {
+    vyx::SetMessageBoxes(std::make_shared<QtMessageBoxes>());
+    vyx::SetFileDialogs(std::make_shared<QtFileDialogs>());
+}
+
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName,
+                         DWORD flags, LPCTSTR filter, CWnd*) {
+    m_request.open = openFileDialog != FALSE;
+    m_request.defaultExtension = defaultExtension ? defaultExtension : "";
+    m_request.fileName = fileName ? fileName : "";
+    m_request.flags = flags;
+    m_request.filter = filter ? filter : "";
+}
+
+INT_PTR CFileDialog::DoModal() {
+    CString path;
+    const int result = vyx::FileDialogs().Run(m_request, path);
+    if (result == IDOK)
+        m_path = path;
+    return result;
+}
+
+CString CFileDialog::GetFileName() const {
+    CString path = m_path;
+    path.Replace('/', '\\');
+    const int slash = path.ReverseFind('\\');
+    return slash < 0 ? path : path.Mid(slash + 1);
+}
+
+CString CFileDialog::GetFileExt() const {
+    const CString name = GetFileName();
+    const int dot = name.ReverseFind('.');
+    return dot < 0 ? CString() : name.Mid(dot + 1);
+}
+
+CString CFileDialog::GetFileTitle() const {
+    const CString name = GetFileName();
+    const int dot = name.ReverseFind('.');
+    return dot < 0 ? name : name.Left(dot);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The toolkit side of a window object: every widget the layer makes is a
+// HostWidget<QtClass>, which hands its events to the window object as
+// window messages and keeps the toolkit's own handling as the default.
+
+#include "platform/ui/wnd.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+
+namespace vyx::detail {
+
+// A message posted to a window (PostMessage).
+class PostedMessageEvent : public QEvent {
+public:
+    static QEvent::Type Kind();
+    PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
+        : QEvent(Kind()), message(message), wParam(wParam), lParam(lParam) {}
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+class WndHost {
+public:
+    explicit WndHost(QWidget* self) : m_self(self) {}
+    virtual ~WndHost();
+
+    QWidget* Widget() const { return m_self; }
+    CWnd* owner = nullptr;
+    // The object that takes over again when a subclassing object goes away.
+    CWnd* fallbackOwner = nullptr;
+    int ctrlId = 0;
+    // Statics let clicks through to the window below, as on the original system.
+    bool passesMouseThrough = false;
+    // Owner-drawn buttons ask their parent to draw them.
+    bool ownerDrawn = false;
+    // The kind of control colour request the parent gets (CTLCOLOR_*).
+    UINT ctlColorType = 4;
+    // The painter of the paint in progress, shared by client DCs made meanwhile.
+    QPainter* activePainter = nullptr;
+    // Drawing made through a client DC outside painting, shown by the next paint.
+    QImage clientOverlay;
+
+    // The toolkit's own handling of an event.
+    virtual bool BaseEvent(QEvent* event) = 0;
+    // Called by the widget's event(); true when the event was handled as a message.
+    bool Dispatch(QEvent* event);
+
+    static WndHost* Of(const QWidget* widget);
+
+private:
+    bool Deliver(QEvent* event, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Paint(QEvent* event);
+    bool Key(QEvent* event);
+    QWidget* m_self;
+};
+
+template <class Base> class HostWidget : public Base, public WndHost {
+public:
+    template <class... Args>
+    explicit HostWidget(Args&&... args) : Base(std::forward<Args>(args)...), WndHost(this) {}
+    bool BaseEvent(QEvent* event) override { return Base::event(event); }
+
+protected:
+    bool event(QEvent* event) override {
+        if (Dispatch(event))
+            return true;
+        return Base::event(event);
+    }
+};
+
+// The message being processed by a window, so that Default() can reach the
+// toolkit event behind it.
+struct MessageContext {
+    CWnd* wnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    QEvent* event;
+    WndHost* host;
+    bool defaultDone;
+};
+MessageContext* CurrentContext(const CWnd* wnd);
+
+// Sends a control's notification to its parent as WM_COMMAND.
+void NotifyParent(QWidget* control, WORD code);
+// Sends a WM_NOTIFY from a control to its parent.
+LRESULT NotifyParent(QWidget* control, NMHDR& header);
+
+// Hands a message to the application's PreTranslateMessage (or, without an
+// application, to the windows from the message's window up to its top level).
+bool RunPreTranslate(MSG& msg);
+bool WalkPreTranslateTree(MSG& msg);
+
+// Installs the program-wide message filter once a toolkit application exists.
+void EnsureMessageFilter();
+
+// Brings a window to the top (a no-op on platforms without stacking).
+void Raise(QWidget* widget);
+
+// Key translation between the toolkit and the virtual keys.
+UINT VirtualKeyFromQt(int key);
+int QtKeyFromVirtualKey(UINT vk);
+
+// Mnemonic handling of dialogs and form views: the visible, enabled control
+// whose text has "&" + `ch`, or null.
+CWnd* FindMnemonicControl(CWnd* parent, QChar ch);
+// Presses a control as its mnemonic does (buttons click, a label moves the
+// focus to the next control).
+void ActivateMnemonic(CWnd* control);
+
+} // namespace vyx::detail

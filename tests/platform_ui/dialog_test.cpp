@@ -1,0 +1,244 @@
+// Dialogs from templates, data exchange, list boxes, timers and the keyboard
+// of a dialog, driven offscreen.
+
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/test_driver.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UINT kDialogId = 9001;
+constexpr int kNumber = 1001;
+constexpr int kList = 1002;
+constexpr int kName = 1003;
+constexpr int kHidden = 1004;
+constexpr int kCombo = 1005;
+constexpr int kSpin = 1006;
+
+const vyx::DialogTemplateRegistrar registrar(
+    {kDialogId,
+     "Exchange",
+     0,
+     0,
+     200,
+     150,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+     "MS Sans Serif",
+     8,
+     {
+         {kNumber, "EDIT", "", 10, 10, 40, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER},
+         {kSpin, "msctls_updown32", "", 50, 10, 10, 12,
+          WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT},
+         {kName, "EDIT", "", 10, 30, 80, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER},
+         {kList, "LISTBOX", "", 10, 50, 80, 60, WS_CHILD | WS_VISIBLE | LBS_STANDARD},
+         {kCombo, "COMBOBOX", "", 100, 50, 80, 60,
+          WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT},
+         {kHidden, "BUTTON", "&Hidden", 100, 10, 40, 14, WS_CHILD | BS_PUSHBUTTON},
+         {IDOK, "BUTTON", "OK", 100, 120, 40, 14, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON},
+         {IDCANCEL, "BUTTON", "Cancel", 150, 120, 40, 14, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
+     }});
+
+class ExchangeDialog : public CDialog {
+public:
+    ExchangeDialog() : CDialog(kDialogId) {
+        OnControlNotify(kList, LBN_SELCHANGE, [this] { ++selectionChanges; });
+        OnControlNotify(kName, EN_CHANGE, [this] { ++nameChanges; });
+        OnCommandId(kHidden, [this] { ++hiddenPresses; });
+    }
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Text(dx, kNumber, number);
+        DDV_MinMaxInt(dx, number, 1, 20);
+        DDX_Text(dx, kName, name);
+        DDV_MaxChars(dx, name, 8);
+    }
+    int number = 5;
+    CString name = "Aldo";
+    int selectionChanges = 0;
+    int nameChanges = 0;
+    int hiddenPresses = 0;
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { TestApp(); }
+    vyx::test::ModalScript modal;
+};
+
+TEST_F(DialogTest, RefusesTextThatIsNotAnIntegerAndKeepsTheFocusOnTheField) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Please enter an integer.");
+    ExchangeDialog dialog;
+    bool focusStayed = false;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        EXPECT_EQ(vyx::test::Text(&d, kNumber), "5");
+        vyx::test::SetText(&d, kNumber, "12a");
+        vyx::test::ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        focusStayed = vyx::test::HasFocus(&d, kNumber);
+        vyx::test::SetText(&d, kNumber, " 12 ");
+        vyx::test::ClickButton(&d, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(focusStayed);
+    EXPECT_EQ(dialog.number, 12);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(modal.Problems().empty());
+}
+
+TEST_F(DialogTest, RangeAndLengthChecksShowTheFrameworkTexts) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Please enter an integer between 1 and 20.")
+        .Expect("Please enter no more than 8 characters.");
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        vyx::test::SetText(&d, kNumber, "21");
+        vyx::test::ClickButton(&d, IDOK);
+        EXPECT_TRUE(vyx::test::HasFocus(&d, kNumber));
+        vyx::test::SetText(&d, kNumber, "20");
+        vyx::test::SetText(&d, kName, "Bartholomew");
+        vyx::test::ClickButton(&d, IDOK);
+        EXPECT_TRUE(vyx::test::HasFocus(&d, kName));
+        vyx::test::ClickButton(&d, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.number, 20); // exchanged before the name failed
+    EXPECT_EQ(boxes.Pending(), 0u);
+}
+
+TEST_F(DialogTest, EnterIsOkEscapeIsCancelAndTheCloseBoxCancels) {
+    struct Case {
+        std::function<void(CDialog&)> act;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {[](CDialog& d) { vyx::test::PressKey(d.GetDlgItem(kName), VK_RETURN); }, IDOK},
+        {[](CDialog& d) { vyx::test::PressKey(d.GetDlgItem(kName), VK_ESCAPE); }, IDCANCEL},
+        {[](CDialog& d) { d.GetSafeHwnd()->close(); }, IDCANCEL},
+        {[](CDialog& d) {
+             d.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+             vyx::PumpMessages();
+         },
+         IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        ExchangeDialog dialog;
+        modal.Expect(kDialogId, c.act);
+        EXPECT_EQ(dialog.DoModal(), c.result);
+    }
+    EXPECT_TRUE(modal.Problems().empty());
+}
+
+TEST_F(DialogTest, HiddenTemplateControlsStayHiddenAndIgnoreTheirMnemonic) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        EXPECT_FALSE(vyx::test::IsVisible(&d, kHidden));
+        EXPECT_TRUE(vyx::test::IsVisible(&d, IDOK));
+        vyx::test::PressKey(d.GetDlgItem(kName), 'H', true);
+        d.GetDlgItem(kHidden)->ShowWindow(SW_SHOW);
+        vyx::test::PressKey(d.GetDlgItem(kName), 'H', true);
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.hiddenPresses, 1);
+}
+
+TEST_F(DialogTest, SortedListBoxOrdersWithoutRegardToCaseAndFindsExactly) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(kList));
+        for (const char* fruit : {"cherry", "Banana", "apple"})
+            list->AddString(fruit);
+        CString text;
+        std::vector<CString> order;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            list->GetText(i, text);
+            order.push_back(text);
+        }
+        EXPECT_EQ(order, (std::vector<CString>{"apple", "Banana", "cherry"}));
+        EXPECT_EQ(list->FindStringExact(-1, "BANANA"), 1);
+        EXPECT_EQ(list->FindStringExact(-1, "banan"), LB_ERR);
+        EXPECT_EQ(list->FindString(-1, "CH"), 2);
+        EXPECT_EQ(list->FindString(1, "a"), 0); // wraps round past the end
+        list->SetItemData(1, 77);
+        EXPECT_EQ(list->GetItemData(1), 77u);
+        // Code selecting sends nothing; the user's click does.
+        list->SetCurSel(2);
+        EXPECT_EQ(dialog.selectionChanges, 0);
+        CRect item;
+        list->GetItemRect(0, &item);
+        vyx::test::Click(list, item.CenterPoint());
+        EXPECT_EQ(list->GetCurSel(), 0);
+        EXPECT_EQ(dialog.selectionChanges, 1);
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, SettingTheSameTextSendsNoChangeNotification) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        const int before = dialog.nameChanges;
+        d.SetDlgItemText(kName, "Aldo");
+        EXPECT_EQ(dialog.nameChanges, before);
+        d.SetDlgItemText(kName, "Bera");
+        EXPECT_EQ(dialog.nameChanges, before + 1);
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, SpinButtonStepsItsBuddyWithinItsRange) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        auto* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin));
+        EXPECT_EQ(spin->GetBuddy(), d.GetDlgItem(kNumber));
+        spin->SetRange(1, 6);
+        spin->SetPos(5);
+        EXPECT_EQ(vyx::test::Text(&d, kNumber), "5");
+        spin->Step(1);
+        spin->Step(1);
+        EXPECT_EQ(vyx::test::Text(&d, kNumber), "6");
+        d.SetDlgItemText(kNumber, "3");
+        spin->Step(-1);
+        EXPECT_EQ(spin->GetPos(), 2);
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, AnUnexpectedDialogIsCancelledAndReported) {
+    ExchangeDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(modal.Problems().size(), 1u);
+    EXPECT_EQ(modal.Problems()[0], "unexpected dialog 9001");
+}
+
+class TickingWindow : public CWnd {
+public:
+    void OnTimer(UINT_PTR id) override { fired.push_back(id); }
+    std::vector<UINT_PTR> fired;
+};
+
+TEST(Timers, FireOnTimerWithTheirIdsOnTheFakeClock) {
+    TestApp();
+    vyx::test::FakeTimers clock;
+    TickingWindow window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "ticks", WS_POPUP, 0, 0, 50, 50, nullptr, 0));
+    window.SetTimer(1, 33);
+    window.SetTimer(22222, 100);
+    clock.Advance(99);
+    EXPECT_EQ(window.fired, (std::vector<UINT_PTR>{1, 1, 1}));
+    clock.Advance(1);
+    EXPECT_EQ(window.fired.back(), 22222u);
+    window.KillTimer(1);
+    window.fired.clear();
+    clock.Advance(200);
+    EXPECT_EQ(window.fired, (std::vector<UINT_PTR>{22222, 22222}));
+    window.DestroyWindow();
+    EXPECT_EQ(clock.Count(), 0u);
+}
+
+} // namespace
