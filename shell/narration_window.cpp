@@ -12,9 +12,21 @@ CNarratorFrames& ProgramNarratorFrames() {
     return frames;
 }
 
+CString ReadRunevalProfile(const char* section, const char* entry) {
+    if (CWinApp* app = AfxGetApp())
+        return app->GetProfileString(section, entry, "");
+    return CProfile("Runeval").GetProfileString(section, entry);
+}
+
+BOOL WriteRunevalProfile(const char* section, const char* entry, const char* value) {
+    if (CWinApp* app = AfxGetApp())
+        return app->WriteProfileString(section, entry, value);
+    return CProfile("Runeval").WriteProfileString(section, entry, value) ? TRUE : FALSE;
+}
+
 CString CurrentWizardFolder() {
     CProfile profile("Runeval");
-    CString flag = profile.GetProfileString("Flags", "Wizard");
+    CString flag = ReadRunevalProfile("Flags", "Wizard");
     if (const CRunevalApp* app = GetRunevalApp())
         return WizardFolderFor(app->m_strInstall, app->m_strCDROM, flag);
     return WizardFolderFor(

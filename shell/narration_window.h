@@ -15,6 +15,10 @@ CNarratorFrames& ProgramNarratorFrames();
 // Loads the frame sets when no narration has loaded them yet (with the
 // summoning progress), from the Wizard folder as the profile chooses it now.
 void LoadNarratorFramesOnce();
+// Runeval's profile values: through the application object when there is
+// one (it keeps the profile), else straight from the profile file.
+CString ReadRunevalProfile(const char* section, const char* entry);
+BOOL WriteRunevalProfile(const char* section, const char* entry, const char* value);
 // The Wizard folder of the running program: Install or CD folder by the
 // profile value Flags/Wizard, read again at every call.
 CString CurrentWizardFolder();
@@ -25,6 +29,7 @@ public:
     CWindowNarration(CWnd& wnd, HDIB* background, int soundAttempts);
 
     CNarrationPlayer& Player() { return m_player; }
+    const CNarrationPlayer& Player() const { return m_player; }
     // Starts or stops, after making sure the frame sets are loaded; returns
     // the narrating flag afterwards.
     BOOL ToggleNarration();
