@@ -1,0 +1,103 @@
+#pragma once
+// CBitmapDialog: the base of the main program's modal dialogs that show a
+// full-size background picture instead of the system's dialog face. It
+// loads the picture, builds and realises a palette from it, sizes and
+// centres the dialog to the picture, puts the narrator's gem in the top-left
+// corner, plays the dialog's narration and holds the glyph pictures that
+// digit displays draw from.
+//
+// A subclass passes its template, its picture name and its parent; for
+// narration it appends its script name to m_strScriptPath and adds one
+// sound path per script entry to m_saSounds in its constructor.
+
+#include "platform/ui/wnd.h"
+// (the window header first: the headers below build on its types)
+#include "platform/ui/dialog.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/picture_buttons.h"
+#include "shell/dialog_placement.h"
+#include "shell/narration_window.h"
+
+// Bitmap resources of the picture kit.
+inline constexpr UINT IDB_NARRATOR_SAMPLE = 611; // a 75 by 94 narrator frame
+inline constexpr UINT IDB_SIZING = 438;
+inline constexpr UINT IDB_GEM_FACE_UP = 489;
+inline constexpr UINT IDB_GEM_FACE_DOWN = 490;
+inline constexpr UINT IDB_GEM_FACE_ALTERNATE = 491;
+inline constexpr UINT IDB_SMALL_DIGIT_0 = 458;
+inline constexpr UINT IDB_LARGE_DIGIT_0 = 541;
+inline constexpr UINT IDB_MINUS = 598;
+inline constexpr UINT IDB_BLANK_TILE = 507;
+inline constexpr UINT IDB_SLASH = 589;
+inline constexpr UINT IDB_PERCENT = 591;
+inline constexpr UINT IDB_DECIMAL_POINT = 626;
+// The narrator's gem in every picture dialog.
+inline constexpr UINT IDC_NARRATOR_BUTTON = 730;
+
+class CBitmapDialog : public CDialog {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    CBitmapDialog(UINT templateId, const char* pictureName, CWnd* parent);
+    ~CBitmapDialog() override;
+
+    BOOL DestroyWindow() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnTimer(UINT_PTR id) override;
+    BOOL OnQueryNewPalette() override;
+    void OnPaletteChanged(CWnd* focusWindow) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnNcActivate(BOOL active) override;
+
+    BOOL CreateDibButton(CDibButton& button, int x, int y, UINT id, UINT upFace, UINT downFace,
+                         UINT alternateFace, const char* caption);
+    LRESULT RealizeBackgroundPalette(WPARAM unused1 = 0, LPARAM unused2 = 0);
+    void CreateBackgroundPalette();
+
+    // The narration (the gem's command 730 loads the frame sets first).
+    void OnWizardButton();
+    BOOL ToggleNarration();
+    void DrawNarratorSprite();
+    BOOL LoadScript();
+
+    HDIB GetBackground() const { return m_hBackground; }
+    CPalette* GetBackgroundPalette() const { return m_pBackgroundPalette; }
+    CWindowNarration& Narration() { return m_narration; }
+
+    CString m_strWizardFolder;
+
+protected:
+    HDIB m_hBackground = nullptr;
+    CWindowNarration m_narration;
+
+public:
+    CStringArray& m_saSounds;
+    CString& m_strScriptPath;
+    int m_nSkipActivationRepaint = 1;
+
+    // Glyphs for the dialog's digit displays, drawn with the background palette.
+    HDIB m_hSmallDigits[10] = {};
+    HDIB m_hLargeDigits[10] = {};
+    HDIB m_hMinus = nullptr;
+    HDIB m_hBlankTile = nullptr;
+    HDIB m_hSlash = nullptr;
+    HDIB m_hPercent = nullptr;
+    HDIB m_hDecimalPoint = nullptr;
+
+    CDibButton m_narratorButton;
+
+private:
+    void FreePictures();
+
+    CString m_strPictureName;
+    CDibPainter m_backgroundPainter;
+    CDibPainter m_framePainter;
+    CPalette* m_pBackgroundPalette = nullptr;
+    CPalette m_narratorPalette;
+    HDIB m_hNarratorSample = nullptr;
+    int m_nFrameNotOwned = 0;
+};
