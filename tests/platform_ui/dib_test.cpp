@@ -1,0 +1,224 @@
+// Packed pictures: measuring both header forms, reading picture files with
+// their checks, palettes, remapping and the two ways of painting.
+
+#include "platform/ui/dib.h"
+#include "platform/ui/picture_resources.h"
+#include "platform/ui/shared_palette.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+void Put32(std::vector<BYTE>& b, std::size_t at, DWORD v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<BYTE>(v >> (8 * i));
+}
+void Put16(std::vector<BYTE>& b, std::size_t at, WORD v) {
+    b[at] = static_cast<BYTE>(v), b[at + 1] = static_cast<BYTE>(v >> 8);
+}
+
+// A picture file: 14-byte file header, 40-byte header, `colors` entries, rows.
+std::vector<BYTE> BmpFile(int width, int height, int bits, DWORD colorsUsed, int colorEntries,
+                          std::size_t rowBytes) {
+    std::vector<BYTE> b(14 + 40 + static_cast<std::size_t>(colorEntries) * 4 + rowBytes, 0);
+    b[0] = 'B', b[1] = 'M';
+    Put32(b, 2, static_cast<DWORD>(b.size()));
+    Put32(b, 14, 40);
+    Put32(b, 18, static_cast<DWORD>(width));
+    Put32(b, 22, static_cast<DWORD>(height));
+    Put16(b, 26, 1);
+    Put16(b, 28, static_cast<WORD>(bits));
+    Put32(b, 46, colorsUsed);
+    for (int i = 0; i < colorEntries; ++i) {
+        b[54 + i * 4] = static_cast<BYTE>(i);           // blue
+        b[54 + i * 4 + 2] = static_cast<BYTE>(255 - i); // red
+    }
+    return b;
+}
+
+class DibFiles : public ::testing::Test {
+protected:
+    void SetUp() override { TestApp(); }
+    CString Write(const std::vector<BYTE>& bytes) {
+        const auto path = std::filesystem::path(::testing::TempDir()) /
+                          ("dib_" + std::to_string(++m_count) + ".bmp");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return CString(path.string());
+    }
+    HDIB Read(const std::vector<BYTE>& bytes) {
+        CFile file;
+        EXPECT_TRUE(file.Open(Write(bytes), CFile::modeRead | CFile::shareDenyWrite));
+        return painter.ReadDIBFile(file);
+    }
+    CDibPainter painter;
+    int m_count = 0;
+};
+
+TEST_F(DibFiles, AWellFormedPictureIsReadAndMeasured) {
+    HDIB dib = Read(BmpFile(3, 2, 8, 0, 256, 4 * 2));
+    ASSERT_NE(dib, nullptr);
+    void* header = GlobalLock(dib);
+    EXPECT_EQ(CDibPainter::DIBWidth(header), 3);
+    EXPECT_EQ(CDibPainter::DIBHeight(header), 2);
+    EXPECT_EQ(CDibPainter::DIBNumColors(header), 256);
+    EXPECT_EQ(CDibPainter::PaletteSize(header), 1024);
+    EXPECT_EQ(CDibPainter::DIBRowBytes(header), 4u);
+    EXPECT_EQ(CDibPainter::FindDIBBits(header), static_cast<BYTE*>(header) + 40 + 1024);
+    // The block is the whole file long, 14 bytes more than the picture needs.
+    EXPECT_EQ(GlobalSize(dib), 14u + 40 + 1024 + 8);
+    GlobalFree(dib);
+}
+
+TEST_F(DibFiles, MalformedPicturesAreRefusedWithoutReadingPastTheBlock) {
+    const std::size_t before = vyx::LiveGlobalBlocks();
+    std::vector<BYTE> tooManyColors = BmpFile(4, 4, 8, 300, 300, 16);
+    std::vector<BYTE> truncated = BmpFile(64, 64, 8, 0, 256, 64 * 64);
+    truncated.resize(truncated.size() - 100);
+    std::vector<BYTE> hugeWidth = BmpFile(4, 4, 8, 0, 256, 16);
+    Put32(hugeWidth, 18, 0x7FFFFFFF);
+    std::vector<BYTE> badHeaderSize = BmpFile(4, 4, 8, 0, 256, 16);
+    Put32(badHeaderSize, 14, 20);
+    std::vector<BYTE> compressed = BmpFile(4, 4, 8, 0, 256, 16);
+    Put32(compressed, 30, 1);
+    std::vector<BYTE> shortPalette = BmpFile(4, 4, 8, 0, 10, 0); // 256 colours promised, 10 given
+    std::vector<BYTE> shortFile(13, 'B');
+    for (const std::vector<BYTE>* bytes : {&tooManyColors, &truncated, &hugeWidth, &badHeaderSize,
+                                           &compressed, &shortPalette, &shortFile})
+        EXPECT_EQ(Read(*bytes), nullptr);
+    EXPECT_EQ(vyx::LiveGlobalBlocks(), before); // nothing left allocated
+}
+
+TEST(Dib, CoreHeaderUsesSixteenBitSizesAndThreeByteEntries) {
+    HGLOBAL block = GlobalAlloc(GHND, 12 + 2 * 3 + 4 * 3);
+    auto* p = static_cast<BYTE*>(GlobalLock(block));
+    p[0] = 12;
+    p[4] = 5, p[6] = 3, p[8] = 1, p[10] = 1; // 5 by 3, 1 bit
+    EXPECT_EQ(CDibPainter::DIBWidth(p), 5);
+    EXPECT_EQ(CDibPainter::DIBHeight(p), 3);
+    EXPECT_EQ(CDibPainter::DIBNumColors(p), 2);
+    EXPECT_EQ(CDibPainter::PaletteSize(p), 6);
+    EXPECT_EQ(CDibPainter::FindDIBBits(p), p + 12 + 6);
+    GlobalFree(block);
+}
+
+TEST(Dib, TrueColourPictureHasNoColourTableAndNoPalette) {
+    HGLOBAL block = GlobalAlloc(GHND, 40 + 4 * 2);
+    auto* p = static_cast<BYTE*>(GlobalLock(block));
+    p[0] = 40, p[4] = 1, p[8] = 2, p[12] = 1, p[14] = 24;
+    EXPECT_EQ(CDibPainter::DIBNumColors(p), 0);
+    CDibPainter painter;
+    CPalette palette;
+    EXPECT_EQ(painter.CreateDIBPalette(block, &palette, FALSE), 0);
+    EXPECT_EQ(painter.LoadDIBResource(0), nullptr);
+    GlobalFree(block);
+}
+
+TEST(Dib, PaletteRemapAndIdentityOnATrueColourScreen) {
+    TestApp();
+    CDibPainter painter;
+    HDIB sample = painter.LoadDIBResource(vyx::kGlyphPaletteSample);
+    ASSERT_NE(sample, nullptr);
+    CPalette shared;
+    ASSERT_TRUE(
+        painter.CreateDIBPalette(sample, &shared, TRUE)); // identity asked, not possible here
+    EXPECT_EQ(painter.PaletteEntryCount(&shared), 256);
+    EXPECT_FALSE(painter.MakeIdentityPalette(&shared));
+    const auto& c = vyx::SharedPalette()[200];
+    EXPECT_EQ(shared.GetNearestPaletteIndex(RGB(c.r, c.g, c.b)), 200u);
+
+    // A picture whose colour table is reversed maps back onto the shared order.
+    HDIB glyph = painter.LoadDIBResource(vyx::kSmallDigit0 + 7);
+    auto* p = static_cast<BYTE*>(GlobalLock(glyph));
+    BYTE* table = CDibPainter::DIBColorTable(p);
+    BYTE* bits = CDibPainter::FindDIBBits(p);
+    const BYTE firstPixel = bits[0];
+    std::vector<BYTE> reversed(1024);
+    for (int i = 0; i < 256; ++i)
+        std::memcpy(&reversed[static_cast<std::size_t>(i) * 4], table + (255 - i) * 4, 4);
+    std::memcpy(table, reversed.data(), 1024);
+    for (unsigned i = 0; i < CDibPainter::DIBRowBytes(p) * 10; ++i)
+        bits[i] = static_cast<BYTE>(255 - bits[i]);
+    painter.RemapDIBToPalette(glyph, &shared);
+    EXPECT_EQ(bits[0], firstPixel);
+    EXPECT_EQ(table[200 * 4 + 2], c.r);
+    GlobalFree(glyph);
+    GlobalFree(sample);
+}
+
+TEST(Dib, PaintingAtOwnSizeStretchingAndByIndex) {
+    TestApp();
+    CDibPainter painter;
+    HDIB blank = painter.LoadDIBResource(vyx::kBlankTile);
+    CRecordingDC dc(96, 800, 600, false);
+
+    CRect dest(0, 0, 0, 0), source(0, 0, 30, 30);
+    EXPECT_EQ(painter.PaintDIB(&dc, &dest, blank, &source, nullptr), 30);
+    EXPECT_EQ(dest, source); // the destination comes back as the source
+    ASSERT_EQ(dc.Records().size(), 1u);
+    EXPECT_EQ(dc.Records()[0].device, CRect(0, 0, 30, 30));
+
+    painter.m_noStretch = 0;
+    dest = CRect(10, 10, 70, 70);
+    painter.PaintDIB(&dc, &dest, blank, &source, nullptr);
+    EXPECT_EQ(dc.Records().back().device, CRect(10, 10, 70, 70)); // stretched to twice the size
+    dest = CRect(5, 5, 35, 35);
+    painter.PaintDIB(&dc, &dest, blank, &source, nullptr);
+    EXPECT_EQ(dc.Records().back().device, CRect(5, 5, 35, 35)); // same size, at the destination
+
+    // Drawing by index takes its colours from the palette selected into the DC.
+    QImage image(30, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter qp(&image);
+    CDC screen;
+    screen.AttachPainter(&qp);
+    CPalette palette;
+    std::vector<BYTE> block(8 + 4 * 256, 0);
+    auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = 256;
+    for (int i = 0; i < 256; ++i)
+        logical->palPalEntry[i] = PALETTEENTRY{0, 200, 0, 0};
+    palette.CreatePalette(logical);
+    screen.SelectPalette(&palette, FALSE);
+    dest = CRect(0, 0, 30, 30);
+    painter.PaintDIBIndexed(&screen, &dest, blank, &source);
+    qp.end();
+    EXPECT_EQ(image.pixel(15, 15), qRgb(0, 200, 0));
+    EXPECT_EQ(painter.PaintDIB(&dc, &dest, nullptr, &source, nullptr), 0);
+    GlobalFree(blank);
+}
+
+TEST(Dib, EveryNumberedPictureHasTheSizeItsUsersExpect) {
+    TestApp();
+    struct Size {
+        UINT id;
+        int width;
+        int height;
+    };
+    const Size sizes[] = {
+        {438, 27, 27}, {456, 24, 24}, {457, 24, 24},  {458, 10, 10},  {467, 10, 10}, {489, 24, 24},
+        {490, 24, 24}, {491, 24, 24}, {493, 138, 26}, {495, 138, 26}, {507, 30, 30}, {541, 16, 16},
+        {550, 16, 16}, {589, 10, 10}, {591, 16, 16},  {598, 16, 16},  {611, 75, 94}, {626, 10, 10},
+        {680, 14, 14}, {681, 14, 14}, {687, 64, 64}};
+    CDibPainter painter;
+    for (const Size& s : sizes) {
+        HDIB dib = painter.LoadDIBResource(s.id);
+        ASSERT_NE(dib, nullptr) << s.id;
+        EXPECT_EQ(CDibPainter::DIBWidth(GlobalLock(dib)), s.width) << s.id;
+        EXPECT_EQ(CDibPainter::DIBHeight(GlobalLock(dib)), s.height) << s.id;
+        EXPECT_EQ(CDibPainter::DIBNumColors(GlobalLock(dib)), 256) << s.id;
+        GlobalFree(dib);
+    }
+    EXPECT_FALSE(vyx::CursorResourceImage(161).isNull());
+    EXPECT_FALSE(vyx::CursorResourceImage(178).isNull());
+    EXPECT_TRUE(vyx::CursorResourceImage(179).isNull());
+}
+
+} // namespace
