@@ -77,10 +77,6 @@ SharedPictures& Shared() {
     return shared;
 }
 
-int Number(const CString& text) {
-    return std::atoi(text.c_str());
-}
-
 } // namespace
 
 // --- CMyPage ---
