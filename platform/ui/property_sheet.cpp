@@ -69,8 +69,7 @@ BOOL CPropertyPage::CreatePage(CWnd* sheet) {
 }
 
 CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT selectPage)
-    : m_strCaption(caption ? caption : ""), m_nSelectPage(selectPage) {
-    m_pParentWnd = parent;
+    : CDialog(0, parent), m_strCaption(caption ? caption : ""), m_nSelectPage(selectPage) {
     OnCommandId(ID_APPLY_NOW, [this] { PressButton(ID_APPLY_NOW); });
 }
 
@@ -84,8 +83,10 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
         return;
     page->m_pSheet = this;
     m_pages.push_back(page);
-    if (auto* tabs = dynamic_cast<CSheetTabs*>(GetTabControl()))
+    if (auto* tabs = dynamic_cast<CSheetTabs*>(GetTabControl())) {
+        QSignalBlocker quiet(tabs->Bar());
         tabs->Bar()->addTab(QString::fromLatin1(page->m_strCaption.c_str()));
+    }
 }
 
 void CPropertySheet::RemovePage(int index) {
@@ -103,8 +104,10 @@ void CPropertySheet::RemovePage(int index) {
         page->DestroyWindow();
     page->m_pSheet = nullptr;
     m_pages.erase(m_pages.begin() + index);
-    if (auto* tabs = dynamic_cast<CSheetTabs*>(GetTabControl()))
+    if (auto* tabs = dynamic_cast<CSheetTabs*>(GetTabControl())) {
+        QSignalBlocker quiet(tabs->Bar());
         tabs->Bar()->removeTab(index);
+    }
     if (m_nActive < 0 && !m_pages.empty() && GetSafeHwnd())
         SetActivePage(std::min(index, GetPageCount() - 1));
 }
@@ -188,8 +191,11 @@ BOOL CPropertySheet::CreateSheetWindow() {
     tabs->Create("SysTabControl32", "", WS_CHILD | WS_VISIBLE,
                  CRect(kMargin, kMargin, width - kMargin, kMargin + kTabHeight), this,
                  AFX_IDC_TAB_CONTROL);
-    for (CPropertyPage* page : m_pages)
-        tabs->Bar()->addTab(QString::fromLatin1(page->m_strCaption.c_str()));
+    {
+        QSignalBlocker quiet(tabs->Bar()); // the first page is activated by the modal run
+        for (CPropertyPage* page : m_pages)
+            tabs->Bar()->addTab(QString::fromLatin1(page->m_strCaption.c_str()));
+    }
     m_controls.push_back(std::move(tabs));
 
     struct ButtonSpec {
@@ -225,7 +231,6 @@ INT_PTR CPropertySheet::DoModal() {
     m_hWnd->raise();
     m_hWnd->activateWindow();
     int first = m_nSelectPage < m_pages.size() ? static_cast<int>(m_nSelectPage) : 0;
-    m_nActive = -1;
     SetActivePage(first);
     vyx::ModalRunner().RunModal(*this);
     if (alive.expired())
