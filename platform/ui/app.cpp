@@ -3,12 +3,14 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_resources.h"
+#include "platform/ui/snapshot.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 
 #include <map>
 
@@ -43,10 +45,15 @@ public:
             type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
             type != QEvent::NonClientAreaMouseButtonPress)
             return false;
-        if (!object->isWidgetType() || event == m_last)
+        if (!object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        // An event the toolkit passes on to a parent was seen already.
+        if (event == m_last && m_lastReceiver && widget != m_lastReceiver &&
+            widget->isAncestorOf(m_lastReceiver))
             return false;
         m_last = event;
-        auto* widget = static_cast<QWidget*>(object);
+        m_lastReceiver = widget;
         CWnd* wnd = CWnd::FromWidget(widget);
         if (!wnd)
             return false;
@@ -77,6 +84,7 @@ public:
 
 private:
     QEvent* m_last = nullptr;
+    QPointer<QWidget> m_lastReceiver;
 };
 
 std::map<UINT, std::unique_ptr<QCursor>>& CursorCache() {
@@ -192,6 +200,7 @@ int CWinApp::ExitInstance() {
 }
 
 int CWinApp::Run() {
+    vyx::ScheduleSnapshotFromEnvironment();
     QApplication::exec();
     return ExitInstance();
 }

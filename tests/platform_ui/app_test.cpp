@@ -1,0 +1,74 @@
+// The application object: the command line, and PreTranslateMessage seeing
+// every key and mouse press of the program first.
+
+#include "platform/core/message_box.h"
+#include "platform/ui/app.h"
+#include "platform/ui/test_driver.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingApp : public CWinApp {
+public:
+    RecordingApp() : CWinApp("Runeval") {}
+    BOOL PreTranslateMessage(MSG* msg) override {
+        seen.push_back(msg->message);
+        if (swallow && (msg->message == WM_LBUTTONDOWN || msg->message == WM_KEYDOWN))
+            return TRUE;
+        return CWinApp::PreTranslateMessage(msg);
+    }
+    std::vector<UINT> seen;
+    bool swallow = false;
+};
+
+class ClickCounter : public CWnd {
+public:
+    void OnLButtonDown(UINT, CPoint) override { ++presses; }
+    void OnKeyDown(UINT, UINT, UINT) override { ++keys; }
+    int presses = 0;
+    int keys = 0;
+};
+
+TEST(Application, CommandLineSwitchesAnywhereInAnyCase) {
+    RecordingApp app;
+    app.m_args = {"file.chr", "-EMBEDDING"};
+    CCommandLineInfo info;
+    app.ParseCommandLine(info);
+    EXPECT_FALSE(info.m_bShowSplash);
+    EXPECT_TRUE(info.m_bRunEmbedded);
+    EXPECT_EQ(info.m_strFileName, "file.chr");
+    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
+    EXPECT_TRUE(vyx::CommandLineHasSwitch("x /automation y", "Automation"));
+    EXPECT_FALSE(vyx::CommandLineHasSwitch("Automation", "Automation"));
+    CCommandLineInfo plain;
+    app.m_args = {"/p"};
+    app.ParseCommandLine(plain);
+    EXPECT_TRUE(plain.m_bShowSplash);
+    EXPECT_EQ(plain.m_nShellCommand, CCommandLineInfo::FilePrint);
+    EXPECT_EQ(vyx::ProgramTitle(), "Runeval");
+    EXPECT_EQ(AfxGetApp(), &app);
+}
+
+TEST(Application, PreTranslateMessageSeesInputFirstAndCanConsumeIt) {
+    TestApp();
+    RecordingApp app;
+    ClickCounter window;
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "input", WS_POPUP | WS_VISIBLE, 0, 0, 80, 80, nullptr, 0));
+    vyx::test::Click(&window, CPoint(10, 10));
+    EXPECT_EQ(window.presses, 1);
+    EXPECT_NE(std::find(app.seen.begin(), app.seen.end(), WM_LBUTTONDOWN), app.seen.end());
+    app.swallow = true;
+    vyx::test::Click(&window, CPoint(10, 10));
+    vyx::test::PressKey(&window, 'G', false);
+    EXPECT_EQ(window.presses, 1);
+    EXPECT_EQ(window.keys, 0);
+    app.swallow = false;
+    vyx::test::PressKey(&window, 'G', true);
+    EXPECT_NE(std::find(app.seen.begin(), app.seen.end(), WM_SYSKEYDOWN), app.seen.end());
+    window.DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The device context: mapping modes, text, shapes and saved states, on the
+// recording device and on an image.
+
+#include "platform/ui/dc.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DeviceContext, MappingModesPointYUpAndScaleByTheDeviceResolution) {
+    TestApp();
+    struct Case {
+        int mode;
+        POINT logical;
+        POINT device;
+    };
+    const Case cases[] = {
+        {MM_TEXT, {100, 50}, {100, 50}},
+        {MM_LOENGLISH, {100, -50}, {600, 300}}, // hundredths of an inch at 600 dpi
+        {MM_TWIPS, {1440, -720}, {600, 300}},   // twentieths of a point
+    };
+    for (const Case& c : cases) {
+        CRecordingDC dc(600);
+        dc.SetMapMode(c.mode);
+        POINT p = c.logical;
+        dc.LPtoDP(&p);
+        EXPECT_EQ(p.x, c.device.x) << c.mode;
+        EXPECT_EQ(p.y, c.device.y) << c.mode;
+        dc.DPtoLP(&p);
+        EXPECT_EQ(p.x, c.logical.x);
+        EXPECT_EQ(p.y, c.logical.y);
+    }
+}
+
+TEST(DeviceContext, RecordsTextLinesAndShapesWithTheirCoordinates) {
+    TestApp();
+    CRecordingDC dc(600);
+    dc.SetMapMode(MM_LOENGLISH);
+    CFont font;
+    font.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_ROMAN,
+                    "TimesNewRoman");
+    CFont* old = dc.SelectObject(&font);
+    dc.SetTextColor(RGB(128, 0, 0));
+    dc.TextOut(100, -100, "Strength");
+    CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
+    dc.SelectObject(&dotted);
+    dc.MoveTo(0, -200);
+    dc.LineTo(300, -200);
+    dc.Rectangle(10, -10, 110, -60);
+    dc.SelectObject(old);
+    ASSERT_EQ(dc.Records().size(), 3u);
+    const DCRecord& text = dc.Records()[0];
+    EXPECT_EQ(text.kind, DCRecord::Text);
+    EXPECT_EQ(text.text, "Strength");
+    EXPECT_EQ(text.face, "TimesNewRoman");
+    EXPECT_EQ(text.fontHeight, -20);
+    EXPECT_EQ(text.color, RGB(128, 0, 0));
+    EXPECT_EQ(text.device.left, 600);
+    EXPECT_EQ(text.device.top, 600);
+    const DCRecord& line = dc.Records()[1];
+    EXPECT_EQ(line.kind, DCRecord::Line);
+    EXPECT_EQ(line.penStyle, PS_DOT);
+    EXPECT_EQ(line.device, CRect(0, 1200, 1800, 1200));
+    EXPECT_EQ(dc.Records()[2].device, CRect(60, 60, 660, 360));
+    // A 20-hundredths character height is about 120 device pixels at 600 dpi.
+    TEXTMETRIC tm;
+    dc.SelectObject(&font);
+    dc.GetTextMetrics(&tm);
+    EXPECT_NEAR(tm.tmHeight - tm.tmInternalLeading, 20, 2);
+    const CSize extent = dc.GetTextExtent("Strength");
+    EXPECT_GT(extent.cx, 40);
+    EXPECT_LT(extent.cx, 120);
+}
+
+TEST(DeviceContext, SaveAndRestoreBringBackTheDrawingState) {
+    TestApp();
+    CRecordingDC dc;
+    const int saved = dc.SaveDC();
+    dc.SetMapMode(MM_TWIPS);
+    dc.SetTextColor(RGB(1, 2, 3));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetWindowOrg(10, 10);
+    EXPECT_TRUE(dc.RestoreDC(saved));
+    EXPECT_EQ(dc.GetMapMode(), MM_TEXT);
+    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(dc.GetWindowOrg(), CPoint(0, 0));
+    EXPECT_FALSE(dc.RestoreDC(-1));
+}
+
+TEST(DeviceContext, DrawsOnAnImageWithCopyAndXorPens) {
+    TestApp();
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CDC dc;
+        dc.AttachPainter(&painter);
+        CBrush red(RGB(255, 0, 0));
+        CRect area(0, 0, 10, 10);
+        dc.FillRect(&area, &red);
+        CPen white(PS_SOLID, 1, RGB(255, 255, 255));
+        dc.SelectObject(&white);
+        dc.SetROP2(R2_XORPEN);
+        dc.MoveTo(0, 5);
+        dc.LineTo(20, 5);
+        dc.SetROP2(R2_COPYPEN);
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 96);
+        EXPECT_FALSE(dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE);
+    }
+    EXPECT_EQ(image.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255)); // right and bottom edges are not filled
+    EXPECT_EQ(image.pixel(2, 5), qRgb(0, 255, 255));     // red xor white
+    EXPECT_EQ(image.pixel(15, 5), qRgb(0, 0, 0));        // white xor white
+}
+
+} // namespace
