@@ -717,25 +717,16 @@ BOOL CDC::LineTo(int x, int y) {
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
-    RecordShape(DCRecord::Rectangle, left, top, right, bottom);
-    QPainter* p = Painter();
-    if (!p)
-        return TRUE;
-    const CRect d = ToDeviceRect(left, top, right, bottom);
-    p->save();
-    ApplyClip(*p);
-    ApplyRop(*p);
-    ApplyBrush(*p);
-    ApplyPen(*p);
-    const double w = p->pen().style() == Qt::NoPen ? 0 : p->pen().widthF();
-    p->drawRect(QRectF(d.left + w / 2, d.top + w / 2, std::max(0.0, d.Width() - w),
-                       std::max(0.0, d.Height() - w)));
-    p->restore();
-    return TRUE;
+    return DrawShape(DCRecord::Rectangle, left, top, right, bottom);
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
-    RecordShape(DCRecord::Ellipse, left, top, right, bottom);
+    return DrawShape(DCRecord::Ellipse, left, top, right, bottom);
+}
+
+// A rectangle or an ellipse: outlined with the pen inside the rectangle, filled with the brush.
+BOOL CDC::DrawShape(DCRecord::Kind kind, int left, int top, int right, int bottom) {
+    RecordShape(kind, left, top, right, bottom);
     QPainter* p = Painter();
     if (!p)
         return TRUE;
@@ -746,8 +737,12 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     ApplyBrush(*p);
     ApplyPen(*p);
     const double w = p->pen().style() == Qt::NoPen ? 0 : p->pen().widthF();
-    p->drawEllipse(QRectF(d.left + w / 2, d.top + w / 2, std::max(0.0, d.Width() - w),
-                          std::max(0.0, d.Height() - w)));
+    const QRectF inside(d.left + w / 2, d.top + w / 2, std::max(0.0, d.Width() - w),
+                        std::max(0.0, d.Height() - w));
+    if (kind == DCRecord::Ellipse)
+        p->drawEllipse(inside);
+    else
+        p->drawRect(inside);
     p->restore();
     return TRUE;
 }

@@ -303,6 +303,7 @@ private:
     void ApplyClip(QPainter& p) const;
     QFont CurrentDeviceFont() const;
     void RecordShape(DCRecord::Kind kind, int left, int top, int right, int bottom);
+    BOOL DrawShape(DCRecord::Kind kind, int left, int top, int right, int bottom);
     void ClosePainter();
     void UpdateMappingExtents();
 
