@@ -1,0 +1,196 @@
+// The kit's windows: a wizard page taking dragged values in a sheet, and a
+// picture dialog sized to its picture and placed on the desktop.
+
+#include "shell/bitmap_dialog.h"
+#include "shell/my_page.h"
+
+#include "platform/core/paths.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/test_driver.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+constexpr UINT kAbilityPage = 9501;
+constexpr UINT kPictureDialog = 9502;
+
+std::vector<DialogItem> AbilityControls() {
+    std::vector<DialogItem> items;
+    const char* rolled[] = {"15", "9", "12"};
+    for (int i = 0; i < 3; ++i)
+        items.push_back({2001 + i, "STATIC", rolled[i], 10 + 20 * i, 10, 16, 10,
+                         WS_CHILD | WS_VISIBLE | SS_NOTIFY});
+    int y = 30;
+    for (int slot : CRolledValues::kSlotIds) {
+        items.push_back({slot, "STATIC", "0", 10, y, 20, 10, WS_CHILD | WS_VISIBLE | SS_NOTIFY});
+        y += 14;
+    }
+    return items;
+}
+
+vyx::DialogTemplateRegistrar abilityTemplate({kAbilityPage, "Abilities", 0, 0, 200, 140, WS_CHILD,
+                                              "MS Sans Serif", 8, AbilityControls()});
+vyx::DialogTemplateRegistrar pictureTemplate({kPictureDialog,
+                                              "Picture",
+                                              0,
+                                              0,
+                                              100,
+                                              60,
+                                              WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                              "MS Sans Serif",
+                                              8,
+                                              {}});
+
+class AbilityPage : public CMyPage {
+public:
+    AbilityPage() : CMyPage(kAbilityPage) {
+        for (int id = 2001; id <= 2003; ++id)
+            m_rolled.m_naChipIds.Add(static_cast<DWORD>(id));
+        m_rolled.m_nChipCount = 3;
+        for (int i = 0; i < CRolledValues::kSlots; ++i)
+            m_rolled.m_pAbility[i] = &m_abilities[i];
+        m_rolled.m_nControlsPending = 1;
+    }
+    void DoDataExchange(CDataExchange* dx) override {
+        for (int i = 0; i < CRolledValues::kSlots; ++i)
+            DDX_Text(dx, CRolledValues::kSlotIds[i], m_abilities[i]);
+    }
+    int m_abilities[CRolledValues::kSlots] = {};
+};
+
+// The new-character sheet as far as the pages see it.
+class NextSheet : public CPropertySheet, public INextButtonSheet {
+public:
+    NextSheet() : CPropertySheet("New character") {}
+    void EnableNext(int flag) override { m_next = flag; }
+    int m_next = -1;
+};
+
+// Drags the chip `chip` of `page` and lets it go over `target` (null: nowhere).
+DROPEFFECT DragChip(CMyPage& page, int chip, CWnd* target) {
+    DROPEFFECT answered = DROPEFFECT_NONE;
+    auto previous = vyx::SetDragDriver([&](vyx::DragSession& drag) {
+        answered = drag.MoveTo(target, CPoint(2, 2));
+        drag.Drop();
+    });
+    vyx::test::Press(page.GetDlgItem(chip), CPoint(2, 2));
+    vyx::SetDragDriver(previous);
+    return answered;
+}
+
+TEST(KitWindows, DraggedValuesFillTheSlotsAndTellTheSheet) {
+    TestApp();
+    ScriptedMessageBoxes boxes; // no box may appear
+    AbilityPage page;
+    NextSheet sheet;
+    sheet.AddPage(&page);
+    vyx::test::ModalScript script;
+    script.Expect(0, [&](CDialog&) {
+        CWnd* strength = page.GetDlgItem(1026);
+        ASSERT_NE(dynamic_cast<CMyView*>(strength), nullptr) << "the slot is wrapped";
+
+        EXPECT_EQ(DragChip(page, 2001, strength), DROPEFFECT_COPY);
+        EXPECT_EQ(page.m_abilities[0], 15);
+        EXPECT_EQ(vyx::test::Text(&page, 1026), "15");
+        EXPECT_FALSE(vyx::test::IsVisible(&page, 2001));
+        EXPECT_EQ(vyx::LastDragCursor(), 160u + 15) << "the cursor shows the dragged number";
+        EXPECT_EQ(sheet.m_next, 0);
+
+        DragChip(page, 2002, strength);
+        EXPECT_EQ(page.m_abilities[0], 9);
+        EXPECT_TRUE(vyx::test::IsVisible(&page, 2001)) << "the 15 is back in the pool";
+        EXPECT_TRUE(vyx::test::IsEnabled(&page, 2001));
+
+        EXPECT_EQ(DragChip(page, 2003, nullptr), DROPEFFECT_NONE);
+        EXPECT_TRUE(vyx::test::IsEnabled(&page, 2003)) << "a chip let go nowhere comes back";
+        EXPECT_TRUE(vyx::test::IsVisible(&page, 2003));
+
+        DragChip(page, 2001, page.GetDlgItem(1056));
+        DragChip(page, 2003, page.GetDlgItem(1133));
+        EXPECT_EQ(page.m_abilities[1], 15);
+        EXPECT_EQ(page.m_abilities[2], 12);
+        EXPECT_EQ(sheet.m_next, 1) << "every chip is placed";
+
+        page.ResetAbilitySlots();
+        EXPECT_EQ(page.m_abilities[0], 0);
+        EXPECT_TRUE(vyx::test::IsVisible(&page, 2002));
+        EXPECT_EQ(sheet.m_next, 0);
+        sheet.EndDialog(IDCANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+// A picture file of the given size in the shared palette.
+CString WritePicture(const std::filesystem::path& folder, const char* name, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(140, 100, 60));
+    std::vector<BYTE> file = vyx::BmpFileFromImage(image);
+    CString path = vyx::ProgramPath(folder / name);
+    std::FILE* out = std::fopen((folder / name).c_str(), "wb");
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+    return path;
+}
+
+class PictureDialog : public CBitmapDialog {
+public:
+    explicit PictureDialog(const char* picture) : CBitmapDialog(kPictureDialog, picture, nullptr) {}
+};
+
+CRect ShownWindowRect(const CString& picture, int width, int height) {
+    PictureDialog dialog(picture);
+    CRect shown;
+    vyx::test::ModalScript script;
+    script.Expect(kPictureDialog, [&](CDialog& d) {
+        d.GetWindowRect(&shown);
+        CRect client;
+        d.GetClientRect(&client);
+        EXPECT_EQ(client.Size(), CSize(width, height)) << "the client area is the picture";
+        CWnd* gem = d.GetDlgItem(IDC_NARRATOR_BUTTON);
+        ASSERT_NE(gem, nullptr);
+        CRect gemRect;
+        gem->GetWindowRect(&gemRect);
+        d.ScreenToClient(&gemRect);
+        EXPECT_EQ(gemRect, CRect(0, 0, 27, 27)) << "the narrator's gem at the top-left corner";
+        EXPECT_EQ(gem->GetWindowText(), "&W");
+        d.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    return shown;
+}
+
+TEST(KitWindows, APictureDialogTakesThePicturesSizeAndTheDesktopsPlace) {
+    TestApp();
+    auto folder = std::filesystem::temp_directory_path() / "shell_kit_picture_dialog";
+    std::filesystem::create_directories(folder);
+    CString picture = WritePicture(folder, "Test.bmp", 500, 520);
+
+    for (CSize desktop : {CSize(800, 600), CSize(1024, 768)}) {
+        vyx::SetDesktopSizeForTesting(desktop.cx, desktop.cy);
+        CRect shown = ShownWindowRect(picture, 500, 520);
+        CPoint expected = PictureDialogPosition(CRect(0, 0, desktop.cx, desktop.cy), shown.Size());
+        EXPECT_EQ(shown.TopLeft(), expected) << desktop.cx << "x" << desktop.cy;
+        if (desktop.cy == 600) {
+            EXPECT_LE(shown.bottom, 570) << "clear of the task bar";
+        }
+    }
+    vyx::SetDesktopSizeForTesting(0, 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(KitWindows, AMissingPictureIsReportedByTheNameTheDialogGave) {
+    TestApp();
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Unable to load background image bitmap file: Missing.BMP");
+    PictureDialog dialog("Missing.BMP");
+    EXPECT_EQ(dialog.GetBackground(), nullptr);
+}
+
+} // namespace
