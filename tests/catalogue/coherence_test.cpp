@@ -727,3 +727,48 @@ TEST_F(ShippedCatalogueTest, PrintsTheSummary) {
     std::printf("  names the rules look up: %d of %zu found\n", resolved, names.size());
     EXPECT_EQ(resolved, static_cast<int>(names.size()));
 }
+
+TEST_F(ShippedCatalogueTest, NameWordsTheInventoryReadsStandOnlyWhereTheyBelong) {
+    auto contains = [](const CString& name, const char* word) { return name.Find(word) >= 0; };
+    // Names the rules fix even though a word in them reads as a holder.
+    const std::set<CString> fixedNames = {"Amulet of Inescapable Location",
+                                          "Horseshoes of a Zephyr", "Horseshoes of Speed"};
+    const char* const holderWords[] = {"sheath", "bolt case", "quiver", "boots",   "helmet", "hat",
+                                       "shoes",  "scabbard",  "hanger", "baldric", "cap"};
+    for (int code : kItemCategories) {
+        for (const auto& item : Catalogue().Category(code)) {
+            const CString name = item->GetName();
+            const CString lower = Folded(name);
+            SCOPED_TRACE(name.c_str());
+            if (contains(name, "ring ") || contains(name, "Ring ")) {
+                EXPECT_TRUE(code == 11 || name.Find("Ring mail") == 0) << "counts as a ring";
+            }
+            if (contains(name, "Cloak ") || contains(name, "cloak")) {
+                EXPECT_EQ(code, 5) << "takes the cloak slot";
+            }
+            if (contains(name, "Bracers ") || contains(name, "bracers ")) {
+                EXPECT_EQ(code, 3) << "takes the bracer slot";
+            }
+            if (contains(name, "Barding")) {
+                EXPECT_EQ(item->GetStringA(), "Tack");
+            }
+            if (contains(name, "Hide") || contains(lower, "hide")) {
+                EXPECT_TRUE(code == 880 || code == 0) << "counts as hide armour";
+            }
+            // Weapons carry a size letter, so the word does not matter there.
+            for (const char* word : {"Staff", "Stave", "Wand", "Rod"}) {
+                if (contains(name, word) && code != 881 && code != 17) {
+                    EXPECT_TRUE(code == 12 || code == 14 || code == 16) << "readied as " << word;
+                }
+            }
+            const bool holder = item->m_nWornAsShoes || item->m_nWornAsHat || item->IsContainer() ||
+                                item->m_nFitsKnifeSheath || item->m_nFitsScabbard ||
+                                item->m_nFitsBoltCase || item->m_nFitsQuiver;
+            for (const char* word : holderWords) {
+                if (contains(lower, word) && !fixedNames.count(name)) {
+                    EXPECT_TRUE(holder) << "holds things as a \"" << word << "\"";
+                }
+            }
+        }
+    }
+}
