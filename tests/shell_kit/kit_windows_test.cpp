@@ -5,7 +5,9 @@
 #include "shell/my_page.h"
 
 #include "platform/core/paths.h"
+#include "platform/core/profile.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/sound.h"
 #include "platform/ui/test_driver.h"
 #include "qt_app.h"
 
@@ -191,6 +193,70 @@ TEST(KitWindows, AMissingPictureIsReportedByTheNameTheDialogGave) {
     boxes.Expect("Unable to load background image bitmap file: Missing.BMP");
     PictureDialog dialog("Missing.BMP");
     EXPECT_EQ(dialog.GetBackground(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KitWindows, TheGemNarratesOverTheDialogAndStoppingRestoresThePicture) {
+    TestApp();
+    const CString cd = CString(VYX_BUILD_DIR) + "/sample/CD";
+    if (!vyx::FolderExists(cd + "/Wizard"))
+        GTEST_SKIP() << "the sample data is not built";
+    {
+        CProfile profile("Runeval");
+        profile.WriteProfileString("Directories", "CDROM", cd);
+        profile.WriteProfileString("Flags", "Wizard", "");
+    }
+    auto folder = std::filesystem::temp_directory_path() / "shell_kit_narrating_dialog";
+    std::filesystem::create_directories(folder);
+    CString picture = WritePicture(folder, "Narrated.bmp", 300, 240);
+    CArrayOfArrays script;
+    script.AddEntry();
+    script.AddStep(0, 10, 20, 30); // stand
+    CString scriptPath = vyx::ProgramPath(folder / "Test.spt");
+    ASSERT_TRUE(script.OnSaveDocument(scriptPath));
+
+    auto sounds = std::make_shared<vyx::SilentSoundService>();
+    auto previousSounds = vyx::SetSounds(sounds);
+    vyx::test::FakeTimers timers;
+    PictureDialog dialog(picture);
+    dialog.m_strScriptPath = scriptPath;
+    dialog.m_saSounds.Add(cd + "/Wizard/Final6.WAV");
+    long long now = 0;
+    dialog.Narration().Player().SetClock([&now] {
+        return NarrationTime{now / 1000, static_cast<int>(now % 1000)};
+    });
+
+    vyx::test::ModalScript modal;
+    modal.Expect(kPictureDialog, [&](CDialog& d) {
+        auto* header = static_cast<BYTE*>(GlobalLock(dialog.GetBackground()));
+        std::vector<BYTE> before(header, header + GlobalSize(dialog.GetBackground()));
+
+        vyx::test::ClickButton(&d, IDC_NARRATOR_BUTTON);
+        EXPECT_TRUE(ProgramNarratorFrames().IsLoaded());
+        EXPECT_TRUE(dialog.Narration().Player().m_bNarrating);
+        EXPECT_TRUE(timers.IsRunning(&d, CNarrationPlayer::kTimerId));
+        EXPECT_EQ(sounds->Current(), cd + "/Wizard/Final6.WAV");
+
+        now = 200;
+        timers.Advance(33);
+        dialog.DrawNarratorSprite();
+        std::vector<BYTE> during(header, header + GlobalSize(dialog.GetBackground()));
+        EXPECT_NE(during, before) << "the figure is composed into the picture";
+
+        vyx::test::ClickButton(&d, IDC_NARRATOR_BUTTON);
+        EXPECT_FALSE(dialog.Narration().Player().m_bNarrating);
+        EXPECT_FALSE(timers.IsRunning(&d, CNarrationPlayer::kTimerId));
+        EXPECT_TRUE(sounds->Current().IsEmpty()) << "the sound is silenced";
+        std::vector<BYTE> after(header, header + GlobalSize(dialog.GetBackground()));
+        EXPECT_EQ(after, before) << "stopping restores the picture byte for byte";
+        d.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    vyx::SetSounds(previousSounds);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
