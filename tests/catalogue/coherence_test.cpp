@@ -609,6 +609,57 @@ TEST_F(ShippedCatalogueTest, NameListsHaveTheSizesOfTheBuiltInTables) {
     }
     EXPECT_EQ(fireBurst, 3);
     EXPECT_EQ(aura, 6);
+    // Learn codes: the core rows carry one school's pattern or a combination
+    // of their own; the Mage learns every row but the eight school cantrips.
+    const std::map<std::string, std::string> patterns = {
+        {"2 1 2 2 2 0 2 2 0", "Abjuration"},  {"2 0 2 2 2 2 2 2 1", "Alteration"},
+        {"2 2 1 0 2 2 0 2 2", "Conjuration"}, {"2 2 2 2 1 2 0 0 2", "Enchantment"},
+        {"2 0 2 2 2 1 2 0 2", "Illusion"},    {"2 2 0 2 0 2 1 2 2", "Invocation"},
+        {"2 2 0 1 2 2 2 2 2", "Divination"},  {"2 2 2 2 0 0 2 1 0", "Necromancy"}};
+    std::map<std::string, int> schools;
+    std::set<std::string> mageMayNot;
+    for (const auto& row : wizard) {
+        if (!page(row))
+            continue;
+        if (row.at("group") == "Core") {
+            auto it = patterns.find(row.at("codes"));
+            ++schools[it == patterns.end() ? "own" : it->second];
+        }
+        if (row.at("codes")[0] == '0')
+            mageMayNot.insert(row.at("name"));
+    }
+    EXPECT_EQ(schools, (std::map<std::string, int>{{"Abjuration", 17},
+                                                   {"Alteration", 86},
+                                                   {"Conjuration", 32},
+                                                   {"Enchantment", 29},
+                                                   {"Illusion", 40},
+                                                   {"Invocation", 32},
+                                                   {"Divination", 14},
+                                                   {"Necromancy", 14},
+                                                   {"own", 56}}));
+    EXPECT_EQ(mageMayNot,
+              (std::set<std::string>{"Abjuration Cantrip", "Alteration Cantrip",
+                                     "Conjuration/Summoning Cantrip", "Divination Cantrip",
+                                     "Enchantment/Charm Cantrip", "Illusion/Phantasm Cantrip",
+                                     "Invocation/Evocation Cantrip", "Necromancy Cantrip"}));
+    const std::map<std::pair<std::string, std::string>, std::string> telling = {
+        {{"Core", "Affect Normal Fires"}, "2 0 2 2 2 2 2 2 1"},
+        {{"Core", "Cantrip"}, "2 0 0 0 0 0 0 0 0"},
+        {{"Core", "Abjuration Cantrip"}, "0 1 2 2 2 0 2 2 0"},
+        {{"Core", "Detect Undead"}, "2 2 2 1 2 2 2 1 2"},
+        {{"Core", "Identify"}, "2 2 2 1 2 2 2 2 2"},
+        {{"Core", "Magic Missile"}, "2 2 0 2 0 2 1 2 2"},
+        {{"Core", "Protection From Evil*"}, "2 1 2 2 2 0 2 2 0"},
+        {{"Core", "Wish"}, "2 2 1 0 2 2 0 2 2"},
+        {{"Alteration", "Fire Burst"}, "2 0 2 2 2 2 2 2 1"},
+        {{"Invocation/Evocation", "Fire Burst"}, "2 2 0 2 0 2 1 2 2"},
+        {{"Open 4", "Fire Burst"}, "2 2 2 2 2 2 2 2 2"}};
+    for (const auto& row : wizard) {
+        auto it = telling.find({row.at("group"), row.at("name")});
+        if (it != telling.end()) {
+            EXPECT_EQ(row.at("codes"), it->second) << row.at("name");
+        }
+    }
 
     const auto priest = ReadNameList("priest_spells.tsv");
     EXPECT_EQ(count(priest, page), (std::vector<int>{45, 50, 60, 58, 56, 45, 41}));
