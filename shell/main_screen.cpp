@@ -1,0 +1,362 @@
+#include "shell/main_screen.h"
+
+#include "platform/core/message_box.h"
+#include "platform/ui/app.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/help_engine.h"
+#include "shell/runeval_app.h"
+#include "shell/window_palette.h"
+
+#include <algorithm>
+
+const CRuntimeClass CVYXP1View::runtimeClass =
+    CRuntimeClass::Dynamic<CVYXP1View>("CVYXP1View", &CFormView::runtimeClass);
+
+namespace {
+
+constexpr const char* kUnsupportedNow =
+    "This program is now running under an unsupported display resolution.\n\n"
+    "A supported resolution is 800x600 or higher with 256 colors or more.\n\n"
+    "This program's windows will probably not appear correct under the current resolution.\n\n"
+    "Press Alt+F4 if you wish to exit from the main menu.";
+
+// The main screen's template: none of its controls is shown; they lend the
+// commands their ids.
+DialogTemplate MainScreenTemplate() {
+    DialogTemplate form;
+    form.id = IDD_VYXP1_FORM;
+    form.cx = 390;
+    form.cy = 342;
+    form.style = WS_CHILD;
+    for (const auto& control : mainscreen::kTemplateControls) {
+        DialogItem item;
+        item.id = control.id;
+        item.text = control.caption;
+        item.cx = 10;
+        item.cy = 10;
+        switch (control.kind) {
+        case mainscreen::TemplateControl::Button:
+            item.className = "BUTTON";
+            item.style = WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON;
+            break;
+        case mainscreen::TemplateControl::GroupBox:
+            item.className = "BUTTON";
+            item.style = WS_CHILD | BS_GROUPBOX;
+            break;
+        case mainscreen::TemplateControl::Static:
+            item.className = "STATIC";
+            item.style = WS_CHILD | SS_LEFT;
+            break;
+        }
+        form.items.push_back(item);
+    }
+    return form;
+}
+
+const vyx::DialogTemplateRegistrar registerMainScreen(MainScreenTemplate());
+
+// Commands of the main screen: the gems, the hidden commands and the posted one.
+constexpr UINT kCommands[] = {
+    IDC_GENERATE_NEW_CHARACTER,
+    IDC_UPDATE_EXISTING_CHARACTER,
+    IDC_ENTER_EXISTING_CHARACTER,
+    IDC_VIEW_MOVIE,
+    IDC_KEY_TOPICS,
+    IDC_PLAYER_BOOK,
+    IDC_GAME_MASTER_BOOK,
+    IDC_MONSTER_BOOK,
+    IDC_ARMS_BOOK,
+    IDC_TOME_BOOK,
+    IDC_INSTRUCTIONS,
+    IDC_VIRIVARO,
+    IDC_TREASURE_GENERATORS,
+    IDC_MONSTER_GENERATOR,
+    IDC_NPC_CHARACTERS,
+    IDC_ENCOUNTER_GENERATOR,
+    IDC_MAP_EDITOR,
+    IDC_DICE_ROLLS,
+    IDC_TABLE_ROLLS,
+    IDC_WIZARD_BUTTON,
+    IDC_EXIT_BUTTON,
+    IDC_INTRO_WIZARD,
+    IDC_TREASURE_BUNDLES,
+    IDC_ADVENTURE_GENERATOR,
+    IDC_ENCOUNTER_DATABASE,
+    IDC_MONSTER_DATABASE,
+    IDC_SYNCH_TEMPLATES,
+    IDC_CONVERT_ASCII_CID,
+    IDC_EDIT_CID_FILES,
+    IDC_KITS,
+    IDC_SCRIPT_WRITER,
+};
+// Commands whose handlers are empty.
+constexpr UINT kEmptyCommands[] = {IDC_INTRO, IDC_PLAYER_CHARACTERS_GROUP, IDC_BOOKS_ON_LINE_GROUP,
+                                   IDC_DM_TOOL_KIT_GROUP};
+
+HDIB ReadPicture(CDibPainter& painter, const CString& path, const char* failure) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
+        AfxMessageBox(CString(failure) + path, MB_OK);
+        return nullptr;
+    }
+    HDIB dib = painter.ReadDIBFile(file);
+    file.Close();
+    return dib;
+}
+
+CSize PictureSize(HDIB dib) {
+    const void* header = GlobalLock(dib);
+    const CSize size(CDibPainter::DIBWidth(header), CDibPainter::DIBHeight(header));
+    GlobalUnlock(dib);
+    return size;
+}
+
+} // namespace
+
+CPoint MainFramePosition(const CRect& desktop, CSize frameContent) {
+    if (desktop.right <= 800)
+        return CPoint(0, 0);
+    return CPoint((desktop.right - frameContent.cx) / 2, (desktop.bottom - frameContent.cy) / 2);
+}
+
+CVYXP1View::CVYXP1View()
+    : CFormView(IDD_VYXP1_FORM), m_helpRegions(static_cast<DWORD>(vyx::GetDialogBaseUnits())),
+      m_narration(*this, &m_hBackground) {
+    if (const CRunevalApp* app = GetRunevalApp())
+        m_helpRegions = CHelpRegions(app->m_dialogBaseUnits);
+
+    m_hBackground = ReadPicture(m_painter, ResolveBitmapPath("Scroll.bmp"),
+                                "Unable to load background image bitmap file: ");
+    m_hGemUp = m_painter.LoadDIBResource(IDB_GEM_UP);
+    m_hGemDown = m_painter.LoadDIBResource(IDB_GEM_DOWN);
+    m_hGemAlternate = m_painter.LoadDIBResource(IDB_GEM_ALTERNATE);
+
+    for (const auto& region : mainscreen::kHelpRegions)
+        m_helpRegions.Add(region.topic, region.left, region.top, region.right, region.bottom);
+
+    for (UINT command : kCommands)
+        OnCommandId(command, [this, command] { RunCommand(command); });
+    for (UINT command : kEmptyCommands)
+        OnCommandId(command, [] {});
+    OnMessage(WM_DISPLAYCHANGE, [this](WPARAM w, LPARAM l) { return OnDisplayChange(w, l); });
+}
+
+CVYXP1View::~CVYXP1View() {
+    delete m_pPalette;
+    FreeDibHandle(&m_hBackground);
+    FreeDibHandle(&m_hGemUp);
+    FreeDibHandle(&m_hGemDown);
+    FreeDibHandle(&m_hGemAlternate);
+}
+
+CVYXP1Doc* CVYXP1View::GetDocument() const {
+    return dynamic_cast<CVYXP1Doc*>(m_pDocument);
+}
+
+void CVYXP1View::OnInitialUpdate() {
+    CFormView::OnInitialUpdate();
+    LayOutFrame(GetDesktopRect());
+    BuildPalette();
+    CreateButtons();
+}
+
+// Sizes the frame to the background picture and places it on the desktop.
+// Without a picture the form keeps the size of its template.
+void CVYXP1View::LayOutFrame(const CRect& desktop) {
+    CSize content = m_hBackground ? PictureSize(m_hBackground)
+                                  : vyx::DialogUnitsToPixels(CRect(0, 0, 390, 342)).Size();
+    SetScrollSizes(MM_TEXT, content);
+    CFrameWnd* frame = GetParentFrame();
+    if (!frame)
+        return;
+    frame->RecalcLayout();
+    ResizeParentToFit(FALSE);
+    ResizeParentToFit(FALSE);
+
+    CRect frameRect;
+    frame->GetWindowRect(&frameRect);
+    const CPoint position = MainFramePosition(desktop, content);
+    frame->SetWindowPos(&CWnd::wndTop, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+}
+
+void CVYXP1View::BuildPalette() {
+    delete m_pPalette;
+    m_pPalette = nullptr;
+    if (!m_hBackground)
+        return;
+    m_pPalette = new CPalette;
+    if (!m_painter.CreateDIBPalette(m_hBackground, m_pPalette, FALSE)) {
+        delete m_pPalette;
+        m_pPalette = nullptr;
+        return;
+    }
+    m_painter.MakeIdentityPalette(m_pPalette);
+    for (HDIB face : {m_hGemUp, m_hGemDown, m_hGemAlternate})
+        m_painter.RemapDIBToPalette(face, m_pPalette);
+    if (IsWindowValid())
+        RealizeOwnPalette();
+}
+
+void CVYXP1View::CreateButtons() {
+    using namespace mainscreen;
+    for (int i = 0; i < kGemCount; ++i) {
+        const GemPosition& gem = kGems[i];
+        m_gems[i].Create(
+            "CFastBtn", WS_VISIBLE | BS_OWNERDRAW,
+            CRect(gem.x, gem.y, gem.x + kButtonCreateWidth, gem.y + kButtonCreateHeight), this,
+            gem.command);
+        m_gems[i].SetUpFace(m_hGemUp);
+        m_gems[i].SetDownFace(m_hGemDown);
+        m_gems[i].SetAltFace(m_hGemAlternate);
+        m_gems[i].SetPalette(m_pPalette);
+        m_gems[i].LoadBitmaps(IDB_BUTTON_SIZE, IDB_BUTTON_SIZE);
+        m_gems[i].SizeToContent();
+    }
+    m_exitButton.Create("CBtn", WS_VISIBLE | BS_OWNERDRAW,
+                        CRect(kExitButton.x, kExitButton.y, kExitButton.x + kButtonCreateWidth,
+                              kExitButton.y + kButtonCreateHeight),
+                        this, kExitButton.command);
+    m_exitButton.SetUpFace(IDB_EXIT_UP);
+    m_exitButton.SetDownFace(IDB_EXIT_DOWN);
+    m_exitButton.SetAltFace(IDB_EXIT_ALTERNATE);
+    m_exitButton.LoadBitmaps(IDB_BUTTON_SIZE, IDB_BUTTON_SIZE);
+    m_exitButton.SizeToContent();
+    m_exitButton.LoadBitmaps(IDB_EXIT_ALTERNATE, IDB_EXIT_ALTERNATE);
+    m_exitButton.SizeToContent();
+}
+
+// Loading a character into the record does not repaint the main screen.
+void CVYXP1View::OnUpdate(CView*, LPARAM, CObject*) {}
+
+void CVYXP1View::OnShowWindow(BOOL show, UINT status) {
+    CFormView::OnShowWindow(show, status);
+    if (!show)
+        return;
+    if (CWnd* adventure = GetDlgItem(IDC_ADVENTURE_GENERATOR))
+        adventure->EnableWindow(FALSE);
+    PostMessage(WM_COMMAND, IDC_INTRO_WIZARD, 0);
+}
+
+BOOL CVYXP1View::OnEraseBkgnd(CDC* dc) {
+    ShowCursor(FALSE);
+    if (m_hBackground) {
+        m_narration.ComposeBeforePaint();
+        const CSize size = PictureSize(m_hBackground);
+        CRect source(0, 0, size.cx, size.cy);
+        CRect destination = source;
+        m_painter.m_noStretch = 1;
+        m_painter.PaintDIB(dc, &destination, m_hBackground, &source, m_pPalette);
+    }
+    ShowCursor(TRUE);
+    return TRUE;
+}
+
+// Everything is painted with the background.
+void CVYXP1View::OnDraw(CDC*) {}
+
+void CVYXP1View::OnRButtonDown(UINT, CPoint point) {
+    const int topic = m_helpRegions.HitTest(point);
+    if (topic == 0)
+        return;
+    m_nHelpRepaintSkip = 2;
+    WinHelp(this, vyx::ProgramHelpFilePath(), HELP_CONTEXTPOPUP, static_cast<DWORD_PTR>(topic));
+}
+
+void CVYXP1View::OnSysKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (flags & KF_ALTDOWN) {
+        if (const UINT command = mainscreen::AltKeyCommand(key))
+            RunCommand(command);
+    }
+    CFormView::OnSysKeyDown(key, repeat, flags);
+}
+
+LRESULT CVYXP1View::OnDisplayChange(WPARAM, LPARAM size) {
+    const int width = LOWORD(static_cast<DWORD>(size));
+    const int height = HIWORD(static_cast<DWORD>(size));
+    if (width < 800)
+        AfxMessageBox(kUnsupportedNow, MB_OK);
+    LayOutFrame(CRect(0, 0, width, height));
+    return 0;
+}
+
+void CVYXP1View::RealizeOwnPalette() {
+    if (m_hBackground && m_pPalette)
+        RealizeWindowPalette(this, m_pPalette);
+}
+
+BOOL CVYXP1View::OnQueryNewPalette() {
+    RealizeOwnPalette();
+    // A help pop-up causes two realisations that need no full repaint.
+    if (m_nHelpRepaintSkip == 0)
+        Invalidate(TRUE);
+    m_nHelpRepaintSkip = std::max(0, m_nHelpRepaintSkip - 1);
+    return TRUE;
+}
+
+void CVYXP1View::OnPaletteChanged(CWnd* focusWindow) {
+    if (focusWindow != this && !IsChild(focusWindow))
+        OnQueryNewPalette();
+}
+
+// The view keeps the keyboard focus itself; it only realises its palette.
+void CVYXP1View::OnSetFocus(CWnd*) {
+    OnQueryNewPalette();
+}
+
+void CVYXP1View::OnTimer(UINT_PTR id) {
+    if (id == CNarrationPlayer::kTimerId)
+        m_narration.OnTimer();
+    else
+        CFormView::OnTimer(id);
+}
+
+bool CVYXP1View::RunCommand(UINT command) {
+    if (IsBusy() && !mainscreen::RunsWhileBusy(command))
+        return false;
+    switch (command) {
+    case IDC_EXIT_BUTTON:
+        OnExitButton();
+        break;
+    case IDC_WIZARD_BUTTON:
+        m_narration.OnNarratorButton();
+        break;
+    case IDC_INTRO_WIZARD:
+        m_narration.OnIntroduction();
+        break;
+    default:
+        OnToolCommand(command);
+    }
+    return true;
+}
+
+void CVYXP1View::OnToolCommand(UINT) {}
+
+void CVYXP1View::OnExitButton() {
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
+}
+
+namespace {
+
+void Subtract(int (&skills)[CVYXP1View::kThiefSkillCount], const int (&amounts)[7]) {
+    for (int i = 0; i < 7; ++i)
+        skills[i] -= amounts[i];
+}
+
+} // namespace
+
+void CVYXP1View::RemoveNoArmorBonus() {
+    Subtract(m_thiefSkills, {5, 0, 0, 10, 5, 0, 10});
+}
+
+void CVYXP1View::ApplyElvenChainPenalty() {
+    Subtract(m_thiefSkills, {20, 5, 5, 10, 10, 5, 20});
+}
+
+void CVYXP1View::ApplyLeatherPenalty() {
+    Subtract(m_thiefSkills, {30, 10, 10, 20, 20, 10, 30});
+}
+
+void CVYXP1View::ApplyMailPenalty() {
+    Subtract(m_thiefSkills, {25, 10, 10, 15, 15, 5, 25});
+}

@@ -1,0 +1,102 @@
+#pragma once
+// CVYXP1View: the main screen, the program's only view. It paints the
+// parchment "Scroll.bmp" and sets a gem button before each topic the
+// picture names; a gem or Alt with the topic's letter runs the topic's
+// command, and a right click on a topic opens its help pop-up. The view
+// also holds the program's one character record, which the wizards fill
+// and the character document saves and loads.
+
+#include "platform/ui/dib.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/picture_buttons.h"
+#include "records/char_document.h"
+#include "records/char_record.h"
+#include "shell/help_regions.h"
+#include "shell/main_screen_layout.h"
+#include "shell/main_screen_narration.h"
+
+#include <array>
+#include <memory>
+
+// Where the frame goes on a desktop: centred, or at the origin on a desktop
+// 800 pixels wide or less.
+CPoint MainFramePosition(const CRect& desktop, CSize frameContent);
+
+class CVYXP1View : public CFormView, public ICharacterHost {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    static constexpr int kGemCount = static_cast<int>(std::size(mainscreen::kGems));
+    static constexpr int kThiefSkillCount = 8;
+
+    CVYXP1View();
+    ~CVYXP1View() override;
+
+    CVYXP1Doc* GetDocument() const;
+    CCharRecord& GetCharRecord() override { return m_charRecord; }
+    CClassGroupFlags& GetClassGroupFlags() override { return m_classGroups; }
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnDraw(CDC* dc) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnSysKeyDown(UINT key, UINT repeat, UINT flags) override;
+    LRESULT OnDisplayChange(WPARAM bitsPerPixel, LPARAM size);
+    BOOL OnQueryNewPalette() override;
+    void OnPaletteChanged(CWnd* focusWindow) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnTimer(UINT_PTR id) override;
+
+    // Runs a command of the main screen as its gem or Alt key does: nothing
+    // while the main screen narrates, except the movie and the narration's
+    // own commands. True when the command ran.
+    bool RunCommand(UINT command);
+    void OnExitButton();
+
+    // The thief-skill working values of the sheet printer, and the armour
+    // adjustments it applies to them.
+    void RemoveNoArmorBonus();
+    void ApplyElvenChainPenalty();
+    void ApplyLeatherPenalty();
+    void ApplyMailPenalty();
+    int m_thiefSkills[kThiefSkillCount] = {};
+
+    // The busy flag: set while the main screen narrates.
+    BOOL IsBusy() const { return m_narration.IsNarrating(); }
+    CMainScreenNarration& Narration() { return m_narration; }
+    // Palette realisations still to pass without a full repaint.
+    int m_nHelpRepaintSkip = 0;
+
+    HDIB GetBackground() const { return m_hBackground; }
+    CPalette* GetPalette() const { return m_pPalette; }
+    const CHelpRegions& GetHelpRegions() const { return m_helpRegions; }
+    CWnd* GetGem(int index) { return &m_gems[index]; }
+    CWnd* GetExitButton() { return &m_exitButton; }
+
+protected:
+    // The tools that the commands open come with their subsystems; a command
+    // that passed the busy test arrives here.
+    virtual void OnToolCommand(UINT command);
+
+private:
+    void LayOutFrame(const CRect& desktop);
+    void BuildPalette();
+    void CreateButtons();
+    void RealizeOwnPalette();
+
+    CCharRecord m_charRecord;
+    CClassGroupFlags m_classGroups;
+    CDibPainter m_painter;
+    CPalette* m_pPalette = nullptr;
+    HDIB m_hBackground = nullptr;
+    HDIB m_hGemUp = nullptr;
+    HDIB m_hGemDown = nullptr;
+    HDIB m_hGemAlternate = nullptr;
+    CFastBtn m_gems[kGemCount];
+    CDibButton m_exitButton;
+    CHelpRegions m_helpRegions;
+    CMainScreenNarration m_narration;
+};

@@ -1,0 +1,97 @@
+#include "shell/runeval_app.h"
+
+#include "platform/core/message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/display_modes.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/picture_buttons.h"
+#include "records/char_document.h"
+#include "shell/main_frame.h"
+#include "shell/main_screen.h"
+#include "shell/startup_checks.h"
+#include "shell/title_window.h"
+
+CRunevalApp::CRunevalApp() : CWinApp("Runeval") {
+    OnCommandId(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    OnCommandId(ID_APP_CREDITS, [this] { OnCredits(); });
+    // The framework's help index is replaced by nothing.
+    OnCommandId(ID_HELP_INDEX, [] {});
+    vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
+}
+
+CRunevalApp* GetRunevalApp() {
+    return dynamic_cast<CRunevalApp*>(AfxGetApp());
+}
+
+BOOL CRunevalApp::InitInstance() {
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    CTitleWnd::EnableTitle(commandLine.m_bShowSplash);
+
+    m_dialogBaseUnits = static_cast<DWORD>(vyx::GetDialogBaseUnits());
+    const CRect desktop = GetDesktopRect();
+    BOOL switched = FALSE;
+    if (!CheckDisplay(&desktop, m_noModeList, switched))
+        return FALSE;
+    m_displaySwitched = switched;
+
+    CWaitCursor wait;
+    m_fixedFont.CreateFont(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           FIXED_PITCH | FF_MODERN, "Courier New");
+
+    // OLE and the 3-D controls need no preparation on this system.
+    LoadStdProfileSettings(4);
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, &CVYXP1Doc::runtimeClass,
+                                          &CMainFrame::runtimeClass, &CVYXP1View::runtimeClass));
+
+    if (vyx::CommandLineHasSwitch(m_lpCmdLine, "Embedding") ||
+        vyx::CommandLineHasSwitch(m_lpCmdLine, "Automation")) {
+        m_automation = true;
+        return TRUE;
+    }
+
+    if (m_useRegistry)
+        SetRegistryKey("VYX");
+    m_strInstall = DropTrailingBackslash(GetProfileString("Directories", "Install", ""));
+    m_strCDROM = DropTrailingBackslash(GetProfileString("Directories", "CDROM", ""));
+    if (!CheckProgramFolders(m_strInstall, m_strCDROM))
+        return FALSE;
+
+    OnFileNew();
+    return TRUE;
+}
+
+int CRunevalApp::Run() {
+    if (m_automation)
+        return ExitInstance();
+    return CWinApp::Run();
+}
+
+int CRunevalApp::ExitInstance() {
+    if (m_displaySwitched)
+        ChangeDisplaySettings(nullptr, 0);
+    return CWinApp::ExitInstance();
+}
+
+BOOL CRunevalApp::PreTranslateMessage(MSG* msg) {
+    if (CTitleWnd::PreTranslateAppMessage(msg))
+        return TRUE;
+    return CWinApp::PreTranslateMessage(msg);
+}
+
+// The About and Credits boxes come with their own pictures; until they
+// exist the commands show nothing.
+void CRunevalApp::OnAppAbout() {}
+void CRunevalApp::OnCredits() {}
+
+CString ResolveBitmapPath(const CString& name) {
+    const CRunevalApp* app = GetRunevalApp();
+    if (!app)
+        return name;
+    return ResolveBitmapPathIn(app->m_strInstall, app->m_strCDROM, name);
+}
+
+void MoveWindowDoubled(CWnd* window, int x, int y) {
+    window->SetWindowPos(&CWnd::wndTop, 2 * x, 2 * y, 0, 0, SWP_NOSIZE);
+}

@@ -1,0 +1,428 @@
+// Runeval's start-up, main frame, title window and main screen, driven as
+// real windows on the offscreen platform.
+
+#include "fake_display_modes.h"
+#include "platform/core/paths.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/help_engine.h"
+#include "platform/ui/picture_buttons.h"
+#include "platform/ui/test_driver.h"
+#include "qt_app.h"
+#include "shell/main_frame.h"
+#include "shell/main_screen.h"
+#include "shell/runeval_app.h"
+#include "shell/title_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kScrollWidth = 780;
+constexpr int kScrollHeight = 552;
+
+// Help calls, recorded instead of shown.
+class RecordedHelp : public vyx::IHelpService {
+public:
+    BOOL Show(CWnd*, const vyx::HelpRequest& request) override {
+        requests.push_back(request);
+        return TRUE;
+    }
+    std::vector<vyx::HelpRequest> requests;
+};
+
+// The main screen with its tools replaced by a record of the commands that
+// reached them.
+class RecordingView : public CVYXP1View {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    std::vector<UINT> tools;
+
+protected:
+    void OnToolCommand(UINT command) override { tools.push_back(command); }
+};
+const CRuntimeClass RecordingView::runtimeClass =
+    CRuntimeClass::Dynamic<RecordingView>("RecordingView", &CVYXP1View::runtimeClass);
+
+void WritePicture(const std::filesystem::path& path, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(232, 212, 164));
+    const std::vector<BYTE> bytes = vyx::BmpFileFromImage(image);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+class RunevalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApplication();
+        std::random_device random;
+        m_root = std::filesystem::temp_directory_path() /
+                 ("vyx-runeval-" + std::to_string(random()) + std::to_string(random()));
+        std::filesystem::create_directories(m_root / "install" / "Bitmaps");
+        std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
+        std::filesystem::create_directories(m_root / "profile");
+        ::setenv("VYX_PROFILE_DIR", (m_root / "profile").c_str(), 1);
+        vyx::SetDesktopSizeForTesting(800, 600);
+        m_help = std::make_shared<RecordedHelp>();
+        m_previousHelp = vyx::SetHelp(m_help);
+        m_app = std::make_unique<CRunevalApp>();
+    }
+
+    void TearDown() override {
+        if (CWnd* main = AfxGetMainWnd())
+            main->DestroyWindow();
+        if (CWnd* title = CTitleWnd::Current())
+            title->DestroyWindow();
+        vyx::PumpMessages();
+        m_app.reset();
+        vyx::SetHelp(m_previousHelp);
+        vyx::SetDesktopSizeForTesting(0, 0);
+        std::error_code error;
+        std::filesystem::remove_all(m_root, error);
+    }
+
+    CString Install() const { return vyx::ProgramPath(m_root / "install"); }
+    CString Cd() const { return vyx::ProgramPath(m_root / "cd"); }
+
+    // A profile that points at this test's folders, and the two pictures on the CD.
+    void SetUpInstallation(bool withScroll = true) {
+        CProfile profile("Runeval");
+        profile.WriteProfileString("Directories", "Install", Install() + "\\");
+        profile.WriteProfileString("Directories", "CDROM", Cd());
+        profile.WriteProfileString("Flags", "WizardRan", "1");
+        if (withScroll)
+            WritePicture(m_root / "cd" / "Bitmaps" / "Scroll.bmp", kScrollWidth, kScrollHeight);
+        WritePicture(m_root / "cd" / "Bitmaps" / "Title.bmp", 64, 48);
+    }
+
+    // The frame and a recording main screen, as the first document makes them.
+    RecordingView* OpenMainScreen() {
+        m_app->m_strInstall = Install();
+        m_app->m_strCDROM = Cd();
+        m_app->AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, &CVYXP1Doc::runtimeClass,
+                                                     &CMainFrame::runtimeClass,
+                                                     &RecordingView::runtimeClass));
+        m_app->OnFileNew();
+        auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        return frame ? dynamic_cast<RecordingView*>(frame->GetActiveView()) : nullptr;
+    }
+
+    // The main screen after start-up, with the title window or without.
+    RecordingView* StartMainScreen(bool withTitle = false) {
+        SetUpInstallation();
+        CTitleWnd::EnableTitle(withTitle ? TRUE : FALSE);
+        return OpenMainScreen();
+    }
+
+    static CRect WindowRect(CWnd* wnd) {
+        CRect rect;
+        wnd->GetWindowRect(&rect);
+        return rect;
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<CRunevalApp> m_app;
+    std::shared_ptr<RecordedHelp> m_help;
+    std::shared_ptr<vyx::IHelpService> m_previousHelp;
+    // Any box a test does not expect fails it.
+    ScriptedMessageBoxes m_boxes;
+};
+
+TEST_F(RunevalTest, EmptyProfileEndsStartUpWithTheInstallationMessage) {
+    InstalledDisplayModes modes({{800, 600, 8, true}});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The Runeval has not been properly installed on this computer.\n\n"
+                 "Please run the Runeval installation program again.");
+    EXPECT_FALSE(m_app->InitInstance());
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(CTitleWnd::Current(), nullptr);
+}
+
+TEST_F(RunevalTest, AutomationStartMakesNoWindowAndEndsAtOnce) {
+    for (const char* option : {"/Automation", "-embedding"}) {
+        CRunevalApp app;
+        app.m_args = {option};
+        app.m_lpCmdLine = option;
+        ScriptedMessageBoxes boxes; // the folders are not even looked at
+        InstalledDisplayModes modes({{800, 600, 8, true}});
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        EXPECT_EQ(CTitleWnd::Current(), nullptr);
+        EXPECT_EQ(app.Run(), 0); // returns without entering the message loop
+    }
+}
+
+TEST_F(RunevalTest, DisplaySwitchedAtStartUpIsSwitchedBackAtExit) {
+    vyx::SetDesktopSizeForTesting(640, 480);
+    InstalledDisplayModes modes({{640, 480, 8, true}, {800, 600, 8, true}});
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Is it OK to switch to this resolution?", IDYES)
+        .ExpectContaining("has not been properly installed");
+    EXPECT_FALSE(m_app->InitInstance());
+    EXPECT_TRUE(m_app->m_displaySwitched);
+    m_app->ExitInstance();
+    EXPECT_EQ(modes.fake->resets, 1);
+}
+
+TEST_F(RunevalTest, RefusedSwitchLeavesTheDisplayAloneAtExit) {
+    vyx::SetDesktopSizeForTesting(640, 480);
+    InstalledDisplayModes modes({{800, 600, 8, true}});
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Is it OK to switch to this resolution?", IDNO)
+        .ExpectContaining("running under an unsupported display resolution")
+        .ExpectContaining("has not been properly installed");
+    EXPECT_FALSE(m_app->InitInstance());
+    m_app->ExitInstance();
+    EXPECT_EQ(modes.fake->resets, 0);
+}
+
+TEST_F(RunevalTest, StartUpOpensFrameMainScreenAndTitle) {
+    SetUpInstallation();
+    InstalledDisplayModes modes({{800, 600, 8, true}});
+    vyx::test::FakeTimers timers;
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_EQ(m_app->m_strInstall, Install()); // the trailing backslash is gone
+    EXPECT_EQ(m_app->m_strCDROM, Cd());
+
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVYXP1View*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetBackground(), nullptr);
+    EXPECT_NE(view->GetPalette(), nullptr);
+
+    // The view is the picture's size, and the frame holds it at the origin.
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(kScrollWidth, kScrollHeight));
+    EXPECT_EQ(WindowRect(frame).TopLeft(), CPoint(0, 0));
+    EXPECT_FALSE(frame->GetStyle() & WS_THICKFRAME);
+    EXPECT_FALSE(frame->GetStyle() & WS_MAXIMIZEBOX);
+
+    // Twenty gems and the exit button at their places and sizes.
+    for (int i = 0; i < CVYXP1View::kGemCount; ++i) {
+        CWnd* gem = view->GetGem(i);
+        CRect rect = WindowRect(gem);
+        view->ScreenToClient(&rect);
+        EXPECT_EQ(rect, CRect(mainscreen::kGems[i].x, mainscreen::kGems[i].y,
+                              mainscreen::kGems[i].x + 27, mainscreen::kGems[i].y + 27));
+        EXPECT_EQ(gem->GetDlgCtrlID(), static_cast<int>(mainscreen::kGems[i].command));
+        EXPECT_TRUE(gem->IsWindowVisible());
+    }
+    CRect exit = WindowRect(view->GetExitButton());
+    view->ScreenToClient(&exit);
+    EXPECT_EQ(exit, CRect(314, 484, 314 + 138, 484 + 26));
+
+    // The template's controls lend their ids but never show.
+    ASSERT_NE(view->GetDlgItem(IDC_TREASURE_BUNDLES), nullptr);
+    EXPECT_FALSE(view->GetDlgItem(IDC_TREASURE_BUNDLES)->IsWindowVisible());
+    EXPECT_FALSE(view->GetDlgItem(IDC_ADVENTURE_GENERATOR)->IsWindowEnabled());
+
+    // The title covers the desktop until its ten seconds are up.
+    CWnd* title = CTitleWnd::Current();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(WindowRect(title), CRect(0, 0, 800, 600));
+    timers.Advance(9999);
+    EXPECT_NE(CTitleWnd::Current(), nullptr);
+    timers.Advance(1);
+    EXPECT_EQ(CTitleWnd::Current(), nullptr);
+}
+
+TEST_F(RunevalTest, FrameIsCentredOnAWideDesktop) {
+    SetUpInstallation();
+    vyx::SetDesktopSizeForTesting(1024, 768);
+    InstalledDisplayModes modes({{1024, 768, 8, true}});
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_EQ(WindowRect(AfxGetMainWnd()).TopLeft(),
+              CPoint((1024 - kScrollWidth) / 2, (768 - kScrollHeight) / 2));
+}
+
+TEST_F(RunevalTest, FramePositionRule) {
+    const CSize picture(kScrollWidth, kScrollHeight);
+    EXPECT_EQ(MainFramePosition(CRect(0, 0, 800, 600), picture), CPoint(0, 0));
+    EXPECT_EQ(MainFramePosition(CRect(0, 0, 640, 480), picture), CPoint(0, 0));
+    EXPECT_EQ(MainFramePosition(CRect(0, 0, 801, 600), picture), CPoint(10, 24));
+    EXPECT_EQ(MainFramePosition(CRect(0, 0, 1280, 1024), picture), CPoint(250, 236));
+}
+
+TEST_F(RunevalTest, MissingScrollPictureGivesOneMessageAndNoCrash) {
+    SetUpInstallation(false);
+    InstalledDisplayModes modes({{800, 600, 8, true}});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Unable to load background image bitmap file: Scroll.bmp");
+    ASSERT_TRUE(m_app->InitInstance());
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVYXP1View*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetBackground(), nullptr);
+    EXPECT_EQ(view->GetPalette(), nullptr);
+    view->RedrawWindow();
+    EXPECT_TRUE(view->OnQueryNewPalette());
+    EXPECT_FALSE(vyx::test::Grab(view).isNull());
+}
+
+TEST_F(RunevalTest, MissingTitlePictureIsReportedAndTheWindowStillShows) {
+    SetUpInstallation();
+    std::filesystem::remove(m_root / "cd" / "Bitmaps" / "Title.bmp");
+    InstalledDisplayModes modes({{800, 600, 8, true}});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Unable to load bitmap file: Title.bmp");
+    ASSERT_TRUE(m_app->InitInstance());
+    ASSERT_NE(CTitleWnd::Current(), nullptr);
+    CTitleWnd::Current()->RedrawWindow();
+}
+
+TEST_F(RunevalTest, TitleWindowSwallowsTheFirstKeyAndClick) {
+    RecordingView* view = StartMainScreen(true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(CTitleWnd::Current(), nullptr);
+
+    vyx::test::PressKey(view, 'G', true);
+    EXPECT_EQ(CTitleWnd::Current(), nullptr);
+    EXPECT_TRUE(view->tools.empty());
+    vyx::test::PressKey(view, 'G', true);
+    EXPECT_EQ(view->tools, std::vector<UINT>{IDC_GENERATE_NEW_CHARACTER});
+}
+
+TEST_F(RunevalTest, ClickWhileTitleShowsDoesNotReachTheButtonUnderneath) {
+    RecordingView* view = StartMainScreen(true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(CTitleWnd::Current(), nullptr);
+    vyx::test::Click(view->GetGem(0));
+    vyx::PumpMessages();
+    EXPECT_EQ(CTitleWnd::Current(), nullptr);
+    EXPECT_TRUE(view->tools.empty());
+    vyx::test::Click(view->GetGem(0));
+    vyx::PumpMessages();
+    EXPECT_EQ(view->tools, std::vector<UINT>{IDC_GENERATE_NEW_CHARACTER});
+}
+
+TEST_F(RunevalTest, AltKeysRunTheirCommandsUnlessTheMainScreenNarrates) {
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+
+    vyx::test::PressKey(view, 'G', true);
+    vyx::test::PressKey(view, 'A', true); // treasure bundles have no key
+    vyx::test::PressKey(view, 'B', true);
+    EXPECT_EQ(view->tools, (std::vector<UINT>{IDC_GENERATE_NEW_CHARACTER, IDC_TABLE_ROLLS}));
+
+    view->tools.clear();
+    view->Narration().Narration().Player().m_bNarrating = TRUE;
+    vyx::test::PressKey(view, 'G', true);
+    vyx::test::PressKey(view, 'V', true); // the movie runs while the narrator speaks
+    view->SendMessage(WM_COMMAND, IDC_EXIT_BUTTON, 0);
+    vyx::PumpMessages();
+    EXPECT_EQ(view->tools, std::vector<UINT>{IDC_VIEW_MOVIE});
+    EXPECT_NE(AfxGetMainWnd(), nullptr);
+    view->Narration().Narration().Player().m_bNarrating = FALSE;
+}
+
+TEST_F(RunevalTest, RightClickOnATopicOpensItsHelpPopUp) {
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+
+    vyx::test::RightClick(view, CPoint(180, 192)); // the words "Generate New Character"
+    vyx::test::RightClick(view->GetGem(0));        // the gem passes it on
+    vyx::PumpMessages();
+    ASSERT_EQ(m_help->requests.size(), 2u);
+    for (const vyx::HelpRequest& request : m_help->requests) {
+        EXPECT_EQ(request.command, HELP_CONTEXTPOPUP);
+        EXPECT_EQ(request.data, 1330u);
+        EXPECT_EQ(request.file, vyx::ProgramHelpFilePath());
+    }
+    EXPECT_EQ(view->m_nHelpRepaintSkip, 2);
+    // The pop-up's palette realisations do not repaint the whole screen.
+    view->OnQueryNewPalette();
+    view->OnQueryNewPalette();
+    EXPECT_EQ(view->m_nHelpRepaintSkip, 0);
+
+    vyx::test::RightClick(view, CPoint(20, 20)); // outside every region
+    vyx::PumpMessages();
+    EXPECT_EQ(m_help->requests.size(), 2u);
+    EXPECT_TRUE(view->tools.empty());
+}
+
+TEST_F(RunevalTest, ExitButtonEndsTheProgram) {
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    vyx::test::Click(view->GetExitButton());
+    vyx::PumpMessages();
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+}
+
+TEST_F(RunevalTest, NarrowDisplayChangeWarnsOnceAndMovesTheFrameToTheOrigin) {
+    vyx::SetDesktopSizeForTesting(1024, 768);
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    CWnd* frame = AfxGetMainWnd();
+    EXPECT_NE(WindowRect(frame).TopLeft(), CPoint(0, 0));
+
+    m_boxes.ExpectContaining(
+        "This program is now running under an unsupported display resolution.");
+    view->SendMessage(WM_DISPLAYCHANGE, 8, MAKELPARAM(640, 480));
+    EXPECT_EQ(m_boxes.History().size(), 1u);
+    EXPECT_EQ(WindowRect(frame).TopLeft(), CPoint(0, 0));
+
+    view->SendMessage(WM_DISPLAYCHANGE, 8, MAKELPARAM(1280, 1024));
+    EXPECT_EQ(WindowRect(frame).TopLeft(), CPoint(250, 236));
+}
+
+TEST_F(RunevalTest, SystemMenuItemsAndThePrintPreviewSwitch) {
+    ASSERT_NE(StartMainScreen(), nullptr);
+    CWnd* frame = AfxGetMainWnd();
+    CMenu* menu = frame->GetSystemMenu(FALSE);
+    ASSERT_NE(menu, nullptr);
+
+    std::vector<UINT> ids;
+    for (const CMenu::Item& item : menu->Items())
+        ids.push_back(item.id);
+    const std::vector<UINT> ours = {
+        IDM_ABOUTBOX,     IDM_CREDITS,       0, IDM_PLAY_INTRO_WIZARD, 0,
+        IDM_SHEET_COLORS, IDM_PRINT_PREVIEW, 0};
+    auto close = std::find(ids.begin(), ids.end(), SC_CLOSE);
+    ASSERT_NE(close, ids.end());
+    ASSERT_GE(close - ids.begin(), 8);
+    EXPECT_EQ(std::vector<UINT>(close - 8, close), ours);
+
+    // Missing from the profile: print preview, checked.
+    EXPECT_TRUE(menu->GetMenuState(IDM_PRINT_PREVIEW, MF_BYCOMMAND) & MF_CHECKED);
+    frame->SendMessage(WM_SYSCOMMAND, IDM_PRINT_PREVIEW, 0);
+    EXPECT_FALSE(menu->GetMenuState(IDM_PRINT_PREVIEW, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_EQ(CProfile("Runeval").GetProfileString("Flags", "DisablePrintPreview"), "1");
+    frame->SendMessage(WM_SYSCOMMAND, IDM_PRINT_PREVIEW, 0);
+    EXPECT_EQ(CProfile("Runeval").GetProfileString("Flags", "DisablePrintPreview"), "0");
+
+    // The colour selection and the boxes are present and, for now, show nothing.
+    frame->SendMessage(WM_SYSCOMMAND, IDM_SHEET_COLORS, 0);
+    frame->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    frame->SendMessage(WM_SYSCOMMAND, IDM_CREDITS, 0);
+}
+
+TEST_F(RunevalTest, ThiefSkillAdjustments) {
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    std::fill(std::begin(view->m_thiefSkills), std::end(view->m_thiefSkills), 100);
+    view->RemoveNoArmorBonus();
+    view->ApplyElvenChainPenalty();
+    view->ApplyLeatherPenalty();
+    view->ApplyMailPenalty();
+    const int expected[8] = {20, 75, 75, 45, 50, 80, 15, 100};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(view->m_thiefSkills[i], expected[i]) << i;
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "tools/datagen/picture_canvas.h"
+
+#include "platform/core/paths.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/shared_palette.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace datagen::picture {
+
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "datagen";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+QFont SerifFont(int pixelSize, bool bold, bool italic) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void DrawCaption(QPainter& painter, const QString& caption, const QRect& box, QFont font,
+                 const QColor& colour) {
+    QString text = caption;
+    const int marker = text.indexOf('&');
+    int keyIndex = -1;
+    if (marker >= 0 && marker + 1 < text.size()) {
+        text.remove(marker, 1);
+        keyIndex = marker;
+    }
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > box.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetrics metrics(font);
+    const int baseline = box.top() + (box.height() + metrics.ascent() - metrics.descent()) / 2;
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(box.left(), baseline, text);
+    if (keyIndex >= 0) {
+        const int x0 = box.left() + metrics.horizontalAdvance(text.left(keyIndex));
+        const int x1 = x0 + metrics.horizontalAdvance(text.mid(keyIndex, 1));
+        painter.drawLine(x0, baseline + 2, x1 - 1, baseline + 2);
+    }
+}
+
+namespace {
+
+// Spreads the error of a colour the palette lacks over neighbouring pixels
+// (a 4 by 4 ordered pattern), so that gradients and washes keep their tone.
+QImage DitherToSharedPalette(const QImage& source) {
+    static constexpr int kPattern[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const auto& palette = vyx::SharedPalette();
+    QImage image = source.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int offset = (kPattern[y & 3][x & 3] - 8) * 2;
+            auto channel = [offset](int value) { return std::clamp(value + offset, 0, 255); };
+            const int index = vyx::NearestSharedIndex(
+                channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+            line[x] = qRgb(palette[index].r, palette[index].g, palette[index].b);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+void WritePicture(const CString& path, const QImage& image) {
+    const std::vector<BYTE> bytes = vyx::BmpFileFromImage(DitherToSharedPalette(image));
+    if (bytes.empty())
+        throw std::runtime_error("cannot convert the picture for " + path.str());
+    std::ofstream out(vyx::NativePath(path), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.str());
+}
+
+} // namespace datagen::picture

@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers of the generators that draw pictures with the toolkit's
+// painter and write them in the shared palette.
+
+#include "platform/core/cstring.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace datagen::picture {
+
+// Text drawing needs the toolkit's application; the generator has none of
+// its own, so one is made (without a display) on first use.
+void EnsureGuiApplication();
+
+// The serif face that stands in for Times New Roman, at a pixel size.
+QFont SerifFont(int pixelSize, bool bold = false, bool italic = false);
+
+// Draws a caption with its Alt key underlined ("&" marks it), left-aligned
+// and centred on the box's height, in the largest size up to the font's
+// that fits the box's width.
+void DrawCaption(QPainter& painter, const QString& caption, const QRect& box, QFont font,
+                 const QColor& colour);
+
+// Writes an 8-bit picture file in the shared palette; throws on failure.
+void WritePicture(const CString& path, const QImage& image);
+
+} // namespace datagen::picture
