@@ -4,6 +4,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "shell/runeval_app.h"
+#include "shell/window_palette.h"
 
 const CRuntimeClass CBitmapDialog::runtimeClass =
     CRuntimeClass::Plain("CBitmapDialog", &CDialog::runtimeClass);
@@ -27,15 +28,7 @@ CBitmapDialog::CBitmapDialog(UINT templateId, const char* pictureName, CWnd* par
     m_hNarratorSample = m_framePainter.LoadDIBResource(IDB_NARRATOR_SAMPLE);
     m_framePainter.CreateDIBPalette(m_hNarratorSample, &m_narratorPalette, FALSE);
 
-    for (int digit = 0; digit < 10; ++digit) {
-        m_hSmallDigits[digit] = m_backgroundPainter.LoadDIBResource(IDB_SMALL_DIGIT_0 + digit);
-        m_hLargeDigits[digit] = m_backgroundPainter.LoadDIBResource(IDB_LARGE_DIGIT_0 + digit);
-    }
-    m_hMinus = m_backgroundPainter.LoadDIBResource(IDB_MINUS);
-    m_hBlankTile = m_backgroundPainter.LoadDIBResource(IDB_BLANK_TILE);
-    m_hSlash = m_backgroundPainter.LoadDIBResource(IDB_SLASH);
-    m_hPercent = m_backgroundPainter.LoadDIBResource(IDB_PERCENT);
-    m_hDecimalPoint = m_backgroundPainter.LoadDIBResource(IDB_DECIMAL_POINT);
+    m_glyphs.Load(m_backgroundPainter);
 
     m_nSkipActivationRepaint = 1;
     m_nFrameNotOwned = 0;
@@ -55,15 +48,7 @@ void CBitmapDialog::FreePictures() {
     m_pBackgroundPalette = nullptr;
     m_narration.Player().DropSavedPixels();
     FreeDibHandle(&m_hBackground);
-    for (int digit = 0; digit < 10; ++digit) {
-        FreeDibHandle(&m_hSmallDigits[digit]);
-        FreeDibHandle(&m_hLargeDigits[digit]);
-    }
-    FreeDibHandle(&m_hMinus);
-    FreeDibHandle(&m_hBlankTile);
-    FreeDibHandle(&m_hSlash);
-    FreeDibHandle(&m_hPercent);
-    FreeDibHandle(&m_hDecimalPoint);
+    m_glyphs.Free();
 }
 
 BOOL CBitmapDialog::DestroyWindow() {
@@ -109,23 +94,12 @@ void CBitmapDialog::CreateBackgroundPalette() {
     if (!m_hBackground)
         return;
     delete m_pBackgroundPalette;
-    m_pBackgroundPalette = new CPalette;
-    if (m_backgroundPainter.CreateDIBPalette(m_hBackground, m_pBackgroundPalette, FALSE)) {
-        if (GetSafeHwnd())
-            RealizeBackgroundPalette();
-    } else {
-        delete m_pBackgroundPalette;
-        m_pBackgroundPalette = nullptr;
-    }
+    m_pBackgroundPalette = MakeBackgroundPalette(m_backgroundPainter, m_hBackground, *this);
 }
 
 LRESULT CBitmapDialog::RealizeBackgroundPalette(WPARAM, LPARAM) {
-    if (!m_hBackground || !m_pBackgroundPalette || !GetSafeHwnd())
-        return 0;
-    CClientDC dc(this);
-    CPalette* old = dc.SelectPalette(m_pBackgroundPalette, FALSE);
-    dc.RealizePalette();
-    dc.SelectPalette(old, TRUE);
+    if (m_hBackground)
+        RealizeWindowPalette(this, m_pBackgroundPalette);
     return 0;
 }
 

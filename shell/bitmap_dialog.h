@@ -14,8 +14,10 @@
 // (the window header first: the headers below build on its types)
 #include "platform/ui/dialog.h"
 #include "platform/ui/dib.h"
+#include "platform/ui/digit_button.h"
 #include "platform/ui/picture_buttons.h"
 #include "shell/dialog_placement.h"
+#include "shell/kit_pictures.h"
 #include "shell/narration_window.h"
 
 // Bitmap resources of the picture kit.
@@ -34,7 +36,7 @@ inline constexpr UINT IDB_DECIMAL_POINT = 626;
 // The narrator's gem in every picture dialog.
 inline constexpr UINT IDC_NARRATOR_BUTTON = 730;
 
-class CBitmapDialog : public CDialog {
+class CBitmapDialog : public CDialog, public IDigitParent {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -64,6 +66,11 @@ public:
     void DrawNarratorSprite();
     BOOL LoadScript();
 
+    // IDigitParent: digit displays draw the dialog's glyphs in its background palette.
+    int DigitParentKind() const override { return 0; }
+    HDIB GetDigitGlyph(int glyph) override { return m_glyphs.Get(glyph); }
+    CPalette* GetDigitPalette() override { return m_pBackgroundPalette; }
+
     HDIB GetBackground() const { return m_hBackground; }
     CPalette* GetBackgroundPalette() const { return m_pBackgroundPalette; }
     CWindowNarration& Narration() { return m_narration; }
@@ -80,13 +87,7 @@ public:
     int m_nSkipActivationRepaint = 1;
 
     // Glyphs for the dialog's digit displays, drawn with the background palette.
-    HDIB m_hSmallDigits[10] = {};
-    HDIB m_hLargeDigits[10] = {};
-    HDIB m_hMinus = nullptr;
-    HDIB m_hBlankTile = nullptr;
-    HDIB m_hSlash = nullptr;
-    HDIB m_hPercent = nullptr;
-    HDIB m_hDecimalPoint = nullptr;
+    DigitGlyphs m_glyphs;
 
     CDibButton m_narratorButton;
 

@@ -4,6 +4,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "shell/runeval_app.h"
+#include "shell/window_palette.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -22,18 +23,17 @@ struct SharedPictures {
     bool loaded = false;
     CPalette* palette = nullptr;
     HDIB radio[4] = {}; // large lit, large dark, small lit, small dark
-    HDIB small[10] = {};
-    HDIB large[10] = {};
-    HDIB blank = nullptr, slash = nullptr, percent = nullptr, minus = nullptr, decimal = nullptr;
+    DigitGlyphs glyphs;
 
     template <class F> void ForEach(F f) {
         for (HDIB& h : radio)
             f(h);
-        for (HDIB& h : small)
+        for (HDIB& h : glyphs.small)
             f(h);
-        for (HDIB& h : large)
+        for (HDIB& h : glyphs.large)
             f(h);
-        for (HDIB* h : {&blank, &slash, &percent, &minus, &decimal})
+        for (HDIB* h :
+             {&glyphs.blank, &glyphs.slash, &glyphs.percent, &glyphs.minus, &glyphs.point})
             f(*h);
     }
 
@@ -43,15 +43,7 @@ struct SharedPictures {
                                   IDB_RADIO_SMALL_DARK};
         for (int i = 0; i < 4; ++i)
             radio[i] = painter.LoadDIBResource(radioIds[i]);
-        for (int d = 0; d < 10; ++d) {
-            small[d] = painter.LoadDIBResource(458 + d);
-            large[d] = painter.LoadDIBResource(541 + d);
-        }
-        blank = painter.LoadDIBResource(507);
-        slash = painter.LoadDIBResource(589);
-        percent = painter.LoadDIBResource(591);
-        minus = painter.LoadDIBResource(598);
-        decimal = painter.LoadDIBResource(626);
+        glyphs.Load(painter);
         HDIB sample = painter.LoadDIBResource(IDB_GLYPH_SAMPLE);
         palette = new CPalette;
         if (!painter.CreateDIBPalette(sample, palette, FALSE)) {
@@ -100,15 +92,7 @@ CMyPage::CMyPage(UINT templateId)
     m_hRadioLargeDark = shared.radio[1];
     m_hRadioSmallLit = shared.radio[2];
     m_hRadioSmallDark = shared.radio[3];
-    for (int d = 0; d < 10; ++d) {
-        m_hSmallDigits[d] = shared.small[d];
-        m_hLargeDigits[d] = shared.large[d];
-    }
-    m_hBlankTile = shared.blank;
-    m_hSlash = shared.slash;
-    m_hPercent = shared.percent;
-    m_hMinus = shared.minus;
-    m_hDecimalPoint = shared.decimal;
+    m_glyphs = shared.glyphs;
 
     m_radioGroups.assign(1, nullptr);
 }
@@ -182,23 +166,12 @@ void CMyPage::CreateBackgroundPalette() {
     m_nBackgroundWidth = CDibPainter::DIBWidth(header);
     m_nBackgroundHeight = CDibPainter::DIBHeight(header);
     GlobalUnlock(m_hBackground);
-    m_pBackgroundPalette = new CPalette;
-    if (m_backgroundPainter.CreateDIBPalette(m_hBackground, m_pBackgroundPalette, FALSE)) {
-        if (GetSafeHwnd())
-            RealizeBackgroundPalette();
-    } else {
-        delete m_pBackgroundPalette;
-        m_pBackgroundPalette = nullptr;
-    }
+    m_pBackgroundPalette = MakeBackgroundPalette(m_backgroundPainter, m_hBackground, *this);
 }
 
 LRESULT CMyPage::RealizeBackgroundPalette(WPARAM, LPARAM) {
-    if (!m_hBackground || !m_pBackgroundPalette || !GetSafeHwnd())
-        return 0;
-    CClientDC dc(this);
-    CPalette* old = dc.SelectPalette(m_pBackgroundPalette, FALSE);
-    dc.RealizePalette();
-    dc.SelectPalette(old, TRUE);
+    if (m_hBackground)
+        RealizeWindowPalette(this, m_pBackgroundPalette);
     return 0;
 }
 
@@ -412,6 +385,20 @@ CRadioDibButton*& CMyPage::RadioGroupEntry(int group) {
     if (static_cast<std::size_t>(group) >= m_radioGroups.size())
         m_radioGroups.resize(static_cast<std::size_t>(group) + 1, nullptr);
     return m_radioGroups[static_cast<std::size_t>(group)];
+}
+
+BOOL CMyPage::CreateDigitButton(CDigitButton& button, int left, int top, int right, int bottom,
+                                int value) {
+    if (!button.Create("", WS_VISIBLE | BS_OWNERDRAW, CRect(left, top, right, bottom), this, 0))
+        return FALSE;
+    SetDigitButtonValue(button, value);
+    return TRUE;
+}
+
+void SetDigitButtonValue(CDigitButton& button, int value) {
+    button.m_value = value;
+    button.m_zeroPad = (value == 9999 || value == 100) ? 3 : 2;
+    button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CMyPage::RedrawPageButton() {

@@ -10,10 +10,12 @@
 #include "platform/ui/wnd.h"
 // (the window header first: the headers below build on its types)
 #include "platform/ui/dib.h"
+#include "platform/ui/digit_button.h"
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_buttons.h"
 #include "platform/ui/property_sheet.h"
+#include "shell/kit_pictures.h"
 #include "shell/narration_window.h"
 #include "shell/rolled_values.h"
 
@@ -80,7 +82,10 @@ public:
     CChipDropSource* m_pDropSource;
 };
 
-class CMyPage : public CPropertyPage, public IRolledValueControls, public IRadioButtonParent {
+class CMyPage : public CPropertyPage,
+                public IRolledValueControls,
+                public IRadioButtonParent,
+                public IDigitParent {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -118,6 +123,8 @@ public:
     // Layout helpers.
     void InitRadioGroups(int groups);
     CRect MakeCellRect(int top, int left) const;
+    BOOL CreateDigitButton(CDigitButton& button, int left, int top, int right, int bottom,
+                           int value);
     void RedrawPageButton();
     void InitClientRect();
 
@@ -139,6 +146,11 @@ public:
     HDIB GetRadioFace(bool small, bool selected) override;
     CRadioDibButton*& RadioGroupEntry(int group) override;
     int& RadioUntouchedFlag() override { return m_nRadioUntouched; }
+
+    // IDigitParent: digit displays draw the shared glyphs in the shared palette.
+    int DigitParentKind() const override { return 1; }
+    HDIB GetDigitGlyph(int glyph) override { return m_glyphs.Get(glyph); }
+    CPalette* GetDigitPalette() override { return m_pSharedPalette; }
 
     HDIB GetBackground() const { return m_hBackground; }
     CPalette* GetBackgroundPalette() const { return m_pBackgroundPalette; }
@@ -170,13 +182,8 @@ public:
     CRadioDibButton* m_pGroup0Selection = nullptr;
     // The dragging of rolled values: the page's settings and its six abilities.
     CRolledValues m_rolled;
-    HDIB m_hSmallDigits[10] = {};
-    HDIB m_hBlankTile = nullptr;
-    HDIB m_hLargeDigits[10] = {};
-    HDIB m_hSlash = nullptr;
-    HDIB m_hPercent = nullptr;
-    HDIB m_hMinus = nullptr;
-    HDIB m_hDecimalPoint = nullptr;
+    // The shared glyphs (not owned).
+    DigitGlyphs m_glyphs;
     int m_nFirstVisit = 1;
     int m_nBackLink = 0;
     HBRUSH m_hHollowBrush = nullptr;
@@ -199,3 +206,6 @@ private:
 
 // (left, top, left + 16, top + 16).
 CRect MakeRect16(int top, int left);
+// Sets a digit display's value (zero-padded to 2 digits, 3 for 100 and
+// 9999) and redraws it at once.
+void SetDigitButtonValue(CDigitButton& button, int value);

@@ -9,7 +9,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/sound.h"
 #include "platform/ui/test_driver.h"
-#include "qt_app.h"
+#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/property_sheet.h"
 
 #include "platform/ui/test_driver.h"
-#include "qt_app.h"
+#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -8,17 +8,6 @@
 
 namespace datagen {
 
-namespace {
-void Put16(std::vector<BYTE>& out, unsigned v) {
-    out.push_back(static_cast<BYTE>(v));
-    out.push_back(static_cast<BYTE>(v >> 8));
-}
-void Put32(std::vector<BYTE>& out, unsigned v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-} // namespace
-
 void WriteIndexedBitmap(const CString& path, const IndexedCanvas& canvas) {
     const unsigned stride = (static_cast<unsigned>(canvas.width) + 3) & ~3u;
     const unsigned bitsSize = stride * static_cast<unsigned>(canvas.height);
@@ -27,20 +16,20 @@ void WriteIndexedBitmap(const CString& path, const IndexedCanvas& canvas) {
     file.reserve(bitsOffset + bitsSize);
     file.push_back('B');
     file.push_back('M');
-    Put32(file, bitsOffset + bitsSize);
-    Put32(file, 0);
-    Put32(file, bitsOffset);
-    Put32(file, 40);
-    Put32(file, static_cast<unsigned>(canvas.width));
-    Put32(file, static_cast<unsigned>(canvas.height));
-    Put16(file, 1);
-    Put16(file, 8);
-    Put32(file, 0); // no compression
-    Put32(file, bitsSize);
-    Put32(file, 2835); // 72 dots per inch
-    Put32(file, 2835);
-    Put32(file, 256);
-    Put32(file, 0);
+    Append32(file, bitsOffset + bitsSize);
+    Append32(file, 0);
+    Append32(file, bitsOffset);
+    Append32(file, 40);
+    Append32(file, static_cast<unsigned>(canvas.width));
+    Append32(file, static_cast<unsigned>(canvas.height));
+    Append16(file, 1);
+    Append16(file, 8);
+    Append32(file, 0); // no compression
+    Append32(file, bitsSize);
+    Append32(file, 2835); // 72 dots per inch
+    Append32(file, 2835);
+    Append32(file, 256);
+    Append32(file, 0);
     for (const vyx::PaletteColor& c : vyx::SharedPalette()) {
         file.push_back(c.b);
         file.push_back(c.g);

@@ -8,6 +8,7 @@
 #include "platform/core/paths.h"
 #include "shell/narrator_frames.h"
 #include "tools/datagen/generator.h"
+#include "tools/datagen/indexed_bitmap.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -102,30 +103,21 @@ std::vector<Script> ReadScripts(const CString& path) {
     return scripts;
 }
 
-void Put16(std::vector<BYTE>& out, unsigned v) {
-    out.push_back(static_cast<BYTE>(v));
-    out.push_back(static_cast<BYTE>(v >> 8));
-}
-void Put32(std::vector<BYTE>& out, unsigned v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
 void WriteSilentWave(const CString& path, int millis) {
     auto samples = static_cast<unsigned>(static_cast<long long>(kSampleRate) * millis / 1000);
     std::vector<BYTE> wav;
     wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
-    Put32(wav, 36 + samples * 2);
+    datagen::Append32(wav, 36 + samples * 2);
     wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(wav, 16);
-    Put16(wav, 1); // PCM
-    Put16(wav, 1); // mono
-    Put32(wav, kSampleRate);
-    Put32(wav, kSampleRate * 2);
-    Put16(wav, 2);
-    Put16(wav, 16);
+    datagen::Append32(wav, 16);
+    datagen::Append16(wav, 1); // PCM
+    datagen::Append16(wav, 1); // mono
+    datagen::Append32(wav, kSampleRate);
+    datagen::Append32(wav, kSampleRate * 2);
+    datagen::Append16(wav, 2);
+    datagen::Append16(wav, 16);
     wav.insert(wav.end(), {'d', 'a', 't', 'a'});
-    Put32(wav, samples * 2);
+    datagen::Append32(wav, samples * 2);
     wav.resize(wav.size() + samples * 2, 0);
     std::ofstream out(vyx::NativePath(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
