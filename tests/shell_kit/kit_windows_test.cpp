@@ -260,3 +260,40 @@ TEST(KitWindows, TheGemNarratesOverTheDialogAndStoppingRestoresThePicture) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(KitWindows, PageLayoutHelpersAndDigitPadding) {
+    TestApp();
+    AbilityPage page;
+    EXPECT_EQ(page.MakeCellRect(100, 40), CRect(40, 100, 60, 110));
+    page.m_nFontSizeMode = 1;
+    EXPECT_EQ(page.MakeCellRect(100, 40), CRect(40, 100, 72, 116));
+    EXPECT_EQ(MakeRect16(100, 40), CRect(40, 100, 56, 116));
+
+    CDigitButton digits;
+    for (auto [value, pad] : {std::pair{100, 3}, {9999, 3}, {0, 2}, {99, 2}, {7, 2}}) {
+        SetDigitButtonValue(digits, value);
+        EXPECT_EQ(digits.m_value, value);
+        EXPECT_EQ(digits.m_zeroPad, pad) << value;
+    }
+}
+
+TEST(KitWindows, SharedPagePicturesLiveFromTheFirstPageToTheLast) {
+    TestApp();
+    EXPECT_EQ(CMyPage::LivingPages(), 0);
+    {
+        AbilityPage first;
+        {
+            AbilityPage second;
+            EXPECT_EQ(CMyPage::LivingPages(), 2);
+            EXPECT_EQ(first.GetDigitGlyph(3), second.GetDigitGlyph(3)) << "one set for all pages";
+        }
+        EXPECT_TRUE(CMyPage::SharedPicturesLoaded()) << "kept while a page lives";
+    }
+    EXPECT_FALSE(CMyPage::SharedPicturesLoaded());
+    AbilityPage again; // the next wizard loads them again
+    EXPECT_TRUE(CMyPage::SharedPicturesLoaded());
+}
+
+} // namespace
