@@ -3,21 +3,21 @@
 #include "platform/core/archive.h"
 
 const CRuntimeClass CStringArray::runtimeClass =
-    CRuntimeClass::Serial<CStringArray>("CStringArray", 1, &CObject::runtimeClass);
+    CRuntimeClass::Serial<CStringArray>("CStringArray", 0, &CObject::runtimeClass);
 const CRuntimeClass CDWordArray::runtimeClass =
-    CRuntimeClass::Serial<CDWordArray>("CDWordArray", 1, &CObject::runtimeClass);
+    CRuntimeClass::Serial<CDWordArray>("CDWordArray", 0, &CObject::runtimeClass);
 const CRuntimeClass CWordArray::runtimeClass =
-    CRuntimeClass::Serial<CWordArray>("CWordArray", 1, &CObject::runtimeClass);
+    CRuntimeClass::Serial<CWordArray>("CWordArray", 0, &CObject::runtimeClass);
 const CRuntimeClass CByteArray::runtimeClass =
-    CRuntimeClass::Serial<CByteArray>("CByteArray", 1, &CObject::runtimeClass);
+    CRuntimeClass::Serial<CByteArray>("CByteArray", 0, &CObject::runtimeClass);
 const CRuntimeClass CUIntArray::runtimeClass =
     CRuntimeClass::Dynamic<CUIntArray>("CUIntArray", &CObject::runtimeClass);
 const CRuntimeClass CPtrArray::runtimeClass =
     CRuntimeClass::Dynamic<CPtrArray>("CPtrArray", &CObject::runtimeClass);
 const CRuntimeClass CObArray::runtimeClass =
-    CRuntimeClass::Serial<CObArray>("CObArray", 1, &CObject::runtimeClass);
+    CRuntimeClass::Serial<CObArray>("CObArray", 0, &CObject::runtimeClass);
 const CRuntimeClass CObList::runtimeClass =
-    CRuntimeClass::Serial<CObList>("CObList", 1, &CObject::runtimeClass);
+    CRuntimeClass::Serial<CObList>("CObList", 0, &CObject::runtimeClass);
 
 namespace {
 // Arrays of plain values: the count, then the values.
