@@ -20,10 +20,10 @@ void CScriptOb::Serialize(CArchive& ar) {
 
 namespace {
 
-// The entries are written as the framework's object arrays with schema 0,
-// which is what every script file holds. The object and class tags of the
-// two kinds in a script are written and read here, with the archive's rules:
-// one running number per file over classes and objects together, starting at 1.
+// The entries are the framework's object arrays (schema 0). They are read
+// here, with the archive's rules for tags (one running number per file over
+// classes and objects together, starting at 1), so that only entries and
+// steps are ever created and every one of them is owned by the document.
 constexpr const char* kEntryClass = "CObArray";
 constexpr WORD kEntrySchema = 0;
 constexpr const char* kStepClass = "CScriptOb";
@@ -36,34 +36,6 @@ const char* ClassName(Kind kind) {
 WORD ClassSchema(Kind kind) {
     return kind == Kind::entry ? kEntrySchema : static_cast<WORD>(CScriptOb::kSchema);
 }
-
-class TagWriter {
-public:
-    explicit TagWriter(CArchive& ar) : m_ar(ar) {}
-
-    // Writes the tag that introduces a new object of `kind` and numbers it.
-    void NewObject(Kind kind) {
-        DWORD& classNumber = kind == Kind::entry ? m_entryClass : m_stepClass;
-        if (classNumber == 0) {
-            const char* name = ClassName(kind);
-            auto length = static_cast<WORD>(std::strlen(name));
-            m_ar << CArchive::kNewClassTag << ClassSchema(kind) << length;
-            m_ar.Write(name, length);
-            classNumber = m_next++;
-        } else if (classNumber < CArchive::kBigObjectTag) {
-            m_ar << static_cast<WORD>(CArchive::kClassTag | classNumber);
-        } else {
-            m_ar << CArchive::kBigObjectTag << (CArchive::kBigClassTag | classNumber);
-        }
-        ++m_next; // the object itself
-    }
-
-private:
-    CArchive& m_ar;
-    DWORD m_next = 1;
-    DWORD m_entryClass = 0;
-    DWORD m_stepClass = 0;
-};
 
 // Reads object references as the archive allows them: a new class record, a
 // reference to a class read before, a reference to an object read before, or
@@ -206,17 +178,9 @@ CScriptOb* CArrayOfArrays::AddStep(int entry, int code, int x, int y) {
 
 void CArrayOfArrays::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        TagWriter tags(ar);
-        ar.WriteCount(static_cast<DWORD>(m_oaEntries.GetSize()));
-        for (CObject* object : m_oaEntries) {
-            auto* entry = static_cast<CObArray*>(object);
-            tags.NewObject(Kind::entry);
-            ar.WriteCount(static_cast<DWORD>(entry->GetSize()));
-            for (CObject* step : *entry) {
-                tags.NewObject(Kind::step);
-                step->Serialize(ar);
-            }
-        }
+        // The entries and their steps are the framework's object arrays, so
+        // the archive writes them with their class records as they are.
+        m_oaEntries.Serialize(ar);
         return;
     }
 
