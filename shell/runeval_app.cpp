@@ -4,6 +4,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_modes.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/help_engine.h"
 #include "platform/ui/picture_buttons.h"
 #include "records/char_document.h"
 #include "shell/main_frame.h"
@@ -16,6 +17,7 @@ CRunevalApp::CRunevalApp() : CWinApp("Runeval") {
     OnCommandId(ID_APP_CREDITS, [this] { OnCredits(); });
     // The framework's help index is replaced by nothing.
     OnCommandId(ID_HELP_INDEX, [] {});
+    OnCommandId(ID_HELP, [this] { OnHelp(); });
     vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
 }
 
@@ -42,8 +44,11 @@ BOOL CRunevalApp::InitInstance() {
 
     // OLE and the 3-D controls need no preparation on this system.
     LoadStdProfileSettings(4);
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, &CVYXP1Doc::runtimeClass,
-                                          &CMainFrame::runtimeClass, &CVYXP1View::runtimeClass));
+    auto* docTemplate =
+        new CSingleDocTemplate(IDR_MAINFRAME, &CVYXP1Doc::runtimeClass, &CMainFrame::runtimeClass,
+                               &CVYXP1View::runtimeClass);
+    docTemplate->SetDocStrings("Runeval\n\nVYXP1\n\n\nVYXP1.Document\nVYXP1 Document");
+    AddDocTemplate(docTemplate);
 
     if (vyx::CommandLineHasSwitch(m_lpCmdLine, "Embedding") ||
         vyx::CommandLineHasSwitch(m_lpCmdLine, "Automation")) {
@@ -77,6 +82,11 @@ int CRunevalApp::ExitInstance() {
 BOOL CRunevalApp::PreTranslateMessage(MSG* msg) {
     if (CTitleWnd::PreTranslateAppMessage(msg))
         return TRUE;
+    // The program's one accelerator.
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && m_pMainWnd) {
+        OnHelp();
+        return TRUE;
+    }
     return CWinApp::PreTranslateMessage(msg);
 }
 
@@ -84,6 +94,11 @@ BOOL CRunevalApp::PreTranslateMessage(MSG* msg) {
 // exist the commands show nothing.
 void CRunevalApp::OnAppAbout() {}
 void CRunevalApp::OnCredits() {}
+
+void CRunevalApp::OnHelp() {
+    WinHelp(m_pMainWnd, vyx::ProgramHelpFilePath(), HELP_CONTEXT,
+            HID_BASE_RESOURCE + IDR_MAINFRAME);
+}
 
 CString ResolveBitmapPath(const CString& name) {
     const CRunevalApp* app = GetRunevalApp();

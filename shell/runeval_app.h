@@ -12,6 +12,8 @@
 inline constexpr UINT ID_APP_CREDITS = 32775;
 // The document template's resource.
 inline constexpr UINT IDR_MAINFRAME = 128;
+// Help topics of windows are numbered from this base by resource.
+inline constexpr UINT HID_BASE_RESOURCE = 0x20000;
 
 class CRunevalApp : public CWinApp {
 public:
@@ -26,6 +28,8 @@ public:
 
     void OnAppAbout();
     void OnCredits();
+    // F1: the main window's topic of the program's help file.
+    void OnHelp();
 
     // The fixed-pitch font of the lists that need even columns.
     CFont m_fixedFont;

@@ -6,6 +6,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/help_engine.h"
+#include "platform/ui/help_window.h"
 #include "platform/ui/picture_buttons.h"
 #include "platform/ui/test_driver.h"
 #include "qt_app.h"
@@ -202,6 +203,7 @@ TEST_F(RunevalTest, StartUpOpensFrameMainScreenAndTitle) {
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->GetBackground(), nullptr);
     EXPECT_NE(view->GetPalette(), nullptr);
+    EXPECT_EQ(frame->GetSafeHwnd()->windowTitle(), "Thalondar - Runeval");
 
     // The view is the picture's size, and the frame holds it at the origin.
     CRect client;
@@ -350,10 +352,36 @@ TEST_F(RunevalTest, RightClickOnATopicOpensItsHelpPopUp) {
     view->OnQueryNewPalette();
     EXPECT_EQ(view->m_nHelpRepaintSkip, 0);
 
+    vyx::test::PressKey(view, VK_F1); // the program's help, at the main window's topic
+    ASSERT_EQ(m_help->requests.size(), 3u);
+    EXPECT_EQ(m_help->requests[2].command, HELP_CONTEXT);
+    EXPECT_EQ(m_help->requests[2].data, HID_BASE_RESOURCE + IDR_MAINFRAME);
+    m_help->requests.pop_back();
+
     vyx::test::RightClick(view, CPoint(20, 20)); // outside every region
     vyx::PumpMessages();
     EXPECT_EQ(m_help->requests.size(), 2u);
     EXPECT_TRUE(view->tools.empty());
+}
+
+TEST_F(RunevalTest, RightClickShowsTheTopicFromTheProgramsOwnHelpFile) {
+    // The program's help file, where the program looks for it.
+    std::filesystem::copy_file(std::string(VYX_SOURCE_DIR) + "/data/shell/Runeval.hlp",
+                               vyx::NativePath(vyx::ProgramHelpFilePath()),
+                               std::filesystem::copy_options::overwrite_existing);
+    vyx::SetHelp(nullptr); // the real engine
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    vyx::test::RightClick(view, CPoint(180, 192));
+    ASSERT_NE(vyx::HelpPopupWidget(), nullptr);
+    EXPECT_EQ(vyx::HelpPopupContext(), 1330);
+    EXPECT_TRUE(vyx::HelpPopupText().startsWith("Generate New Character"));
+    // A picture of the pop-up for a person to look at.
+    const std::filesystem::path pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "shell";
+    std::filesystem::create_directories(pictures);
+    vyx::HelpPopupWidget()->grab().save(
+        QString::fromStdString((pictures / "help-popup-1330.png").string()), "PNG");
+    vyx::CloseHelpWindows();
 }
 
 TEST_F(RunevalTest, ExitButtonEndsTheProgram) {

@@ -42,19 +42,26 @@ const QColor kParchment(232, 212, 164);
 // names what the gem does.
 QString GemLabel(UINT command) {
     QString label;
+    int marked = -1; // the letter the caption marks
     if (command == IDC_VIEW_MOVIE) {
         label = QStringLiteral("View Introduction Movie");
+        marked = 0;
     } else {
         const char* caption = mainscreen::TemplateCaption(static_cast<int>(command));
         if (!caption)
             throw std::runtime_error("the main screen has no caption for command " +
                                      std::to_string(command));
-        label = QString::fromLatin1(caption).remove('&');
+        label = QString::fromLatin1(caption);
+        marked = label.indexOf('&');
+        label.remove('&');
     }
     for (const auto& key : mainscreen::kAltKeys) {
         if (key.command != command)
             continue;
-        const int at = label.indexOf(QChar(key.key), 0, Qt::CaseInsensitive);
+        const QChar letter(key.key);
+        int at = marked;
+        if (at < 0 || at >= label.size() || label[at].toUpper() != letter)
+            at = label.indexOf(letter, 0, Qt::CaseInsensitive);
         if (at >= 0)
             label.insert(at, '&');
     }
