@@ -52,14 +52,15 @@ std::shared_ptr<IDisplayModeService>& Current() {
     return service;
 }
 
-void SendToTree(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    QPointer<QWidget> widget = wnd->GetSafeHwnd();
-    wnd->SendMessage(message, wParam, lParam);
-    if (!widget)
-        return;
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        if (CWnd* childWnd = CWnd::FromWidget(child))
-            childWnd->SendMessage(message, wParam, lParam);
+// Sends the message to the window and every window inside it; a window that
+// a handler closes on the way is skipped.
+void SendToTree(QWidget* top, UINT message, WPARAM wParam, LPARAM lParam) {
+    QList<QPointer<QWidget>> widgets{top};
+    for (QWidget* child : top->findChildren<QWidget*>())
+        widgets.append(child);
+    for (const QPointer<QWidget>& widget : widgets) {
+        if (CWnd* wnd = widget ? CWnd::FromWidget(widget) : nullptr)
+            wnd->SendMessage(message, wParam, lParam);
     }
 }
 
@@ -79,10 +80,8 @@ void BroadcastDisplayChange(int bitsPerPixel, int width, int height) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     const LPARAM size = MAKELPARAM(width, height);
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (CWnd* wnd = CWnd::FromWidget(top))
-            SendToTree(wnd, WM_DISPLAYCHANGE, static_cast<WPARAM>(bitsPerPixel), size);
-    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        SendToTree(top, WM_DISPLAYCHANGE, static_cast<WPARAM>(bitsPerPixel), size);
 }
 
 } // namespace vyx

@@ -5,6 +5,7 @@
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/dib.h"
+#include "platform/ui/display_modes.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/picture_buttons.h"
@@ -311,6 +312,25 @@ TEST_F(RunevalTest, ClickWhileTitleShowsDoesNotReachTheButtonUnderneath) {
     vyx::test::Click(view->GetGem(0));
     vyx::PumpMessages();
     EXPECT_EQ(view->tools, std::vector<UINT>{IDC_GENERATE_NEW_CHARACTER});
+}
+
+TEST_F(RunevalTest, ClickOnTheTitlePictureHidesIt) {
+    RecordingView* view = StartMainScreen(true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(CTitleWnd::Current(), nullptr);
+    vyx::test::Click(CTitleWnd::Current(), CPoint(10, 10));
+    vyx::PumpMessages();
+    EXPECT_EQ(CTitleWnd::Current(), nullptr);
+    EXPECT_TRUE(view->tools.empty());
+}
+
+TEST_F(RunevalTest, ScreenSizeChangeReachesTheMainScreen) {
+    vyx::SetDesktopSizeForTesting(1024, 768);
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    m_boxes.ExpectContaining("now running under an unsupported display resolution");
+    vyx::BroadcastDisplayChange(8, 640, 480);
+    EXPECT_EQ(WindowRect(AfxGetMainWnd()).TopLeft(), CPoint(0, 0));
 }
 
 TEST_F(RunevalTest, AltKeysRunTheirCommandsUnlessTheMainScreenNarrates) {
