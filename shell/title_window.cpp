@@ -1,6 +1,7 @@
 #include "shell/title_window.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/app.h"
 #include "shell/runeval_app.h"
 #include "shell/window_palette.h"
 
@@ -43,7 +44,10 @@ void CTitleWnd::ShowTitle(CWnd* parent) {
     const CRect desktop = GetDesktopRect();
     auto* title = new CTitleWnd;
     g_titleWnd = title;
-    if (!title->CreateEx(0, "VyxTitleWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, desktop.right,
+    // No background brush: without its picture the window shows what lies under it.
+    const CString windowClass = AfxRegisterWndClass(
+        0, AfxGetApp() ? AfxGetApp()->LoadStandardCursor(IDC_ARROW) : nullptr, nullptr, nullptr);
+    if (!title->CreateEx(0, windowClass, "", WS_POPUP | WS_VISIBLE, 0, 0, desktop.right,
                          desktop.bottom, parent, 0)) {
         delete title;
         return;
