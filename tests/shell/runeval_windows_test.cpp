@@ -197,6 +197,11 @@ TEST_F(RunevalTest, StartUpOpensFrameMainScreenAndTitle) {
     ASSERT_TRUE(m_app->InitInstance());
     EXPECT_EQ(m_app->m_strInstall, Install()); // the trailing backslash is gone
     EXPECT_EQ(m_app->m_strCDROM, Cd());
+    LOGFONT font;
+    m_app->m_fixedFont.GetLogFont(&font);
+    EXPECT_STREQ(font.lfFaceName, "Courier New");
+    EXPECT_EQ(font.lfHeight, -10);
+    EXPECT_EQ(font.lfPitchAndFamily, 0x31);
 
     auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
     ASSERT_NE(frame, nullptr);
