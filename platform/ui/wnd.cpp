@@ -59,9 +59,11 @@ UINT MouseFlags(const QMouseEvent* e) {
 
 CSize g_desktopOverride;
 
+// Never destroyed: windows and services may still refer to it while the
+// program's other statics are torn down.
 CWnd& DesktopWnd() {
-    static CWnd desktop;
-    return desktop;
+    static CWnd* desktop = new CWnd;
+    return *desktop;
 }
 
 } // namespace
@@ -1626,9 +1628,12 @@ private:
     std::map<std::pair<CWnd*, UINT_PTR>, std::unique_ptr<QTimer>> m_timers;
 };
 
+// Never destroyed, like the desktop window: a window destroyed during exit
+// still stops its timers here, and the Qt timers must not outlive Qt.
 std::shared_ptr<vyx::ITimerService>& TimerSlot() {
-    static std::shared_ptr<vyx::ITimerService> service = std::make_shared<QtTimerService>();
-    return service;
+    static auto* service =
+        new std::shared_ptr<vyx::ITimerService>(std::make_shared<QtTimerService>());
+    return *service;
 }
 
 } // namespace
