@@ -136,15 +136,21 @@ QImage PaletteSample() {
     return image;
 }
 
-QImage ExitBar(int shade) {
+QImage ExitBar(int shade, bool pressed) {
     QImage image = Canvas(138, 26, Shared(shade));
     QPainter p(&image);
     p.setPen(Shared(226));
     p.drawRect(0, 0, 137, 25);
     p.setPen(Shared(shade + 2 > 245 ? shade : shade + 2));
     p.drawRect(2, 2, 133, 21);
-    for (int x = 8; x < 130; x += 12)
-        p.fillRect(x, 12, 4, 2, Shared(226));
+    // The button's label is part of its faces; the pressed face shifts it.
+    const int shift = pressed ? 1 : 0;
+    QFont font("Times New Roman");
+    font.setPixelSize(15);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(kDark);
+    p.drawText(QRect(shift, shift, 138, 26), Qt::AlignCenter, "Exit Thalondar");
     return image;
 }
 
@@ -229,9 +235,9 @@ void RegisterBuiltInPictures() {
     });
     RegisterBitmapResource(kNarratorFrame, NarratorFrame);
     RegisterBitmapResource(kGlyphPaletteSample, PaletteSample);
-    RegisterBitmapResource(kExitUp, [] { return ExitBar(231); });
-    RegisterBitmapResource(kExitDown, [] { return ExitBar(229); });
-    RegisterBitmapResource(kExitAlternate, [] { return ExitBar(247); });
+    RegisterBitmapResource(kExitUp, [] { return ExitBar(231, false); });
+    RegisterBitmapResource(kExitDown, [] { return ExitBar(229, true); });
+    RegisterBitmapResource(kExitAlternate, [] { return ExitBar(247, false); });
 }
 
 } // namespace vyx::detail
