@@ -26,7 +26,4 @@ public:
     BOOL OnQueryNewPalette() override;
     void OnPaletteChanged(CWnd* focusWindow) override;
     void OnSetFocus(CWnd* oldWnd) override;
-    // The document template that made the frame refers to it until the
-    // program ends, so the frame object outlives its window.
-    void PostNcDestroy() override {}
 };

@@ -382,8 +382,8 @@ BOOL CDocTemplate::GetDocString(CString& out, DocStringIndex index) const {
 }
 
 CSingleDocTemplate::~CSingleDocTemplate() {
-    if (m_frame && m_frame->GetSafeHwnd())
-        m_frame->DestroyWindow();
+    if (CFrameWnd* frame = GetFrame(); frame && frame->GetSafeHwnd())
+        frame->DestroyWindow();
     delete m_pOnlyDoc;
 }
 
@@ -414,6 +414,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisib
         }
         m_pOnlyDoc = document;
         m_frame = frame;
+        m_frameAlive = frame->AliveToken();
         created = true;
     }
     CDocument* document = m_pOnlyDoc;
@@ -429,9 +430,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisib
             return nullptr;
         document->SetPathName(path);
     }
+    CFrameWnd* frame = GetFrame();
     if (CWinApp* app = AfxGetApp(); app && created && !app->m_pMainWnd)
-        app->m_pMainWnd = m_frame;
-    if (m_frame)
-        m_frame->InitialUpdateFrame(document, makeVisible);
+        app->m_pMainWnd = frame;
+    if (frame)
+        frame->InitialUpdateFrame(document, makeVisible);
     return document;
 }

@@ -179,9 +179,11 @@ public:
     ~CSingleDocTemplate() override;
     CDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE) override;
     CDocument* GetOnlyDocument() const { return m_pOnlyDoc; }
-    CFrameWnd* GetFrame() const { return m_frame; }
+    // The frame, while its window object lives (a closed frame deletes itself).
+    CFrameWnd* GetFrame() const { return m_frameAlive.expired() ? nullptr : m_frame; }
 
 private:
     CDocument* m_pOnlyDoc = nullptr;
     CFrameWnd* m_frame = nullptr;
+    std::weak_ptr<bool> m_frameAlive;
 };

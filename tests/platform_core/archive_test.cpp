@@ -1,6 +1,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/collections.h"
 #include "platform/core/file.h"
+#include "platform/testing/temp_folder.h"
 
 #include <cstring>
 #include <filesystem>
@@ -257,7 +258,8 @@ TEST(ArchiveTest, RefusesMalformedInput) {
 }
 
 TEST(ArchiveTest, WorksOverRealFiles) {
-    auto path = std::filesystem::temp_directory_path() / "vyx_archive_test.bin";
+    TempFolder folder("vyx-archive");
+    auto path = folder / "test.bin";
     {
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store);
@@ -273,5 +275,4 @@ TEST(ArchiveTest, WorksOverRealFiles) {
         EXPECT_EQ(name, "Mail");
         EXPECT_EQ(value, 42);
     }
-    std::filesystem::remove(path);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/profile.h"
 #include "platform/core/random.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,18 +15,13 @@ namespace {
 // Profiles of these tests live in a folder of their own, never the user's.
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "vyx_profile_test";
-        std::filesystem::remove_all(folder);
-        setenv("VYX_PROFILE_DIR", folder.c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder;
+    void SetUp() override { setenv("VYX_PROFILE_DIR", folder.Path().c_str(), 1); }
+    TempFolder folder{"vyx-profile"};
 };
 } // namespace
 
 TEST_F(ProfileTest, ReadsAndWritesValuesWithoutRegardToCase) {
-    EXPECT_EQ(CProfile::ProfileFolder(), CString(folder.string()));
+    EXPECT_EQ(CProfile::ProfileFolder(), CString(folder.Path().string()));
     {
         CProfile profile("ProfileTest");
         EXPECT_EQ(profile.GetProfileString("Directories", "Install", "none"), "none");

@@ -4,6 +4,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,6 @@ constexpr int kExplainBack = 22; // WEX reversed
 class PlayerTest : public ::testing::Test {
 protected:
     PlayerTest() : player(host) {
-        folder = std::filesystem::temp_directory_path() /
-                 ("shell_kit_player_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
         player.SetFrameSets(&frames);
         player.SetClock([this] {
             return NarrationTime{100 + now / 1000, static_cast<int>(now % 1000)};
@@ -31,7 +29,6 @@ protected:
         frames.Give(kSetWIM, 3);
         frames.Give(kSetWEX, 4);
     }
-    ~PlayerTest() override { std::filesystem::remove_all(folder); }
 
     // Writes `script` as the player's script file and gives it `sounds` sounds.
     void UseScript(CArrayOfArrays& script, int sounds) {
@@ -51,7 +48,7 @@ protected:
     }
     int Shown() const { return FakeFrames::Number(player.m_currentFrame); }
 
-    std::filesystem::path folder;
+    TempFolder folder{"vyx-player"};
     FakeHost host;
     FakeFrames frames;
     CNarrationPlayer player;
