@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 QColor ToQColor(COLORREF c) {
@@ -199,41 +200,27 @@ UINT CDC::RealizePalette() {
 }
 
 COLORREF CDC::SetTextColor(COLORREF color) {
-    const COLORREF old = m_state.textColor;
-    m_state.textColor = color;
     m_textColorSet = true;
-    return old;
+    return std::exchange(m_state.textColor, color);
 }
 COLORREF CDC::SetBkColor(COLORREF color) {
-    const COLORREF old = m_state.bkColor;
-    m_state.bkColor = color;
-    return old;
+    return std::exchange(m_state.bkColor, color);
 }
 int CDC::SetBkMode(int mode) {
-    const int old = m_state.bkMode;
-    m_state.bkMode = mode;
     m_bkModeSet = true;
-    return old;
+    return std::exchange(m_state.bkMode, mode);
 }
 int CDC::SetROP2(int mode) {
-    const int old = m_state.rop2;
-    m_state.rop2 = mode;
-    return old;
+    return std::exchange(m_state.rop2, mode);
 }
 UINT CDC::SetTextAlign(UINT flags) {
-    const UINT old = m_state.textAlign;
-    m_state.textAlign = flags;
-    return old;
+    return std::exchange(m_state.textAlign, flags);
 }
 int CDC::SetStretchBltMode(int mode) {
-    const int old = m_state.stretchMode;
-    m_state.stretchMode = mode;
-    return old;
+    return std::exchange(m_state.stretchMode, mode);
 }
 int CDC::SetPolyFillMode(int mode) {
-    const int old = m_state.polyFillMode;
-    m_state.polyFillMode = mode;
-    return old;
+    return std::exchange(m_state.polyFillMode, mode);
 }
 
 // --- mapping ---
