@@ -185,7 +185,8 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
         return;
     const CString title =
         document->GetTitle().IsEmpty() ? m_strTitle : document->GetTitle() + " - " + m_strTitle;
-    m_hWnd->setWindowTitle(QStringFromCp1252(title));
+    // Through SetWindowText, so that GetWindowText reads the caption shown.
+    SetWindowText(title);
 }
 
 CMenu* CFrameWnd::GetSystemMenu(BOOL revert) {
@@ -387,51 +388,76 @@ CSingleDocTemplate::~CSingleDocTemplate() {
     delete m_pOnlyDoc;
 }
 
+CFrameWnd* CSingleDocTemplate::CreateFrame(CDocument* document) {
+    auto* frame = dynamic_cast<CFrameWnd*>(m_pFrameClass ? m_pFrameClass->CreateObject() : nullptr);
+    if (!frame)
+        return nullptr;
+    CCreateContext context;
+    context.m_pNewViewClass = m_pViewClass;
+    context.m_pCurrentDoc = document;
+    context.m_pNewDocTemplate = this;
+    context.m_pCurrentFrame = frame;
+    auto alive = frame->AliveToken();
+    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW, nullptr, &context)) {
+        if (!alive.expired())
+            delete frame;
+        return nullptr;
+    }
+    m_frame = frame;
+    m_frameAlive = frame->AliveToken();
+    return frame;
+}
+
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisible) {
-    bool created = false;
+    bool createdDocument = false;
     if (!m_pOnlyDoc) {
-        auto* document =
-            dynamic_cast<CDocument*>(m_pDocClass ? m_pDocClass->CreateObject() : nullptr);
-        if (!document)
+        m_pOnlyDoc = dynamic_cast<CDocument*>(m_pDocClass ? m_pDocClass->CreateObject() : nullptr);
+        if (!m_pOnlyDoc)
             return nullptr;
-        auto* frame =
-            dynamic_cast<CFrameWnd*>(m_pFrameClass ? m_pFrameClass->CreateObject() : nullptr);
-        if (!frame) {
-            delete document;
-            return nullptr;
-        }
-        CCreateContext context;
-        context.m_pNewViewClass = m_pViewClass;
-        context.m_pCurrentDoc = document;
-        context.m_pNewDocTemplate = this;
-        context.m_pCurrentFrame = frame;
-        auto alive = frame->AliveToken();
-        if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW, nullptr, &context)) {
-            if (!alive.expired())
-                delete frame;
-            delete document;
-            return nullptr;
-        }
-        m_pOnlyDoc = document;
-        m_frame = frame;
-        m_frameAlive = frame->AliveToken();
-        created = true;
+        createdDocument = true;
     }
     CDocument* document = m_pOnlyDoc;
+    // A closed frame leaves its document behind; it is shown in a new frame.
+    bool createdFrame = false;
+    if (!GetFrame()) {
+        if (!CreateFrame(document)) {
+            if (createdDocument) {
+                delete document;
+                m_pOnlyDoc = nullptr;
+            }
+            return nullptr;
+        }
+        createdFrame = true;
+    }
+    // A document that fails takes with it the frame and document this call
+    // made, so that no hidden frame stays behind.
+    auto undo = [&] {
+        if (CFrameWnd* frame = GetFrame(); createdFrame && frame) {
+            auto alive = frame->AliveToken();
+            frame->DestroyWindow();
+            if (!alive.expired())
+                delete frame;
+        }
+        if (createdDocument) {
+            delete m_pOnlyDoc;
+            m_pOnlyDoc = nullptr;
+        }
+        return nullptr;
+    };
     if (!path) {
         CString title;
         if (!GetDocString(title, docName))
             title = "Untitled";
         document->SetTitle(title);
         if (!document->OnNewDocument())
-            return nullptr;
+            return undo();
     } else {
         if (!document->OnOpenDocument(path))
-            return nullptr;
+            return undo();
         document->SetPathName(path);
     }
     CFrameWnd* frame = GetFrame();
-    if (CWinApp* app = AfxGetApp(); app && created && !app->m_pMainWnd)
+    if (CWinApp* app = AfxGetApp(); app && createdFrame && !app->m_pMainWnd)
         app->m_pMainWnd = frame;
     if (frame)
         frame->InitialUpdateFrame(document, makeVisible);
