@@ -1368,6 +1368,12 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM handle) {
     QTreeWidgetItem* item = ItemOf(handle);
     if (!item)
         return FALSE;
+    // The drop target goes with its item or any item above it.
+    for (QTreeWidgetItem* i = ItemOf(m_dropTarget); i; i = i->parent())
+        if (i == item) {
+            m_dropTarget = nullptr;
+            break;
+        }
     delete item;
     return TRUE;
 }
@@ -1377,6 +1383,7 @@ BOOL CTreeCtrl::DeleteAllItems() {
     if (!tree)
         return FALSE;
     tree->clear();
+    m_dropTarget = nullptr;
     return TRUE;
 }
 

@@ -21,6 +21,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <map>
 
 const CRuntimeClass CDialog::runtimeClass = CRuntimeClass::Plain("CDialog", &CWnd::runtimeClass);
@@ -472,7 +473,8 @@ bool ParseReal(const CString& text, double& out) {
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(p, &end);
-    if (end == p || errno == ERANGE)
+    // "nan" and "inf" would pass every range check after them.
+    if (end == p || errno == ERANGE || !std::isfinite(value))
         return false;
     while (*end == ' ' || *end == '\t')
         ++end;
@@ -507,7 +509,8 @@ template <class T> void ExchangeReal(CDataExchange* dx, int id, T& value, int di
         return;
     if (dx->m_bSaveAndValidate) {
         double parsed = 0;
-        if (!ParseReal(control->GetWindowText(), parsed))
+        if (!ParseReal(control->GetWindowText(), parsed) ||
+            std::fabs(parsed) > static_cast<double>(std::numeric_limits<T>::max()))
             FailWith(dx, kEnterNumber);
         value = static_cast<T>(parsed);
     } else {
