@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <clocale>
 #include <map>
 
 namespace {
@@ -215,6 +216,9 @@ int CWinApp::RunProgram(int argc, char** argv) {
     std::unique_ptr<QApplication> owned;
     if (!qApp)
         owned = std::make_unique<QApplication>(argc, argv);
+    // The toolkit takes the user's locale; numbers in files, dialogs and
+    // printouts are read and written with a decimal point whatever it is.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
     vyx::detail::EnsureMessageFilter();
     m_args.clear();
