@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <clocale>
 #include <fstream>
 #include <stdexcept>
 
@@ -23,6 +24,8 @@ void EnsureGuiApplication() {
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
+    // The toolkit takes the user's locale; the data files keep a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 QFont SerifFont(int pixelSize, bool bold, bool italic) {
