@@ -408,6 +408,13 @@ CFrameWnd* CSingleDocTemplate::CreateFrame(CDocument* document) {
     return frame;
 }
 
+void CSingleDocTemplate::SetDefaultTitle(CDocument* document) {
+    CString title;
+    if (!GetDocString(title, docName))
+        title = "Untitled";
+    document->SetTitle(title);
+}
+
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisible) {
     bool createdDocument = false;
     if (!m_pOnlyDoc) {
@@ -445,15 +452,24 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisib
         return nullptr;
     };
     if (!path) {
-        CString title;
-        if (!GetDocString(title, docName))
-            title = "Untitled";
-        document->SetTitle(title);
+        SetDefaultTitle(document);
         if (!document->OnNewDocument())
             return undo();
     } else {
-        if (!document->OnOpenDocument(path))
+        const BOOL wasModified = document->IsModified();
+        document->SetModifiedFlag(FALSE);
+        if (!document->OnOpenDocument(path)) {
+            if (!document->IsModified()) {
+                document->SetModifiedFlag(wasModified); // the file never reached the document
+            } else if (!createdDocument) {
+                // The failed read emptied the document: it starts afresh, so
+                // that no later save writes the emptied contents over the
+                // file it came from.
+                SetDefaultTitle(document);
+                document->OnNewDocument();
+            }
             return undo();
+        }
         document->SetPathName(path);
     }
     CFrameWnd* frame = GetFrame();

@@ -183,6 +183,7 @@ public:
     CFrameWnd* GetFrame() const { return m_frameAlive.expired() ? nullptr : m_frame; }
 
 private:
+    void SetDefaultTitle(CDocument* document);
     CFrameWnd* CreateFrame(CDocument* document);
     CDocument* m_pOnlyDoc = nullptr;
     CFrameWnd* m_frame = nullptr;

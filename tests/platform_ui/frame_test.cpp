@@ -28,6 +28,10 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     BOOL OnOpenDocument(const char* path) override {
         g_log.opened.push_back(path);
+        if (CString(path) == "corrupt.chr") {
+            SetModifiedFlag(TRUE); // as a read that failed half way leaves it
+            return FALSE;
+        }
         return CString(path) != "missing.not";
     }
 };
@@ -135,6 +139,13 @@ TEST_F(FrameTest, OpeningAFileReusesTheDocumentAndFrame) {
     EXPECT_EQ(document->GetPathName(), "C:\\Chars\\aldo.chr");
     EXPECT_EQ(m_template->GetFrame(), frame);
     EXPECT_EQ(AfxGetMainWnd(), frame);
+    // A file that failed half way emptied the document: it starts afresh and
+    // no longer names the old file, so a save cannot overwrite it.
+    EXPECT_EQ(m_template->OpenDocumentFile("corrupt.chr"), nullptr);
+    EXPECT_EQ(document->GetPathName(), "");
+    EXPECT_EQ(document->GetTitle(), "Character");
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(m_template->GetFrame(), frame);
 }
 
 TEST_F(FrameTest, AFirstFileThatFailsLeavesNoHiddenFrameBehind) {
