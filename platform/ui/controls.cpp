@@ -21,6 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -114,22 +115,66 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelImageRole = Qt::UserRole + 2;
 
-// Limits what the user types (a length, digits only); text set by code is not limited.
+// Limits what the user types (a length, digits only); text set by code is not
+// limited, and the user may still shorten a text longer than the limit.
 class LimitValidator : public QValidator {
 public:
     LimitValidator(QObject* parent, bool digits) : QValidator(parent), digits(digits) {}
     int limit = 0;
     bool digits;
+    bool byCode = false;
     State validate(QString& input, int&) const override {
-        if (limit > 0 && input.size() > limit)
-            return Invalid;
-        if (digits)
-            for (QChar c : input)
-                if (!c.isDigit())
-                    return Invalid;
+        if (!byCode) {
+            if (limit > 0 && input.size() > limit && input.size() > m_accepted)
+                return Invalid;
+            if (digits)
+                for (QChar c : input)
+                    if (!c.isDigit())
+                        return Invalid;
+        }
+        m_accepted = input.size();
         return Acceptable;
     }
+
+private:
+    mutable qsizetype m_accepted = 0;
 };
+
+// A multi-line edit holds "\n" where its window text has "\r\n". Positions and
+// lengths the program sees count a line end as its two characters.
+int WindowPosition(const QString& plain, int position) {
+    return position + static_cast<int>(plain.left(position).count(u'\n'));
+}
+int QtPosition(const QString& plain, int position) {
+    int q = 0;
+    for (int w = 0; q < plain.size() && w < position; ++q)
+        w += plain[q] == u'\n' ? 2 : 1;
+    return q;
+}
+
+// Takes back the end of what the user just put into a multi-line edit as far
+// as it went past the limit; text set by code is not limited.
+void RefuseOverLimit(QPlainTextEdit* edit) {
+    const QPoint inserted = edit->property("vyxInserted").toPoint();
+    edit->setProperty("vyxInserted", QVariant());
+    const int limit = edit->property("vyxLimit").toInt();
+    if (limit <= 0 || edit->property("vyxByCode").toBool())
+        return;
+    const QString plain = edit->toPlainText();
+    int over = WindowPosition(plain, static_cast<int>(plain.size())) - limit;
+    const int end = std::min(inserted.y(), static_cast<int>(plain.size()));
+    int start = end;
+    while (over > 0 && start > inserted.x())
+        over -= plain[--start] == u'\n' ? 2 : 1;
+    if (start == end)
+        return;
+    QSignalBlocker block(edit);
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    edit->setProperty("vyxInserted", QVariant());
+}
 
 class TabStopDelegate : public QStyledItemDelegate {
 public:
@@ -143,7 +188,9 @@ public:
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         opt.text.clear();
-        QStyledItemDelegate::paint(painter, opt, QModelIndex());
+        // The style itself, so that the toolkit does not draw the text once more.
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         painter->save();
         painter->setPen(option.state & QStyle::State_Selected
                             ? option.palette.highlightedText().color()
@@ -334,13 +381,12 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             w->setLineWrapMode((style & WS_HSCROLL) || (style & ES_AUTOHSCROLL)
                                    ? QPlainTextEdit::NoWrap
                                    : QPlainTextEdit::WidgetWidth);
+            QObject::connect(w->document(), &QTextDocument::contentsChange, w,
+                             [w](int from, int, int added) {
+                                 w->setProperty("vyxInserted", QPoint(from, from + added));
+                             });
             QObject::connect(w, &QPlainTextEdit::textChanged, [w] {
-                const int limit = w->property("vyxLimit").toInt();
-                if (limit > 0 && w->toPlainText().size() > limit) {
-                    QSignalBlocker block(w);
-                    w->setPlainText(w->toPlainText().left(limit));
-                    w->moveCursor(QTextCursor::End);
-                }
+                RefuseOverLimit(w);
                 NotifyParent(w, EN_CHANGE);
             });
             return w;
@@ -473,15 +519,24 @@ void SetWidgetText(QWidget* widget, const CString& text) {
         return label->setText(owner && (owner->GetStyle() & SS_NOPREFIX) ? q : StripMnemonic(q));
     }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != q)
+        if (edit->text() != q) {
+            auto* limit = dynamic_cast<const LimitValidator*>(edit->validator());
+            if (limit)
+                const_cast<LimitValidator*>(limit)->byCode = true;
             edit->setText(q);
+            if (limit)
+                const_cast<LimitValidator*>(limit)->byCode = false;
+        }
         return;
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         QString plain = q;
         plain.replace("\r\n", "\n");
-        if (edit->toPlainText() != plain)
+        if (edit->toPlainText() != plain) {
+            edit->setProperty("vyxByCode", true);
             edit->setPlainText(plain);
+            edit->setProperty("vyxByCode", false);
+        }
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -685,10 +740,15 @@ void CEdit::SetSel(int start, int end, BOOL) {
             edit->setSelection(start, e - start);
         }
     } else if (auto* multi = As<QPlainTextEdit>(this)) {
+        const QString plain = multi->toPlainText();
         QTextCursor cursor = multi->textCursor();
-        const int length = static_cast<int>(multi->toPlainText().size());
-        cursor.setPosition(std::clamp(start, 0, length));
-        cursor.setPosition((end < 0 || end > length) ? length : end, QTextCursor::KeepAnchor);
+        if (start == -1) {
+            cursor.clearSelection();
+        } else {
+            cursor.setPosition(QtPosition(plain, std::max(start, 0)));
+            cursor.setPosition(end < 0 ? static_cast<int>(plain.size()) : QtPosition(plain, end),
+                               QTextCursor::KeepAnchor);
+        }
         multi->setTextCursor(cursor);
     }
 }
@@ -703,8 +763,9 @@ void CEdit::GetSel(int& start, int& end) const {
             start = end = edit->cursorPosition();
         }
     } else if (auto* multi = As<QPlainTextEdit>(this)) {
-        start = multi->textCursor().selectionStart();
-        end = multi->textCursor().selectionEnd();
+        const QString plain = multi->toPlainText();
+        start = WindowPosition(plain, multi->textCursor().selectionStart());
+        end = WindowPosition(plain, multi->textCursor().selectionEnd());
     }
 }
 

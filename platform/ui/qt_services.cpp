@@ -94,8 +94,12 @@ QString ToolkitFilter(const CString& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].isEmpty())
             break;
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
+        QStringList list = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        // "*.*" is every file on the original system, with an extension or without.
+        for (QString& pattern : list)
+            if (pattern.trimmed() == "*.*")
+                pattern = "*";
+        const QString patterns = list.join(u' ');
         QString name = parts[i];
         if (!name.contains(u'('))
             name += " (" + patterns + ")";

@@ -1,0 +1,375 @@
+// Edit controls (single and multi-line, limits, selection), list boxes with
+// tab stops, and the toolkit's file dialog, driven offscreen.
+
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/qt_services.h"
+#include "platform/ui/test_driver.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using vyx::test::Grab;
+using vyx::test::PressKey;
+using vyx::test::Type;
+
+class EditListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "edits", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300,
+                                      nullptr, 0));
+    }
+    void TearDown() override { m_parent.DestroyWindow(); }
+
+    void MakeEdit(CEdit& edit, DWORD style) {
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | style, CRect(10, 10, 300, 200),
+                                &m_parent, 100));
+        edit.SetFocus();
+    }
+
+    static CString Selected(const CEdit& edit) {
+        int start = 0, end = 0;
+        edit.GetSel(start, end);
+        return edit.GetWindowText().Mid(start, end - start);
+    }
+
+    CWnd m_parent;
+};
+
+TEST_F(EditListTest, MultiLineEditKeepsCrLfAndCountsLines) {
+    struct Case {
+        const char* text;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", 1}, {"one", 1}, {"one\r\ntwo", 2}, {"one\r\ntwo\r\n", 3}, {"\r\n\r\n", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CEdit edit;
+        MakeEdit(edit, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
+        edit.SetWindowText(c.text);
+        EXPECT_EQ(edit.GetWindowText(), c.text);
+        EXPECT_EQ(edit.GetWindowTextLength(), CString(c.text).GetLength());
+        EXPECT_EQ(edit.GetLineCount(), c.lines);
+        edit.DestroyWindow();
+    }
+    // What the user types comes out with the same line ends.
+    CEdit edit;
+    MakeEdit(edit, ES_MULTILINE | ES_WANTRETURN);
+    Type(&edit, "ab");
+    PressKey(&edit, VK_RETURN);
+    Type(&edit, "c");
+    EXPECT_EQ(edit.GetWindowText(), "ab\r\nc");
+    EXPECT_EQ(edit.GetLineCount(), 2);
+}
+
+// Character positions count a line end as its two characters, as in the text
+// GetWindowText gives, in both kinds of edit.
+TEST_F(EditListTest, SelectionPositionsMatchTheWindowText) {
+    struct Case {
+        DWORD style;
+        const char* text;
+        int start, end;
+        const char* selected;
+        const char* replaced; // after ReplaceSel("#")
+    };
+    const Case cases[] = {
+        {0, "alpha beta", 6, 10, "beta", "alpha #"},
+        {0, "alpha beta", 0, -1, "alpha beta", "#"},
+        {0, "alpha beta", 3, 3, "", "alp#ha beta"},
+        {ES_MULTILINE, "one\r\ntwo\r\nsix", 5, 8, "two", "one\r\n#\r\nsix"},
+        {ES_MULTILINE, "one\r\ntwo\r\nsix", 10, 13, "six", "one\r\ntwo\r\n#"},
+        {ES_MULTILINE, "one\r\ntwo", 2, 6, "e\r\nt", "on#wo"},
+        {ES_MULTILINE, "one\r\ntwo", 0, -1, "one\r\ntwo", "#"},
+        {ES_MULTILINE, "one\r\ntwo", 8, 8, "", "one\r\ntwo#"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << " " << c.start << ".." << c.end);
+        CEdit edit;
+        MakeEdit(edit, c.style);
+        edit.SetWindowText(c.text);
+        edit.SetSel(c.start, c.end);
+        EXPECT_EQ(Selected(edit), c.selected);
+        edit.ReplaceSel("#");
+        EXPECT_EQ(edit.GetWindowText(), c.replaced);
+        int start = 0, end = 0;
+        edit.GetSel(start, end);
+        EXPECT_EQ(start, end) << "the caret stays after the new text";
+        EXPECT_EQ(CString(c.replaced).Left(start).Right(1), "#");
+        // -1 takes the selection away.
+        edit.SetSel(0, -1);
+        edit.SetSel(-1, -1);
+        EXPECT_EQ(Selected(edit), "");
+        edit.DestroyWindow();
+    }
+}
+
+// Typing past the limit is refused; text set by code is not limited, and the
+// user can still shorten it.
+TEST_F(EditListTest, LimitTextRefusesTypingButNotCode) {
+    for (DWORD style : {DWORD{0}, DWORD{ES_MULTILINE}}) {
+        SCOPED_TRACE(style);
+        CEdit edit;
+        MakeEdit(edit, style);
+        edit.LimitText(4);
+        EXPECT_EQ(edit.GetLimitText(), 4u);
+        Type(&edit, "abcdef");
+        EXPECT_EQ(edit.GetWindowText(), "abcd");
+        // A key typed in the middle of a full edit goes nowhere.
+        edit.SetSel(1, 1);
+        Type(&edit, "X");
+        EXPECT_EQ(edit.GetWindowText(), "abcd");
+        edit.SetWindowText("longer than four");
+        EXPECT_EQ(edit.GetWindowText(), "longer than four");
+        edit.SetSel(16, 16);
+        PressKey(&edit, VK_BACK);
+        EXPECT_EQ(edit.GetWindowText(), "longer than fou");
+        Type(&edit, "r");
+        EXPECT_EQ(edit.GetWindowText(), "longer than fou");
+        edit.LimitText(0);
+        Type(&edit, "r");
+        EXPECT_EQ(edit.GetWindowText(), "longer than four");
+        edit.DestroyWindow();
+    }
+    // A line end counts as its two characters.
+    CEdit edit;
+    MakeEdit(edit, ES_MULTILINE | ES_WANTRETURN);
+    edit.LimitText(4);
+    Type(&edit, "a");
+    PressKey(&edit, VK_RETURN);
+    Type(&edit, "bcd");
+    EXPECT_EQ(edit.GetWindowText(), "a\r\nb");
+}
+
+TEST_F(EditListTest, ReadOnlyEditRefusesTypingButTakesText) {
+    for (DWORD style : {DWORD{0}, DWORD{ES_MULTILINE}}) {
+        SCOPED_TRACE(style);
+        CEdit edit;
+        MakeEdit(edit, style | ES_READONLY);
+        EXPECT_TRUE(edit.GetStyle() & ES_READONLY);
+        edit.SetWindowText("fixed");
+        edit.SetSel(5, 5);
+        Type(&edit, "x");
+        PressKey(&edit, VK_BACK);
+        EXPECT_EQ(edit.GetWindowText(), "fixed");
+        EXPECT_FALSE(edit.GetModify());
+        edit.SetReadOnly(FALSE);
+        EXPECT_FALSE(edit.GetStyle() & ES_READONLY);
+        Type(&edit, "x");
+        EXPECT_EQ(edit.GetWindowText(), "fixedx");
+        EXPECT_TRUE(edit.GetModify());
+        edit.DestroyWindow();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// List boxes with tab stops
+
+// The left edge of the first dark run at or after `from` in the row through `y`.
+int InkFrom(const QImage& image, int from, int y0, int y1) {
+    for (int x = from; x < image.width(); ++x)
+        for (int y = y0; y < y1; ++y)
+            if (qGray(image.pixel(x, y)) < 110)
+                return x;
+    return -1;
+}
+// The right edge of the dark run that starts at `x`.
+int InkEnd(const QImage& image, int x, int y0, int y1) {
+    for (; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = y0; y < y1; ++y)
+            ink = ink || qGray(image.pixel(x, y)) < 110;
+        if (!ink)
+            return x;
+    }
+    return x;
+}
+
+TEST_F(EditListTest, ListBoxTabStopsLineColumnsUpInDialogUnits) {
+    struct Case {
+        const char* name;
+        std::vector<int> stops; // dialog units as given to SetTabStops
+        const char* text;       // columns of one letter each
+        std::vector<int> at;    // where columns after the first start, in dialog units
+    };
+    const Case cases[] = {
+        {"default", {}, "I\tI\tI", {32, 64}},
+        {"one value", {20}, "I\tI\tI\tI", {20, 40, 60}},
+        {"several", {24, 60, 100}, "I\tI\tI\tI", {24, 60, 100}},
+        {"a wide column skips a stop", {4, 30}, "W\tI", {30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
+                                CRect(0, 0, 360, 120), &m_parent, 101));
+        if (c.stops.size() == 1) {
+            EXPECT_TRUE(list.SetTabStops(c.stops[0]));
+        } else if (!c.stops.empty()) {
+            EXPECT_TRUE(list.SetTabStops(static_cast<int>(c.stops.size()), c.stops.data()));
+        }
+        ASSERT_EQ(list.AddString(c.text), 0);
+        CString text;
+        EXPECT_EQ(list.GetText(0, text), CString(c.text).GetLength());
+        EXPECT_EQ(text, c.text) << "tabs stay in the item's text";
+        EXPECT_EQ(list.GetTextLen(0), CString(c.text).GetLength());
+
+        CRect row;
+        ASSERT_EQ(list.GetItemRect(0, &row), LB_OKAY);
+        const QImage image = Grab(&list).convertToFormat(QImage::Format_RGB32);
+        const int first = InkFrom(image, row.left, row.top, row.bottom);
+        ASSERT_GE(first, 0);
+        int x = InkEnd(image, first, row.top, row.bottom);
+        for (int stop : c.at) {
+            const int column = InkFrom(image, x, row.top, row.bottom);
+            // Stops are measured from the item's left edge; the glyph's own side
+            // bearing may add a pixel or two.
+            EXPECT_GE(column - row.left, stop * 6 / 4) << "stop " << stop;
+            EXPECT_LE(column - row.left, stop * 6 / 4 + 3) << "stop " << stop;
+            x = InkEnd(image, column, row.top, row.bottom);
+        }
+        EXPECT_EQ(InkFrom(image, x, row.top, row.bottom), -1) << "no more columns";
+        list.DestroyWindow();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The toolkit's file dialog
+
+class FileDialogWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        m_oldBoxes = vyx::SetMessageBoxes(nullptr);
+        m_oldDialogs = vyx::SetFileDialogs(nullptr);
+        vyx::InstallWindowServices();
+        for (const char* name : {"hero.chr", "notes", "map.txt"})
+            std::ofstream(m_folder / name) << "x";
+    }
+    void TearDown() override {
+        vyx::SetMessageBoxes(m_oldBoxes);
+        vyx::SetFileDialogs(m_oldDialogs);
+    }
+
+    // Runs the dialog; `act` gets it once it is up and must end it.
+    int Run(const FileDialogRequest& request, CString& path,
+            const std::function<void(QFileDialog&)>& act) {
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            acted = dialog != nullptr;
+            if (dialog)
+                act(*dialog);
+        });
+        const int result = vyx::FileDialogs().Run(request, path);
+        EXPECT_TRUE(acted) << "no file dialog came up";
+        return result;
+    }
+
+    static QLineEdit& NameEdit(QFileDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_NE(edit, nullptr);
+        return *edit;
+    }
+
+    FileDialogRequest Request(bool open) const {
+        FileDialogRequest request;
+        request.open = open;
+        request.filter = "Character Files (*.chr)|*.chr|All Files (*.*)|*.*||";
+        request.defaultExtension = "chr";
+        request.initialFolder = vyx::ProgramPath(m_folder.Path());
+        request.flags = open ? OFN_FILEMUSTEXIST | OFN_HIDEREADONLY : OFN_OVERWRITEPROMPT;
+        return request;
+    }
+
+    TempFolder m_folder{"vyx-filedialog"};
+    std::shared_ptr<IMessageBoxService> m_oldBoxes;
+    std::shared_ptr<IFileDialogService> m_oldDialogs;
+};
+
+TEST_F(FileDialogWindowTest, FilterFolderAndNameReachTheWindow) {
+    FileDialogRequest request = Request(true);
+    request.fileName = "hero.chr";
+    CString path;
+    QStringList filters;
+    QString folder, name;
+    std::vector<bool> allFilesMatch;
+    const int result = Run(request, path, [&](QFileDialog& dialog) {
+        filters = dialog.nameFilters();
+        folder = dialog.directory().absolutePath();
+        name = NameEdit(dialog).text();
+        // What "All Files" lets through.
+        const QString all = filters.value(1);
+        const QStringList patterns =
+            all.mid(all.indexOf(u'(') + 1).chopped(1).split(u' ', Qt::SkipEmptyParts);
+        for (const char* file : {"hero.chr", "notes", "map.txt"})
+            allFilesMatch.push_back(QDir::match(patterns, QString::fromLatin1(file)));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(filters.value(0), "Character Files (*.chr)");
+    EXPECT_TRUE(filters.value(1).startsWith("All Files ("));
+    EXPECT_EQ(filters.size(), 2);
+    EXPECT_EQ(allFilesMatch, (std::vector<bool>{true, true, true}))
+        << "all files, with or without an extension";
+    EXPECT_EQ(folder.toStdString(), std::filesystem::canonical(m_folder.Path()).string());
+    EXPECT_EQ(name, "hero.chr");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(vyx::NativePath(path), m_folder / "hero.chr");
+}
+
+TEST_F(FileDialogWindowTest, TypedNamesGetTheDefaultExtensionAndMustExistToOpen) {
+    struct Case {
+        bool open;
+        const char* typed;
+        int result;
+        const char* file; // the chosen file, when OK
+        bool refused;     // a box said the file is missing
+    };
+    const Case cases[] = {
+        {true, "hero", IDOK, "hero.chr", false},        {true, "map.txt", IDOK, "map.txt", false},
+        {true, "ghost", IDCANCEL, nullptr, true},       {false, "ghost", IDOK, "ghost.chr", false},
+        {false, "notes.txt", IDOK, "notes.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CString path;
+        bool refused = false;
+        const int result = Run(Request(c.open), path, [&](QFileDialog& dialog) {
+            NameEdit(dialog).setText(QString::fromLatin1(c.typed));
+            // A refusal comes as a box inside the dialog; close it and give up.
+            QTimer::singleShot(0, &dialog, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    refused = true;
+                    box->reject();
+                    QTimer::singleShot(0, &dialog, &QFileDialog::reject);
+                }
+            });
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(refused, c.refused);
+        if (c.file) {
+            EXPECT_EQ(vyx::NativePath(path), m_folder / c.file);
+        }
+    }
+}
+
+} // namespace
