@@ -25,7 +25,7 @@ CBitmapDialog::CBitmapDialog(UINT templateId, const char* pictureName, CWnd* par
         file.Close();
     }
 
-    m_hNarratorSample = m_framePainter.LoadDIBResource(IDB_NARRATOR_SAMPLE);
+    m_hNarratorSample = m_framePainter.LoadDIBResource(vyx::kNarratorFrame);
     m_framePainter.CreateDIBPalette(m_hNarratorSample, &m_narratorPalette, FALSE);
 
     m_glyphs.Load(m_backgroundPainter);
@@ -64,8 +64,8 @@ BOOL CBitmapDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     m_nFrameNotOwned = 1;
     CreateBackgroundPalette();
-    CreateDibButton(m_narratorButton, 0, 0, IDC_NARRATOR_BUTTON, IDB_GEM_FACE_UP, IDB_GEM_FACE_DOWN,
-                    IDB_GEM_FACE_ALTERNATE, "&W");
+    CreateDibButton(m_narratorButton, 0, 0, IDC_NARRATOR_BUTTON, vyx::kGemUp, vyx::kGemDown,
+                    vyx::kGemAlternate, "&W");
     int records = CNarrationPlayer::kSavedPixelRecords;
     if (m_hNarratorSample) {
         auto* header = GlobalLock(m_hNarratorSample);
@@ -85,7 +85,7 @@ BOOL CBitmapDialog::CreateDibButton(CDibButton& button, int x, int y, UINT id, U
     button.SetUpFace(upFace);
     button.SetDownFace(downFace);
     button.SetAltFace(alternateFace);
-    button.LoadBitmaps(IDB_SIZING, IDB_SIZING, IDB_SIZING);
+    button.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap, vyx::kSizingBitmap);
     button.SizeToContent();
     return TRUE;
 }

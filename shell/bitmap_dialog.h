@@ -16,23 +16,11 @@
 #include "platform/ui/dib.h"
 #include "platform/ui/digit_button.h"
 #include "platform/ui/picture_buttons.h"
+#include "platform/ui/picture_resources.h"
 #include "shell/dialog_placement.h"
 #include "shell/kit_pictures.h"
 #include "shell/narration_window.h"
 
-// Bitmap resources of the picture kit.
-inline constexpr UINT IDB_NARRATOR_SAMPLE = 611; // a 75 by 94 narrator frame
-inline constexpr UINT IDB_SIZING = 438;
-inline constexpr UINT IDB_GEM_FACE_UP = 489;
-inline constexpr UINT IDB_GEM_FACE_DOWN = 490;
-inline constexpr UINT IDB_GEM_FACE_ALTERNATE = 491;
-inline constexpr UINT IDB_SMALL_DIGIT_0 = 458;
-inline constexpr UINT IDB_LARGE_DIGIT_0 = 541;
-inline constexpr UINT IDB_MINUS = 598;
-inline constexpr UINT IDB_BLANK_TILE = 507;
-inline constexpr UINT IDB_SLASH = 589;
-inline constexpr UINT IDB_PERCENT = 591;
-inline constexpr UINT IDB_DECIMAL_POINT = 626;
 // The narrator's gem in every picture dialog.
 inline constexpr UINT IDC_NARRATOR_BUTTON = 730;
 

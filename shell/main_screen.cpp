@@ -4,6 +4,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/help_engine.h"
+#include "platform/ui/picture_resources.h"
 #include "shell/runeval_app.h"
 #include "shell/window_palette.h"
 
@@ -127,9 +128,9 @@ CVYXP1View::CVYXP1View()
 
     m_hBackground = ReadPicture(m_painter, ResolveBitmapPath("Scroll.bmp"),
                                 "Unable to load background image bitmap file: ");
-    m_hGemUp = m_painter.LoadDIBResource(IDB_GEM_UP);
-    m_hGemDown = m_painter.LoadDIBResource(IDB_GEM_DOWN);
-    m_hGemAlternate = m_painter.LoadDIBResource(IDB_GEM_ALTERNATE);
+    m_hGemUp = m_painter.LoadDIBResource(vyx::kGemUp);
+    m_hGemDown = m_painter.LoadDIBResource(vyx::kGemDown);
+    m_hGemAlternate = m_painter.LoadDIBResource(vyx::kGemAlternate);
 
     for (const auto& region : mainscreen::kHelpRegions)
         m_helpRegions.Add(region.topic, region.left, region.top, region.right, region.bottom);
@@ -209,19 +210,19 @@ void CVYXP1View::CreateButtons() {
         m_gems[i].SetDownFace(m_hGemDown);
         m_gems[i].SetAltFace(m_hGemAlternate);
         m_gems[i].SetPalette(m_pPalette);
-        m_gems[i].LoadBitmaps(IDB_BUTTON_SIZE, IDB_BUTTON_SIZE);
+        m_gems[i].LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap);
         m_gems[i].SizeToContent();
     }
     m_exitButton.Create("CBtn", WS_VISIBLE | BS_OWNERDRAW,
                         CRect(kExitButton.x, kExitButton.y, kExitButton.x + kButtonCreateWidth,
                               kExitButton.y + kButtonCreateHeight),
                         this, kExitButton.command);
-    m_exitButton.SetUpFace(IDB_EXIT_UP);
-    m_exitButton.SetDownFace(IDB_EXIT_DOWN);
-    m_exitButton.SetAltFace(IDB_EXIT_ALTERNATE);
-    m_exitButton.LoadBitmaps(IDB_BUTTON_SIZE, IDB_BUTTON_SIZE);
+    m_exitButton.SetUpFace(vyx::kExitUp);
+    m_exitButton.SetDownFace(vyx::kExitDown);
+    m_exitButton.SetAltFace(vyx::kExitAlternate);
+    m_exitButton.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap);
     m_exitButton.SizeToContent();
-    m_exitButton.LoadBitmaps(IDB_EXIT_ALTERNATE, IDB_EXIT_ALTERNATE);
+    m_exitButton.LoadBitmaps(vyx::kExitAlternate, vyx::kExitAlternate);
     m_exitButton.SizeToContent();
 }
 

@@ -49,15 +49,6 @@ inline constexpr UINT IDC_DEBUG_GROUP = 3220;
 // The main screen's dialog template, and the topic of its narrator area.
 inline constexpr UINT IDD_VYXP1_FORM = 297;
 
-// Bitmap resources of the main screen's buttons.
-inline constexpr UINT IDB_GEM_UP = 489;
-inline constexpr UINT IDB_GEM_DOWN = 490;
-inline constexpr UINT IDB_GEM_ALTERNATE = 491;
-inline constexpr UINT IDB_EXIT_UP = 493;
-inline constexpr UINT IDB_EXIT_DOWN = 494;
-inline constexpr UINT IDB_EXIT_ALTERNATE = 495;
-inline constexpr UINT IDB_BUTTON_SIZE = 438;
-
 namespace mainscreen {
 
 // The controls of the main screen's dialog template. None is shown: they

@@ -39,12 +39,12 @@ struct SharedPictures {
 
     void Load() {
         CDibPainter painter;
-        const UINT radioIds[4] = {IDB_RADIO_LARGE_LIT, IDB_RADIO_LARGE_DARK, IDB_RADIO_SMALL_LIT,
-                                  IDB_RADIO_SMALL_DARK};
+        const UINT radioIds[4] = {vyx::kRadioLargeLit, vyx::kRadioLargeDark, vyx::kRadioSmallLit,
+                                  vyx::kRadioSmallDark};
         for (int i = 0; i < 4; ++i)
             radio[i] = painter.LoadDIBResource(radioIds[i]);
         glyphs.Load(painter);
-        HDIB sample = painter.LoadDIBResource(IDB_GLYPH_SAMPLE);
+        HDIB sample = painter.LoadDIBResource(vyx::kGlyphPaletteSample);
         palette = new CPalette;
         if (!painter.CreateDIBPalette(sample, palette, FALSE)) {
             delete palette;
@@ -80,7 +80,7 @@ CMyPage::CMyPage(UINT templateId)
     m_strWizardFolder = CurrentWizardFolder();
     m_strScriptPath = m_strWizardFolder;
 
-    m_hNarratorSample = m_framePainter.LoadDIBResource(IDB_PAGE_NARRATOR_SAMPLE);
+    m_hNarratorSample = m_framePainter.LoadDIBResource(vyx::kNarratorFrame);
     m_framePainter.CreateDIBPalette(m_hNarratorSample, &m_narratorPalette, FALSE);
 
     SharedPictures& shared = Shared();

@@ -14,6 +14,7 @@
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_buttons.h"
+#include "platform/ui/picture_resources.h"
 #include "platform/ui/property_sheet.h"
 #include "shell/kit_pictures.h"
 #include "shell/narration_window.h"
@@ -21,12 +22,6 @@
 
 #include <vector>
 
-inline constexpr UINT IDB_RADIO_LARGE_LIT = 456;
-inline constexpr UINT IDB_RADIO_LARGE_DARK = 457;
-inline constexpr UINT IDB_RADIO_SMALL_DARK = 680;
-inline constexpr UINT IDB_RADIO_SMALL_LIT = 681;
-inline constexpr UINT IDB_GLYPH_SAMPLE = 687;
-inline constexpr UINT IDB_PAGE_NARRATOR_SAMPLE = 611;
 // The private clipboard format of a dragged chip: its 4-byte control id.
 inline constexpr CLIPFORMAT CF_CHIP_ID = CF_PRIVATEFIRST;
 inline constexpr UINT IDC_DRAG_NOT_ALLOWED = 199;

@@ -1,5 +1,7 @@
 #include "shell/narration_player.h"
 
+#include "platform/ui/dib.h"
+
 #include <chrono>
 #include <cstring>
 
@@ -17,53 +19,14 @@ NarrationTime CurrentNarrationTime() {
     return {millis / 1000, static_cast<int>(millis % 1000)};
 }
 
-namespace {
-DWORD ReadDword(const BYTE* p) {
-    return static_cast<DWORD>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24));
-}
-WORD ReadWord(const BYTE* p) {
-    return static_cast<WORD>(p[0] | (p[1] << 8));
-}
-} // namespace
-
 bool FindIndexedPixels(const BYTE* dib, std::size_t size, IndexedPixels& pixels) {
-    if (!dib || size < 12)
+    vyx::DibLayout layout;
+    if (!vyx::ParseDib(dib, size, layout) || layout.bitCount != 8)
         return false;
-    DWORD headerSize = ReadDword(dib);
-    long long width, height;
-    int bitCount;
-    long long colours;
-    std::size_t entrySize;
-    if (headerSize == 40) {
-        if (size < 40)
-            return false;
-        width = static_cast<LONG>(ReadDword(dib + 4));
-        height = static_cast<LONG>(ReadDword(dib + 8));
-        bitCount = ReadWord(dib + 14);
-        colours = ReadDword(dib + 32);
-        if (colours == 0)
-            colours = 256;
-        entrySize = 4;
-    } else if (headerSize == 12) {
-        width = ReadWord(dib + 4);
-        height = ReadWord(dib + 6);
-        bitCount = ReadWord(dib + 10);
-        colours = 256;
-        entrySize = 3;
-    } else {
-        return false;
-    }
-    if (bitCount != 8 || colours > 256 || width <= 0 || height <= 0)
-        return false;
-    long long stride = (width + 3) & ~3LL;
-    auto offset =
-        static_cast<std::size_t>(headerSize + colours * static_cast<long long>(entrySize));
-    if (offset > size || static_cast<unsigned long long>(stride * height) > size - offset)
-        return false;
-    pixels.bits = const_cast<BYTE*>(dib) + offset;
-    pixels.width = static_cast<int>(width);
-    pixels.height = static_cast<int>(height);
-    pixels.stride = static_cast<int>(stride);
+    pixels.bits = const_cast<BYTE*>(dib) + layout.bitsOffset;
+    pixels.width = layout.width;
+    pixels.height = layout.height;
+    pixels.stride = static_cast<int>(layout.stride);
     return true;
 }
 

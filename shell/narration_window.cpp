@@ -3,8 +3,8 @@
 #include "platform/core/profile.h"
 #include "platform/ui/app.h"
 #include "platform/ui/sound.h"
+#include "records/program_folders.h"
 #include "shell/runeval_app.h"
-#include "shell/startup_checks.h"
 #include "shell/summon_wizard_dialog.h"
 
 CNarratorFrames& ProgramNarratorFrames() {
@@ -25,13 +25,10 @@ BOOL WriteRunevalProfile(const char* section, const char* entry, const char* val
 }
 
 CString CurrentWizardFolder() {
-    CProfile profile("Runeval");
     CString flag = ReadRunevalProfile("Flags", "Wizard");
     if (const CRunevalApp* app = GetRunevalApp())
         return WizardFolderFor(app->m_strInstall, app->m_strCDROM, flag);
-    return WizardFolderFor(
-        DropTrailingBackslash(profile.GetProfileString("Directories", "Install")),
-        DropTrailingBackslash(profile.GetProfileString("Directories", "CDROM")), flag);
+    return WizardFolderFor(vyx::InstallFolder(), vyx::CdromFolder(), flag);
 }
 
 void LoadNarratorFramesOnce() {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -207,18 +208,19 @@ bool vyx::DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPa
     return true;
 }
 
-std::vector<BYTE> vyx::PackedDibFromImage(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const int w = image.width(), h = image.height();
-    const std::size_t stride = (static_cast<std::size_t>(w) + 3) & ~std::size_t(3);
-    std::vector<BYTE> out(40 + 1024 + stride * static_cast<std::size_t>(h), 0);
+std::vector<BYTE> vyx::PackedDibFromIndices(int width, int height,
+                                            const std::vector<BYTE>& indices) {
+    const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+    const std::size_t h = static_cast<std::size_t>(std::max(height, 0));
+    const std::size_t stride = (w + 3) & ~std::size_t(3);
+    std::vector<BYTE> out(40 + 1024 + stride * h, 0);
     BYTE* p = out.data();
     Write32(p, 40);
     Write32(p + 4, static_cast<DWORD>(w));
     Write32(p + 8, static_cast<DWORD>(h));
     p[12] = 1;
     p[14] = 8;
-    Write32(p + 20, static_cast<DWORD>(stride * static_cast<std::size_t>(h)));
+    Write32(p + 20, static_cast<DWORD>(stride * h));
     Write32(p + 32, 256);
     const auto& palette = SharedPalette();
     for (int i = 0; i < 256; ++i) {
@@ -226,11 +228,21 @@ std::vector<BYTE> vyx::PackedDibFromImage(const QImage& source) {
         p[40 + i * 4 + 1] = palette[i].g;
         p[40 + i * 4 + 2] = palette[i].r;
     }
-    QHash<QRgb, int> cache;
     BYTE* bits = p + 40 + 1024;
+    for (std::size_t y = 0; y < h && (y + 1) * w <= indices.size(); ++y)
+        std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(y * w), w,
+                    bits + (h - 1 - y) * stride);
+    return out;
+}
+
+std::vector<BYTE> vyx::PackedDibFromImage(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width(), h = image.height();
+    std::vector<BYTE> indices(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    QHash<QRgb, int> cache;
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        BYTE* row = bits + static_cast<std::size_t>(h - 1 - y) * stride;
+        BYTE* row = indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x) {
             const QRgb c = line[x] & 0xFFFFFF;
             auto it = cache.find(c);
@@ -239,17 +251,20 @@ std::vector<BYTE> vyx::PackedDibFromImage(const QImage& source) {
             row[x] = static_cast<BYTE>(it.value());
         }
     }
-    return out;
+    return PackedDibFromIndices(w, h, indices);
 }
 
-std::vector<BYTE> vyx::BmpFileFromImage(const QImage& image) {
-    std::vector<BYTE> packed = PackedDibFromImage(image);
+std::vector<BYTE> vyx::BmpFileFromPackedDib(const std::vector<BYTE>& packed) {
     std::vector<BYTE> file(14 + packed.size(), 0);
     file[0] = 'B', file[1] = 'M';
     Write32(file.data() + 2, static_cast<DWORD>(file.size()));
     Write32(file.data() + 10, 14 + 40 + 1024);
     std::copy(packed.begin(), packed.end(), file.begin() + 14);
     return file;
+}
+
+std::vector<BYTE> vyx::BmpFileFromImage(const QImage& image) {
+    return BmpFileFromPackedDib(PackedDibFromImage(image));
 }
 
 std::vector<BYTE> vyx::PackedDibFromFile(const std::vector<BYTE>& fileBytes) {

@@ -91,9 +91,12 @@ bool ParseDib(const BYTE* data, std::size_t size, DibLayout& layout);
 // 8-bit picture are indices into that palette (drawing by palette index).
 bool DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette, QImage& image);
 
-// A packed 8-bit picture of `image` in the shared palette (header, 256
-// colours, rows), and the same as the bytes of a picture file.
+// A packed 8-bit picture in the shared palette (header, 256 colours, rows):
+// from palette indices given top row first, or from `image` mapped to the
+// nearest colours; and a packed picture as the bytes of a picture file.
+std::vector<BYTE> PackedDibFromIndices(int width, int height, const std::vector<BYTE>& indices);
 std::vector<BYTE> PackedDibFromImage(const QImage& image);
+std::vector<BYTE> BmpFileFromPackedDib(const std::vector<BYTE>& packed);
 std::vector<BYTE> BmpFileFromImage(const QImage& image);
 // A packed picture from a picture file's bytes (file header dropped); empty when malformed.
 std::vector<BYTE> PackedDibFromFile(const std::vector<BYTE>& fileBytes);

@@ -34,5 +34,7 @@ struct RegisterGenerator {
 
 // Creates `path` and any missing parents; throws on failure.
 void MakeFolders(const CString& path);
+// Writes `bytes` as the whole file at `path`; throws on failure.
+void WriteBytes(const CString& path, const std::vector<BYTE>& bytes);
 
 } // namespace datagen

@@ -24,16 +24,6 @@ struct IndexedCanvas {
     std::vector<BYTE> pixels;
 };
 
-// Little-endian values appended to a file being built.
-inline void Append16(std::vector<BYTE>& out, unsigned v) {
-    out.push_back(static_cast<BYTE>(v));
-    out.push_back(static_cast<BYTE>(v >> 8));
-}
-inline void Append32(std::vector<BYTE>& out, unsigned v) {
-    Append16(out, v & 0xFFFF);
-    Append16(out, v >> 16);
-}
-
 // Writes the canvas as a BMP file (40-byte header, the shared palette's 256
 // colours, rows bottom first padded to 4 bytes); throws on failure.
 void WriteIndexedBitmap(const CString& path, const IndexedCanvas& canvas);

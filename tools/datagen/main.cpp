@@ -4,12 +4,14 @@
 //   datagen build --source DATA --cd CD --install INSTALL
 //   datagen profile --install INSTALL --cd CD [--program Runeval]
 
+#include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "tools/datagen/generator.h"
 
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -26,6 +28,14 @@ void MakeFolders(const CString& path) {
     std::filesystem::create_directories(std::filesystem::path(path.str()), error);
     if (error)
         throw std::runtime_error("cannot create " + path.str() + ": " + error.message());
+}
+
+void WriteBytes(const CString& path, const std::vector<BYTE>& bytes) {
+    std::ofstream out(vyx::NativePath(path), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.str());
 }
 
 } // namespace datagen

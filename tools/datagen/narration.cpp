@@ -8,7 +8,6 @@
 #include "platform/core/paths.h"
 #include "shell/narrator_frames.h"
 #include "tools/datagen/generator.h"
-#include "tools/datagen/indexed_bitmap.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,16 @@
 #include <vector>
 
 namespace {
+
+// Little-endian values appended to a file being built.
+void Append16(std::vector<BYTE>& out, unsigned v) {
+    out.push_back(static_cast<BYTE>(v));
+    out.push_back(static_cast<BYTE>(v >> 8));
+}
+void Append32(std::vector<BYTE>& out, unsigned v) {
+    Append16(out, v & 0xFFFF);
+    Append16(out, v >> 16);
+}
 
 constexpr int kFrameMillis = 67; // the player shows one frame per 67 ms
 constexpr int kSampleRate = 22050;
@@ -107,22 +116,19 @@ void WriteSilentWave(const CString& path, int millis) {
     auto samples = static_cast<unsigned>(static_cast<long long>(kSampleRate) * millis / 1000);
     std::vector<BYTE> wav;
     wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
-    datagen::Append32(wav, 36 + samples * 2);
+    Append32(wav, 36 + samples * 2);
     wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    datagen::Append32(wav, 16);
-    datagen::Append16(wav, 1); // PCM
-    datagen::Append16(wav, 1); // mono
-    datagen::Append32(wav, kSampleRate);
-    datagen::Append32(wav, kSampleRate * 2);
-    datagen::Append16(wav, 2);
-    datagen::Append16(wav, 16);
+    Append32(wav, 16);
+    Append16(wav, 1); // PCM
+    Append16(wav, 1); // mono
+    Append32(wav, kSampleRate);
+    Append32(wav, kSampleRate * 2);
+    Append16(wav, 2);
+    Append16(wav, 16);
     wav.insert(wav.end(), {'d', 'a', 't', 'a'});
-    datagen::Append32(wav, samples * 2);
+    Append32(wav, samples * 2);
     wav.resize(wav.size() + samples * 2, 0);
-    std::ofstream out(vyx::NativePath(path), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path.str());
+    datagen::WriteBytes(path, wav);
 }
 
 // The length of a PCM wave file in milliseconds.

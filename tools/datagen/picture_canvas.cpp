@@ -3,6 +3,7 @@
 #include "platform/core/paths.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/shared_palette.h"
+#include "tools/datagen/generator.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <fstream>
 #include <stdexcept>
 
 namespace datagen::picture {
@@ -88,11 +88,7 @@ void WritePicture(const CString& path, const QImage& image) {
     const std::vector<BYTE> bytes = vyx::BmpFileFromImage(DitherToSharedPalette(image));
     if (bytes.empty())
         throw std::runtime_error("cannot convert the picture for " + path.str());
-    std::ofstream out(vyx::NativePath(path), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path.str());
+    WriteBytes(path, bytes);
 }
 
 } // namespace datagen::picture

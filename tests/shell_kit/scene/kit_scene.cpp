@@ -99,10 +99,9 @@ public:
     explicit TestDialog(const CString& picture) : CBitmapDialog(kTestDialog, picture, nullptr) {}
     BOOL OnInitDialog() override {
         CBitmapDialog::OnInitDialog();
-        CreateDibButton(m_ok, 420, 300, IDOK, IDB_GEM_FACE_UP, IDB_GEM_FACE_DOWN,
-                        IDB_GEM_FACE_ALTERNATE, "&O");
-        CreateDibButton(m_cancel, 460, 300, IDCANCEL, IDB_GEM_FACE_UP, IDB_GEM_FACE_DOWN,
-                        IDB_GEM_FACE_ALTERNATE, "&C");
+        CreateDibButton(m_ok, 420, 300, IDOK, vyx::kGemUp, vyx::kGemDown, vyx::kGemAlternate, "&O");
+        CreateDibButton(m_cancel, 460, 300, IDCANCEL, vyx::kGemUp, vyx::kGemDown,
+                        vyx::kGemAlternate, "&C");
         return TRUE;
     }
     CDibButton m_ok, m_cancel;
