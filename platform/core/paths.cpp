@@ -13,17 +13,13 @@ namespace vyx {
 
 namespace {
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return CString(a).CompareNoCase(b.c_str()) == 0;
-}
-
 // The entry of `folder` named `name` without regard to case, or `name`.
 std::string MatchEntry(const fs::path& folder, const std::string& name) {
     std::error_code error;
     for (const auto& entry :
          fs::directory_iterator(folder.empty() ? fs::path(".") : folder, error)) {
         std::string candidate = entry.path().filename().string();
-        if (EqualNoCase(candidate, name))
+        if (CString(candidate).CompareNoCase(name.c_str()) == 0)
             return candidate;
     }
     return name;

@@ -35,13 +35,6 @@ bool ParseNumber(std::string_view text, int& value) {
     return ec == std::errc() && ptr == end;
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool Fail(std::string* error, int lineNumber, const std::string& reason) {
     if (error)
         *error = "line " + std::to_string(lineNumber) + ": " + reason;
@@ -232,11 +225,11 @@ const HelpTopic* HelpFile::Find(int context) const {
 const HelpTopic* HelpFile::FindKeyword(const std::string& keyword) const {
     const std::string wanted = Trim(keyword);
     for (const HelpIndexEntry& entry : m_index) {
-        if (EqualNoCase(entry.keyword, wanted))
+        if (CString(entry.keyword).CompareNoCase(wanted.c_str()) == 0)
             return Find(entry.context);
     }
     for (const HelpTopic& topic : m_topics) {
-        if (EqualNoCase(topic.title, wanted))
+        if (CString(topic.title).CompareNoCase(wanted.c_str()) == 0)
             return &topic;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/ui/help_window.h"
 
+#include "platform/ui/qt_text.h"
 #include "platform/ui/wnd.h"
 
 #include <QApplication>
@@ -88,9 +89,8 @@ public:
 
     void Load(const CString& path, const HelpFile& file, const HelpTopic* topic, int context) {
         m_file = file;
-        const QString title = m_file.Title().empty()
-                                  ? QString::fromStdString(Utf8FromCp1252(path.str()))
-                                  : FromUtf8(m_file.Title());
+        const QString title =
+            m_file.Title().empty() ? QStringFromCp1252(path) : FromUtf8(m_file.Title());
         setWindowTitle(title);
         m_index->blockSignals(true);
         m_index->clear();
