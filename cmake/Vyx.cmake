@@ -43,3 +43,26 @@ function(vyx_tests name)
     PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;VYX_PROFILE_DIR=${CMAKE_CURRENT_BINARY_DIR}/profile-${name}")
 endfunction()
+
+# vyx_program(<name> SOURCES <files...> LIBS <libs...> [HELP <file in the CD folder>])
+# One of the installation's programs, built into build/bin/. HELP copies a
+# help file of the sample CD folder next to it as "<name>.HLP".
+function(vyx_program name)
+  cmake_parse_arguments(ARG "" "HELP" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VYX_PROGRAM_DIR})
+  if(ARG_HELP AND TARGET sample_data)
+    set(help ${VYX_PROGRAM_DIR}/${name}.HLP)
+    add_custom_command(
+      OUTPUT ${help}
+      COMMAND ${CMAKE_COMMAND} -E copy ${VYX_SAMPLE_DIR}/CD/${ARG_HELP} ${help}
+      DEPENDS ${VYX_SAMPLE_DIR}/stamp
+      COMMENT "Placing ${name}'s help file next to the program"
+      VERBATIM)
+    add_custom_target(${name}_help ALL DEPENDS ${help})
+    add_dependencies(${name}_help sample_data)
+    add_dependencies(${name} ${name}_help)
+  endif()
+endfunction()

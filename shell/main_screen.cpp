@@ -1,12 +1,12 @@
 #include "shell/main_screen.h"
 
+#include "kit/window_palette.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_resources.h"
 #include "shell/runeval_app.h"
-#include "shell/window_palette.h"
 
 #include <algorithm>
 

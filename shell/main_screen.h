@@ -6,12 +6,12 @@
 // also holds the program's one character record, which the wizards fill
 // and the character document saves and loads.
 
+#include "kit/help_regions.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_buttons.h"
 #include "records/char_document.h"
 #include "records/char_record.h"
-#include "shell/help_regions.h"
 #include "shell/main_screen_layout.h"
 #include "shell/main_screen_narration.h"
 

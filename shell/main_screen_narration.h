@@ -4,7 +4,7 @@
 // screen's explanation ("Final6.WAV" with "ScriptVw.Spt") whenever the
 // narrator's gem is pressed. While it narrates the main screen is busy.
 
-#include "shell/narration_window.h"
+#include "kit/narration_window.h"
 
 inline constexpr UINT IDC_MAIN_NARRATOR = 3284;
 inline constexpr UINT IDC_MAIN_INTRODUCTION = 1025;

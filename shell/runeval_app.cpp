@@ -19,6 +19,12 @@ CRunevalApp::CRunevalApp() : CWinApp("Runeval") {
     OnCommandId(ID_HELP_INDEX, [] {});
     OnCommandId(ID_HELP, [this] { OnHelp(); });
     vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
+    RegisterProgramServices(this);
+}
+
+CRunevalApp::~CRunevalApp() {
+    if (GetProgramServices() == this)
+        RegisterProgramServices(nullptr);
 }
 
 CRunevalApp* GetRunevalApp() {
@@ -98,13 +104,6 @@ void CRunevalApp::OnCredits() {}
 void CRunevalApp::OnHelp() {
     WinHelp(m_pMainWnd, vyx::ProgramHelpFilePath(), HELP_CONTEXT,
             HID_BASE_RESOURCE + IDR_MAINFRAME);
-}
-
-CString ResolveBitmapPath(const CString& name) {
-    const CRunevalApp* app = GetRunevalApp();
-    if (!app)
-        return name;
-    return ResolveBitmapPathIn(app->m_strInstall, app->m_strCDROM, name);
 }
 
 void MoveWindowDoubled(CWnd* window, int x, int y) {

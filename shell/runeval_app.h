@@ -4,6 +4,7 @@
 // main frame and the main screen. It also hands every message to the title
 // window first, and puts a switched display back at the end.
 
+#include "kit/program_services.h"
 #include "platform/core/cstring.h"
 #include "platform/ui/app.h"
 #include "platform/ui/gdi.h"
@@ -15,9 +16,10 @@ inline constexpr UINT IDR_MAINFRAME = 128;
 // Help topics of windows are numbered from this base by resource.
 inline constexpr UINT HID_BASE_RESOURCE = 0x20000;
 
-class CRunevalApp : public CWinApp {
+class CRunevalApp : public CWinApp, public CProgramServices {
 public:
     CRunevalApp();
+    ~CRunevalApp() override;
 
     BOOL InitInstance() override;
     int ExitInstance() override;
@@ -30,6 +32,12 @@ public:
     void OnCredits();
     // F1: the main window's topic of the program's help file.
     void OnHelp();
+
+    // What the presentation kit reads of the running program.
+    CString InstallFolder() const override { return m_strInstall; }
+    CString CdFolder() const override { return m_strCDROM; }
+    CFont* FixedFont() override { return &m_fixedFont; }
+    DWORD DialogBaseUnits() const override { return m_dialogBaseUnits; }
 
     // The fixed-pitch font of the lists that need even columns.
     CFont m_fixedFont;
@@ -49,9 +57,6 @@ private:
 // The running application object, or null (tools and most tests have none).
 CRunevalApp* GetRunevalApp();
 
-// A picture of the Bitmaps folder of the installed folder, else of the CD
-// folder, else the bare name.
-CString ResolveBitmapPath(const CString& name);
 // Moves a window to twice the given position in its parent, keeping its
 // size, on top of its siblings.
 void MoveWindowDoubled(CWnd* window, int x, int y);

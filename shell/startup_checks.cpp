@@ -121,17 +121,6 @@ BOOL CheckProgramFolders(const CString& installFolder, const CString& cdFolder) 
     return TRUE;
 }
 
-CString ResolveBitmapPathIn(const CString& installFolder, const CString& cdFolder,
-                            const CString& name) {
-    CString path = installFolder + "\\Bitmaps\\" + name;
-    if (PathExists(path))
-        return path;
-    path = cdFolder + "\\Bitmaps\\" + name;
-    if (PathExists(path))
-        return path;
-    return name;
-}
-
 CRect DoubleRect(CRect& rect) {
     rect.left *= 2;
     rect.top *= 2;

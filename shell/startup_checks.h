@@ -20,11 +20,5 @@ CString DropTrailingBackslash(const CString& folder);
 // message that fits (stop icon) and FALSE.
 BOOL CheckProgramFolders(const CString& installFolder, const CString& cdFolder);
 
-// The Bitmaps folder of the installed folder when the picture is there, else
-// that of the CD folder when it is there, else the bare name (so that the
-// caller's failure names it).
-CString ResolveBitmapPathIn(const CString& installFolder, const CString& cdFolder,
-                            const CString& name);
-
 // Doubles a rectangle given in half units, in place, and returns a copy.
 CRect DoubleRect(CRect& rect);

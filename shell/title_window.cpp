@@ -1,9 +1,9 @@
 #include "shell/title_window.h"
 
+#include "kit/window_palette.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "shell/runeval_app.h"
-#include "shell/window_palette.h"
 
 namespace {
 

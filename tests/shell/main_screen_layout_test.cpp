@@ -1,4 +1,4 @@
-#include "shell/help_regions.h"
+#include "kit/help_regions.h"
 #include "shell/main_screen_layout.h"
 
 #include <gtest/gtest.h>

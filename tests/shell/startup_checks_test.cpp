@@ -1,5 +1,7 @@
 #include "shell/startup_checks.h"
 
+#include "kit/program_services.h"
+
 #include "fake_display_modes.h"
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"

@@ -6,7 +6,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
-#include "shell/narrator_frames.h"
+#include "kit/narrator_frames.h"
 #include "tools/datagen/generator.h"
 
 #include <cstdlib>

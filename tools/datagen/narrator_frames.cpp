@@ -3,7 +3,7 @@
 // pixels; the first pixel of the file (bottom left) holds the transparent
 // colour, which fills everything around the figure.
 
-#include "shell/narrator_frames.h"
+#include "kit/narrator_frames.h"
 #include "platform/ui/shared_palette.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/indexed_bitmap.h"

@@ -1,7 +1,7 @@
-// shell_kit_scene: shows the presentation kit's windows offscreen and saves
+// kit_scene: shows the presentation kit's windows offscreen and saves
 // a picture of each, for a person to look at.
 //
-//   shell_kit_scene CD_FOLDER OUT_FOLDER
+//   kit_scene CD_FOLDER OUT_FOLDER
 //
 // It shows a test picture dialog, a two-page test sheet of wizard pages, and
 // the narrator over the main screen's picture two seconds into its script.
@@ -9,8 +9,8 @@
 #include "platform/core/profile.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/snapshot.h"
-#include "shell/bitmap_dialog.h"
-#include "shell/my_page.h"
+#include "kit/bitmap_dialog.h"
+#include "kit/my_page.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,7 +124,7 @@ public:
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: shell_kit_scene CD_FOLDER OUT_FOLDER\n");
+        std::fprintf(stderr, "usage: kit_scene CD_FOLDER OUT_FOLDER\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

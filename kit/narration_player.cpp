@@ -1,4 +1,4 @@
-#include "shell/narration_player.h"
+#include "kit/narration_player.h"
 
 #include "platform/ui/dib.h"
 

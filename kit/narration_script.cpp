@@ -1,4 +1,4 @@
-#include "shell/narration_script.h"
+#include "kit/narration_script.h"
 
 #include "platform/core/archive.h"
 

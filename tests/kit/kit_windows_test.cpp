@@ -1,8 +1,8 @@
 // The kit's windows: a wizard page taking dragged values in a sheet, and a
 // picture dialog sized to its picture and placed on the desktop.
 
-#include "shell/bitmap_dialog.h"
-#include "shell/my_page.h"
+#include "kit/bitmap_dialog.h"
+#include "kit/my_page.h"
 
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
@@ -170,7 +170,7 @@ CRect ShownWindowRect(const CString& picture, int width, int height) {
 
 TEST(KitWindows, APictureDialogTakesThePicturesSizeAndTheDesktopsPlace) {
     TestApp();
-    auto folder = std::filesystem::temp_directory_path() / "shell_kit_picture_dialog";
+    auto folder = std::filesystem::temp_directory_path() / "kit_picture_dialog";
     std::filesystem::create_directories(folder);
     CString picture = WritePicture(folder, "Test.bmp", 500, 520);
 
@@ -209,7 +209,7 @@ TEST(KitWindows, TheGemNarratesOverTheDialogAndStoppingRestoresThePicture) {
         profile.WriteProfileString("Directories", "CDROM", cd);
         profile.WriteProfileString("Flags", "Wizard", "");
     }
-    auto folder = std::filesystem::temp_directory_path() / "shell_kit_narrating_dialog";
+    auto folder = std::filesystem::temp_directory_path() / "kit_narrating_dialog";
     std::filesystem::create_directories(folder);
     CString picture = WritePicture(folder, "Narrated.bmp", 300, 240);
     CArrayOfArrays script;

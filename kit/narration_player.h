@@ -10,11 +10,11 @@
 // pixel) replaces the background byte under it, and the replaced bytes are
 // kept so that the next compose puts them back first.
 
+#include "kit/narration_script.h"
+#include "kit/narrator_frames.h"
 #include "platform/core/collections.h"
 #include "platform/core/cstring.h"
 #include "platform/ui/wintypes.h"
-#include "shell/narration_script.h"
-#include "shell/narrator_frames.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "shell/bitmap_dialog.h"
+#include "kit/bitmap_dialog.h"
 
+#include "kit/program_services.h"
+#include "kit/window_palette.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
-#include "shell/runeval_app.h"
-#include "shell/window_palette.h"
 
 const CRuntimeClass CBitmapDialog::runtimeClass =
     CRuntimeClass::Plain("CBitmapDialog", &CDialog::runtimeClass);

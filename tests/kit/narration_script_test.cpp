@@ -1,4 +1,4 @@
-#include "shell/narration_script.h"
+#include "kit/narration_script.h"
 
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
@@ -161,7 +161,7 @@ TEST(NarrationScript, RefusesOtherClassesSchemasAndTruncation) {
 }
 
 TEST(NarrationScript, ABadFileOpensAsAnEmptyDocumentWithTheFrameworksMessage) {
-    auto folder = std::filesystem::temp_directory_path() / "shell_kit_script_test";
+    auto folder = std::filesystem::temp_directory_path() / "kit_script_test";
     std::filesystem::create_directories(folder);
     CString path = vyx::ProgramPath(folder / "Bad.spt");
     {

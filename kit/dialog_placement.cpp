@@ -1,4 +1,4 @@
-#include "shell/dialog_placement.h"
+#include "kit/dialog_placement.h"
 
 CPoint PictureDialogPosition(const CRect& desktop, const CSize& windowSize) {
     constexpr int kClearOfTaskBar = 570;

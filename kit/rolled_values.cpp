@@ -1,4 +1,4 @@
-#include "shell/rolled_values.h"
+#include "kit/rolled_values.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "shell/help_regions.h"
+#include "kit/help_regions.h"
 
 // The coordinates pass through the dialog-unit conversion with truncating
 // divisions, so that with the usual base units (8 by 16) each becomes the

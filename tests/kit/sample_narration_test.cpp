@@ -1,8 +1,8 @@
 // The narration the build writes into the sample CD folder: every frame the
 // loader asks for, and scripts the player can read, one entry per sound.
 
-#include "shell/narration_player.h"
-#include "shell/narrator_frames.h"
+#include "kit/narration_player.h"
+#include "kit/narrator_frames.h"
 
 #include "platform/core/paths.h"
 

@@ -1,6 +1,6 @@
-#include "shell/summon_wizard_dialog.h"
+#include "kit/summon_wizard_dialog.h"
 
-#include "shell/narrator_frames.h"
+#include "kit/narrator_frames.h"
 
 namespace {
 vyx::DialogTemplateRegistrar summonTemplate(

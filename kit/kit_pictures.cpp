@@ -1,8 +1,8 @@
-#include "shell/kit_pictures.h"
+#include "kit/kit_pictures.h"
 
+#include "kit/window_palette.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/digit_button.h"
-#include "shell/window_palette.h"
 
 CPalette* MakeBackgroundPalette(CDibPainter& painter, HDIB picture, CWnd& wnd) {
     if (!picture)

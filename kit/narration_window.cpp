@@ -1,11 +1,11 @@
-#include "shell/narration_window.h"
+#include "kit/narration_window.h"
 
+#include "kit/program_services.h"
+#include "kit/summon_wizard_dialog.h"
 #include "platform/core/profile.h"
 #include "platform/ui/app.h"
 #include "platform/ui/sound.h"
 #include "records/program_folders.h"
-#include "shell/runeval_app.h"
-#include "shell/summon_wizard_dialog.h"
 
 CNarratorFrames& ProgramNarratorFrames() {
     static CNarratorFrames frames;
@@ -26,8 +26,8 @@ BOOL WriteRunevalProfile(const char* section, const char* entry, const char* val
 
 CString CurrentWizardFolder() {
     CString flag = ReadRunevalProfile("Flags", "Wizard");
-    if (const CRunevalApp* app = GetRunevalApp())
-        return WizardFolderFor(app->m_strInstall, app->m_strCDROM, flag);
+    if (const CProgramServices* program = GetProgramServices())
+        return WizardFolderFor(program->InstallFolder(), program->CdFolder(), flag);
     return WizardFolderFor(vyx::InstallFolder(), vyx::CdromFolder(), flag);
 }
 

@@ -1,4 +1,4 @@
-#include "shell/dialog_placement.h"
+#include "kit/dialog_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/narrator_frames.h"
+#include "kit/narrator_frames.h"
 
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"

@@ -2,7 +2,7 @@
 // Test doubles for the narration kit: a host window that records what the
 // player asks of it, frame sets built in memory, and small 8-bit pictures.
 
-#include "shell/narration_player.h"
+#include "kit/narration_player.h"
 
 #include <string>
 #include <vector>

@@ -9,6 +9,9 @@
 
 #include "platform/ui/wnd.h"
 // (the window header first: the headers below build on its types)
+#include "kit/kit_pictures.h"
+#include "kit/narration_window.h"
+#include "kit/rolled_values.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/digit_button.h"
 #include "platform/ui/drag_drop.h"
@@ -16,9 +19,6 @@
 #include "platform/ui/picture_buttons.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/property_sheet.h"
-#include "shell/kit_pictures.h"
-#include "shell/narration_window.h"
-#include "shell/rolled_values.h"
 
 #include <vector>
 

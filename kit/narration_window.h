@@ -5,10 +5,10 @@
 // the program's: loaded once, on the first narration anywhere, while the
 // "Summoning Wizard" progress shows.
 
+#include "kit/narration_player.h"
+#include "kit/narrator_frames.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/wnd.h"
-#include "shell/narration_player.h"
-#include "shell/narrator_frames.h"
 
 // The program's frame sets.
 CNarratorFrames& ProgramNarratorFrames();

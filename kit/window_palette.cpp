@@ -1,4 +1,4 @@
-#include "shell/window_palette.h"
+#include "kit/window_palette.h"
 
 #include "platform/ui/dc.h"
 #include "platform/ui/wnd.h"

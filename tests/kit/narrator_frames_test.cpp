@@ -1,4 +1,4 @@
-#include "shell/narrator_frames.h"
+#include "kit/narrator_frames.h"
 
 #include "platform/testing/scripted_message_boxes.h"
 

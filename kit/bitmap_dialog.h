@@ -12,14 +12,14 @@
 
 #include "platform/ui/wnd.h"
 // (the window header first: the headers below build on its types)
+#include "kit/dialog_placement.h"
+#include "kit/kit_pictures.h"
+#include "kit/narration_window.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/digit_button.h"
 #include "platform/ui/picture_buttons.h"
 #include "platform/ui/picture_resources.h"
-#include "shell/dialog_placement.h"
-#include "shell/kit_pictures.h"
-#include "shell/narration_window.h"
 
 // The narrator's gem in every picture dialog.
 inline constexpr UINT IDC_NARRATOR_BUTTON = 730;

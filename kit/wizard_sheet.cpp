@@ -1,6 +1,6 @@
-#include "shell/wizard_sheet.h"
+#include "kit/wizard_sheet.h"
 
-#include "shell/my_page.h"
+#include "kit/my_page.h"
 
 CWizardSheet::CWizardSheet(LPCTSTR caption, CWnd* parent, UINT selectPage)
     : CPropertySheet(caption, parent, selectPage) {

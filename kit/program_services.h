@@ -1,0 +1,35 @@
+#pragma once
+// What the presentation kit needs of the program that runs it: the installed
+// and CD folders, the fixed-pitch font and the dialog base units. The
+// program's application object registers itself at start-up; tests register
+// a double. The kit never reaches into a program's own classes.
+
+#include "platform/core/cstring.h"
+#include "platform/ui/wintypes.h"
+
+class CFont;
+
+class CProgramServices {
+public:
+    virtual ~CProgramServices() = default;
+    // The installed folder and the CD folder, without a trailing backslash.
+    virtual CString InstallFolder() const = 0;
+    virtual CString CdFolder() const = 0;
+    // The fixed-pitch font of lists that need even columns, or null.
+    virtual CFont* FixedFont() = 0;
+    // Dialog base units: low word horizontal, high word vertical.
+    virtual DWORD DialogBaseUnits() const = 0;
+};
+
+// The registered services, or null when no program registered any (tools
+// and most tests). Registering null removes them.
+CProgramServices* GetProgramServices();
+void RegisterProgramServices(CProgramServices* services);
+
+// The Bitmaps folder of the installed folder when the picture is there, else
+// that of the CD folder when it is there, else the bare name (so that the
+// caller's failure names it).
+CString ResolveBitmapPathIn(const CString& installFolder, const CString& cdFolder,
+                            const CString& name);
+// The same in the registered program's folders; the bare name without a program.
+CString ResolveBitmapPath(const CString& name);
