@@ -1,5 +1,6 @@
-// Records and storage: a full character saved and loaded, and a data store
-// of 10,000 entries taking an addition, a look-up and a removal.
+// Records and storage: a full character saved and loaded, a data store of
+// 10,000 entries taking an addition, a look-up and a removal, and 1,000
+// additions in a row to one store.
 
 #include "platform/core/archive.h"
 #include "platform/core/datetime.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -121,6 +123,26 @@ void BM_DataStoreOf10000(benchmark::State& state) {
     state.counters["entries"] = store.GetNames().GetSize();
 }
 BENCHMARK(BM_DataStoreOf10000)->Unit(benchmark::kMillisecond);
+
+// A generator storing many records in a row: 1,000 additions to one store
+// on the real clock, so that nearly all of them fall in one second and must
+// find the next free name. Goal: under a second in all.
+void BM_ThousandAdditionsInARow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folders = std::make_unique<LargeStore>(0);
+        CTime::SetClockForTesting({});
+        state.ResumeTiming();
+        CFileList store(CFileList::kCharacters);
+        for (int i = 0; i < 1000; ++i)
+            benchmark::DoNotOptimize(store.AddEntry("Newcomer"));
+        state.PauseTiming();
+        state.counters["entries"] = store.GetNames().GetSize();
+        folders.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ThousandAdditionsInARow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FindIn10000(benchmark::State& state) {
     LargeStore folders(10000);

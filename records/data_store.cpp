@@ -6,9 +6,10 @@
 #include "platform/core/paths.h"
 #include "records/program_folders.h"
 
-#include <chrono>
+#include <algorithm>
 #include <optional>
-#include <thread>
+#include <string>
+#include <vector>
 
 const CRuntimeClass CFileList::runtimeClass =
     CRuntimeClass::Dynamic<CFileList>("CFileList", &CDocument::runtimeClass);
@@ -91,6 +92,29 @@ std::optional<CString> ReadLeadingString(const CString& path) {
     return CString(std::move(text));
 }
 
+// Data-file names compare without regard to case, as the disk's names do
+// on the system the stores come from.
+std::string FileNameKey(const CString& fileName) {
+    CString key = fileName;
+    key.MakeUpper();
+    return key.str();
+}
+
+// What the framework says when a save fails, for the failures of a change
+// that come before the index is saved.
+void ReportFailedSave() {
+    AfxMessageBox(CDocument::kFailedToSave, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A change goes ahead only under the folder's lock; a folder where the lock
+// file cannot be made cannot take the index either.
+BOOL LockTaken(const vyx::FileLock& lock) {
+    if (lock.IsHeld())
+        return TRUE;
+    ReportFailedSave();
+    return FALSE;
+}
+
 } // namespace
 
 CFileList::CFileList() = default;
@@ -127,10 +151,21 @@ CFileList::CFileList(int kind) : m_nKind(kind) {
             return;
     }
     m_bFoldersReady = TRUE;
-    if (!vyx::FileExists(m_strIndexPath))
-        RebuildIndex();
-    else
+    vyx::RemoveLeftoverTemporaries(m_strFolderPath);
+    if (vyx::FileExists(m_strIndexPath)) {
         LoadIndex();
+        return;
+    }
+    vyx::FileLock lock(LockPath());
+    // Another program may have made the index while this one waited.
+    if (lock.IsHeld() && vyx::FileExists(m_strIndexPath))
+        LoadIndex();
+    else
+        Rebuild(lock);
+}
+
+CString CFileList::LockPath() const {
+    return m_strFolderPath + "index.lck";
 }
 
 BOOL CFileList::EnsureDirectory(const CString& path) {
@@ -206,34 +241,20 @@ BOOL CFileList::NameExists(const CString& name) const {
 }
 
 CString CFileList::AddEntry(const CString& name) {
-    if (!RefreshBeforeChange())
+    if (!m_bUsable)
         return CString();
-    auto taken = [this](const CString& fileName) {
-        for (const CString& existing : m_fileNames) {
-            if (existing.CompareNoCase(fileName) == 0)
-                return true;
-        }
-        return vyx::FileExists(m_strFolderPath + fileName);
-    };
-    CString fileName;
-    CString path;
-    for (;;) {
-        fileName = DataFileNameForTime(CTime::GetCurrentTime().GetTime());
-        path = m_strFolderPath + fileName;
-        if (!taken(fileName)) {
-            // Creating the file claims the name for this addition.
-            CFile file;
-            if (file.Open(path,
-                          CFile::modeCreate | CFile::modeWrite | CFile::modeCreateExclusive)) {
-                file.Close();
-                break;
-            }
-            if (!vyx::FileExists(path))
-                return CString(); // the folder takes no files
-        }
-        // The name of this second is taken: wait for the clock to move on.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    vyx::FileLock lock(LockPath());
+    if (!LockTaken(lock) || !RefreshBeforeChange())
+        return CString();
+    // Additions in a row start after this store's last name rather than
+    // walk past all the names they took before.
+    long long seconds = std::max<long long>(CTime::GetCurrentTime().GetTime(), m_nextSeconds);
+    CString fileName = ClaimDataFileName(seconds);
+    if (fileName.IsEmpty()) {
+        ReportFailedSave();
+        return CString();
     }
+    CString path = m_strFolderPath + fileName;
     m_displayNames.Add(name);
     m_fileNames.Add(fileName);
     if (!SaveIndex()) {
@@ -245,8 +266,37 @@ CString CFileList::AddEntry(const CString& name) {
     return path;
 }
 
+CString CFileList::ClaimDataFileName(long long seconds) {
+    std::vector<std::string> listed;
+    listed.reserve(static_cast<std::size_t>(m_fileNames.GetSize()));
+    for (const CString& fileName : m_fileNames)
+        listed.push_back(FileNameKey(fileName));
+    std::sort(listed.begin(), listed.end());
+    // A name holds the last eight digits of the time, so names repeat after
+    // that many seconds.
+    constexpr long long kDistinctNames = 100000000;
+    for (long long step = 0; step < kDistinctNames; ++step) {
+        CString fileName = DataFileNameForTime(seconds + step);
+        if (std::binary_search(listed.begin(), listed.end(), FileNameKey(fileName)))
+            continue;
+        // Creating the file claims the name for this addition.
+        CString path = m_strFolderPath + fileName;
+        CFile file;
+        if (file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::modeCreateExclusive)) {
+            m_nextSeconds = seconds + step + 1;
+            return fileName;
+        }
+        if (!vyx::FileExists(path))
+            return CString(); // the folder takes no files
+    }
+    return CString();
+}
+
 BOOL CFileList::RemoveEntry(const CString& name) {
-    if (!RefreshBeforeChange())
+    if (!m_bUsable)
+        return FALSE;
+    vyx::FileLock lock(LockPath());
+    if (!LockTaken(lock) || !RefreshBeforeChange())
         return FALSE;
     int i = FindIndex(name);
     if (i < 0)
@@ -259,6 +309,11 @@ BOOL CFileList::RemoveEntry(const CString& name) {
 BOOL CFileList::RebuildIndex() {
     if (!m_bFoldersReady)
         return FALSE;
+    vyx::FileLock lock(LockPath());
+    return Rebuild(lock);
+}
+
+BOOL CFileList::Rebuild(const vyx::FileLock& lock) {
     m_displayNames.RemoveAll();
     m_fileNames.RemoveAll();
     for (const CString& fileName : vyx::ListFiles(m_strFolderPath, "*.dat")) {
@@ -278,7 +333,7 @@ BOOL CFileList::RebuildIndex() {
     }
     // A rebuilt index replaces a damaged one.
     m_bUsable = TRUE;
-    return SaveIndex();
+    return LockTaken(lock) && SaveIndex();
 }
 
 bool CFileList::IsDataFileName(const CString& name) {
@@ -286,7 +341,8 @@ bool CFileList::IsDataFileName(const CString& name) {
         return false;
     for (int i = 0; i < 8; ++i) {
         char ch = name[i];
-        if (ch == '\\' || ch == '/' || ch == ':' || static_cast<unsigned char>(ch) < 32)
+        auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\\' || ch == '/' || ch == ':' || byte < 32 || byte == 127)
             return false;
     }
     return true;

@@ -9,11 +9,17 @@
 //
 // A store whose folders could not be made, or whose index could not be read,
 // stays empty and never writes its index, so a damaged or unreachable index
-// is never replaced by an empty one. Before every change the index is read
-// again, so two stores of one kind alive at once keep each other's entries.
+// is never replaced by an empty one.
+//
+// Several programs may use one store at once. Every change holds the
+// folder's lock (the file "index.lck" beside the index) from reading the
+// index again through saving it, so stores of one kind, in this program or
+// another, keep each other's entries. Readers take no lock: a saved index
+// replaces the old one whole.
 
 #include "platform/core/collections.h"
 #include "platform/core/document.h"
+#include "platform/core/file_lock.h"
 
 class CFileList : public CDocument {
 public:
@@ -60,7 +66,9 @@ public:
     // Chooses a new data-file name, creates that file empty so that no other
     // addition can take it, adds the entry and saves the index. Returns the
     // data file's full path, or an empty string when the store is unusable
-    // or the index could not be saved (nothing is added then).
+    // or the index could not be saved (nothing is added then). Never waits
+    // for the clock: when the name of this second is taken, the name of the
+    // next free second is used.
     CString AddEntry(const CString& name);
     // Removes the first entry of that name and saves the index; FALSE when
     // no entry matched or the store is unusable. The data file stays.
@@ -83,7 +91,7 @@ public:
     BOOL IsUsable() const { return m_bUsable; }
 
     // TRUE for a name that may be joined to the store's folder: eight
-    // characters without folder parts, then ".dat".
+    // characters without folder parts or control characters, then ".dat".
     static bool IsDataFileName(const CString& name);
     // The data-file name for a time in seconds: its decimal digits reversed,
     // the first eight of them, then ".dat".
@@ -92,8 +100,17 @@ public:
 private:
     // Reads the index file into the lists (an empty file is an empty store).
     BOOL LoadIndex();
-    // Reads the index again before a change when the file is there.
+    // Reads the index again before a change when the file is there. Called
+    // with the folder's lock held.
     BOOL RefreshBeforeChange();
+    // Fills both lists from the data files, then saves the index when
+    // `lock` (the folder's) is held.
+    BOOL Rebuild(const vyx::FileLock& lock);
+    // The file beside the index whose lock every change of the index holds.
+    CString LockPath() const;
+    // The first data-file name from `seconds` on that is neither listed nor
+    // on disk, created empty; empty when no file can be created.
+    CString ClaimDataFileName(long long seconds);
     int FindIndex(const CString& name) const;
     CString ReadDisplayName(const CString& fileName) const;
     BOOL SaveIndex();
@@ -103,6 +120,8 @@ private:
     CStringArray m_fileNames;
     CStringArray m_displayNames;
     int m_nKind = 0;
+    // The second after the one whose name this store took last.
+    long long m_nextSeconds = 0;
     BOOL m_bFoldersReady = FALSE;
     BOOL m_bUsable = FALSE;
 };

@@ -3,9 +3,18 @@
 #include "platform/core/file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -13,20 +22,43 @@ namespace vyx {
 
 namespace {
 
-// The entry of `folder` named `name` without regard to case, or `name`.
-std::string MatchEntry(const fs::path& folder, const std::string& name) {
-    std::error_code error;
-    for (const auto& entry :
-         fs::directory_iterator(folder.empty() ? fs::path(".") : folder, error)) {
-        std::string candidate = entry.path().filename().string();
-        if (CString(candidate).CompareNoCase(name.c_str()) == 0)
-            return candidate;
-    }
-    return name;
-}
-
 char FoldAscii(char ch) {
     return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
+}
+
+bool EqualNoCase(const char* a, const char* b) {
+    for (; *a && FoldAscii(*a) == FoldAscii(*b); ++a, ++b) {
+    }
+    return FoldAscii(*a) == FoldAscii(*b);
+}
+
+// Calls `visit` with the name of each entry of `folder` ("." and ".."
+// left out) until it returns true. Reads the names alone: stores of many
+// records are scanned often.
+template <class Visit> void ForEachEntryName(const fs::path& folder, Visit visit) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        if (visit(name))
+            break;
+    }
+    ::closedir(dir);
+}
+
+// The entry of `folder` named `name` without regard to case, or `name`.
+std::string MatchEntry(const fs::path& folder, const std::string& name) {
+    std::string match = name;
+    ForEachEntryName(folder, [&](const char* candidate) {
+        if (!EqualNoCase(candidate, name.c_str()))
+            return false;
+        match = candidate;
+        return true;
+    });
+    return match;
 }
 
 bool WildcardMatch(const char* pattern, const char* text) {
@@ -51,6 +83,47 @@ bool WildcardMatch(const char* pattern, const char* text) {
     while (*pattern == '*')
         ++pattern;
     return *pattern == '\0';
+}
+
+// The name of a temporary of SaveFileAtomically: a name, ".tmp", digits.
+bool IsTemporaryName(std::string_view name) {
+    std::size_t dot = name.rfind(".tmp");
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
+    std::string_view digits = name.substr(dot + 4);
+    return !digits.empty() && digits.size() <= 6 &&
+           std::all_of(digits.begin(), digits.end(),
+                       [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// A temporary that nobody has written for a minute and nobody holds locked
+// belongs to a save that was killed.
+void RemoveIfLeftover(const fs::path& temp) {
+    constexpr time_t kLeftoverAge = 60;
+    int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    struct stat named {};
+    // The lock and the age are checked on what was opened, and the name
+    // must still lead to it when it is removed.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        S_ISREG(opened.st_mode) && ::time(nullptr) - opened.st_mtime > kLeftoverAge &&
+        ::lstat(temp.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+        named.st_dev == opened.st_dev)
+        ::unlink(temp.c_str());
+    ::close(fd);
+}
+
+void RemoveLeftoversIn(const fs::path& folder) {
+    std::vector<fs::path> temporaries;
+    ForEachEntryName(folder, [&](const char* name) {
+        if (IsTemporaryName(name))
+            temporaries.push_back(folder / name);
+        return false;
+    });
+    for (const fs::path& temp : temporaries)
+        RemoveIfLeftover(temp);
 }
 
 } // namespace
@@ -154,24 +227,44 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
 bool SaveFileAtomically(const CString& path,
                         const std::function<bool(const CString& tempPath)>& write) {
     fs::path target = NativePath(path);
+    RemoveLeftoversIn(target.parent_path());
+    // Claim a temporary of our own and lock it, so that no other program
+    // takes it for a leftover while we write it.
     static std::mt19937 names{std::random_device{}()};
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(names() % 1000000);
-    CString tempPath = ProgramPath(temp);
+    fs::path temp;
+    int claimed = -1;
+    for (int attempt = 0; attempt < 100 && claimed < 0; ++attempt) {
+        temp = target;
+        temp += ".tmp" + std::to_string(names() % 1000000);
+        claimed = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (claimed < 0 && errno != EEXIST)
+            break; // `write` meets the same fault and reports it
+    }
+    if (claimed < 0 && errno == EEXIST)
+        return false; // every name tried belongs to another save
+    if (claimed >= 0)
+        ::flock(claimed, LOCK_EX | LOCK_NB);
     bool written = false;
     try {
-        written = write(tempPath);
+        written = write(ProgramPath(temp));
     } catch (...) {
         written = false;
     }
     std::error_code error;
+    bool saved = false;
     if (written) {
         fs::rename(temp, target, error);
-        if (!error)
-            return true;
+        saved = !error;
     }
-    fs::remove(temp, error);
-    return false;
+    if (!saved)
+        fs::remove(temp, error);
+    if (claimed >= 0)
+        ::close(claimed);
+    return saved;
+}
+
+void RemoveLeftoverTemporaries(const CString& folder) {
+    RemoveLeftoversIn(NativePath(folder));
 }
 
 bool ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {

@@ -40,8 +40,15 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern);
 // Writes a file by writing a temporary file in the same folder and renaming
 // it over the target, so the old file survives any failure. `write` throws
 // or returns false to abandon the save. Returns false on failure.
+// The temporary is the target's name + ".tmp" + up to six digits; it is
+// locked (see FileLock) while the save lives. Each save first clears its
+// folder of temporaries that killed saves left (RemoveLeftoverTemporaries).
 bool SaveFileAtomically(const CString& path,
                         const std::function<bool(const CString& tempPath)>& write);
+
+// Removes the temporaries of SaveFileAtomically in `folder` that are older
+// than a minute and not locked by a save still running.
+void RemoveLeftoverTemporaries(const CString& folder);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const CString& path, std::vector<BYTE>& bytes);

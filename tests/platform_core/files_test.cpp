@@ -1,6 +1,7 @@
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,33 @@ TEST_F(FilesTest, AtomicSaveKeepsTheOldFileOnFailure) {
     ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "first");
     EXPECT_EQ(vyx::ListFiles(CString(root.string()), "*").size(), 1u); // no temporary left behind
+}
+
+TEST_F(FilesTest, AtomicSaveClearsLeftoversOfKilledSavesButNeverARunningOne) {
+    CString target = At("\\record.dat");
+    auto aMinuteAgoAndMore = fs::file_time_type::clock::now() - std::chrono::seconds(61);
+    fs::path leftover = root / "record.dat.tmp123456";
+    std::ofstream(leftover) << "killed";
+    fs::last_write_time(leftover, aMinuteAgoAndMore);
+
+    bool leftoverGone = false;
+    bool runningSaveKept = false;
+    ASSERT_TRUE(vyx::SaveFileAtomically(target, [&](const CString& temp) {
+        leftoverGone = !fs::exists(leftover);
+        // Another program clears leftovers while this slow save runs.
+        fs::last_write_time(vyx::NativePath(temp), aMinuteAgoAndMore);
+        vyx::RemoveLeftoverTemporaries(CString(root.string()));
+        runningSaveKept = fs::exists(vyx::NativePath(temp));
+        CFile file(temp, CFile::modeCreate | CFile::modeWrite);
+        file.Write("saved", 5);
+        return true;
+    }));
+    EXPECT_TRUE(leftoverGone);
+    EXPECT_TRUE(runningSaveKept);
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "saved");
+    EXPECT_EQ(vyx::ListFiles(CString(root.string()), "*").size(), 1u);
 }
 
 TEST_F(FilesTest, TextFilesReadLinesWithEitherLineEnd) {

@@ -1,11 +1,15 @@
 #include "records/data_store.h"
 
+#include "platform/core/file_lock.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 #include "bytes.h"
 #include "folders_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -130,24 +134,26 @@ TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     EXPECT_TRUE(vyx::FileExists(first));
 }
 
-TEST_F(DataStoreTest, TwoAdditionsInOneSecondGetTwoNames) {
+TEST_F(DataStoreTest, TakenNamesGiveTheNextFreeSecondsNameWithoutWaiting) {
     ScriptedMessageBoxes boxes;
-    // The clock stands still for three readings, then moves on.
-    int readings = 0;
-    CTime::SetClockForTesting([&] { return kStartTime + (++readings > 3 ? 1 : 0); });
+    // The clock stands still throughout.
     CFileList store(CFileList::kCharacters);
-    CString first = store.AddEntry("A");
-    CString second = store.AddEntry("B"); // the first data file is still empty
-    EXPECT_EQ(first, CharFolder() + "09876543.dat");
-    EXPECT_EQ(second, CharFolder() + "19876543.dat");
+    EXPECT_EQ(store.AddEntry("A"), CharFolder() + "09876543.dat");
+    EXPECT_EQ(store.AddEntry("B"), CharFolder() + "19876543.dat"); // the first file is still empty
 
-    // A name listed in the index is not handed out again even when its data
-    // file has gone.
-    vyx::DeleteFile(first);
-    readings = 0;
-    CTime::SetClockForTesting([&] { return kStartTime + (++readings > 2 ? 2 : 0); });
-    CString third = store.AddEntry("C");
-    EXPECT_EQ(third, CharFolder() + "29876543.dat");
+    // Ten seconds on, this second's name is listed though its file has gone,
+    // the next one's file lies there unlisted (in capitals), and the one
+    // after is both listed and there: the third second after gives the name.
+    m_now = kStartTime + 10;
+    vyx::DeleteFile(store.AddEntry("C"));
+    m_now = kStartTime + 12;
+    EXPECT_EQ(store.AddEntry("D"), CharFolder() + "20976543.dat");
+    WriteBytes(CharFolder() + "10976543.DAT", {});
+    m_now = kStartTime + 10;
+    CFileList later(CFileList::kCharacters);
+    EXPECT_EQ(later.AddEntry("E"), CharFolder() + "30976543.dat");
+    EXPECT_EQ(later.GetFileNames().GetSize(), 5);
+    EXPECT_EQ(later.GetFileNames()[2], "00976543.dat");
 }
 
 TEST_F(DataStoreTest, TwoStoresOfOneKindKeepEachOthersEntries) {
@@ -300,8 +306,15 @@ TEST_F(DataStoreTest, OnlyBareDataFileNamesFromTheIndexAreUsed) {
 
     EXPECT_TRUE(CFileList::IsDataFileName("09876543.DAT"));
     EXPECT_FALSE(CFileList::IsDataFileName("c:876543.dat"));
-    EXPECT_FALSE(CFileList::IsDataFileName(CString("1234\x01"
-                                                   "678.dat")));
+    for (const char* control : {"1234\x01"
+                                "678.dat",
+                                "1234\x1f"
+                                "678.dat",
+                                "1234\x7f"
+                                "678.dat"})
+        EXPECT_FALSE(CFileList::IsDataFileName(control)) << static_cast<int>(control[4]);
+    EXPECT_TRUE(CFileList::IsDataFileName("1234\x80"
+                                          "678.dat")); // a letter of the code page
 }
 
 TEST_F(DataStoreTest, DamagedIndexFilesNeverCrash) {
@@ -333,4 +346,42 @@ TEST_F(DataStoreTest, DamagedIndexFilesNeverCrash) {
     EXPECT_FALSE(boxes.boxes->texts.empty());
     for (const CString& text : boxes.boxes->texts)
         EXPECT_EQ(text, "Unexpected file format.");
+}
+
+TEST_F(DataStoreTest, OpeningAStoreRemovesTheTemporariesOfKilledSaves) {
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    WriteBytes(CharFolder() + "12345678.dat", Bytes().str("Alaric").data);
+    struct Case {
+        const char* name;
+        int ageSeconds;
+        bool locked;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"index.ich.tmp123456", 120, false, false}, // the index's, killed
+        {"12345678.dat.tmp42", 3600, false, false}, // a record's, killed
+        {"index.ich.tmp654321", 5, false, true},    // may still be written
+        {"index.ich.tmp777777", 120, true, true},   // a slow save, still running
+        {"notes.tmp", 120, false, true},            // not a temporary of a save
+        {"notes.tmp1234567", 120, false, true},
+    };
+    std::vector<std::unique_ptr<vyx::FileLock>> runningSaves;
+    for (const Case& c : cases) {
+        CString path = CharFolder() + c.name;
+        WriteBytes(path, Bytes().str("Brenna").data);
+        std::filesystem::last_write_time(vyx::NativePath(path),
+                                         std::filesystem::file_time_type::clock::now() -
+                                             std::chrono::seconds(c.ageSeconds));
+        if (c.locked)
+            runningSaves.push_back(std::make_unique<vyx::FileLock>(path));
+    }
+
+    ScriptedMessageBoxes boxes;
+    CFileList store(CFileList::kCharacters);
+    for (const Case& c : cases)
+        EXPECT_EQ(vyx::FileExists(CharFolder() + c.name), c.stays) << c.name;
+    // A temporary is never taken for a record.
+    ASSERT_EQ(store.GetNames().GetSize(), 1);
+    EXPECT_EQ(store.GetNames()[0], "Alaric");
 }

@@ -1,0 +1,35 @@
+#include "platform/core/file_lock.h"
+
+#include "platform/core/paths.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace vyx {
+
+FileLock::FileLock(const CString& path) {
+    std::string native = NativePath(path).string();
+    int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC); // another user's lock file
+    if (fd < 0)
+        return;
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+}
+
+FileLock::~FileLock() {
+    if (m_fd >= 0)
+        ::close(m_fd); // closing the only descriptor releases the lock
+}
+
+} // namespace vyx
