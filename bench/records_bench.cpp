@@ -126,7 +126,9 @@ BENCHMARK(BM_DataStoreOf10000)->Unit(benchmark::kMillisecond);
 
 // A generator storing many records in a row: 1,000 additions to one store
 // on the real clock, so that nearly all of them fall in one second and must
-// find the next free name. Goal: under a second in all.
+// find the next free name. Goal: under a second in all. Every addition
+// replaces the index by a rename, so the temporary folder's disk counts:
+// TMPDIR=/dev/shm leaves the store's own work alone.
 void BM_ThousandAdditionsInARow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
