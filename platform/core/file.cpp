@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +70,12 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
     if (fd < 0) {
         if (error) {
             error->m_cause = CauseOf(errno);
+            // A missing folder on the way is a bad path, not a missing file.
+            std::filesystem::path folder = std::filesystem::path(native).parent_path();
+            std::error_code ignored;
+            if (error->m_cause == CFileException::fileNotFound && !folder.empty() &&
+                !std::filesystem::is_directory(folder, ignored))
+                error->m_cause = CFileException::badPath;
             error->m_strFileName = m_path;
         }
         return false;

@@ -1,4 +1,5 @@
 #include "platform/core/file.h"
+#include "platform/core/file_errors.h"
 #include "platform/core/paths.h"
 
 #include <chrono>
@@ -140,4 +141,28 @@ TEST_F(FilesTest, TextFilesReadLinesWithEitherLineEnd) {
     while (file.ReadString(line))
         lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<CString>{"one", "two", "three"}));
+}
+
+TEST_F(FilesTest, AMissingFolderOnTheWayIsABadPathAndEachCauseHasItsKind) {
+    CFileException error(CFileException::none, "");
+    CFile file;
+    EXPECT_FALSE(file.Open(At("\\No Such Folder\\table.tbl"), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::badPath);
+    EXPECT_FALSE(file.Open(At("\\Install\\missing.tbl"), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+
+    struct Case {
+        CFileException::Cause cause;
+        const char* kind;
+    };
+    for (const Case& c :
+         {Case{CFileException::fileNotFound, "File Not Found"},
+          Case{CFileException::badPath, "Bad Path"},
+          Case{CFileException::tooManyOpenFiles, "Too Many Open Files"},
+          Case{CFileException::accessDenied, "Access Denied"},
+          Case{CFileException::invalidFile, "Invalid file handle"},
+          Case{CFileException::sharingViolation, "Sharing Violation"},
+          Case{CFileException::diskFull, "Disk Full"}, Case{CFileException::hardIO, "File"},
+          Case{CFileException::generic, "File"}})
+        EXPECT_STREQ(vyx::FileErrorKind(c.cause), c.kind);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/core/random.h"
+#include "platform/core/time_of_day.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
 
@@ -95,4 +96,19 @@ TEST(MessageBoxTest, CaptionDefaultsToTheProgramTitleAndAnswersAreScripted) {
     EXPECT_EQ(boxes.History()[1].caption, "Runeval");
     EXPECT_EQ(vyx::DefaultButtonResult(MB_YESNO | MB_DEFBUTTON2), IDNO);
     EXPECT_EQ(vyx::DefaultButtonResult(MB_YESNOCANCEL), IDYES);
+}
+
+TEST(TimeTest, TimeOfDayHasAMillisecondPartAndATestClock) {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    EXPECT_LT(now.wMilliseconds, 1000);
+    EXPECT_GE(now.wYear, 2020);
+    SetLocalTimeForTesting([] {
+        SYSTEMTIME fixed{};
+        fixed.wMilliseconds = 417;
+        return fixed;
+    });
+    GetLocalTime(&now);
+    EXPECT_EQ(now.wMilliseconds, 417);
+    SetLocalTimeForTesting({});
 }
