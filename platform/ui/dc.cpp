@@ -362,10 +362,33 @@ int CDC::LogicalToDeviceHeight(int height) const {
     return static_cast<int>(std::lround(std::abs(height * ScaleY())));
 }
 
-QFont CDC::DeviceFont(const CFont* font) const {
-    const LOGFONT& lf = font ? font->m_font : StockFont(SYSTEM_FONT)->m_font;
+namespace {
+// Exact fonts are measured at this size and scaled: unhinted outlines and
+// advances scale linearly, so widths do not depend on the device's resolution.
+constexpr int kReferencePixels = 1024;
+
+QFont BaseFont(const LOGFONT& lf) {
     QFont q(MapFontFace(lf.lfFaceName, lf.lfPitchAndFamily));
     q.setStyleStrategy(QFont::PreferMatch);
+    q.setWeight(static_cast<QFont::Weight>(
+        std::clamp<int>(lf.lfWeight ? lf.lfWeight : FW_NORMAL, 100, 900)));
+    q.setItalic(lf.lfItalic);
+    q.setUnderline(lf.lfUnderline);
+    q.setStrikeOut(lf.lfStrikeOut);
+    q.setKerning(false);
+    return q;
+}
+
+const LOGFONT& FontOf(const CFont* font) {
+    return font ? font->m_font : StockFont(SYSTEM_FONT)->m_font;
+}
+} // namespace
+
+QFont CDC::DeviceFont(const CFont* font) const {
+    if (MeasuresExactly())
+        return Measuring(font).font;
+    const LOGFONT& lf = FontOf(font);
+    QFont q = BaseFont(lf);
     int pixels = LogicalToDeviceHeight(lf.lfHeight);
     if (pixels == 0)
         pixels = LogicalToDeviceHeight(-12);
@@ -378,11 +401,6 @@ QFont CDC::DeviceFont(const CFont* font) const {
             pixels = std::max(1, static_cast<int>(std::lround(pixels * pixels / cell)));
     }
     q.setPixelSize(std::max(1, pixels));
-    q.setWeight(static_cast<QFont::Weight>(
-        std::clamp<int>(lf.lfWeight ? lf.lfWeight : FW_NORMAL, 100, 900)));
-    q.setItalic(lf.lfItalic);
-    q.setUnderline(lf.lfUnderline);
-    q.setStrikeOut(lf.lfStrikeOut);
     if (lf.lfWidth > 0) {
         QFont probe = q;
         const double average = QFontMetricsF(probe).averageCharWidth();
@@ -391,12 +409,37 @@ QFont CDC::DeviceFont(const CFont* font) const {
             q.setStretch(
                 std::clamp(static_cast<int>(std::lround(100 * wanted / average)), 1, 4000));
     }
-    q.setKerning(false);
     return q;
 }
 
-QFont CDC::CurrentDeviceFont() const {
-    return DeviceFont(m_state.font);
+double CDC::DeviceCharacterHeight(const LOGFONT& lf) const {
+    double pixels = std::abs((lf.lfHeight ? lf.lfHeight : -12) * ScaleY());
+    if (lf.lfHeight > 0) {
+        QFont probe = BaseFont(lf);
+        probe.setHintingPreference(QFont::PreferNoHinting);
+        probe.setPixelSize(kReferencePixels);
+        const double cell = QFontMetricsF(probe).height();
+        if (cell > 0)
+            pixels = pixels * kReferencePixels / cell;
+    }
+    return std::max(pixels, 0.01);
+}
+
+CDC::MeasuringFont CDC::Measuring(const CFont* font) const {
+    if (!MeasuresExactly())
+        return {DeviceFont(font), 1.0};
+    const LOGFONT& lf = FontOf(font);
+    MeasuringFont m{BaseFont(lf), DeviceCharacterHeight(lf) / kReferencePixels};
+    m.font.setHintingPreference(QFont::PreferNoHinting);
+    m.font.setPixelSize(kReferencePixels);
+    if (lf.lfWidth > 0) {
+        const double average = QFontMetricsF(m.font).averageCharWidth() * m.scale;
+        const double wanted = std::abs(lf.lfWidth * ScaleX());
+        if (average > 0)
+            m.font.setStretch(
+                std::clamp(static_cast<int>(std::lround(100 * wanted / average)), 1, 4000));
+    }
+    return m;
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& text) {
@@ -406,12 +449,14 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
 BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     const CString value(text, count);
     const QString q = QStringFromCp1252(value);
-    const QFont font = CurrentDeviceFont();
-    const QFontMetricsF metrics(font);
+    const MeasuringFont m = CurrentMeasuring();
+    const QFontMetricsF metrics(m.font);
     if (m_state.textAlign & TA_UPDATECP)
         x = m_state.position.x, y = m_state.position.y;
     const QPointF origin = ToDevice(x, y);
-    const double width = metrics.horizontalAdvance(q);
+    const double width = metrics.horizontalAdvance(q) * m.scale;
+    const double ascent = metrics.ascent() * m.scale;
+    const double height = metrics.height() * m.scale;
     double left = origin.x();
     const UINT horizontal = m_state.textAlign & TA_CENTER;
     if (horizontal == TA_CENTER)
@@ -421,9 +466,9 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     double top = origin.y();
     const UINT vertical = m_state.textAlign & TA_BASELINE;
     if (vertical == TA_BASELINE)
-        top -= metrics.ascent();
+        top -= ascent;
     else if (vertical == TA_BOTTOM)
-        top -= metrics.height();
+        top -= height;
     if (m_state.textAlign & TA_UPDATECP) {
         const double advance = width / std::abs(ScaleX());
         m_state.position.x +=
@@ -435,7 +480,7 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
         r.text = value;
         r.logical = CRect(x, y, x, y);
         r.device = CRect(static_cast<int>(left), static_cast<int>(top),
-                         static_cast<int>(left + width), static_cast<int>(top + metrics.height()));
+                         static_cast<int>(left + width), static_cast<int>(top + height));
         r.face = m_state.font ? CString(m_state.font->m_font.lfFaceName) : CString("System");
         r.fontHeight = m_state.font ? m_state.font->m_font.lfHeight : 16;
         r.fontWeight = m_state.font ? m_state.font->m_font.lfWeight : FW_BOLD;
@@ -448,19 +493,19 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     p->save();
     ApplyClip(*p);
     ApplyRop(*p);
-    p->setFont(font);
-    const QRectF box(left, top, width, metrics.height());
     if (m_state.bkMode == OPAQUE)
-        p->fillRect(box, ToQColor(m_state.bkColor));
+        p->fillRect(QRectF(left, top, width, height), ToQColor(m_state.bkColor));
     p->setPen(ToQColor(m_state.textColor));
     const int escapement = m_state.font ? m_state.font->m_font.lfEscapement : 0;
-    if (escapement != 0) {
-        p->translate(origin);
+    // Drawn in the measuring font's own units, scaled to the device.
+    p->translate(origin);
+    if (escapement != 0)
         p->rotate(-escapement / 10.0);
-        p->drawText(QPointF(left - origin.x(), top - origin.y() + metrics.ascent()), q);
-    } else {
-        p->drawText(QPointF(left, top + metrics.ascent()), q);
-    }
+    p->scale(m.scale, m.scale);
+    p->setFont(m.font);
+    p->drawText(QPointF((left - origin.x()) / m.scale, (top - origin.y()) / m.scale) +
+                    QPointF(0, metrics.ascent()),
+                q);
     p->restore();
     return TRUE;
 }
@@ -469,8 +514,8 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
     QString q = QStringFromCp1252(text);
     if (!(format & DT_NOPREFIX))
         q = StripMnemonic(q);
-    const QFont font = CurrentDeviceFont();
-    const QFontMetricsF metrics(font);
+    const MeasuringFont m = CurrentMeasuring();
+    const QFontMetricsF metrics(m.font);
     CRect device = ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
     int flags = 0;
     flags |= (format & DT_CENTER)  ? Qt::AlignHCenter
@@ -488,12 +533,17 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
         flags |= Qt::TextExpandTabs;
     if (format & DT_SINGLELINE)
         q.replace(u'\n', u' ').remove(u'\r');
-    const QRectF area(device.left, device.top, std::max(device.Width(), 0),
-                      std::max(device.Height(), 0));
-    const QRectF bounds = metrics.boundingRect((format & DT_CALCRECT) && !(flags & Qt::TextWordWrap)
-                                                   ? QRectF(area.left(), area.top(), 1e6, 1e6)
-                                                   : area,
-                                               flags, q);
+    // The layout is made in the measuring font's units.
+    const double s = m.scale;
+    const QRectF area(device.left / s, device.top / s, std::max(device.Width(), 0) / s,
+                      std::max(device.Height(), 0) / s);
+    const QRectF boundsOwn =
+        metrics.boundingRect((format & DT_CALCRECT) && !(flags & Qt::TextWordWrap)
+                                 ? QRectF(area.left(), area.top(), 1e9, 1e9)
+                                 : area,
+                             flags, q);
+    const QRectF bounds(boundsOwn.left() * s, boundsOwn.top() * s, boundsOwn.width() * s,
+                        boundsOwn.height() * s);
     const int heightDevice = static_cast<int>(std::ceil(bounds.height()));
     const int heightLogical = static_cast<int>(std::lround(heightDevice / std::abs(ScaleY())));
     if (format & DT_CALCRECT) {
@@ -522,21 +572,25 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
     p->save();
     ApplyClip(*p);
     if (!(format & DT_NOCLIP))
-        p->setClipRect(area, Qt::IntersectClip);
-    p->setFont(font);
+        p->setClipRect(QRectF(device.left, device.top, std::max(device.Width(), 0),
+                              std::max(device.Height(), 0)),
+                       Qt::IntersectClip);
     if (m_state.bkMode == OPAQUE)
         p->fillRect(bounds, ToQColor(m_state.bkColor));
     p->setPen(ToQColor(m_state.textColor));
+    p->scale(s, s);
+    p->setFont(m.font);
     p->drawText(area, flags, q);
     p->restore();
     return heightLogical;
 }
 
 CSize CDC::GetTextExtent(const CString& text) const {
-    const QFontMetricsF metrics(CurrentDeviceFont());
-    const double width = metrics.horizontalAdvance(QStringFromCp1252(text));
+    const MeasuringFont m = CurrentMeasuring();
+    const QFontMetricsF metrics(m.font);
+    const double width = metrics.horizontalAdvance(QStringFromCp1252(text)) * m.scale;
     return CSize(static_cast<int>(std::lround(width / std::abs(ScaleX()))),
-                 static_cast<int>(std::lround(metrics.height() / std::abs(ScaleY()))));
+                 static_cast<int>(std::lround(metrics.height() * m.scale / std::abs(ScaleY()))));
 }
 
 CSize CDC::GetTextExtent(LPCTSTR text, int count) const {
@@ -544,24 +598,24 @@ CSize CDC::GetTextExtent(LPCTSTR text, int count) const {
 }
 
 BOOL CDC::GetTextMetrics(LPTEXTMETRIC tm) const {
-    const QFont font = CurrentDeviceFont();
-    const QFontMetricsF metrics(font);
-    const double sy = std::abs(ScaleY()), sx = std::abs(ScaleX());
+    const MeasuringFont m = CurrentMeasuring();
+    const QFontMetricsF metrics(m.font);
+    const double sy = std::abs(ScaleY()) / m.scale, sx = std::abs(ScaleX()) / m.scale;
     auto ly = [sy](double v) { return static_cast<LONG>(std::lround(v / sy)); };
     auto lx = [sx](double v) { return static_cast<LONG>(std::lround(v / sx)); };
     tm->tmAscent = ly(metrics.ascent());
     tm->tmDescent = ly(metrics.descent());
     tm->tmHeight = tm->tmAscent + tm->tmDescent;
-    tm->tmInternalLeading = std::max<LONG>(0, tm->tmHeight - ly(font.pixelSize()));
+    tm->tmInternalLeading = std::max<LONG>(0, tm->tmHeight - ly(m.font.pixelSize()));
     tm->tmExternalLeading = ly(std::max(0.0, metrics.leading()));
     tm->tmAveCharWidth = lx(metrics.averageCharWidth());
     tm->tmMaxCharWidth = lx(metrics.maxWidth());
     tm->tmWeight = m_state.font
                        ? (m_state.font->m_font.lfWeight ? m_state.font->m_font.lfWeight : FW_NORMAL)
                        : FW_BOLD;
-    tm->tmItalic = font.italic();
-    tm->tmUnderlined = font.underline();
-    tm->tmStruckOut = font.strikeOut();
+    tm->tmItalic = m.font.italic();
+    tm->tmUnderlined = m.font.underline();
+    tm->tmStruckOut = m.font.strikeOut();
     tm->tmPitchAndFamily = m_state.font ? m_state.font->m_font.lfPitchAndFamily : 0;
     tm->tmCharSet = ANSI_CHARSET;
     return TRUE;
@@ -1004,15 +1058,79 @@ int CDC::GetDeviceCaps(int index) const {
     case NUMRESERVED:
         return 20;
     case PHYSICALWIDTH:
-        return width;
+        return m_hasPrinterMetrics ? m_printerMetrics.paperWidth : width;
     case PHYSICALHEIGHT:
-        return height;
+        return m_hasPrinterMetrics ? m_printerMetrics.paperHeight : height;
     case PHYSICALOFFSETX:
+        return m_hasPrinterMetrics ? m_printerMetrics.offsetX : 0;
     case PHYSICALOFFSETY:
-        return 0;
+        return m_hasPrinterMetrics ? m_printerMetrics.offsetY : 0;
     default:
         return 0;
     }
+}
+
+void CDC::SetPrinterMetrics(const PrinterMetrics& metrics) {
+    m_hasPrinterMetrics = true;
+    m_printerMetrics = metrics;
+    SetDeviceResolution(metrics.dpiX, metrics.dpiY);
+    SetDeviceSize(metrics.printableWidth, metrics.printableHeight);
+    UpdateMappingExtents();
+}
+
+PrinterMetrics CDC::GetPrinterMetrics() const {
+    if (m_hasPrinterMetrics)
+        return m_printerMetrics;
+    PrinterMetrics m;
+    m.dpiX = m_dpiX, m.dpiY = m_dpiY;
+    m.paperWidth = m.printableWidth = m_deviceWidth;
+    m.paperHeight = m.printableHeight = m_deviceHeight;
+    m.offsetX = m.offsetY = 0;
+    return m;
+}
+
+// --- print jobs ---
+
+int CDC::StartDoc(const DOCINFO* info) {
+    if (m_docDepth++ == 0) {
+        m_docName = info && info->lpszDocName ? info->lpszDocName : "";
+        m_page = 0;
+        m_inPage = false;
+    }
+    return m_docDepth;
+}
+
+int CDC::StartDoc(LPCTSTR docName) {
+    DOCINFO info;
+    info.lpszDocName = docName;
+    return StartDoc(&info);
+}
+
+int CDC::EndDoc() {
+    if (m_docDepth <= 0)
+        return SP_ERROR;
+    if (--m_docDepth == 0)
+        m_inPage = false;
+    return 1;
+}
+
+int CDC::AbortDoc() {
+    m_docDepth = 0;
+    m_inPage = false;
+    return 1;
+}
+
+int CDC::StartPage() {
+    if (!m_inPage) {
+        m_inPage = true;
+        ++m_page;
+    }
+    return 1;
+}
+
+int CDC::EndPage() {
+    m_inPage = false;
+    return 1;
 }
 
 void CDC::Record(DCRecord record) {
@@ -1040,6 +1158,20 @@ CRecordingDC::CRecordingDC(int dpi, int widthPixels, int heightPixels, bool prin
     SetDeviceResolution(dpi, dpi);
     SetDeviceSize(widthPixels, heightPixels);
     SetPrinting(printer);
+}
+
+CRecordingDC::CRecordingDC(const PrinterMetrics& metrics) {
+    m_recording = true;
+    SetPrinting(true);
+    SetPrinterMetrics(metrics);
+}
+
+std::vector<DCRecord> CRecordingDC::PageRecords(UINT page) const {
+    std::vector<DCRecord> records;
+    for (const DCRecord& r : m_records)
+        if (r.page == page)
+            records.push_back(r);
+    return records;
 }
 
 std::vector<CString> CRecordingDC::Texts() const {

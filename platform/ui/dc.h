@@ -85,6 +85,7 @@ inline constexpr int PHYSICALOFFSETY = 113;
 inline constexpr int DT_RASDISPLAY = 1;
 inline constexpr int DT_RASPRINTER = 2;
 inline constexpr int RC_PALETTE = 0x0100;
+inline constexpr int SP_ERROR = -1;
 
 inline constexpr int BLACKONWHITE = 1;
 inline constexpr int COLORONCOLOR = 3;
@@ -117,6 +118,28 @@ struct TEXTMETRIC {
     BYTE tmCharSet = 0;
 };
 using LPTEXTMETRIC = TEXTMETRIC*;
+
+// A printer's resolution and paper in device pixels. Device pixel (0, 0) is
+// the top-left corner of the printable area.
+struct PrinterMetrics {
+    int dpiX = 600;
+    int dpiY = 600;
+    int paperWidth = 5100;
+    int paperHeight = 6600;
+    int printableWidth = 4800;
+    int printableHeight = 6300;
+    int offsetX = 150; // the printable area's left edge on the paper
+    int offsetY = 150; // its top edge
+};
+
+// A print job's name, as StartDoc takes it.
+struct DOCINFO {
+    int cbSize = sizeof(DOCINFO);
+    LPCTSTR lpszDocName = nullptr;
+    LPCTSTR lpszOutput = nullptr;
+    LPCTSTR lpszDatatype = nullptr;
+    DWORD fwType = 0;
+};
 
 // One drawing call seen by a recording device.
 struct DCRecord {
@@ -252,14 +275,39 @@ public:
     int GetDeviceCaps(int index) const;
     BOOL IsPrinting() const { return m_printing; }
 
+    // Print jobs and pages. A StartDoc inside a running job adds its pages
+    // to that job, and only the outermost EndDoc ends it. StartPage while a
+    // page is open stays on that page; EndPage on a closed page does nothing,
+    // so a view's OnPrint may end and start pages itself. Results are
+    // positive, or SP_ERROR.
+    virtual int StartDoc(const DOCINFO* info);
+    int StartDoc(LPCTSTR docName);
+    virtual int EndDoc();
+    virtual int AbortDoc();
+    virtual int StartPage();
+    virtual int EndPage();
+    // The name of the running (or last) job and the pages it started.
+    const CString& GetDocName() const { return m_docName; }
+    UINT GetPagesStarted() const { return m_page; }
+    bool IsInDoc() const { return m_docDepth > 0; }
+    bool IsInPage() const { return m_inPage; }
+
     // For the layer: the device's resolution and technology.
     void SetDeviceResolution(int dpiX, int dpiY) { m_dpiX = dpiX, m_dpiY = dpiY; }
     void SetDeviceSize(int widthPixels, int heightPixels) {
         m_deviceWidth = widthPixels, m_deviceHeight = heightPixels;
     }
     void SetPrinting(bool printing) { m_printing = printing; }
-    // The toolkit font for a framework font on this device.
+    // A printer's resolution, printable area, paper and border (GetDeviceCaps).
+    void SetPrinterMetrics(const PrinterMetrics& metrics);
+    PrinterMetrics GetPrinterMetrics() const;
+    // The toolkit font for a framework font on this device. Screens round the
+    // height to whole device pixels (10 pt at 96 dpi: 13 pixels). Printers,
+    // previews and recording devices measure text with exact, unhinted font
+    // sizes (see MeasuringFont), so every back end breaks lines and pages alike.
     QFont DeviceFont(const CFont* font) const;
+    // True when this device measures text exactly (printers, previews, recording).
+    bool MeasuresExactly() const { return m_printing || m_recording; }
     QPainter* Painter();
     CWnd* m_pWnd = nullptr;
 
@@ -290,6 +338,9 @@ protected:
     bool m_recording = false;
     UINT m_page = 0;
     std::vector<DCRecord> m_records;
+    int m_docDepth = 0;
+    bool m_inPage = false;
+    CString m_docName;
 
 private:
     QPointF ToDevice(double x, double y) const;
@@ -301,7 +352,14 @@ private:
     void ApplyBrush(QPainter& p) const;
     void ApplyRop(QPainter& p) const;
     void ApplyClip(QPainter& p) const;
-    QFont CurrentDeviceFont() const;
+    // A font whose metrics times `scale` are this device's pixels.
+    struct MeasuringFont {
+        QFont font;
+        double scale = 1;
+    };
+    MeasuringFont Measuring(const CFont* font) const;
+    MeasuringFont CurrentMeasuring() const { return Measuring(m_state.font); }
+    double DeviceCharacterHeight(const LOGFONT& font) const;
     void RecordShape(DCRecord::Kind kind, int left, int top, int right, int bottom);
     BOOL DrawShape(DCRecord::Kind kind, int left, int top, int right, int bottom);
     void ClosePainter();
@@ -319,6 +377,8 @@ private:
     int m_dpiY = 96;
     int m_deviceWidth = 0;
     int m_deviceHeight = 0;
+    bool m_hasPrinterMetrics = false;
+    PrinterMetrics m_printerMetrics;
     bool m_printing = false;
     bool m_textColorSet = false;
     bool m_bkModeSet = false;
@@ -351,9 +411,14 @@ public:
     // at 600 dpi by default).
     explicit CRecordingDC(int dpi = 600, int widthPixels = 5100, int heightPixels = 6600,
                           bool printer = true);
+    // A printer of these metrics.
+    explicit CRecordingDC(const PrinterMetrics& metrics);
     const std::vector<DCRecord>& Records() const { return m_records; }
     void Clear() { m_records.clear(); }
+    // Each StartPage advances the page that later records carry (from 1).
     void SetPage(UINT page) { m_page = page; }
+    // The records of one page.
+    std::vector<DCRecord> PageRecords(UINT page) const;
     // The texts drawn, in order (a convenience for tests).
     std::vector<CString> Texts() const;
 };

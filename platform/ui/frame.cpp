@@ -1,7 +1,10 @@
 #include "platform/ui/frame.h"
 
+#include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/print.h"
+#include "platform/ui/print_preview.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/wnd_host.h"
 
@@ -294,7 +297,111 @@ void CView::OnUpdate(CView*, LPARAM, CObject*) {
 
 void CView::OnDraw(CDC*) {}
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo* info) {
+    // Without a page count only one page prints.
+    if (info)
+        info->m_bContinuePrinting = info->GetMaxPage() != 0xFFFF || info->m_nCurPage == 1;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* info) {
+    return DoPreparePrinting(info);
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* dc, CPrintInfo*) {
+    OnDraw(dc);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+    CPrintDialog& dialog = *info->m_pPD;
+    if (m_pDocument)
+        dialog.m_strDocumentName = m_pDocument->GetTitle();
+    if (info->m_bPreview || info->m_bDirect) {
+        // The default printer: the preview draws with its metrics, direct
+        // printing prints on it.
+        if (!info->m_bPreview)
+            dialog.m_pd.Flags |= PD_RETURNDC;
+        if (!dialog.GetDefaults()) {
+            AfxMessageBox("No printer is available for printing.", MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+        return TRUE;
+    }
+    dialog.m_pd.nFromPage = info->GetMinPage();
+    dialog.m_pd.nToPage = info->GetMaxPage();
+    return dialog.DoModal() == IDOK;
+}
+
+BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
+    const CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
+    if (dc.StartDoc(title.c_str()) <= 0) {
+        AfxMessageBox("The print job could not be started.", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    OnBeginPrinting(&dc, &info);
+    const UINT last = info.GetToPage();
+    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= std::min(last, info.GetMaxPage());
+         ++info.m_nCurPage) {
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        dc.DPtoLP(&info.m_rectDraw);
+        if (dc.StartPage() <= 0)
+            break;
+        OnPrint(&dc, &info);
+        dc.EndPage();
+        if (info.m_nCurPage >= 0xFFFF)
+            break;
+    }
+    OnEndPrinting(&dc, &info);
+    dc.EndDoc();
+    return TRUE;
+}
+
+void CView::OnFilePrint(BOOL direct) {
+    CPrintInfo info;
+    info.m_bDirect = direct;
+    if (!OnPreparePrinting(&info))
+        return;
+    std::shared_ptr<CDC> dc = info.m_pPD->GetPrinterDC();
+    if (!dc)
+        return;
+    PrintJob(*dc, info);
+}
+
+void CView::OnFilePrintPreview() {
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    if (!OnPreparePrinting(&info))
+        return;
+    CPrintPreviewDlg preview(this, &info, vyx::PrintDialogs().Metrics(info.m_pPD->GetPrinter()));
+    if (preview.Run() == CPrintPreviewDlg::kPrint)
+        OnFilePrint();
+}
+
+BOOL CView::OnCmdMsg(UINT id, int code) {
+    if (CWnd::OnCmdMsg(id, code))
+        return TRUE;
+    if (code != BN_CLICKED)
+        return FALSE;
+    switch (id) {
+    case ID_FILE_PRINT:
+        OnFilePrint(FALSE);
+        return TRUE;
+    case ID_FILE_PRINT_DIRECT:
+        OnFilePrint(TRUE);
+        return TRUE;
+    case ID_FILE_PRINT_PREVIEW:
+        OnFilePrintPreview();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
 
 void CView::OnPaint() {
     CPaintDC dc(this);

@@ -92,6 +92,18 @@ private:
     std::unique_ptr<CMenu> m_systemMenu;
 };
 
+// A view. Printing follows the framework's print loop: the print commands
+// (ID_FILE_PRINT with the print dialog, ID_FILE_PRINT_DIRECT on the default
+// printer, ID_FILE_PRINT_PREVIEW) call
+//   OnPreparePrinting (DoPreparePrinting shows the dialog; FALSE ends quietly)
+//   OnBeginPrinting
+//   for each page: OnPrepareDC (stop when it clears m_bContinuePrinting),
+//                  StartPage, OnPrint, EndPage
+//   OnEndPrinting
+// inside one print job named by the document's title. Pages run from the
+// dialog's first page to its last, or to the maximum page; the loop reads
+// m_nCurPage back after OnPrint, so a view may move it. A view that is only
+// printed needs no window: construct it, give it a document, call OnFilePrint.
 class CView : public CWnd, public IDocumentView {
 public:
     static const CRuntimeClass runtimeClass;
@@ -102,7 +114,25 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
     virtual void OnDraw(CDC* dc);
+    // The base continues past page 1 only when a maximum page is set.
     virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
+
+    // Printing.
+    virtual BOOL OnPreparePrinting(CPrintInfo* info);
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    // One page; the base draws the view (OnDraw).
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // The print dialog, or the default printer for preview and direct
+    // printing; FALSE when the user cancelled or no printer was found.
+    BOOL DoPreparePrinting(CPrintInfo* info);
+    // ID_FILE_PRINT (with `direct`: ID_FILE_PRINT_DIRECT) and ID_FILE_PRINT_PREVIEW.
+    void OnFilePrint(BOOL direct = FALSE);
+    void OnFilePrintPreview();
+    // Runs the pages of a prepared job on `dc` (the loop above without the
+    // preparation); FALSE when the job could not be started.
+    BOOL PrintJob(CDC& dc, CPrintInfo& info);
+    BOOL OnCmdMsg(UINT id, int code) override;
     void OnPaint() override;
     int OnCreate(LPCREATESTRUCT cs) override;
     void PostNcDestroy() override;

@@ -3,6 +3,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
+#include "platform/ui/print.h"
 #include "platform/ui/qt_text.h"
 
 #include <QApplication>
@@ -143,6 +144,7 @@ public:
 void vyx::InstallWindowServices() {
     vyx::SetMessageBoxes(std::make_shared<QtMessageBoxes>());
     vyx::SetFileDialogs(std::make_shared<QtFileDialogs>());
+    vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
 }
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName,

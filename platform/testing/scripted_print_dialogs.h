@@ -1,0 +1,35 @@
+#pragma once
+// Printers for tests: the print dialog is answered from a script (a page
+// range or all pages, or Cancel), the default printer is a recording device
+// of the given metrics (300 dpi, a printable area of 2400 x 3150 by
+// default), and every device handed out stays here for the test to read.
+// A print dialog nobody expected fails the test.
+
+#include "platform/ui/print.h"
+
+#include <memory>
+#include <vector>
+
+class ScriptedPrintDialogs {
+public:
+    static PrinterMetrics Sheet300Dpi();
+    explicit ScriptedPrintDialogs(const PrinterMetrics& metrics = Sheet300Dpi());
+    ~ScriptedPrintDialogs();
+    ScriptedPrintDialogs(const ScriptedPrintDialogs&) = delete;
+    ScriptedPrintDialogs& operator=(const ScriptedPrintDialogs&) = delete;
+
+    // Answers of the next print dialogs.
+    ScriptedPrintDialogs& PrintAll();
+    ScriptedPrintDialogs& PrintPages(UINT from, UINT to);
+    ScriptedPrintDialogs& Cancel();
+
+    const std::vector<PrintDialogRequest>& Requests() const;
+    // The devices handed out, in order.
+    const std::vector<std::shared_ptr<CRecordingDC>>& Devices() const;
+    CRecordingDC* LastDevice() const;
+
+private:
+    class Service;
+    std::shared_ptr<Service> m_service;
+    std::shared_ptr<IPrintDialogService> m_previous;
+};

@@ -1,0 +1,289 @@
+#include "platform/ui/print.h"
+
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+#include "platform/ui/qt_text.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <filesystem>
+
+namespace {
+
+QString NativeFileName(const CString& path) {
+    return QString::fromStdString(vyx::NativePath(path).string());
+}
+
+// Letter, 600 dpi, a quarter inch of border: x = 0 lies a quarter inch in
+// from the paper's edge, where the printers of the original system began.
+void SetUpPdf(QPrinter& printer, const CString& outputFile) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    printer.setFullPage(false);
+    if (!outputFile.IsEmpty())
+        printer.setOutputFileName(NativeFileName(outputFile));
+}
+
+std::unique_ptr<QPrinter> MakePrinter(const PrintSettings& settings) {
+    if (settings.IsPdf()) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        SetUpPdf(*printer, settings.outputFile);
+        return printer;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromCp1252(settings.printerName));
+    if (info.isNull())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setFullPage(false);
+    if (!settings.outputFile.IsEmpty())
+        printer->setOutputFileName(NativeFileName(settings.outputFile));
+    return printer;
+}
+
+PrinterMetrics MetricsOf(const QPrinter& printer) {
+    const int dpi = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QRect paper = layout.fullRectPixels(dpi);
+    const QRect printable = layout.paintRectPixels(dpi);
+    PrinterMetrics m;
+    m.dpiX = m.dpiY = dpi;
+    m.paperWidth = paper.width(), m.paperHeight = paper.height();
+    m.printableWidth = printable.width(), m.printableHeight = printable.height();
+    m.offsetX = printable.left(), m.offsetY = printable.top();
+    return m;
+}
+
+std::shared_ptr<IPrintDialogService>& Service() {
+    static std::shared_ptr<IPrintDialogService> service = std::make_shared<CSystemPrinters>();
+    return service;
+}
+
+} // namespace
+
+// --- the system's printers ---
+
+int CSystemPrinters::Run(const PrintDialogRequest&, PrintDialogAnswer&) {
+    return IDCANCEL;
+}
+
+PrintSettings CSystemPrinters::DefaultPrinter() {
+    PrintSettings settings;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull())
+        settings.printerName = Cp1252FromQString(info.printerName());
+    return settings;
+}
+
+PrinterMetrics CSystemPrinters::PdfMetrics() {
+    return PrinterMetrics();
+}
+
+PrinterMetrics CSystemPrinters::Metrics(const PrintSettings& printer) {
+    if (printer.IsPdf())
+        return PdfMetrics();
+    const std::unique_ptr<QPrinter> device = MakePrinter(printer);
+    return device ? MetricsOf(*device) : PdfMetrics();
+}
+
+std::shared_ptr<CDC> CSystemPrinters::CreateDC(const PrintSettings& printer) {
+    if (printer.IsPdf() && printer.outputFile.IsEmpty())
+        return nullptr;
+    auto dc = std::make_shared<CPrinterDC>(printer);
+    if (!dc->IsValid())
+        return nullptr;
+    return dc;
+}
+
+namespace {
+
+// The toolkit's print dialog: the system's printers and PDF files, all
+// pages or a range.
+class ToolkitPrintDialogs : public CSystemPrinters {
+public:
+    int Run(const PrintDialogRequest& request, PrintDialogAnswer& answer) override {
+        const PrintSettings preferred = DefaultPrinter();
+        QPrinter printer(QPrinter::HighResolution);
+        if (preferred.IsPdf()) {
+            const QString name = request.documentName.IsEmpty()
+                                     ? QString("Printout")
+                                     : QStringFromCp1252(request.documentName);
+            SetUpPdf(printer, CString());
+            printer.setOutputFileName(QDir::home().filePath(name + ".pdf"));
+        }
+        printer.setDocName(QStringFromCp1252(request.documentName));
+        QPrintDialog dialog(&printer);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(request.flags & PD_NOPAGENUMS));
+        dialog.setMinMax(static_cast<int>(request.minPage), static_cast<int>(request.maxPage));
+        if (dialog.exec() != QDialog::Accepted)
+            return IDCANCEL;
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            answer.printer.printerName.Empty();
+            answer.printer.outputFile =
+                vyx::ProgramPath(std::filesystem::path(printer.outputFileName().toStdString()));
+        } else {
+            answer.printer.printerName = Cp1252FromQString(printer.printerName());
+            answer.printer.outputFile.Empty();
+        }
+        answer.pageRange = printer.printRange() == QPrinter::PageRange;
+        answer.fromPage = static_cast<UINT>(std::max(1, printer.fromPage()));
+        answer.toPage = static_cast<UINT>(std::max(printer.fromPage(), printer.toPage()));
+        return IDOK;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<IPrintDialogService> vyx::MakeToolkitPrintDialogs() {
+    return std::make_shared<ToolkitPrintDialogs>();
+}
+
+IPrintDialogService& vyx::PrintDialogs() {
+    return *Service();
+}
+
+std::shared_ptr<IPrintDialogService>
+vyx::SetPrintDialogs(std::shared_ptr<IPrintDialogService> service) {
+    std::shared_ptr<IPrintDialogService> previous = Service();
+    Service() = service ? std::move(service) : std::make_shared<CSystemPrinters>();
+    return previous;
+}
+
+// --- the print dialog ---
+
+CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd*) {
+    m_pd.Flags = flags;
+    (void)printSetupOnly;
+}
+
+BOOL CPrintDialog::TakePrinter(const PrintSettings& printer) {
+    m_printer = printer;
+    m_dc = vyx::PrintDialogs().CreateDC(printer);
+    return m_dc != nullptr;
+}
+
+INT_PTR CPrintDialog::DoModal() {
+    PrintDialogRequest request;
+    request.flags = m_pd.Flags;
+    request.minPage = m_pd.nMinPage;
+    request.maxPage = m_pd.nMaxPage;
+    request.fromPage = m_pd.nFromPage;
+    request.toPage = m_pd.nToPage;
+    request.documentName = m_strDocumentName;
+    PrintDialogAnswer answer;
+    if (vyx::PrintDialogs().Run(request, answer) != IDOK)
+        return IDCANCEL;
+    m_pd.Flags &= ~(PD_PAGENUMS | PD_SELECTION);
+    if (answer.pageRange) {
+        m_pd.Flags |= PD_PAGENUMS;
+        m_pd.nFromPage = std::max<UINT>(answer.fromPage, 1);
+        m_pd.nToPage = std::max(answer.toPage, m_pd.nFromPage);
+    }
+    if (!TakePrinter(answer.printer)) {
+        AfxMessageBox("The printer could not be reached.", MB_OK | MB_ICONEXCLAMATION);
+        return IDCANCEL;
+    }
+    return IDOK;
+}
+
+BOOL CPrintDialog::GetDefaults() {
+    const PrintSettings printer = vyx::PrintDialogs().DefaultPrinter();
+    if (m_pd.Flags & PD_RETURNDC)
+        return TakePrinter(printer);
+    m_printer = printer;
+    return TRUE;
+}
+
+CString CPrintDialog::GetDeviceName() const {
+    return m_printer.IsPdf() ? CString("PDF") : m_printer.printerName;
+}
+
+// --- print information ---
+
+CPrintInfo::CPrintInfo() : m_dialog(std::make_unique<CPrintDialog>(FALSE)) {
+    m_pPD = m_dialog.get();
+}
+
+CPrintInfo::~CPrintInfo() = default;
+
+UINT CPrintInfo::GetFromPage() const {
+    return m_pPD->PrintRange() ? m_pPD->m_pd.nFromPage : GetMinPage();
+}
+
+UINT CPrintInfo::GetToPage() const {
+    return m_pPD->PrintRange() ? m_pPD->m_pd.nToPage : GetMaxPage();
+}
+
+// --- the printer device ---
+
+CPrinterDC::CPrinterDC(const PrintSettings& printer) : m_printer(MakePrinter(printer)) {
+    SetPrinting(true);
+    if (m_printer)
+        SetPrinterMetrics(MetricsOf(*m_printer));
+}
+
+CPrinterDC::~CPrinterDC() {
+    if (m_printerPainter && m_printerPainter->isActive())
+        m_printerPainter->end();
+}
+
+int CPrinterDC::StartDoc(const DOCINFO* info) {
+    if (!m_printer)
+        return SP_ERROR;
+    const int depth = CDC::StartDoc(info);
+    if (depth == 1) {
+        m_aborted = false;
+        m_printer->setDocName(QStringFromCp1252(GetDocName()));
+    }
+    return depth;
+}
+
+int CPrinterDC::StartPage() {
+    if (!m_printer || !IsInDoc() || IsInPage())
+        return IsInPage() ? 1 : SP_ERROR;
+    if (!m_printerPainter) {
+        m_printerPainter = std::make_unique<QPainter>();
+        if (!m_printerPainter->begin(m_printer.get())) {
+            m_printerPainter.reset();
+            return SP_ERROR;
+        }
+        AttachPainter(m_printerPainter.get(), m_printer->resolution(), m_printer->resolution());
+        SetPrinterMetrics(MetricsOf(*m_printer));
+    } else if (!m_printer->newPage()) {
+        return SP_ERROR;
+    }
+    return CDC::StartPage();
+}
+
+int CPrinterDC::EndPage() {
+    return CDC::EndPage();
+}
+
+int CPrinterDC::EndDoc() {
+    const int result = CDC::EndDoc();
+    if (result > 0 && !IsInDoc() && m_printerPainter) {
+        AttachPainter(nullptr, m_printer->resolution(), m_printer->resolution());
+        m_printerPainter->end();
+        m_printerPainter.reset();
+    }
+    return result;
+}
+
+int CPrinterDC::AbortDoc() {
+    CDC::AbortDoc();
+    if (m_printerPainter) {
+        AttachPainter(nullptr, m_printer->resolution(), m_printer->resolution());
+        m_printer->abort();
+        m_printerPainter->end();
+        m_printerPainter.reset();
+    }
+    m_aborted = true;
+    return 1;
+}

@@ -1,0 +1,182 @@
+#pragma once
+// Printing: the print information of one job (CPrintInfo), the print dialog
+// (CPrintDialog over the print-dialog service), and the printer device
+// (CPrinterDC on the toolkit's printer: a system printer or a PDF file).
+// The print loop itself is CView's (platform/ui/frame.h); print preview is
+// platform/ui/print_preview.h.
+//
+// Every printer is described by its PrinterMetrics: resolution, paper and
+// printable area in device pixels. Device pixel (0, 0) is the top-left
+// corner of the printable area, as on the original system. A PDF file is
+// Letter paper at 600 dpi with a border of a quarter inch on every side.
+
+#include "platform/core/cstring.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/wintypes.h"
+
+#include <memory>
+
+class QPrinter;
+
+inline constexpr DWORD PD_ALLPAGES = 0x0000;
+inline constexpr DWORD PD_SELECTION = 0x0001;
+inline constexpr DWORD PD_PAGENUMS = 0x0002;
+inline constexpr DWORD PD_NOSELECTION = 0x0004;
+inline constexpr DWORD PD_NOPAGENUMS = 0x0008;
+inline constexpr DWORD PD_RETURNDC = 0x0100;
+inline constexpr DWORD PD_RETURNDEFAULT = 0x0400;
+
+inline constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
+
+// Where a job goes: a system printer by name, or a PDF file.
+struct PrintSettings {
+    CString printerName; // empty: a PDF file
+    CString outputFile;  // the PDF file's path
+    bool IsPdf() const { return printerName.IsEmpty(); }
+};
+
+// What the print dialog is asked for and what it answers.
+struct PrintDialogRequest {
+    DWORD flags = PD_ALLPAGES;
+    UINT minPage = 1;
+    UINT maxPage = 0xFFFF;
+    UINT fromPage = 1;
+    UINT toPage = 0xFFFF;
+    CString documentName;
+};
+struct PrintDialogAnswer {
+    PrintSettings printer;
+    bool pageRange = false; // PD_PAGENUMS: print fromPage to toPage only
+    UINT fromPage = 1;
+    UINT toPage = 0xFFFF;
+};
+
+// The printers and the print dialog as a service: the program shows the
+// toolkit's dialog and prints on real printers or PDF files; tests script
+// the answers and hand back recording devices.
+class IPrintDialogService {
+public:
+    virtual ~IPrintDialogService() = default;
+    // IDOK with the choice in `answer`, or IDCANCEL.
+    virtual int Run(const PrintDialogRequest& request, PrintDialogAnswer& answer) = 0;
+    // The default printer, else a PDF file.
+    virtual PrintSettings DefaultPrinter() = 0;
+    // The resolution and paper of a printer (the preview draws with them).
+    virtual PrinterMetrics Metrics(const PrintSettings& printer) = 0;
+    // A device that prints on the printer; nullptr when it cannot be reached.
+    virtual std::shared_ptr<CDC> CreateDC(const PrintSettings& printer) = 0;
+};
+
+// The printers of the system and PDF files, without a dialog of its own:
+// its Run cancels. The window services put a dialog over it.
+class CSystemPrinters : public IPrintDialogService {
+public:
+    int Run(const PrintDialogRequest& request, PrintDialogAnswer& answer) override;
+    PrintSettings DefaultPrinter() override;
+    PrinterMetrics Metrics(const PrintSettings& printer) override;
+    std::shared_ptr<CDC> CreateDC(const PrintSettings& printer) override;
+    // The metrics of every PDF file.
+    static PrinterMetrics PdfMetrics();
+};
+
+namespace vyx {
+IPrintDialogService& PrintDialogs();
+// The toolkit's print dialog over the system's printers (the window services).
+std::shared_ptr<IPrintDialogService> MakeToolkitPrintDialogs();
+std::shared_ptr<IPrintDialogService> SetPrintDialogs(std::shared_ptr<IPrintDialogService> service);
+} // namespace vyx
+
+// The framework's print dialog over the service. DoModal hands back the
+// printer's device (GetPrinterDC); GetDefaults takes the default printer
+// without showing anything.
+class CPrintDialog {
+public:
+    struct Data {
+        DWORD Flags = PD_ALLPAGES;
+        UINT nFromPage = 1;
+        UINT nToPage = 0xFFFF;
+        UINT nMinPage = 1;
+        UINT nMaxPage = 0xFFFF;
+        WORD nCopies = 1;
+    };
+    explicit CPrintDialog(BOOL printSetupOnly, DWORD flags = PD_ALLPAGES | PD_NOSELECTION,
+                          CWnd* parent = nullptr);
+    virtual ~CPrintDialog() = default;
+    virtual INT_PTR DoModal();
+    BOOL GetDefaults();
+    BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
+    BOOL PrintAll() const { return !PrintRange() && !(m_pd.Flags & PD_SELECTION); }
+    int GetFromPage() const { return static_cast<int>(m_pd.nFromPage); }
+    int GetToPage() const { return static_cast<int>(m_pd.nToPage); }
+    CString GetDeviceName() const;
+    // The device of the chosen printer; made by DoModal and GetDefaults
+    // (nullptr until then, or when the printer cannot be reached).
+    std::shared_ptr<CDC> GetPrinterDC() const { return m_dc; }
+    const PrintSettings& GetPrinter() const { return m_printer; }
+
+    Data m_pd;
+    CString m_strDocumentName;
+
+private:
+    BOOL TakePrinter(const PrintSettings& printer);
+    std::shared_ptr<CDC> m_dc;
+    PrintSettings m_printer;
+};
+
+// The print information of one job, handed to a view's print overrides.
+class CPrintInfo {
+public:
+    CPrintInfo();
+    ~CPrintInfo();
+    CPrintInfo(const CPrintInfo&) = delete;
+    CPrintInfo& operator=(const CPrintInfo&) = delete;
+
+    void SetMinPage(UINT page) { m_pPD->m_pd.nMinPage = page; }
+    void SetMaxPage(UINT page) { m_pPD->m_pd.nMaxPage = page; }
+    UINT GetMinPage() const { return m_pPD->m_pd.nMinPage; }
+    // 0xFFFF while the number of pages is open.
+    UINT GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }
+    // The first and last page to print: the dialog's range, else all pages.
+    UINT GetFromPage() const;
+    UINT GetToPage() const;
+    UINT GetOffsetPage() const { return m_nOffsetPage; }
+
+    CPrintDialog* m_pPD;
+    BOOL m_bDirect = FALSE;  // no dialog: the default printer
+    BOOL m_bPreview = FALSE; // drawing for print preview
+    BOOL m_bContinuePrinting = TRUE;
+    UINT m_nCurPage = 1;
+    UINT m_nNumPreviewPages = 1;
+    UINT m_nOffsetPage = 0;
+    CString m_strPageDesc;
+    void* m_lpUserData = nullptr;
+    // The page's printable area, logical after OnPrepareDC (with y pointing
+    // up: top 0, bottom negative).
+    CRect m_rectDraw;
+
+private:
+    std::unique_ptr<CPrintDialog> m_dialog;
+};
+
+// A device that prints on the toolkit's printer. Pages and the job follow
+// the framework's calls: the first StartPage opens the printer, later ones
+// begin new sheets, the outermost EndDoc finishes the file or the job.
+class CPrinterDC : public CDC {
+public:
+    // A device of the printer; IsValid is false when it cannot be reached.
+    explicit CPrinterDC(const PrintSettings& printer);
+    ~CPrinterDC() override;
+    bool IsValid() const { return m_printer != nullptr; }
+
+    int StartDoc(const DOCINFO* info) override;
+    int EndDoc() override;
+    int AbortDoc() override;
+    int StartPage() override;
+    int EndPage() override;
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_printerPainter;
+    bool m_pageOpen = false;
+    bool m_aborted = false;
+};

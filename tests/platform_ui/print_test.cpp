@@ -1,0 +1,291 @@
+// The print loop of views, the printer devices and print preview.
+
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/scripted_print_dialogs.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/print_preview.h"
+#include "platform/ui/test_driver.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class TitledDoc : public CDocument {
+public:
+    TitledDoc() { SetTitle("Test Printout"); }
+};
+
+// A print-only view: no window, a document of its own, and a log of the
+// loop's calls. Each page prints "Page n" in twips; `pages` is its length
+// (0: it never says when it ends and relies on the maximum page).
+class PageView : public CView {
+public:
+    explicit PageView(UINT pages, UINT maxPage = 0xFFFF) : m_pages(pages), m_maxPage(maxPage) {
+        m_pDocument = &m_doc;
+    }
+    ~PageView() override { m_pDocument = nullptr; }
+    BOOL OnPreparePrinting(CPrintInfo* info) override {
+        calls.push_back("prepare");
+        info->SetMaxPage(m_maxPage);
+        return DoPreparePrinting(info);
+    }
+    void OnBeginPrinting(CDC*, CPrintInfo*) override { calls.push_back("begin"); }
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override {
+        dc->SetMapMode(MM_TWIPS);
+        CView::OnPrepareDC(dc, info);
+        if (info && m_pages)
+            info->m_bContinuePrinting = info->m_nCurPage <= m_pages;
+    }
+    void OnPrint(CDC* dc, CPrintInfo* info) override {
+        CString text;
+        text.Format("Page %u", info->m_nCurPage);
+        calls.push_back(text);
+        drawRects.push_back(info->m_rectDraw);
+        dc->TextOut(0, 0, text);
+    }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { calls.push_back("end"); }
+
+    std::vector<CString> calls;
+    std::vector<CRect> drawRects;
+
+private:
+    TitledDoc m_doc;
+    UINT m_pages;
+    UINT m_maxPage;
+};
+
+std::vector<CString> TextsOfPage(const CRecordingDC& dc, UINT page) {
+    std::vector<CString> texts;
+    for (const DCRecord& r : dc.PageRecords(page))
+        if (r.kind == DCRecord::Text)
+            texts.push_back(r.text);
+    return texts;
+}
+
+TEST(PrintLoop, PrintsEveryPageOfOneJobNamedByTheDocument) {
+    TestApp();
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    PageView view(3);
+    view.OnFilePrint();
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    const CRecordingDC& dc = *printers.LastDevice();
+    EXPECT_EQ(dc.GetDocName(), "Test Printout");
+    EXPECT_EQ(printers.Requests().at(0).documentName, "Test Printout");
+    EXPECT_EQ(dc.GetPagesStarted(), 3u);
+    EXPECT_FALSE(dc.IsInDoc());
+    EXPECT_EQ(view.calls,
+              (std::vector<CString>{"prepare", "begin", "Page 1", "Page 2", "Page 3", "end"}));
+    EXPECT_EQ(TextsOfPage(dc, 2), std::vector<CString>{"Page 2"});
+    // The draw rectangle is the printable area in twips: 8 by 10.5 inches.
+    EXPECT_EQ(view.drawRects.at(0), CRect(0, 0, 11520, -15120));
+}
+
+TEST(PrintLoop, PrintsThePageRangeAndStopsAtTheMaximumPage) {
+    TestApp();
+    ScriptedPrintDialogs printers;
+    printers.PrintPages(2, 3).PrintAll();
+    PageView ranged(5);
+    ranged.OnFilePrint();
+    EXPECT_EQ(TextsOfPage(*printers.LastDevice(), 1), std::vector<CString>{"Page 2"});
+    EXPECT_EQ(TextsOfPage(*printers.LastDevice(), 2), std::vector<CString>{"Page 3"});
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 2u);
+
+    PageView limited(0, 2); // never ends by itself: the maximum page ends it
+    limited.OnFilePrint();
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 2u);
+}
+
+TEST(PrintLoop, WithoutAMaximumPageTheBaseViewPrintsOnePage) {
+    TestApp();
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    PageView view(0);
+    view.OnFilePrint();
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 1u);
+}
+
+TEST(PrintLoop, CancelledDialogPrintsNothingAndDirectPrintingAsksNothing) {
+    TestApp();
+    ScriptedPrintDialogs printers;
+    printers.Cancel();
+    PageView view(2);
+    view.OnFilePrint();
+    EXPECT_TRUE(printers.Devices().empty());
+    EXPECT_EQ(view.calls, std::vector<CString>{"prepare"});
+
+    // The framework's direct print command goes to the default printer.
+    EXPECT_TRUE(view.OnCmdMsg(ID_FILE_PRINT_DIRECT, BN_CLICKED));
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 2u);
+    EXPECT_EQ(printers.Requests().size(), 1u);
+}
+
+// A page that ends and starts pages itself, and a job started inside the
+// running one, as printouts that print several sheets in one call do.
+class SectionsView : public PageView {
+public:
+    SectionsView() : PageView(1) {}
+    void OnPrint(CDC* dc, CPrintInfo*) override {
+        dc->StartDoc("Inner");
+        for (int i = 1; i <= 3; ++i) {
+            dc->StartPage();
+            CString text;
+            text.Format("Section %d", i);
+            dc->TextOut(0, 0, text);
+            dc->EndPage();
+        }
+        dc->EndDoc();
+    }
+};
+
+TEST(PrintLoop, PagesAndJobsStartedInsideAPageJoinTheRunningJob) {
+    TestApp();
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    SectionsView view;
+    view.OnFilePrint();
+    const CRecordingDC& dc = *printers.LastDevice();
+    EXPECT_EQ(dc.GetDocName(), "Test Printout");
+    EXPECT_EQ(dc.GetPagesStarted(), 3u);
+    EXPECT_EQ(TextsOfPage(dc, 3), std::vector<CString>{"Section 3"});
+    EXPECT_FALSE(dc.IsInDoc());
+}
+
+TEST(PrinterDevice, DescribesItsPaperAndPrintableArea) {
+    TestApp();
+    CRecordingDC dc(ScriptedPrintDialogs::Sheet300Dpi());
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 2400);
+    EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 3150);
+    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 2550);
+    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 75);
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 300);
+
+    TempFolder folder("print");
+    PrintSettings pdf;
+    pdf.outputFile = (folder / "sheet.pdf").string().c_str();
+    CPrinterDC printer(pdf);
+    ASSERT_TRUE(printer.IsValid());
+    EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSX), 600);
+    EXPECT_EQ(printer.GetDeviceCaps(HORZRES), 4800);
+    EXPECT_EQ(printer.GetDeviceCaps(VERTRES), 6300);
+    EXPECT_EQ(printer.GetDeviceCaps(PHYSICALOFFSETY), 150);
+}
+
+TEST(PrinterDevice, WritesAPdfFileWithOnePagePerPage) {
+    TestApp();
+    TempFolder folder("print");
+    PrintSettings pdf;
+    pdf.outputFile = (folder / "pages.pdf").string().c_str();
+    auto dc = std::make_shared<CPrinterDC>(pdf);
+    PageView view(3);
+    CPrintInfo info;
+    ASSERT_TRUE(view.PrintJob(*dc, info));
+    dc.reset();
+    std::ifstream file(folder / "pages.pdf", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string pdfText = bytes.str();
+    ASSERT_EQ(pdfText.rfind("%PDF", 0), 0u);
+    std::size_t pages = 0;
+    for (std::size_t at = pdfText.find("/Type /Page\n"); at != std::string::npos;
+         at = pdfText.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 3u);
+}
+
+// Printers, previews and recording devices measure text the same way at
+// every resolution; screens round fonts to whole pixels.
+TEST(PrinterDevice, MeasuresTextAlikeAtEveryResolution) {
+    TestApp();
+    CFont font;
+    font.CreateFont(-200, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_ROMAN,
+                    "TimesNewRoman");
+    const CString text = "The quick brown fox jumps over the lazy dog, twice or more.";
+    TempFolder folder("print");
+    PrintSettings pdf;
+    pdf.outputFile = (folder / "m.pdf").string().c_str();
+    CRecordingDC at300(300, 2400, 3150), at600(600, 4800, 6300);
+    CPrinterDC printer(pdf);
+    std::vector<CDC*> devices{&at300, &at600, &printer};
+    std::vector<LONG> widths, heights;
+    for (CDC* dc : devices) {
+        dc->SetMapMode(MM_TWIPS);
+        dc->SelectObject(&font);
+        TEXTMETRIC tm;
+        dc->GetTextMetrics(&tm);
+        widths.push_back(dc->GetTextExtent(text).cx);
+        heights.push_back(tm.tmHeight + tm.tmExternalLeading);
+    }
+    for (std::size_t i = 1; i < devices.size(); ++i) {
+        EXPECT_NEAR(widths[i], widths[0], 1);
+        EXPECT_NEAR(heights[i], heights[0], 1);
+    }
+
+    // The screen's rounding: 10 points are 42 pixels at 300 dpi, 83 at 600.
+    LOGFONT tenPoints{};
+    tenPoints.lfHeight = -200;
+    CFont ten;
+    ten.CreateFontIndirect(&tenPoints);
+    for (int dpi : {300, 600}) {
+        CDC screen;
+        screen.SetDeviceResolution(dpi, dpi);
+        screen.SetMapMode(MM_TWIPS);
+        EXPECT_EQ(screen.DeviceFont(&ten).pixelSize(), dpi == 300 ? 42 : 83);
+    }
+}
+
+TEST(PrintPreview, PagesThroughWhatTheLoopWouldPrintWithTheDefaultPrinter) {
+    TestApp();
+    ScriptedPrintDialogs printers;
+    vyx::test::ModalScript modal;
+    PageView view(3);
+    std::vector<CString> seen;
+    modal.Expect(CPrintPreviewDlg::kTemplateId, [&](CDialog& d) {
+        auto& preview = dynamic_cast<CPrintPreviewDlg&>(d);
+        EXPECT_EQ(preview.GetCurrentPage(), 1u);
+        EXPECT_TRUE(vyx::test::IsEnabled(&d, AFX_ID_PREVIEW_NEXT));
+        EXPECT_FALSE(vyx::test::IsEnabled(&d, AFX_ID_PREVIEW_PREV));
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_NEXT);
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_NEXT);
+        EXPECT_EQ(preview.GetCurrentPage(), 3u);
+        EXPECT_FALSE(vyx::test::IsEnabled(&d, AFX_ID_PREVIEW_NEXT));
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_PREV);
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_NUMPAGE);
+        EXPECT_TRUE(preview.ShowsTwoPages());
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_ZOOM);
+        EXPECT_EQ(preview.GetZoom(), 2);
+        for (const auto& page : preview.DrawnPages()) {
+            ASSERT_FALSE(page.records.empty());
+            seen.push_back(page.records.front().text);
+        }
+        EXPECT_FALSE(preview.Shown().isNull());
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_CLOSE);
+    });
+    view.OnFilePrintPreview();
+    EXPECT_EQ(seen, (std::vector<CString>{"Page 1", "Page 2", "Page 3", "Page 2", "Page 2",
+                                          "Page 3", "Page 2", "Page 3"}));
+    EXPECT_EQ(view.calls.front(), "prepare");
+    EXPECT_EQ(view.calls.back(), "end");
+    EXPECT_TRUE(printers.Devices().empty()); // the preview prints nothing
+}
+
+TEST(PrintPreview, PrintButtonEndsThePreviewAndRunsThePrintCommand) {
+    TestApp();
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    vyx::test::ModalScript modal;
+    modal.Expect(CPrintPreviewDlg::kTemplateId,
+                 [](CDialog& d) { vyx::test::ClickButton(&d, AFX_ID_PREVIEW_PRINT); });
+    PageView view(2);
+    EXPECT_TRUE(view.OnCmdMsg(ID_FILE_PRINT_PREVIEW, BN_CLICKED));
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 2u);
+}
+
+} // namespace
