@@ -1,6 +1,7 @@
 #include "kit/program_services.h"
 
 #include "platform/core/paths.h"
+#include "platform/ui/help_engine.h"
 
 namespace {
 CProgramServices* g_services = nullptr;
@@ -16,6 +17,14 @@ CProgramServices* GetProgramServices() {
 
 void RegisterProgramServices(CProgramServices* services) {
     g_services = services;
+    // Help files named without a folder are the program's: installed
+    // folder first, then the CD.
+    vyx::SetHelpFolders([]() -> std::vector<CString> {
+        const CProgramServices* current = GetProgramServices();
+        if (!current)
+            return {};
+        return {current->InstallFolder(), current->CdFolder()};
+    });
 }
 
 CString ResolveBitmapPathIn(const CString& installFolder, const CString& cdFolder,

@@ -22,7 +22,8 @@ public:
 };
 
 // The registered services, or null when no program registered any (tools
-// and most tests). Registering null removes them.
+// and most tests). Registering null removes them. Registering also points
+// the help engine at the program's folders for help files named without one.
 CProgramServices* GetProgramServices();
 void RegisterProgramServices(CProgramServices* services);
 

@@ -219,11 +219,45 @@ public:
     }
 };
 
+// The user's clicks land on the list's viewport; they reach the window
+// object as the list box's own mouse messages, in its client coordinates,
+// so that a subclassing object sees them (right clicks for help, say).
 class ListWidget : public HostWidget<QListWidget> {
 public:
     explicit ListWidget(QWidget* parent) : HostWidget<QListWidget>(parent) {}
     bool sorted = false;
     TabStopDelegate* tabs = nullptr;
+
+    bool BaseEvent(QEvent* event) override {
+        if (event == m_viewportEvent)
+            return QListWidget::viewportEvent(event);
+        return HostWidget<QListWidget>::BaseEvent(event);
+    }
+    QPoint ClientPoint(const QMouseEvent* event) const override {
+        const QPoint p = event->position().toPoint();
+        return event == m_viewportEvent ? viewport()->mapTo(this, p) : p;
+    }
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            QEvent* outer = m_viewportEvent;
+            m_viewportEvent = event;
+            const bool handled = Dispatch(event);
+            m_viewportEvent = outer;
+            return handled || QListWidget::viewportEvent(event);
+        }
+        default:
+            return QListWidget::viewportEvent(event);
+        }
+    }
+
+private:
+    QEvent* m_viewportEvent = nullptr;
 };
 
 class TreeWidget : public HostWidget<QTreeWidget> {
@@ -1018,6 +1052,24 @@ int CListBox::GetSelItems(int max, int* items) const {
         if (list->item(i)->isSelected())
             items[n++] = i;
     return n;
+}
+
+int CListBox::GetCaretIndex() const {
+    ListWidget* list = ListOf(this);
+    if (!list)
+        return LB_ERR;
+    return std::max(0, list->currentRow());
+}
+
+int CListBox::SetCaretIndex(int index, BOOL scroll) {
+    ListWidget* list = ListOf(this);
+    if (!list || index < 0 || index >= list->count())
+        return LB_ERR;
+    QSignalBlocker block(list);
+    list->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+    if (scroll)
+        list->scrollToItem(list->item(index));
+    return LB_OKAY;
 }
 
 int CListBox::GetTopIndex() const {

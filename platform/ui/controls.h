@@ -80,6 +80,11 @@ public:
     int SetSel(int index, BOOL select = TRUE);
     int GetSelCount() const;
     int GetSelItems(int max, int* items) const;
+    // The caret line: the line with the focus rectangle, selected or not
+    // (0 in an empty list, as the original system reports it).
+    int GetCaretIndex() const;
+    // Moves the focus rectangle without changing the selection.
+    int SetCaretIndex(int index, BOOL scroll = TRUE);
     int GetTopIndex() const;
     int SetTopIndex(int index);
     int GetItemRect(int index, LPRECT rect) const;

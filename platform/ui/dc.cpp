@@ -1151,6 +1151,9 @@ CPaintDC::CPaintDC(CWnd* wnd) {
 CClientDC::CClientDC(CWnd* wnd) {
     m_pWnd = wnd;
     AttachWindow(wnd ? wnd->GetSafeHwnd() : nullptr);
+    // Text measured here matches what the window draws.
+    if (wnd && wnd->GetFont())
+        SelectObject(wnd->GetFont());
 }
 
 CRecordingDC::CRecordingDC(int dpi, int widthPixels, int heightPixels, bool printer) {

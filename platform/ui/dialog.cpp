@@ -23,6 +23,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
+#include <string>
 
 const CRuntimeClass CDialog::runtimeClass = CRuntimeClass::Plain("CDialog", &CWnd::runtimeClass);
 
@@ -55,12 +57,17 @@ LONG vyx::GetDialogBaseUnits() {
 }
 
 namespace {
-QFont TemplateFont(const DialogTemplate& t) {
-    CFont font;
-    font.CreateFont(-((t.fontSize * 96 + 36) / 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
-                    0, 0, t.fontFace);
-    CDC dc;
-    return dc.DeviceFont(&font);
+// The font of a template's face and size, one object per pair for the
+// whole run, so that every dialog's windows can keep pointing at it.
+CFont* TemplateFont(const DialogTemplate& t) {
+    static std::map<std::pair<std::string, int>, std::unique_ptr<CFont>> fonts;
+    std::unique_ptr<CFont>& font = fonts[{t.fontFace ? t.fontFace : "", t.fontSize}];
+    if (!font) {
+        font = std::make_unique<CFont>();
+        font->CreateFont(-((t.fontSize * 96 + 36) / 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET,
+                         0, 0, 0, 0, t.fontFace);
+    }
+    return font.get();
 }
 
 std::unique_ptr<CWnd> MakeControlObject(const char* className) {
@@ -91,8 +98,8 @@ bool IsPushButton(CWnd* wnd) {
 
 bool vyx::detail::CreateTemplateControls(CWnd* parent, const DialogTemplate& t,
                                          std::vector<std::unique_ptr<CWnd>>& owned) {
-    if (parent->GetSafeHwnd())
-        parent->GetSafeHwnd()->setFont(TemplateFont(t));
+    CFont* font = TemplateFont(t);
+    parent->SetFont(font, FALSE);
     for (const DialogItem& item : t.items) {
         std::unique_ptr<CWnd> control = MakeControlObject(item.className);
         const CRect r =
@@ -100,6 +107,7 @@ bool vyx::detail::CreateTemplateControls(CWnd* parent, const DialogTemplate& t,
         if (!control->CreateEx(0, item.className, item.text, item.style | WS_CHILD, r.left, r.top,
                                r.Width(), r.Height(), parent, static_cast<UINT>(item.id)))
             return false;
+        control->SetFont(font, FALSE);
         owned.push_back(std::move(control));
     }
     return true;

@@ -253,7 +253,8 @@ public:
         }
         std::optional<HelpFile> file = HelpFile::Load(request.file);
         if (!file) {
-            AfxMessageBox(kFailedToLaunch, MB_OK | MB_ICONEXCLAMATION);
+            if (request.file.CompareNoCase(ProgramHelpFilePath()) == 0)
+                AfxMessageBox(kFailedToLaunch, MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
         switch (request.command) {
@@ -278,6 +279,15 @@ public:
     }
 };
 
+HelpFoldersSource& CurrentHelpFolders() {
+    static HelpFoldersSource folders;
+    return folders;
+}
+
+bool NamesAFolder(const CString& name) {
+    return name.Find('\\') >= 0 || name.Find('/') >= 0 || name.Find(':') >= 0;
+}
+
 std::shared_ptr<IHelpService>& CurrentHelp() {
     static std::shared_ptr<IHelpService> service = std::make_shared<EngineHelp>();
     return service;
@@ -295,6 +305,23 @@ std::shared_ptr<IHelpService> SetHelp(std::shared_ptr<IHelpService> service) {
     return old;
 }
 
+void SetHelpFolders(HelpFoldersSource folders) {
+    CurrentHelpFolders() = std::move(folders);
+}
+
+CString ResolveHelpFile(const CString& helpFile) {
+    if (helpFile.IsEmpty() || NamesAFolder(helpFile) || !CurrentHelpFolders())
+        return helpFile;
+    for (const CString& folder : CurrentHelpFolders()()) {
+        if (folder.IsEmpty())
+            continue;
+        const CString path = folder + "\\" + helpFile;
+        if (FileExists(path))
+            return path;
+    }
+    return helpFile;
+}
+
 CString ProgramHelpFilePath() {
     CString path = ProgramPath(QCoreApplication::applicationFilePath().toStdString());
     const int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
@@ -308,7 +335,7 @@ CString ProgramHelpFilePath() {
 
 BOOL WinHelp(CWnd* owner, LPCTSTR helpFile, UINT command, DWORD_PTR data) {
     vyx::HelpRequest request;
-    request.file = helpFile ? helpFile : "";
+    request.file = vyx::ResolveHelpFile(helpFile ? helpFile : "");
     request.command = command;
     request.data = data;
     return vyx::Help().Show(owner, request);

@@ -25,11 +25,14 @@
 // pop-up at the cursor that closes on the next click or key
 // (HELP_CONTEXTPOPUP), or in the help window with the file's index
 // (HELP_CONTEXT, HELP_CONTENTS, HELP_FINDER, HELP_KEY). A file that cannot
-// be read gives "Failed to launch help.".
+// be read gives "Failed to launch help." when it is the program's own help
+// file; a call naming another file fails silently, as the original system's
+// help calls for the rule books' files did.
 
 #include "platform/core/cstring.h"
 #include "platform/ui/wintypes.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +115,14 @@ std::shared_ptr<IHelpService> SetHelp(std::shared_ptr<IHelpService> service);
 // The program's own help file: the program file's path with the extension
 // ".HLP" in place of its own (or added, where it has none).
 CString ProgramHelpFilePath();
+
+// The folders a help file named without a folder ("MAGIC.HLP") is looked
+// for in, in order; the program sets them (its installed folder, then its
+// CD folder). A name found in none of them stays as it is.
+using HelpFoldersSource = std::function<std::vector<CString>()>;
+void SetHelpFolders(HelpFoldersSource folders);
+// The path a help call uses for `helpFile`.
+CString ResolveHelpFile(const CString& helpFile);
 
 } // namespace vyx
 

@@ -5,6 +5,7 @@
 // platform (QT_QPA_PLATFORM=offscreen).
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/help_engine.h"
 #include "platform/ui/wnd.h"
 
 #include <QImage>
@@ -66,6 +67,16 @@ private:
     std::vector<CString> m_problems;
     std::shared_ptr<IModalRunner> m_previous;
     std::shared_ptr<ModalScript*> m_self;
+};
+
+// Help calls, recorded instead of shown (install with vyx::SetHelp).
+class RecordedHelp : public IHelpService {
+public:
+    BOOL Show(CWnd*, const HelpRequest& request) override {
+        requests.push_back(request);
+        return TRUE;
+    }
+    std::vector<HelpRequest> requests;
 };
 
 // Input. Points are in the window's client coordinates; the default is its centre.

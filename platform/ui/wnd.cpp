@@ -128,7 +128,7 @@ bool WndHost::Dispatch(QEvent* event) {
             message = right ? WM_RBUTTONUP : middle ? WM_MBUTTONUP : WM_LBUTTONUP;
         else if (event->type() == QEvent::MouseButtonDblClick)
             message = right ? WM_RBUTTONDBLCLK : middle ? WM_MBUTTONDOWN : WM_LBUTTONDBLCLK;
-        const QPoint p = me->position().toPoint();
+        const QPoint p = ClientPoint(me);
         Deliver(event, message, MouseFlags(me), MAKELPARAM(p.x(), p.y()));
         event->accept();
         return true;
@@ -901,6 +901,20 @@ void CWnd::OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handle
 }
 
 // --- text, style, relations ---
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+    m_pFont = font;
+    if (!m_hWnd)
+        return;
+    if (font) {
+        const CDC screen;
+        m_hWnd->setFont(screen.DeviceFont(font));
+    } else {
+        m_hWnd->setFont(QFont());
+    }
+    if (redraw)
+        m_hWnd->update();
+}
 
 void CWnd::SetWindowText(LPCTSTR text) {
     if (!m_hWnd)

@@ -23,6 +23,7 @@
 #include <vector>
 
 class CDC;
+class CFont;
 class CBrush;
 class CMenu;
 class CFrameWnd;
@@ -92,6 +93,11 @@ public:
     void GetWindowText(CString& text) const;
     CString GetWindowText() const;
     int GetWindowTextLength() const { return GetWindowText().GetLength(); }
+    // The window's font: what its text is drawn with and what a client DC
+    // starts with. Null for the system font. The font stays the caller's and
+    // must outlive the window.
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const { return m_pFont; }
     DWORD GetStyle() const { return m_style; }
     DWORD GetExStyle() const { return m_exStyle; }
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
@@ -222,6 +228,7 @@ protected:
     DWORD m_style = 0;
     DWORD m_exStyle = 0;
     CWnd* m_owner = nullptr;
+    CFont* m_pFont = nullptr;
 
 private:
     friend class vyx::detail::WndHost;

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace vyx::detail {
@@ -45,6 +46,10 @@ public:
 
     // The toolkit's own handling of an event.
     virtual bool BaseEvent(QEvent* event) = 0;
+    // Where a mouse event happened, in the window's client coordinates.
+    virtual QPoint ClientPoint(const QMouseEvent* event) const {
+        return event->position().toPoint();
+    }
     // Called by the widget's event(); true when the event was handled as a message.
     bool Dispatch(QEvent* event);
 

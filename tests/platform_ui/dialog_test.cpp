@@ -145,6 +145,22 @@ TEST_F(DialogTest, HiddenTemplateControlsStayHiddenAndIgnoreTheirMnemonic) {
     EXPECT_EQ(dialog.hiddenPresses, 1);
 }
 
+TEST_F(DialogTest, EveryControlKeepsTheTemplatesFont) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        CFont* font = d.GetFont();
+        ASSERT_NE(font, nullptr);
+        LOGFONT lf;
+        font->GetLogFont(&lf);
+        EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
+        EXPECT_EQ(lf.lfHeight, -11) << "8 points at 96 dots an inch";
+        for (int id : {kNumber, kList, kCombo, IDOK})
+            EXPECT_EQ(d.GetDlgItem(id)->GetFont(), font) << id;
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 TEST_F(DialogTest, SortedListBoxOrdersWithoutRegardToCaseAndFindsExactly) {
     ExchangeDialog dialog;
     modal.Expect(kDialogId, [&](CDialog& d) {

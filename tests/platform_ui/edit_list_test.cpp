@@ -6,6 +6,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/test_driver.h"
 #include "qt_app.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -249,6 +251,81 @@ TEST_F(EditListTest, ListBoxTabStopsLineColumnsUpInDialogUnits) {
         EXPECT_EQ(InkFrom(image, x, row.top, row.bottom), -1) << "no more columns";
         list.DestroyWindow();
     }
+}
+
+// A list box taken over by an object of its own, as the help lists are.
+class WatchingList : public CListBox {
+public:
+    void OnRButtonDown(UINT, CPoint point) override { rightClicks.push_back(point); }
+    void OnKeyUp(UINT key, UINT repeat, UINT flags) override {
+        keysUp.push_back(key);
+        CListBox::OnKeyUp(key, repeat, flags);
+    }
+    std::vector<CPoint> rightClicks;
+    std::vector<UINT> keysUp;
+};
+
+TEST_F(EditListTest, ASubclassedListBoxGetsRightClicksAndKeyUpsOnItsLines) {
+    CListBox plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_MULTIPLESEL,
+                             CRect(10, 10, 200, 150), &m_parent, 102));
+    WatchingList list;
+    ASSERT_TRUE(list.SubclassDlgItem(102, &m_parent));
+    for (const char* line : {"Axe", "Bow", "Club"})
+        list.AddString(line);
+    CRect second;
+    list.GetItemRect(1, &second);
+    vyx::test::RightClick(&list, second.CenterPoint());
+    ASSERT_EQ(list.rightClicks.size(), 1u);
+    EXPECT_EQ(list.rightClicks[0], second.CenterPoint()) << "in the list box's own coordinates";
+    BOOL outside = TRUE;
+    EXPECT_EQ(list.ItemFromPoint(list.rightClicks[0], outside), 1u);
+
+    // Left clicks still select, through the default handling.
+    vyx::test::Click(&list, second.CenterPoint());
+    EXPECT_EQ(list.GetSel(1), 1);
+    EXPECT_EQ(list.GetCaretIndex(), 1);
+
+    list.SetFocus();
+    PressKey(&list, VK_DELETE);
+    EXPECT_EQ(list.keysUp, std::vector<UINT>{VK_DELETE});
+}
+
+TEST_F(EditListTest, TheCaretLineMovesWithoutTouchingTheSelection) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_MULTIPLESEL, CRect(0, 0, 200, 120),
+                            &m_parent, 103));
+    EXPECT_EQ(list.GetCaretIndex(), 0) << "an empty list reports line 0";
+    for (const char* line : {"Axe", "Bow", "Club"})
+        list.AddString(line);
+    list.SetSel(0);
+    EXPECT_EQ(list.SetCaretIndex(2), LB_OKAY);
+    EXPECT_EQ(list.GetCaretIndex(), 2);
+    EXPECT_EQ(list.GetSel(0), 1);
+    EXPECT_EQ(list.GetSel(2), 0);
+    EXPECT_EQ(list.SetCaretIndex(3), LB_ERR);
+    EXPECT_EQ(list.GetCaretIndex(), 2);
+}
+
+TEST_F(EditListTest, AClientDCStartsWithTheWindowsFont) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &m_parent, 104));
+    EXPECT_EQ(list.GetFont(), nullptr) << "the system font";
+    CFont big;
+    big.CreateFont(-40, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    int plainWidth = 0;
+    {
+        CClientDC dc(&list);
+        plainWidth = dc.GetTextExtent("Wide Wizard").cx;
+    }
+    list.SetFont(&big);
+    EXPECT_EQ(list.GetFont(), &big);
+    CClientDC dc(&list);
+    EXPECT_EQ(dc.GetCurrentFont(), &big);
+    EXPECT_GT(dc.GetTextExtent("Wide Wizard").cx, plainWidth * 2);
+    EXPECT_EQ(QFontMetrics(list.GetSafeHwnd()->font()).horizontalAdvance("Wide Wizard"),
+              dc.GetTextExtent("Wide Wizard").cx)
+        << "what the DC measures is what the window draws";
 }
 
 // ---------------------------------------------------------------------------

@@ -114,14 +114,32 @@ protected:
     std::filesystem::path m_folder;
 };
 
-TEST_F(HelpCallTest, UnreadableOrMalformedFileFailsToLaunch) {
+TEST_F(HelpCallTest, ANamedFileThatCannotBeReadFailsSilently) {
     std::ofstream(m_folder / "BROKEN.HLP") << "not a help file";
     for (const char* name : {"MISSING.HLP", "BROKEN.HLP"}) {
-        ScriptedMessageBoxes boxes;
-        boxes.Expect("Failed to launch help.");
+        ScriptedMessageBoxes boxes; // a named file fails silently
         EXPECT_FALSE(WinHelp(nullptr, File(name), HELP_CONTEXTPOPUP, 10));
         EXPECT_EQ(vyx::HelpPopupWidget(), nullptr);
     }
+}
+
+TEST_F(HelpCallTest, AFileNamedWithoutAFolderIsFoundInTheProgramsFolders) {
+    const std::filesystem::path first = m_folder / "install";
+    std::filesystem::create_directories(first);
+    vyx::SetHelpFolders([&] {
+        return std::vector<CString>{vyx::ProgramPath(first), vyx::ProgramPath(m_folder)};
+    });
+    EXPECT_EQ(vyx::ResolveHelpFile("sample.hlp"), vyx::ProgramPath(m_folder) + "\\sample.hlp");
+    std::ofstream(first / "SAMPLE.HLP", std::ios::binary) << kSample;
+    EXPECT_EQ(vyx::ResolveHelpFile("sample.hlp"), vyx::ProgramPath(first) + "\\sample.hlp")
+        << "the installed folder comes first";
+    EXPECT_EQ(vyx::ResolveHelpFile("NOWHERE.HLP"), "NOWHERE.HLP");
+    EXPECT_EQ(vyx::ResolveHelpFile(File("SAMPLE.HLP")), File("SAMPLE.HLP"));
+
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(WinHelp(nullptr, "Sample.hlp", HELP_CONTEXTPOPUP, 10));
+    EXPECT_EQ(vyx::HelpPopupContext(), 10);
+    vyx::SetHelpFolders(nullptr);
 }
 
 TEST_F(HelpCallTest, PopupShowsTheTopicAndClosesOnTheNextKey) {

@@ -31,15 +31,7 @@ namespace {
 constexpr int kScrollWidth = 780;
 constexpr int kScrollHeight = 552;
 
-// Help calls, recorded instead of shown.
-class RecordedHelp : public vyx::IHelpService {
-public:
-    BOOL Show(CWnd*, const vyx::HelpRequest& request) override {
-        requests.push_back(request);
-        return TRUE;
-    }
-    std::vector<vyx::HelpRequest> requests;
-};
+using vyx::test::RecordedHelp;
 
 // The main screen with its tools replaced by a record of the commands that
 // reached them.
