@@ -80,6 +80,23 @@ BOOL CIDRay::LoadCategory(int code, BOOL withCustom) {
     return TRUE;
 }
 
+BOOL CIDRay::LoadCustomItems(int code) {
+    SetCategoryFolder(code);
+    DeleteObjects(m_fileRecords);
+    DeleteObjects(m_items);
+    m_pCustomStore.reset();
+    m_pCustomStore = std::make_unique<CFileList>(CFileList::kCustomItems);
+    if (!m_pCustomStore->IsUsable())
+        return FALSE;
+    const CString path = m_pCustomStore->FindByName(m_strCategoryName);
+    if (path.IsEmpty())
+        return TRUE;
+    if (!OnOpenDocument(path))
+        return FALSE;
+    CopyFileRecordsToItems();
+    return TRUE;
+}
+
 BOOL CIDRay::LoadCategoryByName(const CString& name) {
     int code = CategoryCode(name);
     return LoadCategory(code < 0 ? 0 : code, FALSE);

@@ -55,6 +55,10 @@ public:
     // user's items of the category after them. Always TRUE: a missing or
     // unreadable file only leaves its records out.
     BOOL LoadCategory(int code, BOOL withCustom);
+    // Loads only the user's items of the category, read afresh. FALSE when
+    // their file is listed but cannot be read (the open has said why), so
+    // that no caller writes the file over with fewer items.
+    BOOL LoadCustomItems(int code);
     // Loads the category of that name (exact) without custom items; a name
     // that is no category loads category 0.
     BOOL LoadCategoryByName(const CString& name);
