@@ -25,6 +25,10 @@ CMainFrame::CMainFrame() {
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     // The template's menu is dropped: the frame has no menu bar.
     cs.hMenu = nullptr;
+    // The program's own system-menu items are reached through the caption's
+    // icon and Alt+Space, which a window manager's decorations would keep
+    // for its own menu.
+    UseDrawnCaption();
     return CFrameWnd::PreCreateWindow(cs);
 }
 

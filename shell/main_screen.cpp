@@ -128,6 +128,9 @@ CVYXP1View::CVYXP1View()
 
     m_hBackground = ReadPicture(m_painter, ResolveBitmapPath("Scroll.bmp"),
                                 "Unable to load background image bitmap file: ");
+    // The narrator's steps count their heights from the picture's bottom row.
+    if (m_hBackground)
+        m_narration.Narration().Player().SetBackgroundHeight(PictureSize(m_hBackground).cy);
     m_hGemUp = m_painter.LoadDIBResource(vyx::kGemUp);
     m_hGemDown = m_painter.LoadDIBResource(vyx::kGemDown);
     m_hGemAlternate = m_painter.LoadDIBResource(vyx::kGemAlternate);

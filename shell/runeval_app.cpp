@@ -70,7 +70,8 @@ BOOL CRunevalApp::InitInstance() {
         return FALSE;
 
     OnFileNew();
-    return TRUE;
+    // Without its frame the program has nothing to show: it ends.
+    return m_pMainWnd != nullptr;
 }
 
 int CRunevalApp::Run() {

@@ -239,8 +239,9 @@ int CWinApp::RunProgram(int argc, char** argv) {
         m_pszAppName = m_pszExeName;
     vyx::InstallWindowServices();
     if (!InitInstance()) {
+        // A start that ended on an error tells the caller so.
         ExitInstance();
-        return 0;
+        return 1;
     }
     return Run();
 }

@@ -489,6 +489,27 @@ void DrawUnscaled(CDC* dc, int x, int y, const QImage& image, QRect source) {
 }
 } // namespace
 
+namespace {
+void ClearKeyColor(QImage& image) {
+    const QRgb key = qRgb(255, 0, 255);
+    if (image.format() == QImage::Format_Indexed8) {
+        QList<QRgb> colors = image.colorTable();
+        for (QRgb& color : colors)
+            if (color == key)
+                color = qRgba(0, 0, 0, 0);
+        image.setColorTable(colors);
+        return;
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] | 0xFF000000u) == key)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+}
+} // namespace
+
 BOOL CDibPainter::PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalette* palette) {
     if (!dib || !dc || !dest || !source)
         return 0;
@@ -496,6 +517,8 @@ BOOL CDibPainter::PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalet
     if (!vyx::DibToImage(static_cast<const BYTE*>(GlobalLock(dib)), GlobalSize(dib), nullptr,
                          image))
         return 0;
+    if (m_keyColorClear)
+        ClearKeyColor(image);
     CPalette* old = nullptr;
     if (palette) {
         old = dc->SelectPalette(palette, TRUE);
@@ -537,6 +560,8 @@ BOOL CDibPainter::PaintDIBIndexed(CDC* dc, LPRECT dest, HDIB dib, LPRECT source)
     const CPalette* palette = l.bitCount == 8 ? dc->GetCurrentPalette() : nullptr;
     if (!vyx::DibToImage(data, GlobalSize(dib), palette, image))
         return 0;
+    if (m_keyColorClear)
+        ClearKeyColor(image);
     const CRect src(*source);
     // From the picture's origin, which is its bottom-left corner.
     DrawUnscaled(dc, dest->left, dest->top, image,

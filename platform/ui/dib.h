@@ -119,6 +119,11 @@ public:
 
     int m_noStretch = 1;
     int m_keepDestination = 0;
+    // Picture-button faces: pixels of the key colour (pure magenta, which
+    // no picture uses for itself) are left undrawn, so that a round face
+    // shows the window behind its corners.
+    bool m_keyColorClear = false;
+    static constexpr COLORREF kKeyColor = RGB(255, 0, 255);
 
     static int DIBNumColors(const void* header);
     static int PaletteSize(const void* header);

@@ -2,13 +2,13 @@
 
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
+#include "platform/ui/caption_bar.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "platform/ui/print_preview.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/system_menu.h"
 #include "platform/ui/wnd_host.h"
-
-#include <QMenu>
 
 const CRuntimeClass CFrameWnd::runtimeClass =
     CRuntimeClass::Dynamic<CFrameWnd>("CFrameWnd", &CWnd::runtimeClass);
@@ -129,6 +129,13 @@ BOOL CFrameWnd::LoadFrame(UINT, DWORD style, CWnd* parent, CCreateContext* conte
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
+    if (m_drawnCaption && m_hWnd && (m_style & WS_CAPTION)) {
+        // Only these two: the toolkit puts the decorations back when title or
+        // button hints come with them.
+        m_hWnd->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        m_captionBar = new vyx::detail::CaptionBar(*this, m_hWnd);
+        m_captionBar->show();
+    }
     auto* context = cs ? static_cast<CCreateContext*>(cs->lpCreateParams) : nullptr;
     if (context && context->m_pNewViewClass) {
         auto* view = dynamic_cast<CView*>(context->m_pNewViewClass->CreateObject());
@@ -136,6 +143,7 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
             return -1;
         CRect client;
         GetClientRect(&client);
+        client.top += CaptionHeight();
         if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, AFX_IDW_PANE_FIRST,
                           context))
             return -1;
@@ -152,10 +160,15 @@ CDocument* CFrameWnd::GetActiveDocument() const {
     return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
 }
 
+int CFrameWnd::CaptionHeight() const {
+    return m_captionBar ? vyx::detail::CaptionBar::kHeight : 0;
+}
+
 void CFrameWnd::RecalcLayout(BOOL) {
     if (m_pViewActive && m_pViewActive->GetSafeHwnd()) {
         CRect client;
         GetClientRect(&client);
+        client.top += CaptionHeight();
         m_pViewActive->MoveWindow(&client);
     }
 }
@@ -209,24 +222,19 @@ CMenu* CFrameWnd::GetSystemMenu(BOOL revert) {
 void CFrameWnd::ShowSystemMenu() {
     if (!m_hWnd)
         return;
-    QMenu menu;
-    for (const CMenu::Item& item : GetSystemMenu(FALSE)->Items()) {
-        if (item.flags & MF_SEPARATOR) {
-            menu.addSeparator();
-            continue;
-        }
-        if ((item.id == SC_MAXIMIZE && !(m_style & WS_MAXIMIZEBOX)) ||
-            (item.id == SC_SIZE && !(m_style & WS_THICKFRAME)))
-            continue;
-        QAction* action = menu.addAction(QStringFromCp1252(item.text));
-        action->setData(item.id);
-        action->setCheckable((item.flags & MF_CHECKED) != 0);
-        action->setChecked((item.flags & MF_CHECKED) != 0);
-        action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
-    }
-    QAction* chosen = menu.exec(m_hWnd->mapToGlobal(QPoint(0, 0)));
-    if (chosen)
-        SendMessage(WM_SYSCOMMAND, chosen->data().toUInt(), 0);
+    // Under the icon of a drawn caption, else at the client area's corner.
+    ShowSystemMenu(m_hWnd->mapToGlobal(QPoint(0, CaptionHeight())));
+}
+
+void CFrameWnd::ShowSystemMenu(QPoint screen) {
+    if (!m_hWnd)
+        return;
+    const CMenu shown = vyx::SystemMenuAsShown(*GetSystemMenu(FALSE), m_style,
+                                               m_hWnd->isMinimized(), m_hWnd->isMaximized());
+    auto alive = AliveToken();
+    const UINT chosen = vyx::MenuTracker().Track(shown, m_hWnd, screen);
+    if (chosen && !alive.expired())
+        SendMessage(WM_SYSCOMMAND, chosen, 0);
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code) {
@@ -424,7 +432,7 @@ void CScrollView::ResizeParentToFit(BOOL shrinkOnly) {
     if (!frame || !frame->GetSafeHwnd())
         return;
     QWidget* top = frame->GetSafeHwnd();
-    QSize size(m_totalSize.cx, m_totalSize.cy);
+    QSize size(m_totalSize.cx, m_totalSize.cy + frame->CaptionHeight());
     if (shrinkOnly)
         size = size.boundedTo(top->size());
     if (!(frame->GetStyle() & WS_THICKFRAME))

@@ -74,8 +74,18 @@ public:
     virtual void OnUpdateFrameTitle(BOOL addToTitle);
 
     CMenu* GetSystemMenu(BOOL revert) override;
-    // Shows the system menu at the frame's top-left corner (Alt+Space).
+    // Shows the system menu at the frame's top-left corner (Alt+Space), or
+    // at a point of the screen, and carries out the command chosen.
     void ShowSystemMenu();
+    void ShowSystemMenu(QPoint screen);
+    // Asked before the frame is created: the frame draws its caption itself
+    // (the layer's caption bar) in place of the window manager's, so that
+    // the caption's icon, a right click on it and Alt+Space open this
+    // frame's system menu.
+    void UseDrawnCaption() { m_drawnCaption = true; }
+    // The drawn caption above the client area, or null.
+    QWidget* CaptionBar() const { return m_captionBar; }
+    int CaptionHeight() const;
     BOOL OnCmdMsg(UINT id, int code) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -90,6 +100,8 @@ protected:
 
 private:
     std::unique_ptr<CMenu> m_systemMenu;
+    bool m_drawnCaption = false;
+    QPointer<QWidget> m_captionBar;
 };
 
 // A view. Printing follows the framework's print loop: the print commands

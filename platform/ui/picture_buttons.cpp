@@ -29,7 +29,9 @@ void vyx::PassRightClickToParent(CWnd* wnd, UINT flags, CPoint point) {
 // ---------------------------------------------------------------------------
 // CDibButton
 
-CDibButton::CDibButton() = default;
+CDibButton::CDibButton() {
+    m_painter.m_keyColorClear = true;
+}
 
 CDibButton::~CDibButton() {
     FreeDibHandle(&m_upFace);
@@ -175,8 +177,11 @@ void CPictureButton::DrawItem(LPDRAWITEMSTRUCT dis) {
 // CFastBtn
 
 namespace {
-// Draws a face by palette index at the origin, in the given palette.
+// Draws a face by palette index at the origin, in the given palette; its
+// key colour shows the window behind.
 void PaintIndexed(CDC* dc, CDibPainter& painter, HDIB face, CPalette* palette) {
+    const bool keyColorClear = painter.m_keyColorClear;
+    painter.m_keyColorClear = true;
     CPalette* old = palette ? dc->SelectPalette(palette, FALSE) : nullptr;
     if (palette)
         dc->RealizePalette();
@@ -184,6 +189,7 @@ void PaintIndexed(CDC* dc, CDibPainter& painter, HDIB face, CPalette* palette) {
     CRect rect(0, 0, CDibPainter::DIBWidth(header), CDibPainter::DIBHeight(header));
     CRect source = rect;
     painter.PaintDIBIndexed(dc, &rect, face, &source);
+    painter.m_keyColorClear = keyColorClear;
     if (palette)
         dc->SelectPalette(old, FALSE);
 }

@@ -61,8 +61,10 @@ QImage Digit(int size, int digit) {
     return image;
 }
 
-QImage Gem(int size, QColor light, QColor dark, QColor background, int offset) {
-    QImage image = Canvas(size, size, background);
+// A round gem on a square face: what lies outside its rim is the key colour,
+// so that the window behind shows at the corners.
+QImage Gem(int size, QColor light, QColor dark, QColor rim, int offset) {
+    QImage image = Canvas(size, size, rim);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(1.5 + offset, 1.5 + offset, size - 4, size - 4);
@@ -76,6 +78,19 @@ QImage Gem(int size, QColor light, QColor dark, QColor background, int offset) {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.2, r.width() * 0.2,
                          r.height() * 0.15));
+    p.end();
+    // Cut along the rim without blending, so no pixel mixes the key in.
+    const QColor key =
+        QColor::fromRgb(CDibPainter::kKeyColor & 0xFF, (CDibPainter::kKeyColor >> 8) & 0xFF,
+                        (CDibPainter::kKeyColor >> 16) & 0xFF);
+    const QPointF centre = r.center();
+    const double reach = r.width() / 2 + 1.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            if (d.x() * d.x() + d.y() * d.y() > reach * reach)
+                image.setPixelColor(x, y, key);
+        }
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <map>
 
@@ -162,6 +164,8 @@ bool WndHost::Dispatch(QEvent* event) {
     case QEvent::Show:
     case QEvent::Hide:
         BaseEvent(event);
+        if (event->type() == QEvent::Show && m_self->isWindow())
+            StackOnTop(m_self); // a window shown comes to the top
         if (!event->spontaneous() && owner)
             owner->SendMessage(WM_SHOWWINDOW, event->type() == QEvent::Show ? TRUE : FALSE, 0);
         return true;
@@ -271,7 +275,9 @@ LRESULT NotifyParent(QWidget* control, NMHDR& header) {
 }
 
 void Raise(QWidget* widget) {
-    if (widget && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (widget && widget->isWindow())
+        StackOnTop(widget);
+    else if (widget && QGuiApplication::platformName() != QLatin1String("offscreen"))
         widget->raise();
 }
 
@@ -506,8 +512,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     if (!child) {
         m_owner = parent;
         Qt::WindowFlags flags = Qt::Window;
+        // An owned pop-up without a caption is a tool window of its owner:
+        // the kind a window manager keeps above the window it belongs to.
         if (!(m_style & WS_CAPTION) && (m_style & WS_POPUP))
-            flags = Qt::Window | Qt::FramelessWindowHint;
+            flags = (parentWidget ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
         else {
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
             if (m_style & WS_SYSMENU)
@@ -519,6 +527,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         }
         widget->setWindowFlags(flags);
         widget->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (parentWidget)
+            vyx::detail::SetWindowOwner(widget, parentWidget->window());
     }
     Attach(widget);
     if (WndHost* host = Host())
@@ -724,6 +734,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_RESTORE:
             if (m_hWnd)
                 m_hWnd->showNormal();
+            break;
+        case SC_MOVE:
+            // The window manager moves the window with the mouse.
+            if (m_hWnd && m_hWnd->window()->windowHandle())
+                m_hWnd->window()->windowHandle()->startSystemMove();
             break;
         default:
             break;
@@ -1187,6 +1202,8 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (!(flags & SWP_NOZORDER)) {
         if (insertAfter == &wndTop || insertAfter == &wndTopMost || insertAfter == nullptr)
             vyx::detail::Raise(m_hWnd);
+        else if (insertAfter == &wndBottom && m_hWnd->isWindow())
+            vyx::detail::StackAtBottom(m_hWnd);
         else if (insertAfter == &wndBottom)
             m_hWnd->lower();
         else if (insertAfter != &wndNoTopMost && insertAfter->m_hWnd)

@@ -2,14 +2,19 @@
 // real windows on the offscreen platform.
 
 #include "fake_display_modes.h"
+#include "kit/narration_window.h"
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/caption_bar.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/display_modes.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/picture_buttons.h"
+#include "platform/ui/sound.h"
+#include "platform/ui/system_menu.h"
 #include "platform/ui/test_driver.h"
+#include "platform/ui/window_stacking.h"
 #include "qt_app.h"
 #include "shell/main_frame.h"
 #include "shell/main_screen.h"
@@ -18,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdlib>
@@ -468,6 +477,129 @@ TEST_F(RunevalTest, ThiefSkillAdjustments) {
     const int expected[8] = {20, 75, 75, 45, 50, 80, 15, 100};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(view->m_thiefSkills[i], expected[i]) << i;
+}
+
+} // namespace
+
+namespace {
+
+// A part of a window as it was last painted (the pixels the screen shows,
+// without painting again).
+QImage Painted(CWnd* wnd, const CRect& client) {
+    vyx::PumpMessages();
+    QWidget* top = wnd->GetSafeHwnd()->window();
+    const QImage window = QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
+    const QPoint origin = wnd->GetSafeHwnd()->mapTo(top, QPoint(client.left, client.top));
+    return window.copy(origin.x(), origin.y(), client.Width(), client.Height());
+}
+
+TEST_F(RunevalTest, TheNarratorMovesWhereItStandsOnTheMainScreen) {
+    const CString sampleCd = CString(VYX_BUILD_DIR) + "/sample/CD";
+    if (!vyx::FolderExists(sampleCd + "/Wizard"))
+        GTEST_SKIP() << "the sample data is not built";
+    ProgramNarratorFrames().LoadNarratorFrames(sampleCd + "/Wizard/");
+    SetUpInstallation();
+    std::filesystem::create_directories(m_root / "cd" / "Wizard");
+    CArrayOfArrays script;
+    script.AddEntry();
+    script.AddStep(0, 13, 145, 100); // talking, where the introduction stands
+    ASSERT_TRUE(script.OnSaveDocument(vyx::ProgramPath(m_root / "cd" / "Wizard" / "Intro.Spt")));
+    CProfile("Runeval").WriteProfileString("Flags", "WizardRan", "0");
+
+    auto sounds = std::make_shared<vyx::SilentSoundService>();
+    auto previousSounds = vyx::SetSounds(sounds);
+    vyx::test::FakeTimers timers;
+    CTitleWnd::EnableTitle(FALSE);
+    RecordingView* view = OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    CNarrationPlayer& player = view->Narration().Narration().Player();
+    long long now = 0;
+    player.SetClock([&now] { return NarrationTime{now / 1000, static_cast<int>(now % 1000)}; });
+    vyx::PumpMessages(); // the first run's introduction starts
+    ASSERT_TRUE(player.m_bNarrating);
+
+    CRect client;
+    view->GetClientRect(&client);
+    const CRect figure(145, kScrollHeight - 100 - 100, 145 + 75, kScrollHeight - 100);
+    QImage before;
+    for (int tick = 0; tick < 6; ++tick) {
+        now += 67;
+        timers.Advance(33);
+        // What a tick repaints lies on the screen, around the figure.
+        CRect inside;
+        inside.IntersectRect(player.m_rcFigure, client);
+        EXPECT_EQ(inside, player.m_rcFigure) << "tick " << tick;
+        EXPECT_EQ(player.m_rcFigure, figure);
+        const QImage shown = Painted(view, figure);
+        if (!before.isNull()) {
+            EXPECT_NE(shown, before)
+                << "the figure changed between ticks " << tick - 1 << " and " << tick;
+        }
+        before = shown;
+    }
+    player.StopNarration();
+    vyx::SetSounds(previousSounds);
+}
+
+TEST_F(RunevalTest, TheTitleStaysAboveTheMainFrameWhileItShows) {
+    RecordingView* view = StartMainScreen(true);
+    ASSERT_NE(view, nullptr);
+    CWnd* title = CTitleWnd::Current();
+    ASSERT_NE(title, nullptr);
+    const std::vector<CWnd*> order = vyx::TopLevelStackingOrder();
+    const auto titleAt = std::find(order.begin(), order.end(), title);
+    const auto frameAt = std::find(order.begin(), order.end(), AfxGetMainWnd());
+    ASSERT_NE(titleAt, order.end());
+    ASSERT_NE(frameAt, order.end());
+    EXPECT_GT(titleAt, frameAt);
+}
+
+TEST_F(RunevalTest, TheGemsAreRoundOnTheScroll) {
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    const QImage screen = vyx::test::Grab(view);
+    const QColor scroll = screen.pixelColor(10, 10);
+    for (int i = 0; i < CVYXP1View::kGemCount; ++i) {
+        const auto& gem = mainscreen::kGems[i];
+        // The face's four corners show the scroll; its middle is the gem.
+        for (auto [dx, dy] : {std::pair{0, 0}, {23, 0}, {0, 23}, {23, 23}})
+            EXPECT_EQ(screen.pixelColor(gem.x + dx, gem.y + dy), scroll) << i;
+        EXPECT_NE(screen.pixelColor(gem.x + 12, gem.y + 12), scroll) << i;
+    }
+}
+
+TEST_F(RunevalTest, TheCaptionsIconOpensTheProgramsMenuAndItsItemsWork) {
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    ASSERT_NE(frame->CaptionBar(), nullptr);
+
+    struct PickPlayIntro : vyx::IMenuTracker {
+        UINT Track(const CMenu& menu, QWidget*, QPoint) override {
+            for (const CMenu::Item& item : menu.Items())
+                texts.push_back(item.flags & MF_SEPARATOR ? CString("-") : item.text);
+            checked = menu.GetMenuState(IDM_PRINT_PREVIEW, MF_BYCOMMAND) & MF_CHECKED;
+            return IDM_PLAY_INTRO_WIZARD;
+        }
+        std::vector<CString> texts;
+        UINT checked = 0;
+    };
+    auto menus = std::make_shared<PickPlayIntro>();
+    auto previous = vyx::SetMenuTracker(menus);
+    auto* bar = static_cast<vyx::detail::CaptionBar*>(frame->CaptionBar());
+    const QPoint icon = bar->IconRect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, icon, bar->mapToGlobal(icon), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    vyx::SetMenuTracker(previous);
+
+    EXPECT_EQ(menus->texts,
+              (std::vector<CString>{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-",
+                                    "&About Runeval...", "C&redits...", "-", "&Play Intro Wizard",
+                                    "-", "Character Sheet Color Selection",
+                                    "Print Preview Character Sheets", "-", "&Close\tAlt+F4"}));
+    EXPECT_TRUE(menus->checked);
+    EXPECT_EQ(CProfile("Runeval").GetProfileString("Flags", "WizardRan"), "0");
 }
 
 } // namespace

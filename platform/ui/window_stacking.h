@@ -1,0 +1,28 @@
+#pragma once
+// The stacking order of the program's top-level windows. As on the
+// original system, a window stays above the window that owns it: raising or
+// showing an owner raises its visible owned windows after it, so a title
+// picture or a dialog is never buried under the frame that made it. The
+// order is kept here as the layer asks for it, so that tests on a platform
+// without stacking can read it back.
+
+#include <vector>
+
+class CWnd;
+class QWidget;
+
+namespace vyx {
+// The visible top-level windows, from the bottom of the order to its top.
+std::vector<CWnd*> TopLevelStackingOrder();
+} // namespace vyx
+
+namespace vyx::detail {
+// A top-level window goes to the top (raised or just shown), with the
+// windows it owns above it.
+void StackOnTop(QWidget* window);
+// A top-level window goes to the bottom.
+void StackAtBottom(QWidget* window);
+// Tells the system which window owns a new top-level window, so that a
+// window manager keeps it above its owner too.
+void SetWindowOwner(QWidget* window, QWidget* owner);
+} // namespace vyx::detail
