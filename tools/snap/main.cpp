@@ -5,22 +5,80 @@
 //   snap run FOLDER [MS] -- PROGRAM ... runs a program offscreen and saves a
 //                                       PNG of each top-level window after MS
 //                                       milliseconds (default 1500)
+//   snap screen FOLDER MS COUNT -- PROGRAM ...
+//                                       runs a program on the display it is
+//                                       given (DISPLAY) and saves COUNT
+//                                       pictures of the whole screen, MS
+//                                       milliseconds apart, the first as it
+//                                       starts; then ends the program.
+//                                       tools/snap/desktop sets up the display.
 
 #include "scene.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: snap scene NAME FOLDER\n       snap run FOLDER [MS] -- PROGRAM [ARGS...]\n");
+    std::fprintf(stderr,
+                 "usage: snap scene NAME FOLDER\n       snap run FOLDER [MS] -- PROGRAM [ARGS...]\n"
+                 "       snap screen FOLDER MS COUNT -- PROGRAM [ARGS...]\n");
     std::fprintf(stderr, "scenes: %s\n", snap::SceneNames().join(", ").toUtf8().constData());
     return 2;
+}
+
+// Pictures of the whole screen a fixed time apart while a program runs, so
+// that motion and stacking can be seen.
+int ScreenSeries(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const int every = QString::fromLocal8Bit(argv[3]).toInt();
+    const int count = QString::fromLocal8Bit(argv[4]).toInt();
+    if (every <= 0 || count <= 0 || QString::fromLocal8Bit(argv[5]) != "--")
+        return Usage();
+    QDir().mkpath(folder);
+    QStringList arguments;
+    for (int i = 7; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QString::fromLocal8Bit(argv[6]), arguments);
+    if (!program.waitForStarted()) {
+        std::fprintf(stderr, "snap: the program did not start\n");
+        return 1;
+    }
+    int taken = 0;
+    QTimer timer;
+    const auto take = [&] {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QString path = QDir(folder).filePath(QString("%1.png").arg(taken, 3, 10, QChar('0')));
+        if (screen && screen->grabWindow(0).save(path, "PNG"))
+            std::printf("%s\n", path.toUtf8().constData());
+        std::fflush(stdout);
+        if (++taken >= count)
+            app.quit();
+    };
+    QObject::connect(&timer, &QTimer::timeout, take);
+    timer.start(every);
+    QTimer::singleShot(0, take);
+    app.exec();
+    const bool ended = program.state() == QProcess::NotRunning;
+    if (!ended) {
+        program.terminate();
+        if (!program.waitForFinished(5000))
+            program.kill();
+        program.waitForFinished(5000);
+    }
+    std::printf("program %s, exit status %d\n", ended ? "ended" : "stopped",
+                ended ? program.exitCode() : -1);
+    return 0;
 }
 } // namespace
 
@@ -37,6 +95,8 @@ int main(int argc, char** argv) {
             std::printf("%s\n", file.toUtf8().constData());
         return files.isEmpty() ? 1 : 0;
     }
+    if (command == "screen" && argc >= 7)
+        return ScreenSeries(argc, argv);
     if (command == "run" && argc >= 5) {
         int at = 3;
         QString after = "1500";
