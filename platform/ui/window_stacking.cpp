@@ -42,12 +42,10 @@ QWidget* OwnerWindow(const QWidget* window) {
     return owner && owner->GetSafeHwnd() ? owner->GetSafeHwnd()->window() : nullptr;
 }
 
-void PlaceOnTop(QWidget* window, int depth) {
-    Remove(window);
-    Order().emplace_back(window);
-    if (HasStacking())
-        window->raise();
-    // Owned windows follow their owner up; a chain of owners is short.
+void PlaceOnTop(QWidget* window, int depth);
+
+// Owned windows follow their owner up; a chain of owners is short.
+void PlaceOwnedOnTop(QWidget* window, int depth) {
     if (depth > 16)
         return;
     // In their present order, so that they keep it among themselves.
@@ -63,6 +61,14 @@ void PlaceOnTop(QWidget* window, int depth) {
         PlaceOnTop(other, depth + 1);
 }
 
+void PlaceOnTop(QWidget* window, int depth) {
+    Remove(window);
+    Order().emplace_back(window);
+    if (HasStacking())
+        window->raise();
+    PlaceOwnedOnTop(window, depth);
+}
+
 } // namespace
 
 namespace vyx::detail {
@@ -72,6 +78,15 @@ void StackOnTop(QWidget* window) {
         return;
     DropGone();
     PlaceOnTop(window, 0);
+}
+
+void KeepOwnedAbove(QWidget* window) {
+    if (!window)
+        return;
+    DropGone();
+    Remove(window);
+    Order().emplace_back(window); // where the window manager put it
+    PlaceOwnedOnTop(window, 0);
 }
 
 void StackAtBottom(QWidget* window) {

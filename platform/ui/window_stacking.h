@@ -20,6 +20,9 @@ namespace vyx::detail {
 // A top-level window goes to the top (raised or just shown), with the
 // windows it owns above it.
 void StackOnTop(QWidget* window);
+// A window manager raises a window it activates after the program asked
+// for its order: the windows it owns go back above it.
+void KeepOwnedAbove(QWidget* window);
 // A top-level window goes to the bottom.
 void StackAtBottom(QWidget* window);
 // Tells the system which window owns a new top-level window, so that a

@@ -177,6 +177,8 @@ bool WndHost::Dispatch(QEvent* event) {
     case QEvent::WindowDeactivate: {
         BaseEvent(event);
         const BOOL active = event->type() == QEvent::WindowActivate;
+        if (active && m_self->isWindow())
+            KeepOwnedAbove(m_self);
         if (owner)
             owner->SendMessage(WM_NCACTIVATE, active, 0);
         if (owner)

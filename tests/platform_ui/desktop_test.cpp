@@ -47,6 +47,11 @@ TEST(WindowStacking, AnOwnedWindowStaysAboveItsOwnerWhenTheOwnerIsRaised) {
     EXPECT_GT(StackPosition(&owned), StackPosition(&owner));
     other.BringWindowToTop();
     EXPECT_GT(StackPosition(&other), StackPosition(&owned));
+    // A window manager raises the owner it activates; the owned window follows.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(owner.GetSafeHwnd(), &activate);
+    EXPECT_GT(StackPosition(&owner), StackPosition(&other));
+    EXPECT_GT(StackPosition(&owned), StackPosition(&owner));
     owned.DestroyWindow();
     EXPECT_EQ(StackPosition(&owned), -1);
     other.DestroyWindow();

@@ -47,6 +47,7 @@ struct Pose {
     double mouth = 0;   // 0 closed .. 1 open
     double sway = 0;    // sideways lean of the head, pixels
     double reveal = 1;  // share of the figure shown (appearing)
+    double glitter = 1; // sparks while appearing or vanishing: 0 none .. 1 many
     double sparks = 0;  // 0 none .. 1 many sparks around the hands
     int frame = 0;
 };
@@ -209,8 +210,8 @@ datagen::IndexedCanvas DrawFigure(const Pose& pose) {
             for (int x = 0; x < kWidth; ++x)
                 if (Noise(x, y, 7) >= pose.reveal)
                     out.at(x, y) = k.clear;
-        DrawSparks(out, k, cx, 50, 1 - pose.reveal, pose.frame, 3);
-        DrawSparks(out, k, cx, 25, 1 - pose.reveal, pose.frame, 4);
+        DrawSparks(out, k, cx, 50, (1 - pose.reveal) * pose.glitter, pose.frame, 3);
+        DrawSparks(out, k, cx, 25, (1 - pose.reveal) * pose.glitter, pose.frame, 4);
     }
     out.at(0, kHeight - 1) = k.clear; // the transparent colour is the first pixel
     return out;
@@ -242,6 +243,9 @@ Pose PoseFor(NarratorSet set, int i, int n) {
         break;
     case kSetWDI:
         p.reveal = 1 - Smooth(t * 1.1);
+        // The last picture stays on the background when a narration ends:
+        // nothing of the figure is left in it.
+        p.glitter = i == n - 1 ? 0 : 1;
         break;
     case kSetWTK:
         p.mouth = std::fabs(std::sin(i * kPi / 3));

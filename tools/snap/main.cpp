@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -55,14 +56,19 @@ int ScreenSeries(int argc, char** argv) {
         return 1;
     }
     int taken = 0;
+    QElapsedTimer clock;
+    clock.start();
     QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
     const auto take = [&] {
         QScreen* screen = QGuiApplication::primaryScreen();
         const QString path = QDir(folder).filePath(QString("%1.png").arg(taken, 3, 10, QChar('0')));
+        // The time each was taken, since a slow machine can stretch the gaps.
         if (screen && screen->grabWindow(0).save(path, "PNG"))
-            std::printf("%s\n", path.toUtf8().constData());
+            std::printf("%s at %lld ms\n", path.toUtf8().constData(), clock.elapsed());
         std::fflush(stdout);
-        if (++taken >= count)
+        // The picture after the program ended shows what it left; then the series ends.
+        if (++taken >= count || program.state() == QProcess::NotRunning)
             app.quit();
     };
     QObject::connect(&timer, &QTimer::timeout, take);
