@@ -1,5 +1,6 @@
 #include "shell/main_frame.h"
 
+#include "sheet/sheet_colors_dialog.h"
 #include "shell/main_screen_layout.h"
 #include "shell/runeval_app.h"
 #include "shell/title_window.h"
@@ -83,7 +84,7 @@ void CMainFrame::OnSysCommand(UINT id, LPARAM lParam) {
         return;
     }
     case IDM_SHEET_COLORS:
-        // The character-sheet colour dialog comes with the sheet printer.
+        RunSheetColorsDialog();
         return;
     default:
         CFrameWnd::OnSysCommand(id, lParam);

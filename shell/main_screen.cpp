@@ -2,6 +2,7 @@
 
 #include "kit/window_palette.h"
 #include "platform/core/message_box.h"
+#include "platform/core/profile.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/help_engine.h"
@@ -121,7 +122,8 @@ CPoint MainFramePosition(const CRect& desktop, CSize frameContent) {
 }
 
 CVYXP1View::CVYXP1View()
-    : CFormView(IDD_VYXP1_FORM), m_helpRegions(static_cast<DWORD>(vyx::GetDialogBaseUnits())),
+    : TSheetPrinting<CFormView>(m_sheet, IDD_VYXP1_FORM),
+      m_helpRegions(static_cast<DWORD>(vyx::GetDialogBaseUnits())),
       m_narration(*this, &m_hBackground) {
     if (const CRunevalApp* app = GetRunevalApp())
         m_helpRegions = CHelpRegions(app->m_dialogBaseUnits);
@@ -340,27 +342,15 @@ void CVYXP1View::OnExitButton() {
         parent->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
 }
 
-namespace {
+// --- the character sheet ---
 
-void Subtract(int (&skills)[CVYXP1View::kThiefSkillCount], const int (&amounts)[7]) {
-    for (int i = 0; i < 7; ++i)
-        skills[i] -= amounts[i];
-}
-
-} // namespace
-
-void CVYXP1View::RemoveNoArmorBonus() {
-    Subtract(m_thiefSkills, {5, 0, 0, 10, 5, 0, 10});
-}
-
-void CVYXP1View::ApplyElvenChainPenalty() {
-    Subtract(m_thiefSkills, {20, 5, 5, 10, 10, 5, 20});
-}
-
-void CVYXP1View::ApplyLeatherPenalty() {
-    Subtract(m_thiefSkills, {30, 10, 10, 20, 20, 10, 30});
-}
-
-void CVYXP1View::ApplyMailPenalty() {
-    Subtract(m_thiefSkills, {25, 10, 10, 15, 15, 5, 25});
+void CVYXP1View::PrintCharacterFile(const CString& path) {
+    CVYXP1Doc* document = GetDocument();
+    // The document shows its own message when the file cannot be read.
+    if (!document || !document->OnOpenDocument(path.c_str()))
+        return;
+    if (CProfile("Runeval").GetProfileString("Flags", "DisablePrintPreview", "0") == "1")
+        OnFilePrint();
+    else
+        OnFilePrintPreview();
 }

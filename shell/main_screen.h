@@ -12,6 +12,8 @@
 #include "platform/ui/picture_buttons.h"
 #include "records/char_document.h"
 #include "records/char_record.h"
+#include "sheet/character_sheet.h"
+#include "sheet/sheet_print_view.h"
 #include "shell/main_screen_layout.h"
 #include "shell/main_screen_narration.h"
 
@@ -22,13 +24,12 @@
 // 800 pixels wide or less.
 CPoint MainFramePosition(const CRect& desktop, CSize frameContent);
 
-class CVYXP1View : public CFormView, public ICharacterHost {
+class CVYXP1View : public TSheetPrinting<CFormView>, public ICharacterHost {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 
     static constexpr int kGemCount = static_cast<int>(std::size(mainscreen::kGems));
-    static constexpr int kThiefSkillCount = 8;
 
     CVYXP1View();
     ~CVYXP1View() override;
@@ -56,13 +57,18 @@ public:
     bool RunCommand(UINT command);
     void OnExitButton();
 
-    // The thief-skill working values of the sheet printer, and the armour
-    // adjustments it applies to them.
-    void RemoveNoArmorBonus();
-    void ApplyElvenChainPenalty();
-    void ApplyLeatherPenalty();
-    void ApplyMailPenalty();
-    int m_thiefSkills[kThiefSkillCount] = {};
+    // The character sheet: the print overrides (TSheetPrinting) hand the job
+    // to the sheet printer, which prints a copy of the character record.
+    CCharacterSheet& Sheet() { return m_sheet; }
+    // Loads a character or NPC file into the record and prints its sheet:
+    // directly when Flags/DisablePrintPreview is "1", else in print preview.
+    // A file that fails to load prints nothing.
+    void PrintCharacterFile(const CString& path);
+    // The sheet printer's armour adjustments of its thief-skill values.
+    void RemoveNoArmorBonus() { m_sheet.RemoveNoArmorBonus(); }
+    void ApplyElvenChainPenalty() { m_sheet.ApplyElvenChainPenalty(); }
+    void ApplyLeatherPenalty() { m_sheet.ApplyLeatherPenalty(); }
+    void ApplyMailPenalty() { m_sheet.ApplyMailPenalty(); }
 
     // The busy flag: set while the main screen narrates.
     BOOL IsBusy() const { return m_narration.IsNarrating(); }
@@ -89,6 +95,7 @@ private:
 
     CCharRecord m_charRecord;
     CClassGroupFlags m_classGroups;
+    CCharacterSheet m_sheet{m_charRecord, m_classGroups};
     CDibPainter m_painter;
     CPalette* m_pPalette = nullptr;
     HDIB m_hBackground = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -535,9 +536,14 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     Attach(widget);
     if (WndHost* host = Host())
         host->ctrlId = static_cast<int>(id);
-    if (child)
-        widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
-    else {
+    if (child) {
+        int height = cs.cy;
+        // A drop-down combo box's height in a template includes its list;
+        // the box itself is one field high, as on the original system.
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && (m_style & 0x3) != CBS_SIMPLE)
+            height = std::min(height, combo->sizeHint().height());
+        widget->setGeometry(cs.x, cs.y, cs.cx, height);
+    } else {
         widget->move(cs.x, cs.y);
         widget->resize(std::max(cs.cx, 1), std::max(cs.cy, 1));
         if (!(m_style & WS_THICKFRAME))

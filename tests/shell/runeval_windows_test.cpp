@@ -5,17 +5,20 @@
 #include "kit/narration_window.h"
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/caption_bar.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/display_modes.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/picture_buttons.h"
+#include "platform/ui/print_preview.h"
 #include "platform/ui/sound.h"
 #include "platform/ui/system_menu.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window_stacking.h"
 #include "qt_app.h"
+#include "sheet/sheet_colors_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/main_screen.h"
 #include "shell/runeval_app.h"
@@ -460,23 +463,64 @@ TEST_F(RunevalTest, SystemMenuItemsAndThePrintPreviewSwitch) {
     frame->SendMessage(WM_SYSCOMMAND, IDM_PRINT_PREVIEW, 0);
     EXPECT_EQ(CProfile("Runeval").GetProfileString("Flags", "DisablePrintPreview"), "0");
 
-    // The colour selection and the boxes are present and, for now, show nothing.
-    frame->SendMessage(WM_SYSCOMMAND, IDM_SHEET_COLORS, 0);
+    // The sheet colours: "&Default Colors" and OK write the defaults.
+    {
+        vyx::test::ModalScript modal;
+        modal.Expect(CSheetColorsDlg::IDD, [](CDialog& d) {
+            vyx::test::ClickButton(&d, CSheetColorsDlg::IDC_DEFAULT_COLORS);
+            vyx::test::ClickButton(&d, IDOK);
+        });
+        frame->SendMessage(WM_SYSCOMMAND, IDM_SHEET_COLORS, 0);
+        EXPECT_EQ(CProfile("Runeval").GetProfileInt("Flags", "ColorValue", 0), 6);
+    }
+    // The boxes are present and, for now, show nothing.
     frame->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
     frame->SendMessage(WM_SYSCOMMAND, IDM_CREDITS, 0);
+}
+
+TEST_F(RunevalTest, PrintCharacterFilePrintsOrPreviewsBySwitch) {
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    const CString tamsin = CString(VYX_BUILD_DIR) + "/sample/CD/Samples/Tamsin Orrow.chr";
+    ScriptedPrintDialogs printers;
+    vyx::test::ModalScript modal;
+
+    // "1": the print dialog, then the sheet.
+    CProfile("Runeval").WriteProfileString("Flags", "DisablePrintPreview", "1");
+    printers.PrintAll();
+    view->PrintCharacterFile(tamsin);
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_GE(printers.LastDevice()->GetPagesStarted(), 3u);
+    EXPECT_EQ(view->GetCharRecord().GetName(), "Tamsin Orrow");
+
+    // Anything else: the print preview.
+    CProfile("Runeval").WriteProfileString("Flags", "DisablePrintPreview", "yes");
+    bool previewed = false;
+    modal.Expect(CPrintPreviewDlg::kTemplateId, [&](CDialog& d) {
+        previewed = true;
+        d.EndDialog(IDCANCEL);
+    });
+    view->PrintCharacterFile(tamsin);
+    EXPECT_TRUE(previewed);
+
+    // A file that cannot be read: the document's one message, nothing printed.
+    m_boxes.ExpectContaining("");
+    view->PrintCharacterFile(
+        vyx::ProgramPath(std::filesystem::temp_directory_path() / "no-such-character.chr"));
+    EXPECT_EQ(printers.Devices().size(), 1u);
 }
 
 TEST_F(RunevalTest, ThiefSkillAdjustments) {
     RecordingView* view = StartMainScreen();
     ASSERT_NE(view, nullptr);
-    std::fill(std::begin(view->m_thiefSkills), std::end(view->m_thiefSkills), 100);
+    std::fill(std::begin(view->Sheet().m_thiefSkills), std::end(view->Sheet().m_thiefSkills), 100);
     view->RemoveNoArmorBonus();
     view->ApplyElvenChainPenalty();
     view->ApplyLeatherPenalty();
     view->ApplyMailPenalty();
     const int expected[8] = {20, 75, 75, 45, 50, 80, 15, 100};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(view->m_thiefSkills[i], expected[i]) << i;
+        EXPECT_EQ(view->Sheet().m_thiefSkills[i], expected[i]) << i;
 }
 
 } // namespace

@@ -1,0 +1,223 @@
+#include "sheet/sheet_layout.h"
+
+#include "platform/ui/print.h"
+
+#include <cmath>
+
+namespace {
+
+void MakeFont(CFont& font, int height, int weight, BYTE underline, BYTE family, const char* face) {
+    font.CreateFont(height, 0, 0, 0, weight, 0, underline, 0, 0, 0, 0, 0, family, face);
+}
+
+} // namespace
+
+CSheetFonts::CSheetFonts() {
+    // "TimesNewRoman" without spaces: the roman family picks the face.
+    MakeFont(heading, -240, 700, 0, FF_ROMAN, "TimesNewRoman");
+    MakeFont(boxTitle, -220, 700, 0, FF_ROMAN, "TimesNewRoman");
+    MakeFont(times10Bold, -200, 700, 0, FF_ROMAN, "TimesNewRoman");
+    MakeFont(body, -200, 400, 0, FF_ROMAN, "TimesNewRoman");
+    MakeFont(underlined, -200, 400, 1, FF_ROMAN, "TimesNewRoman");
+    MakeFont(columnHeading, -200, 700, 1, FF_ROMAN, "TimesNewRoman");
+    MakeFont(times8, -160, 400, 0, FF_ROMAN, "TimesNewRoman");
+    MakeFont(superscript, -160, 700, 0, FF_ROMAN, "TimesNewRoman");
+    MakeFont(arial12Bold, -240, 700, 0, FF_SWISS, "Arial");
+    MakeFont(arial11Bold, -220, 700, 0, FF_SWISS, "Arial");
+    MakeFont(arial10Bold, -200, 700, 0, FF_SWISS, "Arial");
+    MakeFont(pageNumber, -200, 400, 0, FF_SWISS, "Arial");
+    MakeFont(arial10Underlined, -200, 400, 1, FF_SWISS, "Arial");
+    rulePen.CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+}
+
+int CSheetLayout::PageBottom() const {
+    return m_pInfo ? m_pInfo->m_rectDraw.bottom : 0;
+}
+
+int CSheetLayout::TextWidth(const CString& text) const {
+    CDC* dc = m_pOutputDC ? m_pOutputDC : m_pAttributeDC;
+    return dc ? dc->GetTextExtent(text).cx : 0;
+}
+
+COLORREF CSheetLayout::SetSheetTextColor(COLORREF color) {
+    if (!m_pOutputDC)
+        return 0;
+    return m_pOutputDC->SetTextColor(color);
+}
+
+void CSheetLayout::TextHere(int x, const CString& text) {
+    if (!m_pOutputDC)
+        return;
+    if (m_bCutAtPageBottom && m_nCurrentLine - m_nLineHeight < PageBottom())
+        return;
+    m_pOutputDC->TextOut(x, m_nCurrentLine, text);
+}
+
+void CSheetLayout::TextLine(int x, const CString& text) {
+    TextHere(x, text);
+    LinesDown(1);
+}
+
+void CSheetLayout::TwoTexts(int x, const CString& label, const CString& value) {
+    if (!m_pOutputDC)
+        return;
+    const COLORREF old = SetSheetTextColor(m_colors[kPrompt]);
+    TextHere(x, label);
+    SetSheetTextColor(m_colors[kValue]);
+    TextHere(x + TextWidth(label), value);
+    SetSheetTextColor(old);
+}
+
+void CSheetLayout::LabelInt(int x, const CString& label, int n) {
+    CString value;
+    value.Format("%d", n);
+    TwoTexts(x, label, value);
+}
+
+void CSheetLayout::ValueInt(int x, int n) {
+    if (!m_pOutputDC)
+        return;
+    CString value;
+    value.Format("%d", n);
+    const COLORREF old = SetSheetTextColor(m_colors[kValue]);
+    TextHere(x, value);
+    SetSheetTextColor(old);
+}
+
+void CSheetLayout::SetColumns(double c0, double c1, double c2, double c3, double c4, double c5,
+                              double c6, double c7) {
+    const double inches[8] = {c0, c1, c2, c3, c4, c5, c6, c7};
+    for (int k = 0; k < 8; ++k)
+        m_nColumns[k] = static_cast<int>(std::trunc(inches[k] * 1440.0)) - 360;
+}
+
+void CSheetLayout::SelectSheetFont(CFont* font) {
+    if (!m_pAttributeDC)
+        return;
+    m_pAttributeDC->SelectObject(font);
+    TEXTMETRIC tm;
+    m_pAttributeDC->GetTextMetrics(&tm);
+    m_nLineHeight = tm.tmHeight + tm.tmExternalLeading;
+    m_nAveCharWidth = tm.tmAveCharWidth;
+}
+
+void CSheetLayout::LinesDown(double k) {
+    m_nCurrentLine -= static_cast<int>(std::trunc(m_nLineHeight * k));
+}
+
+int CSheetLayout::WrapText(CString text, int left, int right) {
+    text.Trim();
+    const int width = right - left;
+    if (!m_pOutputDC) {
+        // 80 twips per character, and one line more.
+        const double perLine = width * 0.0125;
+        const int n =
+            perLine > 0 ? static_cast<int>(text.GetLength() / perLine + 1.0) : text.GetLength() + 1;
+        LinesDown(n);
+        return n;
+    }
+    const COLORREF old = SetSheetTextColor(m_colors[kValue]);
+    int count = 1;
+    const CString last = BreakLines(
+        text, [&](const CString& line) { return TextWidth(line) < width; },
+        [&](const CString& line, bool) {
+            TextHere(left, line);
+            LinesDown(1);
+            ++count;
+        });
+    TextHere(left, last);
+    LinesDown(1);
+    SetSheetTextColor(old);
+    return count;
+}
+
+CString CSheetLayout::BreakLines(const CString& text,
+                                 const std::function<bool(const CString&)>& fits,
+                                 const std::function<void(const CString&, bool)>& line) {
+    CString buffer;
+    int at = 0;
+    for (;;) {
+        const int space = text.Find(' ', at);
+        const int lineBreak = text.Find("\r\n", at);
+        if (space < 0 && lineBreak < 0)
+            break;
+        if (space >= 0 && (lineBreak < 0 || space < lineBreak)) {
+            const CString word = text.Mid(at, space - at + 1);
+            if (fits(buffer + word)) {
+                buffer += word;
+            } else {
+                line(buffer, false);
+                buffer = word;
+            }
+            at = space + 1;
+        } else {
+            const CString word = text.Mid(at, lineBreak - at);
+            if (fits(buffer + word)) {
+                line(buffer + word, true);
+            } else {
+                line(buffer, false);
+                line(word, true);
+            }
+            buffer.Empty();
+            at = lineBreak + 2;
+        }
+    }
+    const CString rest = text.Mid(at);
+    if (fits(buffer + rest))
+        return buffer + rest;
+    line(buffer, false);
+    return rest;
+}
+
+void CSheetLayout::DrawSectionBox(CString title, CFont* font) {
+    if (!m_pOutputDC)
+        return;
+    const COLORREF old = SetSheetTextColor(m_colors[kBox]);
+    SelectSheetFont(font);
+    const int left = m_nColumns[0] - 144;
+    const int right = m_nColumns[7] + 864;
+    const int top = static_cast<int>(std::trunc(m_nLineHeight * 0.75 + m_nSectionTop));
+    int bottom = m_nSectionBottom - m_nLineHeight;
+    if (m_bCutAtPageBottom)
+        bottom = std::max(bottom, PageBottom());
+    CPen pen(PS_SOLID, 15, m_colors[kBox]);
+    CPen* oldPen = m_pOutputDC->SelectObject(&pen);
+    m_pOutputDC->MoveTo(left, top);
+    m_pOutputDC->LineTo(m_nColumns[0] - 40, top);
+    m_pOutputDC->MoveTo(m_nColumns[0] + TextWidth(title) + 20, top);
+    m_pOutputDC->LineTo(right, top);
+    m_pOutputDC->LineTo(right, bottom);
+    m_pOutputDC->LineTo(left, bottom);
+    m_pOutputDC->LineTo(left, top);
+    m_pOutputDC->TextOut(m_nColumns[0], m_nSectionTop + m_nLineHeight, title);
+    m_pOutputDC->SelectObject(oldPen);
+    SetSheetTextColor(old);
+}
+
+void CSheetLayout::DrawRowRule() {
+    if (!m_pOutputDC)
+        return;
+    CPen* old = m_pOutputDC->SelectObject(&m_fonts.rulePen);
+    m_pOutputDC->MoveTo(m_nColumns[0] - 144, m_nCurrentLine);
+    m_pOutputDC->LineTo(m_nColumns[7] + 864, m_nCurrentLine);
+    m_pOutputDC->SelectObject(old);
+}
+
+int CSheetLayout::CenterUnder(CString heading, CString value) const {
+    if (!m_pOutputDC)
+        return 0;
+    heading.Trim();
+    value.Trim();
+    return (TextWidth(heading) - TextWidth(value)) / 2;
+}
+
+void CSheetLayout::DrawPageNumber(int page) {
+    if (m_pOutputDC) {
+        CString text;
+        text.Format("Page %d", page);
+        const COLORREF old = SetSheetTextColor(m_colors[kPlain]);
+        m_pOutputDC->TextOut(10080, PageBottom() + 2 * m_nLineHeight, text);
+        SetSheetTextColor(old);
+    }
+    LinesDown(3);
+}

@@ -1,0 +1,216 @@
+// Whole sheets of the sample characters on recording devices, in print
+// preview and in PDF files.
+
+#include "platform/core/file.h"
+#include "platform/ui/print_preview.h"
+#include "platform/ui/test_driver.h"
+#include "records/catalogue_item.h"
+#include "sheet_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<BYTE> Saved(CVYXP1Doc& document, const std::filesystem::path& path) {
+    EXPECT_TRUE(document.OnSaveDocument(path.string().c_str()));
+    std::vector<BYTE> bytes;
+    vyx::ReadWholeFile(CString(path.string().c_str()), bytes);
+    return bytes;
+}
+
+std::vector<DCRecord> TextRecords(const std::vector<DCRecord>& records) {
+    std::vector<DCRecord> texts;
+    for (const DCRecord& r : records)
+        if (r.kind == DCRecord::Text)
+            texts.push_back(r);
+    return texts;
+}
+
+bool IsRowNumber(const CString& text) {
+    return text.GetLength() >= 2 && text.Right(1) == ")" && isdigit(text[0]);
+}
+
+TEST_F(SheetTest, TamsinOrrowPrintsHerSheetAndStaysAsSheWas) {
+    auto tamsin = Load("Tamsin Orrow");
+    const std::vector<BYTE> before = Saved(*tamsin, m_folder / "before.chr");
+    auto dc = Print(*tamsin);
+    const auto page1 = TextRecords(dc->PageRecords(1));
+    ASSERT_FALSE(page1.empty());
+    EXPECT_EQ(page1.front().text, "Thalondar 2");
+    EXPECT_EQ(page1.front().logical.left, 1080);
+    EXPECT_EQ(page1.back().text, "Page 1");
+    EXPECT_EQ(page1.back().logical.left, 10080);
+    EXPECT_TRUE(Has(dc->PageRecords(1), "22000/30000"));
+    EXPECT_TRUE(Has(dc->PageRecords(1), "5/6"));
+    EXPECT_TRUE(Has(dc->Records(), "Fighter/Thief"));
+    // Pick pockets 60 in elven chain mail: 60 - 20 - 5.
+    EXPECT_TRUE(Has(dc->Records(), "35%"));
+    EXPECT_TRUE(Has(dc->Records(), "18/76"));
+    EXPECT_TRUE(Has(dc->Records(), "2 Cooking"));
+    EXPECT_TRUE(Has(dc->Records(), "3 Wineskin"));
+    EXPECT_TRUE(Has(dc->Records(), "Backpack:"));
+    EXPECT_TRUE(Has(dc->Records(), "(Empty)"));
+    EXPECT_TRUE(Has(dc->Records(), "Character History:"));
+    // The specialized long sword: 3/2 attacks for a fighter of level 5.
+    EXPECT_TRUE(Has(dc->Records(), "3/2"));
+    // Every page ends with its number; the job ends on the page of the last section.
+    const UINT pages = dc->GetPagesStarted();
+    ASSERT_GE(pages, 3u);
+    for (UINT page = 1; page <= pages; ++page) {
+        CString number;
+        number.Format("Page %u", page);
+        EXPECT_EQ(TextRecords(dc->PageRecords(page)).back().text, number);
+    }
+    EXPECT_EQ(Saved(*tamsin, m_folder / "after.chr"), before);
+    std::vector<BYTE> file;
+    vyx::ReadWholeFile(SamplePath("Tamsin Orrow"), file);
+    EXPECT_EQ(file, before);
+}
+
+TEST_F(SheetTest, IdrisFallowmerePrintsTwoSpellBooksHisPortraitAndThreeHistoryPages) {
+    auto idris = Load("Idris Fallowmere");
+    auto dc = Print(*idris);
+    const auto texts = TextRecords(dc->Records());
+    // The book of 121 spells prints as boxes of 120 and 1.
+    std::vector<int> rows;
+    bool inBooks = false;
+    int count = 0;
+    for (const DCRecord& r : texts) {
+        if (r.text == "Spell Books:")
+            inBooks = true, count = 0;
+        else if (r.text == "Inventory Management:")
+            inBooks = false;
+        else if (inBooks && IsRowNumber(r.text))
+            ++count;
+        else if (inBooks && r.text == "Goatskin Spell Book")
+            rows.push_back(count), count = 0;
+    }
+    EXPECT_EQ(rows, (std::vector<int>{120, 1}));
+    // The portrait, framed at the top right of the first history page.
+    bool framed = false;
+    for (const DCRecord& r : dc->Records())
+        framed = framed || (r.kind == DCRecord::Picture && r.device == CRect(1500, 150, 2250, 900));
+    EXPECT_TRUE(framed);
+    EXPECT_EQ(Count(dc->Records(), "Character History:"), 1);
+    EXPECT_EQ(Count(dc->Records(), "Character History Continued:"), 2);
+    // The job ends on the last history page.
+    const UINT pages = dc->GetPagesStarted();
+    EXPECT_TRUE(Has(dc->PageRecords(pages), "Character History Continued:"));
+
+    // Pages 3 and 4 alone are the full job's pages 3 and 4.
+    auto part = Print(*idris, 3, 4);
+    ASSERT_EQ(part->GetPagesStarted(), 2u);
+    EXPECT_EQ(TextRecords(part->PageRecords(1)).back().text, "Page 3");
+    EXPECT_EQ(TextRecords(part->PageRecords(2)).back().text, "Page 4");
+    ExpectSamePage(part->PageRecords(1), dc->PageRecords(3));
+    ExpectSamePage(part->PageRecords(2), dc->PageRecords(4));
+}
+
+TEST_F(SheetTest, SheetsBreakAlikeAtEveryResolutionAndInPdf) {
+    auto idris = Load("Idris Fallowmere");
+    PrinterMetrics at600 = ScriptedPrintDialogs::Sheet300Dpi();
+    at600.dpiX = at600.dpiY = 600;
+    at600.paperWidth *= 2, at600.paperHeight *= 2;
+    at600.printableWidth *= 2, at600.printableHeight *= 2;
+    at600.offsetX *= 2, at600.offsetY *= 2;
+    auto low = Print(*idris);
+    auto high = Print(*idris, 0, 0, at600);
+    ASSERT_EQ(low->GetPagesStarted(), high->GetPagesStarted());
+    for (UINT page = 1; page <= low->GetPagesStarted(); ++page)
+        EXPECT_EQ(Texts(low->PageRecords(page)), Texts(high->PageRecords(page))) << page;
+
+    PrintSettings pdf;
+    pdf.outputFile = (m_folder / "idris.pdf").string().c_str();
+    {
+        CSheetPrintView view(*idris);
+        CPrinterDC printer(pdf);
+        CPrintInfo info;
+        ASSERT_TRUE(view.PrintJob(printer, info));
+    }
+    std::ifstream file(m_folder / "idris.pdf", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    std::size_t pages = 0;
+    for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos;
+         at = text.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, low->GetPagesStarted());
+}
+
+TEST_F(SheetTest, PreviewRedrawsAPageAsItWasAndEndsWithTheLastSection) {
+    ScriptedPrintDialogs printers;
+    vyx::test::ModalScript modal;
+    auto tamsin = Load("Tamsin Orrow");
+    CSheetPrintView view(*tamsin);
+    modal.Expect(CPrintPreviewDlg::kTemplateId, [](CDialog& d) {
+        auto& preview = dynamic_cast<CPrintPreviewDlg&>(d);
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_NEXT);
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_PREV);
+        const auto& drawn = preview.DrawnPages();
+        ASSERT_EQ(drawn.size(), 3u);
+        EXPECT_EQ(drawn[2].page, 1u);
+        ExpectSamePage(drawn[0].records, drawn[2].records);
+        EXPECT_FALSE(Has(drawn[1].records, "Thalondar 2"));
+        d.EndDialog(IDCANCEL);
+    });
+    view.OnFilePrintPreview();
+
+    // Corvan has no history and no portrait: the preview stops on the page
+    // where the history would begin, as the printed sheet does.
+    auto corvan = Load("Corvan Ashgrove");
+    const UINT printed = Print(*corvan)->GetPagesStarted();
+    CSheetPrintView corvanView(*corvan);
+    modal.Expect(CPrintPreviewDlg::kTemplateId, [printed](CDialog& d) {
+        auto& preview = dynamic_cast<CPrintPreviewDlg&>(d);
+        for (UINT i = 0; i < 30 && vyx::test::IsEnabled(&d, AFX_ID_PREVIEW_NEXT); ++i)
+            vyx::test::ClickButton(&d, AFX_ID_PREVIEW_NEXT);
+        EXPECT_EQ(preview.GetCurrentPage(), printed);
+        EXPECT_FALSE(Has(preview.DrawnPages().back().records, "Character History:"));
+        d.EndDialog(IDCANCEL);
+    });
+    corvanView.OnFilePrintPreview();
+}
+
+TEST_F(SheetTest, OutlandishCharactersPrintWithoutCrashOrHang) {
+    CVYXP1Doc document;
+    CCharRecord& r = document.GetCharRecord();
+    constexpr int kHuge = 2147483647;
+    r.SetName("Test");
+    r.SetRace("Dwarf");
+    r.SetClassName("Fighter/Thief/Cleric/Druid/Mage");
+    r.SetStrength(99);
+    r.SetExceptionalStrength(kHuge);
+    r.SetWisdom(kHuge);
+    r.SetLevel1(40);
+    r.SetLevel2(40);
+    r.SetLevel3(40);
+    r.SetLevel4(40);
+    r.SetExperience(kHuge);
+    r.SetGoldPieces(kHuge);
+    r.SetPickPockets(kHuge);
+    auto* spell = new CID;
+    spell->SetName("Bless");
+    spell->m_nLevel = 1;
+    spell->m_nArmorClass = kHuge; // memorized "forever": taller than any page
+    r.GetMemorizedPriestSpells()->Add(spell);
+    auto* weapon = new CID;
+    weapon->SetName("Club");
+    weapon->m_nWeaponUse = 2;
+    r.GetWeapons()->Add(weapon);
+    document.GetClassGroupFlags().m_nFighter = 1;
+    document.GetClassGroupFlags().m_nThief = 1;
+    auto dc = Print(document);
+    EXPECT_LT(dc->GetPagesStarted(), 30u);
+    // The list too tall for a page is cut there, and the sheet goes on.
+    EXPECT_TRUE(Has(dc->Records(), "Cleric/Druid Spells "));
+    EXPECT_TRUE(Has(dc->Records(), "Inventory Management:"));
+    for (const DCRecord& r : dc->Records()) {
+        if (r.kind == DCRecord::Text) {
+            EXPECT_LE(r.device.bottom, 3150 + 60) << r.text.str();
+        }
+    }
+}
+
+} // namespace

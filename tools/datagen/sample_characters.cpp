@@ -1,0 +1,474 @@
+// Three sample characters for the character library and the sheet printer:
+// "Tamsin Orrow", a half-elf fighter/thief; "Corvan Ashgrove", a human
+// cleric of the secondary-skill rules; "Idris Fallowmere", an elf mage with
+// a book of 121 spells and a long history. Their portraits are drawn here
+// into the CD folder's "\Portrait\", the characters are written as "*.chr"
+// files into the CD folder's "\Samples\" and listed in the installed
+// folder's character library ("\Import\Char\"). Items come from the
+// catalogue's sources in data/catalogue, not the compiled store, since the
+// generators run in no fixed order.
+
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
+#include "platform/core/paths.h"
+#include "records/char_document.h"
+#include "records/item_catalogue.h"
+#include "records/spell.h"
+#include "tools/datagen/catalogue_source.h"
+#include "tools/datagen/generator.h"
+#include "tools/datagen/picture_canvas.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace datagen {
+
+namespace {
+
+// The catalogue's sources by category, read once.
+class Catalogue {
+public:
+    explicit Catalogue(const CString& source) : m_folder(vyx::NativePath(source) / "catalogue") {}
+
+    // A copy of the item of that name (trimmed, without regard to case).
+    CID* Copy(const char* category, int code, const char* name) {
+        CatalogueSource& source = Category(category, code);
+        CString wanted = name;
+        wanted.Trim();
+        for (const auto& item : source.records) {
+            CString found = item->GetName();
+            found.Trim();
+            if (found.CompareNoCase(wanted.c_str()) == 0) {
+                auto* copy = new CID;
+                *copy = *item;
+                return copy;
+            }
+        }
+        throw std::runtime_error(std::string("the catalogue has no ") + name + " in " + category);
+    }
+
+    CatalogueSource& Category(const char* category, int code) {
+        auto found = m_sources.find(category);
+        if (found == m_sources.end())
+            found = m_sources.emplace(category, ReadCatalogueFile(m_folder, category, code)).first;
+        return found->second;
+    }
+
+private:
+    std::filesystem::path m_folder;
+    std::map<std::string, CatalogueSource> m_sources;
+};
+
+// Adds the item to a list the record owns.
+void Own(CObArray* list, CID* item) {
+    list->Add(item);
+}
+
+CStringArray Strings(std::initializer_list<const char*> texts) {
+    CStringArray list;
+    for (const char* text : texts)
+        list.Add(text);
+    return list;
+}
+
+// --- portraits ---
+
+// A head-and-shoulders figure in the shared palette; the colours tell the
+// characters apart.
+void DrawPortrait(const CString& path, QColor background, QColor cloak, QColor hair, bool hood,
+                  bool beard) {
+    picture::EnsureGuiApplication();
+    QImage image(180, 180, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(90, 70, 120);
+    glow.setColorAt(0, background.lighter(140));
+    glow.setColorAt(1, background.darker(160));
+    painter.fillRect(image.rect(), glow);
+    // Shoulders and cloak.
+    QPainterPath body;
+    body.moveTo(20, 180);
+    body.cubicTo(30, 130, 60, 118, 90, 118);
+    body.cubicTo(120, 118, 150, 130, 160, 180);
+    body.closeSubpath();
+    painter.setPen(QPen(cloak.darker(180), 2));
+    painter.setBrush(cloak);
+    painter.drawPath(body);
+    // Neck and face.
+    const QColor skin(222, 182, 146);
+    painter.setBrush(skin.darker(110));
+    painter.drawRect(80, 100, 20, 22);
+    painter.setBrush(skin);
+    painter.drawEllipse(QRectF(62, 42, 56, 68));
+    // Hair or hood.
+    painter.setBrush(hood ? cloak.darker(120) : hair);
+    QPainterPath top;
+    top.moveTo(58, 80);
+    top.cubicTo(52, 30, 128, 30, 122, 80);
+    top.cubicTo(116, 52, 64, 52, 58, 80);
+    painter.drawPath(top);
+    if (beard) {
+        painter.setBrush(hair);
+        QPainterPath chin;
+        chin.moveTo(68, 90);
+        chin.cubicTo(70, 124, 110, 124, 112, 90);
+        chin.cubicTo(100, 104, 80, 104, 68, 90);
+        painter.drawPath(chin);
+    }
+    // Eyes and mouth.
+    painter.setPen(QPen(QColor(40, 30, 24), 2));
+    painter.drawLine(76, 74, 84, 74);
+    painter.drawLine(96, 74, 104, 74);
+    painter.drawArc(QRectF(80, 88, 20, 10), 200 * 16, 140 * 16);
+    painter.end();
+    picture::WritePicture(path, image);
+}
+
+// --- the characters ---
+
+void Tamsin(CCharRecord& r, CClassGroupFlags& flags, Catalogue& catalogue,
+            const CString& portrait) {
+    r.SetName("Tamsin Orrow");
+    r.SetRace("Half-Elf");
+    r.SetClassName("Fighter/Thief");
+    r.SetGender("Female");
+    r.SetAlignment("Chaotic Good");
+    r.SetLevel1(5);
+    r.SetLevel2(6);
+    r.SetExperience(20000);
+    r.SetStrength(18);
+    r.SetExceptionalStrength(76);
+    r.SetDexterity(17);
+    r.SetConstitution(15);
+    r.SetIntelligence(13);
+    r.SetWisdom(10);
+    r.SetCharisma(12);
+    r.SetHeight(65);
+    r.SetWeight(128);
+    r.SetAge(27);
+    r.SetHitPoints(41);
+    r.SetMaxHitPoints(41);
+    r.SetArmorClass(3);
+    r.SetDexterityModifiedAC(8);
+    r.SetBaseArmorClass(10);
+    r.SetBaseThac0(16);
+    r.SetMeleeThac0(16);
+    r.SetMissileThac0(16);
+    r.SetSaveParalyzation(11);
+    r.SetSaveRodStaffWand(12);
+    r.SetSavePetrification(12);
+    r.SetSaveBreathWeapon(13);
+    r.SetSaveSpell(13);
+    r.SetBaseMove(12);
+    r.SetEncumberedMove("9");
+    r.SetBasePickPockets(45);
+    r.SetBaseOpenLocks(40);
+    r.SetBaseFindRemoveTraps(30);
+    r.SetBaseMoveSilently(40);
+    r.SetBaseHideInShadows(30);
+    r.SetBaseDetectNoise(20);
+    r.SetBaseClimbWalls(75);
+    r.SetBaseReadLanguages(10);
+    r.SetPickPockets(60);
+    r.SetOpenLocks(52);
+    r.SetFindRemoveTraps(40);
+    r.SetMoveSilently(50);
+    r.SetHideInShadows(40);
+    r.SetDetectNoise(25);
+    r.SetClimbWalls(85);
+    r.SetReadLanguages(20);
+    r.SetSkillSystem("Nonweapon");
+    r.SetWeaponProficiencies(Strings({"Long sword", "Dagger or Dirk", "Short bow"}));
+    r.SetWeaponSpecializations(Strings({"Long sword"}));
+    r.SetNonweaponProficiencies(Strings({"1 Cooking", "1 Cooking", "1 Swimming"}));
+    r.SetPlatinumPieces(4);
+    r.SetGoldPieces(137);
+    r.SetElectrumPieces(2);
+    r.SetSilverPieces(25);
+    r.SetCopperPieces(60);
+    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Long sword"));
+    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Dagger or Dirk"));
+    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Short bow"));
+    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Flight arrows"));
+    Own(r.GetArmor(), catalogue.Copy("BunArm", 0, "Elven Chain Mail"));
+    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Backpack"));
+    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Rope, Hemp (50 ft)"));
+    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Belt pouch, small"));
+    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Wineskin"));
+    r.SetWornItemNames(Strings({"Elven Chain Mail"}));
+    r.SetInventoryLines(Strings({"Items Worn", " Elven Chain Mail", "Items Readied", " Long sword",
+                                 " Dagger or Dirk", " Short bow", "Items Carried", " Backpack",
+                                 "  Rope, Hemp (50 ft)", " Belt pouch, small", " Wineskin",
+                                 " Wineskin", " Wineskin", " 20 Flight arrows",
+                                 "Daily Food and Lodging", " Inn stay, common (per day)"}));
+    r.SetHistory(
+        "Tamsin grew up on the river barges below Corwick, where her father ran cargo and her "
+        "mother, an elf of the western woods, kept the accounts and the knives. She learned to "
+        "swim before she could read and to cook for a crew of twelve before she was ten.\r\n"
+        "When the barge guild fell to a quarrel over tolls she took her mother's sword and her "
+        "father's nimble fingers to the road, and has since earned her keep guarding caravans, "
+        "opening doors that were meant to stay shut, and never once losing a wager she meant to "
+        "win.");
+    r.SetPortraitFile(portrait);
+    flags.m_nFighter = 1;
+    flags.m_nThief = 1;
+    flags.m_nRogueGroup = 1;
+}
+
+void Corvan(CCharRecord& r, CClassGroupFlags& flags, Catalogue& catalogue) {
+    r.SetName("Corvan Ashgrove");
+    r.SetRace("Human");
+    r.SetClassName("Cleric");
+    r.SetGender("Male");
+    r.SetAlignment("Lawful Good");
+    r.SetLevel1(5);
+    r.SetExperience(14200);
+    r.SetStrength(13);
+    r.SetDexterity(9);
+    r.SetConstitution(15);
+    r.SetIntelligence(11);
+    r.SetWisdom(17);
+    r.SetCharisma(14);
+    r.SetHeight(70);
+    r.SetWeight(180);
+    r.SetAge(41);
+    r.SetHitPoints(29);
+    r.SetMaxHitPoints(33);
+    r.SetArmorClass(4);
+    r.SetDexterityModifiedAC(10);
+    r.SetBaseArmorClass(10);
+    r.SetBaseThac0(18);
+    r.SetMeleeThac0(18);
+    r.SetMissileThac0(18);
+    r.SetSaveParalyzation(9);
+    r.SetSaveRodStaffWand(13);
+    r.SetSavePetrification(12);
+    r.SetSaveBreathWeapon(15);
+    r.SetSaveSpell(14);
+    r.SetBaseMove(12);
+    r.SetEncumberedMove("9");
+    r.SetSkillSystem("Secondary");
+    // The secondary-skill rules keep the languages in the secondary skills.
+    r.SetSecondarySkills(Strings({"Common", "Dwarvish"}));
+    r.SetNonweaponProficiencies(Strings({"Farmer"}));
+    r.SetWeaponProficiencies(Strings({"Footman's mace", "Sling"}));
+    r.SetGoldPieces(42);
+    r.SetSilverPieces(18);
+    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Footman's mace"));
+    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Sling"));
+    Own(r.GetArmor(), catalogue.Copy("Armor", 880, "Chain mail"));
+    r.SetWornItemNames(Strings({"Chain mail"}));
+    CatalogueSource& priest = catalogue.Category("Priest", 885);
+    // The first spells of the first two levels; the first is memorized three times.
+    int taken = 0;
+    for (const auto& spell : priest.records) {
+        if (spell->m_nLevel < 1 || spell->m_nLevel > 2 || taken >= 4)
+            continue;
+        auto* copy = new CID;
+        *copy = *spell;
+        copy->m_nArmorClass = taken == 0 ? 3 : 1;
+        r.GetMemorizedPriestSpells()->Add(copy);
+        ++taken;
+    }
+    r.SetInventoryLines(Strings({"Items Worn", " Chain mail", "Items Readied", " Footman's mace",
+                                 "Items Carried", " Sling", " Holy symbol, wooden"}));
+    flags.m_nPriestGroup = 1;
+}
+
+CString IdrisHistory() {
+    // Three pages of the mage's life, told in the sheet's own words.
+    static const char* paragraphs[] = {
+        "Idris Fallowmere was born under the silver birches of the Lannath wood, the youngest "
+        "child of a family of lamp-makers whose lanterns hang in every hall of the elven "
+        "courts. As a child he spent more time taking the lamps apart than making them, and his "
+        "mother said that he had been born asking why the light stayed in the glass.",
+        "At forty he left the wood to study under the hedge-wizard Marrow of the Greyfen, a "
+        "patient old woman who kept bees, goats and an untidy library in a mill that no longer "
+        "ground anything. For twelve years he copied her books by candlelight, learned the "
+        "names of the winds and the tempers of the fire, and burned his eyebrows off twice.",
+        "When Marrow died she left him her library, a goat named Thistle and a letter that he "
+        "has never shown anyone. He sold the mill, kept the goat and the books, and set out to "
+        "find the three missing volumes of her great work on the binding of light, which had "
+        "been stolen from her by a former pupil decades before.",
+        "The search took him to the salt cities of the south coast, where he spent a winter "
+        "cataloguing a merchant prince's collection in exchange for a single page of notes; to "
+        "the drowned towers of Vell, where he learned to breathe through a reed and to distrust "
+        "anything that smiles from under water; and to the high passes of the Dunmarch, where "
+        "he lost two fingers' worth of feeling to the cold and found the second volume in the "
+        "saddlebag of a frozen courier.",
+        "Along the way he gathered spells the way other travellers gather stories. He trades "
+        "them freely with any wizard who will trade back, and keeps every one of them in a "
+        "heavy book bound in goatskin, which he carries everywhere and sleeps with under his "
+        "head. Friends have pointed out that a book of more than a hundred spells is an "
+        "unreasonable thing to carry up a mountain; Idris points out that the mountain has not "
+        "complained.",
+        "He is courteous, absent-minded and stubborn, slow to anger and slower to forget. He "
+        "speaks softly, eats little, and will talk for an hour about the colour of a flame to "
+        "anyone who does not escape in time. Companions find him good company on the road and "
+        "maddening company in a library.",
+        "The third volume is said to lie somewhere beneath the ruined observatory of Caer "
+        "Ithrel, guarded by whatever the former pupil became. Idris has made no secret of his "
+        "intention to go there, and no secret either of his hope that someone sensible will come "
+        "with him.",
+    };
+    CString history;
+    // Long enough for three printed pages: his companions tell the tale
+    // again at every fireside.
+    for (int telling = 0; telling < 4; ++telling)
+        for (const char* paragraph : paragraphs) {
+            if (!history.IsEmpty())
+                history += "\r\n";
+            history += paragraph;
+        }
+    return history;
+}
+
+void Idris(CCharRecord& r, CClassGroupFlags& flags, Catalogue& catalogue, const CString& portrait) {
+    r.SetName("Idris Fallowmere");
+    r.SetRace("Elf");
+    r.SetClassName("Mage");
+    r.SetGender("Male");
+    r.SetAlignment("Neutral Good");
+    r.SetLevel1(9);
+    r.SetExperience(140000);
+    r.SetStrength(9);
+    r.SetDexterity(16);
+    r.SetConstitution(12);
+    r.SetIntelligence(18);
+    r.SetWisdom(19);
+    r.SetCharisma(11);
+    r.SetHeight(62);
+    r.SetWeight(105);
+    r.SetAge(212);
+    r.SetHitPoints(24);
+    r.SetMaxHitPoints(24);
+    r.SetArmorClass(8);
+    r.SetDexterityModifiedAC(8);
+    r.SetBaseArmorClass(10);
+    r.SetBaseThac0(18);
+    r.SetMeleeThac0(18);
+    r.SetMissileThac0(17);
+    r.SetSaveParalyzation(13);
+    r.SetSaveRodStaffWand(9);
+    r.SetSavePetrification(11);
+    r.SetSaveBreathWeapon(13);
+    r.SetSaveSpell(10);
+    r.SetBaseMove(12);
+    r.SetEncumberedMove("12");
+    r.SetSkillSystem("Nonweapon");
+    r.SetWeaponProficiencies(Strings({"Quarterstaff"}));
+    r.SetNonweaponProficiencies(Strings({"1 Spellcraft", "1 Ancient History", "1 Astrology"}));
+    r.SetGoldPieces(310);
+    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Quarterstaff"));
+    const char* title = "Goatskin Spell Book";
+    auto* book = new CSpellBook;
+    book->m_strTitle = title;
+    book->m_nPagesUsed = 121;
+    CatalogueSource& wizard = catalogue.Category("Wizard", 882);
+    for (const auto& spell : wizard.records) {
+        if (book->m_spells.GetSize() >= 121)
+            break;
+        if (spell->m_nLevel < 1)
+            continue;
+        auto* copy = new CID;
+        *copy = *spell;
+        book->m_spells.Add(copy);
+    }
+    if (book->m_spells.GetSize() != 121)
+        throw std::runtime_error("the wizard spells are fewer than 121");
+    r.GetSpellBooks()->Add(book);
+    int memorized = 0;
+    for (const auto& spell : wizard.records) {
+        if (spell->m_nLevel < 1 || spell->m_nLevel > 5 || memorized >= 8)
+            continue;
+        auto* copy = new CID;
+        *copy = *spell;
+        r.GetMemorizedWizardSpells()->Add(copy);
+        ++memorized;
+    }
+    r.SetInventoryLines(
+        Strings({"Items Worn", " Robe, plain", "Items Readied", " Quarterstaff", "Items Carried",
+                 " Goatskin Spell Book", " Pouch, herb", "Animals", " Thistle (goat)"}));
+    r.SetHistory(IdrisHistory());
+    r.SetPortraitFile(portrait);
+    flags.m_nWizardGroup = 1;
+}
+
+// --- writing ---
+
+void SaveCharacter(CVYXP1Doc& document, const CString& path) {
+    if (!document.OnSaveDocument(path.c_str()))
+        throw std::runtime_error("cannot write " + path.str());
+}
+
+void BuildSamples(const Folders& folders) {
+    Catalogue catalogue(folders.source);
+    const auto native = [](const CString& root, const char* a, const char* b = nullptr) {
+        std::filesystem::path path = vyx::NativePath(root) / a;
+        if (b)
+            path /= b;
+        return vyx::ProgramPath(path);
+    };
+    const CString portraits = native(folders.cd, "Portrait");
+    const CString samples = native(folders.cd, "Samples");
+    const CString library = native(folders.install, "Import", "Char");
+    MakeFolders(portraits);
+    MakeFolders(samples);
+    MakeFolders(library);
+
+    const CString tamsinPortrait = portraits + "\\Tamsin Orrow.bmp";
+    const CString idrisPortrait = portraits + "\\Idris Fallowmere.bmp";
+    DrawPortrait(tamsinPortrait, QColor(70, 110, 60), QColor(120, 40, 30), QColor(150, 90, 40),
+                 false, false);
+    DrawPortrait(idrisPortrait, QColor(40, 60, 120), QColor(60, 40, 110), QColor(220, 220, 210),
+                 true, true);
+
+    struct Sample {
+        const char* name;
+        const char* dataFile;
+    };
+    const Sample list[] = {{"Tamsin Orrow", "00000011.dat"},
+                           {"Corvan Ashgrove", "00000012.dat"},
+                           {"Idris Fallowmere", "00000013.dat"}};
+    CStringArray names, files;
+    for (const Sample& sample : list) {
+        CVYXP1Doc document;
+        CCharRecord& record = document.GetCharRecord();
+        CClassGroupFlags& flags = document.GetClassGroupFlags();
+        const CString name = sample.name;
+        if (name == "Tamsin Orrow")
+            Tamsin(record, flags, catalogue, tamsinPortrait);
+        else if (name == "Corvan Ashgrove")
+            Corvan(record, flags, catalogue);
+        else
+            Idris(record, flags, catalogue, idrisPortrait);
+        SaveCharacter(document, samples + "\\" + name + ".chr");
+        SaveCharacter(document, library + "\\" + sample.dataFile);
+        names.Add(name);
+        files.Add(sample.dataFile);
+    }
+    // The character library's index: the display names, then the data files.
+    CFile file;
+    if (!file.Open(library + "\\index.ich", CFile::modeCreate | CFile::modeWrite))
+        throw std::runtime_error("cannot write the character library's index");
+    CArchive ar(&file, CArchive::store);
+    names.Serialize(ar);
+    files.Serialize(ar);
+    ar.Close();
+    file.Close();
+}
+
+const RegisterGenerator registerSamples("sample characters", BuildSamples);
+
+} // namespace
+
+} // namespace datagen
