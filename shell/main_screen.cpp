@@ -1,5 +1,7 @@
 #include "shell/main_screen.h"
 
+#include "dice/dice_roll_dialog.h"
+#include "dice/roll_tables_dialog.h"
 #include "kit/window_palette.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
@@ -335,7 +337,22 @@ bool CVYXP1View::RunCommand(UINT command) {
     return true;
 }
 
-void CVYXP1View::OnToolCommand(UINT) {}
+void CVYXP1View::OnToolCommand(UINT command) {
+    switch (command) {
+    case IDC_DICE_ROLLS: {
+        CDiceRollDlg dialog;
+        dialog.DoModal();
+        break;
+    }
+    case IDC_TABLE_ROLLS: {
+        CRollTablesDlg dialog;
+        dialog.DoModal();
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 void CVYXP1View::OnExitButton() {
     if (CWnd* parent = GetParent())

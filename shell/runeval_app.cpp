@@ -106,7 +106,3 @@ void CRunevalApp::OnHelp() {
     WinHelp(m_pMainWnd, vyx::ProgramHelpFilePath(), HELP_CONTEXT,
             HID_BASE_RESOURCE + IDR_MAINFRAME);
 }
-
-void MoveWindowDoubled(CWnd* window, int x, int y) {
-    window->SetWindowPos(&CWnd::wndTop, 2 * x, 2 * y, 0, 0, SWP_NOSIZE);
-}

@@ -56,7 +56,3 @@ private:
 
 // The running application object, or null (tools and most tests have none).
 CRunevalApp* GetRunevalApp();
-
-// Moves a window to twice the given position in its parent, keeping its
-// size, on top of its siblings.
-void MoveWindowDoubled(CWnd* window, int x, int y);

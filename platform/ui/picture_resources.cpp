@@ -214,6 +214,7 @@ void RegisterBuiltInPictures() {
     RegisterBitmapResource(kGemDown, [] { return Gem(24, Shared(112), Shared(16), kDark, 1); });
     RegisterBitmapResource(kGemAlternate,
                            [] { return Gem(24, Shared(247), Shared(248), kDark, 0); });
+    RegisterBitmapResource(kGemGlow, [] { return Gem(24, Shared(241), Shared(22), kDark, 0); });
     RegisterBitmapResource(kRadioLargeLit,
                            [] { return Gem(24, Shared(241), Shared(237), kDark, 0); });
     RegisterBitmapResource(kRadioLargeDark,

@@ -18,6 +18,7 @@ inline constexpr UINT kGemAlternate = 491;
 inline constexpr UINT kExitUp = 493; // 138 by 26
 inline constexpr UINT kExitDown = 494;
 inline constexpr UINT kExitAlternate = 495;
+inline constexpr UINT kGemGlow = 506;            // 24 by 24, the dice roller's pressed look
 inline constexpr UINT kBlankTile = 507;          // 30 by 30
 inline constexpr UINT kLargeDigit0 = 541;        // 541..550, 16 by 16
 inline constexpr UINT kSlashGlyph = 589;         // 10 by 10

@@ -3,10 +3,10 @@
 // of about the same length otherwise), and the scripts whose steps are timed
 // to those sounds. Both go into the CD folder's Wizard folder.
 
+#include "kit/narrator_frames.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
-#include "kit/narrator_frames.h"
 #include "tools/datagen/generator.h"
 
 #include <cstdlib>
@@ -249,13 +249,18 @@ void WriteScript(const CString& path, const std::vector<std::vector<Step>>& entr
 void WriteNarration(const datagen::Folders& folders) {
     CString wizard = folders.cd + "/Wizard";
     datagen::MakeFolders(wizard);
-    for (const Script& script : ReadScripts(folders.source + "/narration/main_screen.txt")) {
-        std::vector<std::vector<Step>> entries;
-        for (const Entry& entry : script.entries) {
-            WriteSound(wizard, entry);
-            entries.push_back(TimedSteps(entry, WaveMillis(wizard + "/" + entry.sound.c_str())));
+    // Every text of the narration folder holds the scripts of one window or more.
+    const CString sources = folders.source + "/narration";
+    for (const CString& name : vyx::ListFiles(sources, "*.txt")) {
+        for (const Script& script : ReadScripts(sources + "/" + name)) {
+            std::vector<std::vector<Step>> entries;
+            for (const Entry& entry : script.entries) {
+                WriteSound(wizard, entry);
+                entries.push_back(
+                    TimedSteps(entry, WaveMillis(wizard + "/" + entry.sound.c_str())));
+            }
+            WriteScript(wizard + "/" + script.name.c_str(), entries);
         }
-        WriteScript(wizard + "/" + script.name.c_str(), entries);
     }
 }
 

@@ -27,6 +27,10 @@ QFont SerifFont(int pixelSize, bool bold = false, bool italic = false);
 void DrawCaption(QPainter& painter, const QString& caption, const QRect& box, QFont font,
                  const QColor& colour);
 
+// The old parchment the program's pictures are drawn on: a wash with
+// stains and fibres (the same on every build) and darker edges.
+void PaintParchment(QPainter& painter, int width, int height);
+
 // Writes an 8-bit picture file in the shared palette; throws on failure.
 void WritePicture(const CString& path, const QImage& image);
 

@@ -24,6 +24,7 @@
 namespace {
 
 using datagen::picture::DrawCaption;
+using datagen::picture::PaintParchment;
 using datagen::picture::SerifFont;
 
 constexpr int kScrollWidth = 780;
@@ -33,7 +34,6 @@ constexpr int kTitleHeight = 480;
 
 const QColor kInk(70, 38, 18);
 const QColor kTitleInk(120, 28, 18);
-const QColor kParchment(232, 212, 164);
 
 // The text painted beside a gem, with the letter of its Alt key marked.
 // The marks of the template's captions are not all the keys the main screen
@@ -75,39 +75,6 @@ int RegionRight(UINT command) {
             return region.right;
     }
     return kScrollWidth - 20;
-}
-
-void PaintParchment(QPainter& painter, int width, int height) {
-    QLinearGradient wash(0, 0, 0, height);
-    wash.setColorAt(0.0, QColor(214, 188, 136));
-    wash.setColorAt(0.18, kParchment);
-    wash.setColorAt(0.82, kParchment);
-    wash.setColorAt(1.0, QColor(210, 184, 132));
-    painter.fillRect(0, 0, width, height, wash);
-
-    // Stains and fibres, the same on every build.
-    std::mt19937 random(1987);
-    std::uniform_int_distribution<int> x(0, width), y(0, height), radius(8, 46), tone(0, 1);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 70; ++i) {
-        const QColor colour = tone(random) ? QColor(196, 164, 112, 40) : QColor(246, 232, 196, 50);
-        const int r = radius(random);
-        QRadialGradient stain(x(random), y(random), r);
-        stain.setColorAt(0, colour);
-        stain.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
-        painter.setBrush(stain);
-        painter.drawEllipse(stain.center(), r, r);
-    }
-
-    // Darker edges, as an old sheet has.
-    QLinearGradient left(0, 0, 40, 0);
-    left.setColorAt(0, QColor(150, 110, 60, 150));
-    left.setColorAt(1, QColor(150, 110, 60, 0));
-    painter.fillRect(0, 0, 40, height, left);
-    QLinearGradient right(width - 40, 0, width, 0);
-    right.setColorAt(0, QColor(150, 110, 60, 0));
-    right.setColorAt(1, QColor(150, 110, 60, 150));
-    painter.fillRect(width - 40, 0, 40, height, right);
 }
 
 // A wooden roller across the sheet.

@@ -1,0 +1,60 @@
+#pragma once
+// The dice windows in tests: the program's folders as registered services,
+// the windows' pictures copied from the built sample data, and throwaway
+// table files for every id the map lists.
+
+#include "tables_fixture.h"
+
+#include "dice/table_set.h"
+#include "kit/program_services.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/test_driver.h"
+#include "tests/platform_ui/qt_app.h"
+
+class TestProgram : public CProgramServices {
+public:
+    TestProgram(CString install, CString cd) : m_install(std::move(install)), m_cd(std::move(cd)) {}
+    CString InstallFolder() const override { return m_install; }
+    CString CdFolder() const override { return m_cd; }
+    CFont* FixedFont() override { return nullptr; }
+    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
+
+private:
+    CString m_install;
+    CString m_cd;
+};
+
+class DialogsTest : public TablesTest {
+protected:
+    void SetUp() override {
+        TablesTest::SetUp();
+        TestApp();
+        std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
+        for (const char* picture : {"RollTabl.BMP", "DiRoll.BMP", "Rolls.BMP"})
+            std::filesystem::copy_file(std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" /
+                                           "Bitmaps" / picture,
+                                       m_root / "cd" / "Bitmaps" / picture);
+        m_program = std::make_unique<TestProgram>(Install(), Cd());
+        RegisterProgramServices(m_program.get());
+    }
+    void TearDown() override { RegisterProgramServices(nullptr); }
+
+    // Every table of the map, its rows spread evenly over 1 to 100; the
+    // height, weight and age tables hold a row per race.
+    void WriteEveryTable() const {
+        for (const TableFileEntry& entry : CTableSet::TableFiles()) {
+            std::string rows;
+            const bool byRace = entry.id == 10011 || (entry.id % 1000 == 10 && entry.id > 10000);
+            if (byRace) {
+                int i = 0;
+                for (const char* race : {"Dwarf", "Elf", "Gnome", "Half-elf", "Halfling", "Human"})
+                    rows += Row(race, i + 1, i + 1, 40 + 10 * i), ++i;
+            } else {
+                rows = Evenly(entry.rows, 100 / entry.rows + 1);
+            }
+            WriteTable(entry.file, rows);
+        }
+    }
+
+    std::unique_ptr<TestProgram> m_program;
+};
