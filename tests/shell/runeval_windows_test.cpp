@@ -52,6 +52,8 @@ public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     std::vector<UINT> tools;
+    // The main screen's own handling of a tool command.
+    void RunTool(UINT command) { CVYXP1View::OnToolCommand(command); }
 
 protected:
     void OnToolCommand(UINT command) override { tools.push_back(command); }
@@ -644,6 +646,23 @@ TEST_F(RunevalTest, TheCaptionsIconOpensTheProgramsMenuAndItsItemsWork) {
                                     "Print Preview Character Sheets", "-", "&Close\tAlt+F4"}));
     EXPECT_TRUE(menus->checked);
     EXPECT_EQ(CProfile("Runeval").GetProfileString("Flags", "WizardRan"), "0");
+}
+
+TEST_F(RunevalTest, DiceRollsAndTableRollsOpenTheirWindowsWithoutAParent) {
+    RecordingView* view = StartMainScreen();
+    ASSERT_NE(view, nullptr);
+    WritePicture(m_root / "cd" / "Bitmaps" / "DiRoll.BMP", 784, 552);
+    WritePicture(m_root / "cd" / "Bitmaps" / "RollTabl.BMP", 792, 536);
+    vyx::test::ModalScript script;
+    for (UINT templateId : {253u, 254u})
+        script.Expect(templateId, [templateId](CDialog& dialog) {
+            EXPECT_EQ(dialog.m_pParentWnd, nullptr) << templateId;
+            dialog.EndDialog(IDCANCEL);
+        });
+    view->RunTool(IDC_DICE_ROLLS);
+    view->RunTool(IDC_TABLE_ROLLS);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_TRUE(script.Problems().empty());
 }
 
 } // namespace
