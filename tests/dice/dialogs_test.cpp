@@ -221,6 +221,25 @@ TEST_F(DialogsTest, SpellFailureTakesTheCasterLevelAndCancelShowsNothing) {
     EXPECT_TRUE(script.Problems().empty());
 }
 
+TEST_F(DialogsTest, TheSeventhTurningLevelAnswersSixWhateverItsButtonId) {
+    ModalScript script;
+    script.Expect(IDD_ROLL_TABLES, [](CDialog& d) {
+        static_cast<CRollTablesDlg&>(d).RollPlayer61();
+        d.EndDialog(IDCANCEL);
+    });
+    script.Expect(281, Pick({1007}));
+    script.Expect(IDD_TURN_UNDEAD, [](CDialog& d) {
+        auto& turning = static_cast<CTurnUndeadDlg&>(d);
+        EXPECT_EQ(turning.m_nLevelColumn, 6);
+        EXPECT_EQ(ShownTitle(d), "ZKQ Table 61: Turning Undead");
+        EXPECT_EQ(Lines(turning.m_list).size(), 15u);
+        d.EndDialog(IDCANCEL);
+    });
+    CRollTablesDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+}
+
 TEST_F(DialogsTest, TreasureTypesWithoutAGeneratorSaysSo) {
     RegisterTreasureGenerator({});
     ScriptedMessageBoxes boxes;
