@@ -120,13 +120,8 @@ void CBitmapDialog::OnShowWindow(BOOL show, UINT status) {
 BOOL CBitmapDialog::OnEraseBkgnd(CDC* dc) {
     if (!m_hBackground)
         return TRUE;
-    auto* header = GlobalLock(m_hBackground);
-    CRect source(0, 0, CDibPainter::DIBWidth(header), CDibPainter::DIBHeight(header));
-    GlobalUnlock(m_hBackground);
     DrawNarratorSprite();
-    CRect destination = source;
-    m_backgroundPainter.m_noStretch = 1;
-    m_backgroundPainter.PaintDIB(dc, &destination, m_hBackground, &source, m_pBackgroundPalette);
+    PaintPictureAtOrigin(m_backgroundPainter, dc, m_hBackground, m_pBackgroundPalette);
     return TRUE;
 }
 

@@ -17,6 +17,22 @@ CPalette* MakeBackgroundPalette(CDibPainter& painter, HDIB picture, CWnd& wnd) {
     return palette;
 }
 
+CSize PictureSize(HDIB picture) {
+    if (!picture)
+        return CSize(0, 0);
+    auto* header = GlobalLock(picture);
+    const CSize size(CDibPainter::DIBWidth(header), CDibPainter::DIBHeight(header));
+    GlobalUnlock(picture);
+    return size;
+}
+
+void PaintPictureAtOrigin(CDibPainter& painter, CDC* dc, HDIB picture, CPalette* palette) {
+    CRect source(CPoint(0, 0), PictureSize(picture));
+    CRect destination = source;
+    painter.m_noStretch = 1;
+    painter.PaintDIB(dc, &destination, picture, &source, palette);
+}
+
 HDIB DigitGlyphs::Get(int glyph) const {
     if (glyph >= 0 && glyph < 10)
         return small[glyph];

@@ -10,6 +10,12 @@
 // window exists; null when the picture has no colour table.
 CPalette* MakeBackgroundPalette(CDibPainter& painter, HDIB picture, CWnd& wnd);
 
+// The width and height of a picture; 0 by 0 without one.
+CSize PictureSize(HDIB picture);
+// Draws the whole picture at its own size at the device's origin: the
+// background of a picture window.
+void PaintPictureAtOrigin(CDibPainter& painter, CDC* dc, HDIB picture, CPalette* palette);
+
 // The glyph pictures of a window's digit displays.
 struct DigitGlyphs {
     HDIB small[10] = {};

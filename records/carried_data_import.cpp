@@ -10,14 +10,6 @@
 
 namespace {
 
-bool Contains(const CStringArray& names, const CString& name) {
-    for (const CString& entry : names) {
-        if (entry == name)
-            return true;
-    }
-    return false;
-}
-
 // Appends the catalogue's loaded items to `known`, which takes them over.
 void TakeItems(CIDRay& catalogue, CObArray& known) {
     for (CObject* item : catalogue.m_items)
@@ -43,6 +35,38 @@ void AddToCustomItemFile(const CID& item, int category) {
     *copy = item;
     file.m_items.Add(copy);
     file.AddCustomItem(category, file.m_items);
+}
+
+bool ContainsName(const CStringArray& names, const CString& name) {
+    for (const CString& entry : names) {
+        if (entry == name)
+            return true;
+    }
+    return false;
+}
+
+bool BeginsWithLetter(const CString& name) {
+    if (name.IsEmpty())
+        return false;
+    const char first = name[0];
+    return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+}
+
+void AddUsedItemNames(CStringArray& names, bool magicItems, int category, int secondCategory) {
+    auto add = [&names](int code) {
+        CIDRay catalogue;
+        catalogue.LoadCategory(code, TRUE);
+        for (CObject* item : catalogue.m_items)
+            names.Add(static_cast<CID*>(item)->GetName());
+    };
+    if (magicItems) {
+        for (int code : CCarriedDataImport::kMagicCategories)
+            add(code);
+        return;
+    }
+    if (secondCategory > -1)
+        add(secondCategory);
+    add(category);
 }
 
 void CCarriedDataImport::ImportCarriedData(CCharRecord& record) {
@@ -113,7 +137,7 @@ void CCarriedDataImport::ImportItems(CObArray& items, CObArray& known, ICarriedI
             const CString chosen = namer.SelectName(identicalNames, name);
             carried->SetName(chosen);
             // The identical catalogue item stands for the carried one.
-            if (Contains(identicalNames, chosen))
+            if (ContainsName(identicalNames, chosen))
                 continue;
         } else if (nameClash) {
             carried->SetName(namer.AssignNewName(name));
@@ -161,7 +185,7 @@ void CCarriedDataImport::ImportSpells(CFileList& store, const CObArray& spells, 
             continue;
         const CString name = spell->GetName();
         // A spell the store knows, or one that another book carried, is there.
-        if (Contains(stored, name) || Contains(added, name))
+        if (ContainsName(stored, name) || ContainsName(added, name))
             continue;
         added.Add(name);
         const CString path = store.AddEntry(name);

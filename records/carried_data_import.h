@@ -71,3 +71,13 @@ private:
 // custom item the file holds now. Nothing when the category has no name or
 // its custom items cannot be read.
 void AddToCustomItemFile(const CID& item, int category);
+
+// Appends the names of every item (with the user's) that the name dialogs
+// count as used: those of `secondCategory` (when 0 or more), then those of
+// `category`; with `magicItems`, those of the treasure-bundle categories.
+void AddUsedItemNames(CStringArray& names, bool magicItems, int category, int secondCategory);
+
+// The name checks the import's name dialogs share: exact comparison, and a
+// first character from A to Z or a to z.
+bool ContainsName(const CStringArray& names, const CString& name);
+bool BeginsWithLetter(const CString& name);

@@ -3,6 +3,7 @@
 #include "dice/dice_roll_dialog.h"
 #include "dice/roll_tables_dialog.h"
 #include "kit/window_palette.h"
+#include "library/char_files_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/ui/app.h"
@@ -347,6 +348,19 @@ void CVYXP1View::OnToolCommand(UINT command) {
     case IDC_TABLE_ROLLS: {
         CRollTablesDlg dialog;
         dialog.DoModal();
+        break;
+    }
+    case IDC_UPDATE_EXISTING_CHARACTER: {
+        // The library loads each listed file into this record; a pick
+        // leaves the chosen character in it.
+        m_charRecord.Clear();
+        CCharFilesDlg library(1, this);
+        library.DoModal();
+        break;
+    }
+    case IDC_NPC_CHARACTERS: {
+        CCharFilesDlg library(kCharFilesNPCMode, this);
+        library.DoModal();
         break;
     }
     default:

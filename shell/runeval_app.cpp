@@ -1,5 +1,7 @@
 #include "shell/runeval_app.h"
 
+#include "shell/library_wiring.h"
+
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_modes.h"
@@ -69,6 +71,7 @@ BOOL CRunevalApp::InitInstance() {
     if (!CheckProgramFolders(m_strInstall, m_strCDROM))
         return FALSE;
 
+    RegisterRunevalLibraryServices();
     OnFileNew();
     // Without its frame the program has nothing to show: it ends.
     return m_pMainWnd != nullptr;

@@ -1,0 +1,46 @@
+#include "shell/library_wiring.h"
+
+#include "library/library_services.h"
+#include "npc/npc_print_view.h"
+#include "treasure/custom_item_name_dlg.h"
+
+namespace {
+
+class CustomItemNamePrompt : public ICustomItemNamePrompt {
+public:
+    CustomItemNamePrompt(CWnd* parent, int magicItems, int category, int secondCategory)
+        : m_dialog(parent) {
+        m_dialog.m_nMode = magicItems;
+        m_dialog.m_nCategory = category;
+        m_dialog.m_nSecondCategory = secondCategory;
+    }
+    CString AskNewName(const CString& clashName) override {
+        m_dialog.m_clashName = clashName;
+        m_dialog.m_newName.Empty();
+        m_dialog.DoModal();
+        return m_dialog.m_newName;
+    }
+
+private:
+    CCustomItemNameDlg m_dialog;
+};
+
+class RunevalLibraryServices : public ILibraryServices {
+public:
+    std::unique_ptr<ICustomItemNamePrompt> MakeCustomItemNamePrompt(CWnd* parent, int magicItems,
+                                                                    int category,
+                                                                    int secondCategory) override {
+        return std::make_unique<CustomItemNamePrompt>(parent, magicItems, category, secondCategory);
+    }
+    void PrintNPCs(const std::vector<const CCharRecord*>& records) override {
+        CNPCPrintView view(records);
+        view.DoPrint();
+    }
+};
+
+} // namespace
+
+void RegisterRunevalLibraryServices() {
+    static RunevalLibraryServices services;
+    RegisterLibraryServices(&services);
+}

@@ -1,0 +1,325 @@
+// The character library offscreen: filling, the result codes, delete,
+// export and import, the selection of the two modes, help regions, NPC
+// printing, and the name dialogs of the import.
+
+#include "library/char_files_dlg.h"
+#include "library/library_services.h"
+#include "library/select_name_dlg.h"
+
+#include "kit/program_services.h"
+#include "platform/core/paths.h"
+#include "platform/testing/scripted_file_dialogs.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/test_driver.h"
+#include "records/char_document.h"
+#include "records/data_store.h"
+#include "tests/platform_ui/qt_app.h"
+#include "tests/records/folders_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+using vyx::test::ClickButton;
+using vyx::test::ModalScript;
+
+class TestProgram : public CProgramServices {
+public:
+    TestProgram(CString install, CString cd) : m_install(std::move(install)), m_cd(std::move(cd)) {}
+    CString InstallFolder() const override { return m_install; }
+    CString CdFolder() const override { return m_cd; }
+    CFont* FixedFont() override { return nullptr; }
+    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
+
+private:
+    CString m_install;
+    CString m_cd;
+};
+
+class RecordingServices : public ILibraryServices {
+public:
+    std::unique_ptr<ICustomItemNamePrompt> MakeCustomItemNamePrompt(CWnd*, int, int, int) override {
+        return nullptr;
+    }
+    void PrintNPCs(const std::vector<const CCharRecord*>& records) override {
+        std::vector<CString> names;
+        for (const CCharRecord* record : records)
+            names.push_back(record->GetName());
+        printed.push_back(names);
+    }
+    std::vector<std::vector<CString>> printed;
+};
+
+class CharFilesTest : public FoldersTest {
+protected:
+    void SetUp() override {
+        FoldersTest::SetUp();
+        TestApp();
+        CTime::SetClockForTesting([this] { return m_now++; });
+        m_program = std::make_unique<TestProgram>(Install(), Cd());
+        RegisterProgramServices(m_program.get());
+        m_previousServices = RegisterLibraryServices(&m_services);
+        std::filesystem::create_directories(m_root / "install" / "Bitmaps");
+        for (const char* name : {"Import.bmp", "Import2.bmp"}) {
+            QImage picture(791, 542, QImage::Format_RGB32);
+            picture.fill(QColor(60, 40, 20));
+            WriteBytes(Install() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(picture));
+        }
+    }
+    void TearDown() override {
+        RegisterLibraryServices(m_previousServices);
+        RegisterProgramServices(nullptr);
+        FoldersTest::TearDown();
+    }
+
+    // A character saved as an entry of the library of `kind`.
+    CString AddCharacter(int kind, const char* name, const char* race, const char* className) {
+        CFileList store(kind);
+        CVYXP1Doc document;
+        document.GetCharRecord().SetName(name);
+        document.GetCharRecord().SetRace(race);
+        document.GetCharRecord().SetClassName(className);
+        const CString path = store.AddEntry(name);
+        EXPECT_TRUE(document.OnSaveDocument(path));
+        return path;
+    }
+    static std::vector<CString> Lines(CCharFilesDlg& dialog) {
+        std::vector<CString> lines;
+        for (int i = 0; i < dialog.m_list.GetCount(); ++i) {
+            CString line;
+            dialog.m_list.GetText(i, line);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    // Runs the dialog with `act` and returns its result.
+    int Run(CCharFilesDlg& dialog, const std::function<void(CCharFilesDlg&)>& act) {
+        dialog.SetMainDocument(&m_document);
+        ModalScript script;
+        script.Expect(IDD_CHAR_FILES, [&](CDialog&) { act(dialog); });
+        const int result = static_cast<int>(dialog.DoModal());
+        EXPECT_EQ(script.Pending(), 0u);
+        return result;
+    }
+
+    std::unique_ptr<TestProgram> m_program;
+    RecordingServices m_services;
+    ILibraryServices* m_previousServices = nullptr;
+    CVYXP1Doc m_document;
+};
+
+TEST_F(CharFilesTest, ListsEntriesAndEndsWithTheChosenOnesPath) {
+    AddCharacter(CFileList::kCharacters, "Mirela", "Elf", "Mage");
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    CCharFilesDlg dialog(1, nullptr);
+    const int result = Run(dialog, [&](CCharFilesDlg& d) {
+        EXPECT_EQ(d.GetWindowText(), "Thalondar Character Files");
+        EXPECT_EQ(Lines(d), (std::vector<CString>{"Aldo\tDwarf\tFighter", "Mirela\tElf\tMage"}));
+        CRect client;
+        d.GetClientRect(&client);
+        EXPECT_EQ(client.Size(), CSize(791, 542)) << "the client area is the picture";
+        d.m_list.SetCaretIndex(0);
+        ClickButton(&d, IDC_CHAR_SELECT);
+    });
+    EXPECT_EQ(result, kCharFilesSelected);
+    EXPECT_EQ(dialog.GetSelectedPath(), aldo);
+    EXPECT_EQ(m_document.GetCharRecord().GetName(), CString("Aldo"))
+        << "filling the list leaves the store's last entry in the record";
+}
+
+TEST_F(CharFilesTest, AnEmptyLibrarySelectsNothingAndTheOtherButtonsWait) {
+    ScriptedMessageBoxes boxes; // none may appear
+    CCharFilesDlg dialog(1, nullptr);
+    const int result = Run(dialog, [&](CCharFilesDlg& d) {
+        for (UINT id : {IDC_CHAR_DELETE, IDC_CHAR_EXPORT, IDC_CHAR_OPEN, IDC_CHAR_PRINT_SHEET})
+            ClickButton(&d, static_cast<int>(id));
+        EXPECT_FALSE(d.HasEnded());
+        ClickButton(&d, IDC_CHAR_SELECT);
+    });
+    EXPECT_EQ(result, kCharFilesSelected);
+    EXPECT_TRUE(dialog.GetSelectedPath().IsEmpty());
+}
+
+TEST_F(CharFilesTest, DeleteAsksThenRemovesFileEntryAndLine) {
+    const CString path = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you wish to remove: Aldo", IDNO);
+    boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
+    CCharFilesDlg dialog(1, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(d.m_list.GetCount(), 1) << "No keeps everything";
+        EXPECT_TRUE(vyx::FileExists(path));
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(d.m_list.GetCount(), 0);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(boxes.History()[0].caption, "Confirm File Delete");
+    EXPECT_EQ(boxes.History()[0].type & MB_DEFMASK, MB_DEFBUTTON2) << "No is the default";
+    EXPECT_FALSE(vyx::FileExists(path));
+    EXPECT_EQ(ReadBytes(CFileList(CFileList::kCharacters).GetIndexPath()),
+              (std::vector<BYTE>{0, 0, 0, 0}));
+}
+
+TEST_F(CharFilesTest, ExportCopiesTheFileAndImportAddsAnEntryNamedByTheClock) {
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    const CString exported = vyx::ProgramPath(m_root / "x.chr");
+    // A nameless character to import.
+    const CString nameless = vyx::ProgramPath(m_root / "nameless.chr");
+    ASSERT_TRUE(CVYXP1Doc().OnSaveDocument(nameless));
+
+    ScriptedFileDialogs files;
+    files.Choose(exported + ".chr").Choose(exported).Choose(nameless);
+    CCharFilesDlg dialog(1, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        ClickButton(&d, IDC_CHAR_EXPORT);
+        EXPECT_EQ(ReadBytes(exported), ReadBytes(aldo)) << "the doubled extension is cut";
+        ClickButton(&d, IDC_CHAR_IMPORT);
+        ClickButton(&d, IDC_CHAR_IMPORT);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_FALSE(files.Requests()[0].open);
+    EXPECT_EQ(files.Requests()[0].fileName, "*.chr");
+    EXPECT_EQ(files.Requests()[0].filter,
+              "Thalondar Files (*.chr) | *.chr | All Files (*.*) | *.* ||");
+
+    CFileList store(CFileList::kCharacters);
+    ASSERT_EQ(store.GetNames().GetSize(), 3);
+    const CString second = store.GetNames()[1];
+    EXPECT_EQ(second.Left(14), "Aldo Imported ") << "a name in use gets the date";
+    EXPECT_EQ(store.GetNames()[2].Left(22), "No Name Char Imported ");
+    EXPECT_EQ(ReadBytes(store.FindByName(second)), ReadBytes(exported))
+        << "the imported entry's file is the file imported";
+    EXPECT_EQ(m_document.GetCharRecord().GetName(), "") << "the record keeps its own name";
+}
+
+TEST_F(CharFilesTest, OpeningAnUnreadableEntryKeepsTheDialogOpen) {
+    AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    const CString broken = AddCharacter(CFileList::kCharacters, "Zed", "Elf", "Thief");
+    WriteBytes(broken, {1, 2, 3});
+    InstalledRecordedBoxes boxes;
+    CCharFilesDlg dialog(1, nullptr);
+    const int result = Run(dialog, [&](CCharFilesDlg& d) {
+        EXPECT_EQ(Lines(d).back(), "Zed") << "an unreadable file shows its name alone";
+        d.m_list.SetCaretIndex(1);
+        ClickButton(&d, IDC_CHAR_OPEN);
+        EXPECT_FALSE(d.HasEnded());
+        d.m_list.SetCaretIndex(0);
+        ClickButton(&d, IDC_CHAR_OPEN);
+    });
+    EXPECT_EQ(result, kCharFilesOpened);
+    EXPECT_EQ(m_document.GetCharRecord().GetName(), "Aldo");
+}
+
+TEST_F(CharFilesTest, NPCModeSelectsSeveralAndPrintsThemInListOrder) {
+    AddCharacter(CFileList::kNPCs, "Brother Tam", "Human", "Cleric");
+    AddCharacter(CFileList::kNPCs, "Anka", "Gnome", "Thief");
+    AddCharacter(CFileList::kNPCs, "Corvin", "Elf", "Ranger");
+    CCharFilesDlg dialog(kCharFilesNPCMode, nullptr);
+    const int result = Run(dialog, [&](CCharFilesDlg& d) {
+        EXPECT_EQ(d.GetWindowText(), "Non-Player Character Files");
+        CRect line;
+        d.m_list.GetItemRect(2, &line);
+        vyx::test::Click(&d.m_list, line.CenterPoint());
+        d.m_list.GetItemRect(0, &line);
+        vyx::test::Click(&d.m_list, line.CenterPoint());
+        EXPECT_EQ(d.m_list.GetSelCount(), 2);
+        ClickButton(&d, IDC_CHAR_PRINT_NPCS);
+        ClickButton(&d, IDC_CHAR_NEW_NPC);
+    });
+    EXPECT_EQ(result, kCharFilesNewNPC);
+    ASSERT_EQ(m_services.printed.size(), 1u);
+    EXPECT_EQ(m_services.printed[0], (std::vector<CString>{"Anka", "Corvin"}));
+}
+
+TEST_F(CharFilesTest, CharacterModeKeepsOneLineAndThePrintButtonCanBeDisabled) {
+    AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    AddCharacter(CFileList::kCharacters, "Mirela", "Elf", "Mage");
+    CCharFilesDlg dialog(1, nullptr);
+    dialog.m_nPrintDisabled = 1;
+    Run(dialog, [&](CCharFilesDlg& d) {
+        CRect line;
+        d.m_list.GetItemRect(0, &line);
+        vyx::test::Click(&d.m_list, line.CenterPoint());
+        d.m_list.GetItemRect(1, &line);
+        vyx::test::Click(&d.m_list, line.CenterPoint());
+        EXPECT_EQ(d.m_list.GetSelCount(), 1);
+        EXPECT_EQ(d.m_list.GetSel(1), 1);
+        EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_CHAR_PRINT_SHEET));
+        auto* print = static_cast<CDibButton*>(d.GetDlgItem(IDC_CHAR_PRINT_SHEET));
+        EXPECT_EQ(print->m_currentFace, print->m_altFace);
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(CharFilesTest, RightClicksOpenTheRegionsTopics) {
+    auto help = std::make_shared<vyx::test::RecordedHelp>();
+    auto previous = vyx::SetHelp(help);
+    CCharFilesDlg dialog(1, nullptr);
+    EXPECT_EQ(dialog.m_helpRegions.GetCount(), 8);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        vyx::test::RightClick(&d, CPoint(10, 10));            // beside the list
+        vyx::test::RightClick(d.GetDlgItem(IDC_CHAR_DELETE)); // over the delete button
+        vyx::PumpMessages();
+        d.EndDialog(IDCANCEL);
+    });
+    vyx::SetHelp(previous);
+    ASSERT_EQ(help->requests.size(), 2u);
+    EXPECT_EQ(help->requests[0].data, 3292u);
+    EXPECT_EQ(help->requests[0].command, HELP_CONTEXTPOPUP);
+    EXPECT_EQ(help->requests[1].data, 1722u);
+}
+
+TEST_F(CharFilesTest, AMissingPictureStillGivesAWindowOfThePicturesSize) {
+    std::filesystem::remove(m_root / "install" / "Bitmaps" / "Import.bmp");
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Unable to load background image bitmap file: ");
+    CCharFilesDlg dialog(1, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        CRect client;
+        d.GetClientRect(&client);
+        EXPECT_EQ(client.Size(), CSize(791, 542));
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(CharFilesTest, SelectNameTakesAnIdenticalNameOrANewOneAndEscapeTakesTheFirst) {
+    CSelectNameDlg dialog;
+    dialog.m_nCategory = 880;
+    dialog.m_saIdenticalNames.Add("Elven Coat");
+    dialog.m_saIdenticalNames.Add("Mail Coat");
+    dialog.m_saKnownNames.Add("Taken");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The name must begin with a letter.");
+    boxes.Expect("The name you have selected is already being used.");
+    ModalScript script;
+    script.Expect(IDD_SELECT_NAME, [](CDialog& d) {
+        EXPECT_EQ(vyx::test::Text(&d, IDC_SELECT_CURRENT_NAME), "Hauberk");
+        vyx::test::SetText(&d, IDC_SELECT_NEW_NAME, "9 Lives");
+        ClickButton(&d, IDOK);
+        vyx::test::SetText(&d, IDC_SELECT_NEW_NAME, "Taken");
+        ClickButton(&d, IDOK);
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_SELECT_IDENTICAL));
+        list->SetCurSel(1);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SELECT_IDENTICAL, LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(list));
+        EXPECT_EQ(vyx::test::Text(&d, IDC_SELECT_NEW_NAME), "Mail Coat");
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_SELECT_NAME, [](CDialog& d) { vyx::test::PressKey(&d, VK_ESCAPE); });
+    dialog.m_strCurrentName = "Hauberk";
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_strNewName, "Mail Coat");
+    EXPECT_EQ(dialog.m_nIdenticalChosen, 1);
+    dialog.m_strNewName.Empty();
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_strNewName, "Elven Coat") << "Escape acts as the close box";
+    EXPECT_EQ(dialog.m_nIdenticalChosen, 1);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.History()[0].caption, "Enter a different name");
+}
+
+} // namespace
