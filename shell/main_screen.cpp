@@ -2,6 +2,7 @@
 
 #include "dice/dice_roll_dialog.h"
 #include "dice/roll_tables_dialog.h"
+#include "kit/kit_pictures.h"
 #include "kit/window_palette.h"
 #include "library/char_files_dlg.h"
 #include "platform/core/message_box.h"
@@ -107,13 +108,6 @@ HDIB ReadPicture(CDibPainter& painter, const CString& path, const char* failure)
     HDIB dib = painter.ReadDIBFile(file);
     file.Close();
     return dib;
-}
-
-CSize PictureSize(HDIB dib) {
-    const void* header = GlobalLock(dib);
-    const CSize size(CDibPainter::DIBWidth(header), CDibPainter::DIBHeight(header));
-    GlobalUnlock(dib);
-    return size;
 }
 
 } // namespace
