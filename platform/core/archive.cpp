@@ -256,10 +256,14 @@ const CRuntimeClass* CArchive::LoadClassRecord() {
     if (!cls)
         throw CArchiveException(CArchiveException::badClass,
                                 CString("unknown class ") + name.c_str());
-    if (cls->m_wSchema != schema)
+    const UINT own = cls->m_wSchema & 0xFFFF;
+    const bool versionable = (cls->m_wSchema & CRuntimeClass::kVersionableSchema) != 0;
+    // A versionable class reads its own and older schemas; no class reads a newer one.
+    if (versionable ? (schema > own || schema == 0) : (schema != own))
         throw CArchiveException(CArchiveException::badSchema,
                                 CString("wrong schema of ") + name.c_str());
-    m_loadArray.push_back({cls, nullptr});
+    m_loadArray.push_back({cls, nullptr, schema});
+    m_lastClassSchema = schema;
     ++m_mapCount;
     return cls;
 }
@@ -275,7 +279,7 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* sc
         if (expected && !cls->IsDerivedFrom(expected))
             throw CArchiveException(CArchiveException::badClass, "object of an unexpected class");
         if (schema)
-            *schema = cls->m_wSchema;
+            *schema = m_lastClassSchema;
         return cls;
     }
     if (tag == kBigObjectTag) {
@@ -295,10 +299,11 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* sc
         m_loadArray[index].object)
         throw CArchiveException(CArchiveException::badIndex, "class tag out of range");
     const CRuntimeClass* cls = m_loadArray[index].cls;
+    m_lastClassSchema = m_loadArray[index].schema;
     if (expected && !cls->IsDerivedFrom(expected))
         throw CArchiveException(CArchiveException::badClass, "object of an unexpected class");
     if (schema)
-        *schema = cls->m_wSchema;
+        *schema = m_lastClassSchema;
     return cls;
 }
 
@@ -323,6 +328,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
     auto slot = m_loadArray.size();
     m_loadArray.push_back({nullptr, object});
     ++m_mapCount;
+    m_objectSchema = m_lastClassSchema;
     try {
         object->Serialize(*this);
     } catch (...) {
@@ -331,4 +337,10 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
         throw;
     }
     return object;
+}
+
+UINT CArchive::GetObjectSchema() {
+    const UINT schema = m_objectSchema;
+    m_objectSchema = static_cast<UINT>(-1);
+    return schema;
 }

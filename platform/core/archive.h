@@ -104,6 +104,11 @@ public:
     // nullptr when the tag was an object reference instead.
     const CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr, UINT* schema = nullptr);
 
+    // Loading: the schema in the file of the object whose Serialize runs
+    // (a versionable class reads its older streams by it). Asking resets it
+    // to (UINT)-1, as the framework does.
+    UINT GetObjectSchema();
+
     // The document being loaded or saved, when there is one.
     CDocument* m_pDocument = nullptr;
 
@@ -132,6 +137,9 @@ private:
     struct LoadEntry {
         const CRuntimeClass* cls = nullptr;
         CObject* object = nullptr;
+        UINT schema = 0; // a class entry: the schema the file gave it
     };
+    UINT m_objectSchema = static_cast<UINT>(-1);
+    UINT m_lastClassSchema = 0;
     std::vector<LoadEntry> m_loadArray{LoadEntry{}};
 };

@@ -20,6 +20,9 @@ struct CRuntimeClass {
 
     // Schema of a class that cannot be archived.
     static constexpr UINT kNoSchema = 0xFFFF;
+    // Added to a schema: the class reads the streams of its older schemas
+    // too, and asks the archive which one it is reading (GetObjectSchema).
+    static constexpr UINT kVersionableSchema = 0x80000000;
 
     const char* m_lpszClassName;
     UINT m_wSchema;
@@ -69,3 +72,4 @@ protected:
 
 // The framework's spelling, kept because every Part names classes this way.
 #define RUNTIME_CLASS(class_name) (&class_name::runtimeClass)
+#define VERSIONABLE_SCHEMA (CRuntimeClass::kVersionableSchema)

@@ -923,29 +923,7 @@ COLORREF CDC::GetPixel(int x, int y) const {
 // --- pictures ---
 
 BOOL CDC::DrawImage(const CRect& dest, const QImage& image, const CRect& source) {
-    if (image.isNull())
-        return FALSE;
-    if (m_recording) {
-        DCRecord r;
-        r.kind = DCRecord::Picture;
-        r.logical = dest;
-        r.device = ToDeviceRect(dest.left, dest.top, dest.right, dest.bottom);
-        r.text.Format("%dx%d", image.width(), image.height());
-        Record(r);
-    }
-    QPainter* p = Painter();
-    if (!p)
-        return TRUE;
-    const CRect d = ToDeviceRect(dest.left, dest.top, dest.right, dest.bottom);
-    p->save();
-    ApplyClip(*p);
-    if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster)
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p->drawImage(QRect(d.left, d.top, d.Width(), d.Height()), image,
-                 QRect(source.left, source.top, source.Width(), source.Height()));
-    p->restore();
-    return TRUE;
+    return DrawImageRop(dest, image, source, SRCCOPY);
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop) {

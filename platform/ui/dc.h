@@ -261,6 +261,9 @@ public:
 
     // Pictures. `dest` is in logical units, `source` in image pixels.
     BOOL DrawImage(const CRect& dest, const QImage& image, const CRect& source);
+    // The same with a raster operation of the system's stretch calls
+    // (SRCCOPY, SRCINVERT, SRCAND); platform/ui/stretch_dib.cpp.
+    BOOL DrawImageRop(const CRect& dest, const QImage& image, const CRect& source, DWORD rop);
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop);
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw,
                     int sh, DWORD rop);

@@ -68,6 +68,21 @@ struct BITMAPCOREHEADER {
 };
 static_assert(sizeof(BITMAPCOREHEADER) == 12);
 using LPBITMAPINFOHEADER = BITMAPINFOHEADER*;
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
+
+// Copies the pixel rows `bits` described by `info` (a 40-byte header and
+// its colour table) from the source rectangle onto the destination
+// rectangle of the device. The source's y counts from the picture's bottom
+// row. With DIB_RGB_COLORS the table holds RGBQUAD colours; with
+// DIB_PAL_COLORS 16-bit indices into the palette selected into the device.
+// `rop` is SRCCOPY, SRCINVERT (exclusive or) or SRCAND. Returns the number
+// of rows copied, 0 when the picture cannot be drawn.
+int StretchDIBits(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
+                  int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage,
+                  DWORD rop);
 
 namespace vyx {
 
@@ -143,6 +158,13 @@ public:
     int PaletteEntryCount(CPalette* palette);
     BOOL PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalette* palette);
     BOOL PaintDIBIndexed(CDC* dc, LPRECT dest, HDIB dib, LPRECT source);
+    // Draws `dib` through `mask` (same size): where the mask is black the
+    // picture replaces the background, where it is white the background
+    // stays. Three stretches: the picture exclusive-or, the mask and-ed, the
+    // picture exclusive-or again; without a mask one plain copy. Returns the
+    // last stretch's result.
+    int PaintDIBMasked(CDC* dc, const CRect& dest, HDIB dib, HDIB mask, const CRect& source,
+                       CPalette* palette);
 
 private:
     // The header copy used for drawing by index: 40 bytes, then 256 indices.

@@ -1,0 +1,286 @@
+// The .map file: a new map's bytes, round trips, schemas, the code rules
+// and the failures of reading.
+
+#include "map_fixtures.h"
+
+#include "maps/map_tiles.h"
+#include "platform/testing/scripted_message_boxes.h"
+
+#include <gtest/gtest.h>
+
+using maptest::Bytes;
+
+namespace {
+
+class MapFileTest : public ::testing::Test {
+protected:
+    std::vector<BYTE> Save(CCartolinDoc& doc, const std::string& name = "saved.map") {
+        const auto path = folders.File(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path.string().c_str()));
+        return maptest::ReadAll(path);
+    }
+    BOOL Open(CCartolinDoc& doc, const std::vector<BYTE>& bytes) {
+        const auto path = folders.File("opened.map");
+        maptest::WriteAll(path, bytes);
+        return doc.OnOpenDocument(path.string().c_str());
+    }
+    maptest::MapFolders folders;
+};
+
+std::vector<CObject*> Objects(const CObList& list) {
+    std::vector<CObject*> objects;
+    for (POSITION p = list.GetHeadPosition(); p;)
+        objects.push_back(list.GetNext(p));
+    return objects;
+}
+
+TEST_F(MapFileTest, NewMapHasThreeHundredEmptyCentreCells) {
+    CCartolinDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    auto cells = Objects(doc.m_listC);
+    ASSERT_EQ(cells.size(), 300u);
+    auto* first = dynamic_cast<CPic*>(cells.front());
+    auto* last = dynamic_cast<CPic*>(cells.back());
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->m_rect, CRect(21, 21, 70, 70));
+    EXPECT_EQ(last->m_rect, CRect(721, 971, 770, 1020));
+    EXPECT_EQ(last->m_nCell, 299);
+    EXPECT_EQ(last->m_nRow, 19);
+    EXPECT_EQ(first->m_cCode, '.');
+    EXPECT_TRUE(first->m_strFile.IsEmpty());
+    EXPECT_EQ(doc.m_pCurList, &doc.m_listC);
+    for (int s = 0; s < 9; ++s) {
+        EXPECT_TRUE(s == kC || doc.SectionList(s)->IsEmpty()) << s;
+    }
+}
+
+TEST_F(MapFileTest, NewMapBytes) {
+    CCartolinDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const auto bytes = Save(doc);
+
+    Bytes expected = maptest::MapHead();
+    expected.u16(300).newClass(2, "CPic");
+    for (int cell = 0; cell < 300; ++cell) {
+        if (cell > 0)
+            expected.u16(0x8001);
+        Bytes tile;
+        const CRect r = CCartolinDoc::CellRect(cell);
+        tile.rect(r.left, r.top, r.right, r.bottom).u32(0).str("").u32(0).u32(0).u8('.');
+        tile.u32(cell).u32(cell / 15).u32(0).u32(890);
+        expected.append(tile);
+    }
+    for (int list = 0; list < 9; ++list)
+        expected.u16(0);
+    EXPECT_EQ(bytes, expected.data);
+
+    // The centre list's head, as a reader of the file sees it.
+    const std::vector<BYTE> head(bytes.begin() + 45, bytes.begin() + 45 + 28);
+    const std::vector<BYTE> want = {0x2C, 0x01, 0xFF, 0xFF, 0x02, 0x00, 0x04, 0x00, 'C', 'P',
+                                    'i',  'c',  0x15, 0,    0,    0,    0x15, 0,    0,   0,
+                                    0x46, 0,    0,    0,    0x46, 0,    0,    0};
+    EXPECT_EQ(head, want);
+}
+
+TEST_F(MapFileTest, SavedMapReadsBackToTheSameBytes) {
+    CCartolinDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_strNotes = "North road washed out.";
+    doc.m_nLevel = 2;
+    doc.NewSectionGrid(kN);
+    doc.m_bSectionMade[kN] = 1;
+    doc.AddStroke()->m_pointArray = {CPoint(1, 2), CPoint(3, 4)};
+    const auto first = Save(doc);
+
+    CCartolinDoc reread;
+    ASSERT_TRUE(Open(reread, first));
+    EXPECT_EQ(reread.m_strNotes, "North road washed out.");
+    EXPECT_EQ(reread.m_nLevel, 2);
+    EXPECT_EQ(reread.m_bSectionMade[kN], 1);
+    EXPECT_EQ(reread.m_bSectionMade[kC], 1);
+    EXPECT_EQ(reread.m_listN.GetCount(), 301);
+    EXPECT_EQ(reread.m_pCurList, &reread.m_listC);
+    EXPECT_EQ(Save(reread, "again.map"), first);
+
+    // The north flag is the second stored flag, after size, notes and the first flag.
+    EXPECT_EQ(first[8 + 1 + 22 + 4], 1);
+}
+
+TEST_F(MapFileTest, SectionNumbersOutsideTheMap) {
+    CCartolinDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SelectSection(kE);
+    doc.SelectSection(9);
+    EXPECT_EQ(doc.m_pCurList, &doc.m_listE);
+    doc.NewSectionGrid(9);
+    EXPECT_EQ(doc.m_pCurList, &doc.m_listC);
+    EXPECT_EQ(doc.m_listC.GetCount(), 600);
+}
+
+TEST_F(MapFileTest, NewMapTakesTheLevelOfTheProfile) {
+    CartolinProfile().WriteProfileString("Level", "Level", "2");
+    CCartolinDoc doc;
+    CartolinProfile().WriteProfileString("Level", "Level", "0");
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_nLevel, 2);
+}
+
+TEST_F(MapFileTest, OlderSchemasOfTilesLabelsAndPiecesRead) {
+    folders.AddTile("hills.BMP");
+    folders.AddTile("road.bmp");
+    Bytes label;
+    label.u32(18);
+    label.u32(-18).u32(0).u32(0).u32(0).u32(400).u32(0).u32(0).raw(std::string(32, '\0'));
+    label.u32(100).u32(120).str("Inn").u32(0).rect(90, 110, 140, 140).str("A");
+    Bytes piece;
+    piece.str("anything.bmp").u32(35).rect(20, 20, 70, 70).u32(896);
+
+    Bytes file = maptest::MapHead();
+    file.u16(3).newClass(1, "CPic").append(maptest::TileStream(0, "hills.BMP", 'a', 1));
+    file.newClass(1, "CMapEncounter").append(label);
+    file.newClass(1, "CRivRoad").append(piece);
+    for (int list = 0; list < 9; ++list)
+        file.u16(0);
+
+    CCartolinDoc doc;
+    ASSERT_TRUE(Open(doc, file.data));
+    auto objects = Objects(doc.m_listC);
+    ASSERT_EQ(objects.size(), 3u);
+    auto* tile = dynamic_cast<CPic*>(objects[0]);
+    auto* encounter = dynamic_cast<CMapEncounter*>(objects[1]);
+    auto* road = dynamic_cast<CRivRoad*>(objects[2]);
+    ASSERT_TRUE(tile && encounter && road);
+    EXPECT_EQ(tile->m_nQuarterTurns, 0);
+    EXPECT_EQ(tile->m_cCode, 'A');
+    EXPECT_NE(tile->m_hDIB, nullptr);
+    EXPECT_EQ(tile->m_nType, 890);
+    EXPECT_EQ(encounter->m_strText, "A");
+    EXPECT_TRUE(encounter->m_strEncounter.IsEmpty());
+    EXPECT_EQ(road->m_strPicture, "road.bmp");
+    EXPECT_EQ(road->m_nType, 896);
+    EXPECT_NE(road->m_hDIB, nullptr);
+}
+
+TEST_F(MapFileTest, BadFilesFailTheOpen) {
+    Bytes good = maptest::MapHead();
+    good.u16(1).newClass(1, "CMapLine").rect(1, 2, 3, 4).u32(1).u32(0).u32(0);
+    for (int list = 0; list < 9; ++list)
+        good.u16(0);
+
+    struct Case {
+        const char* what;
+        std::vector<BYTE> bytes;
+    };
+    Bytes wrongSchema = maptest::MapHead();
+    wrongSchema.u16(1).newClass(2, "CMapLine").rect(1, 2, 3, 4).u32(1).u32(0).u32(0);
+    Bytes newerTile = maptest::MapHead();
+    newerTile.u16(1).newClass(3, "CPic").append(maptest::TileStream(0, "", '.'));
+    Bytes unknown = maptest::MapHead();
+    unknown.u16(1).newClass(1, "CMapMarker").u32(0);
+    std::vector<BYTE> truncated(good.data.begin(), good.data.end() - 5);
+    const Case cases[] = {{"wrong schema", wrongSchema.data},
+                          {"newer tile schema", newerTile.data},
+                          {"unknown class", unknown.data},
+                          {"truncated", truncated}};
+
+    CCartolinDoc control;
+    ASSERT_TRUE(Open(control, good.data));
+    for (const Case& c : cases) {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining("");
+        CCartolinDoc doc;
+        EXPECT_FALSE(Open(doc, c.bytes)) << c.what;
+        for (int s = 0; s < 9; ++s) {
+            EXPECT_TRUE(doc.SectionList(s)->IsEmpty()) << c.what;
+        }
+    }
+}
+
+TEST_F(MapFileTest, CodesReadFromFiles) {
+    struct Case {
+        int stored;
+        const char* file;
+        char read;
+    };
+    const Case cases[] = {
+        {'b', "", 'b'},
+        {'f', "", 'f'},
+        {'p', "", 'p'},
+        {'a', "", 'A'},
+        {'z', "", 'Z'},
+        {'~', "", '^'},
+        {'{', "", '['},
+        {'R', "", 'R'},
+        {0x85, "", char(0x85)},
+        {'R', "bed.BMP", '\\'},
+        {'.', "firplac2.BMP", '^'},
+        {'.', "curtain.BMP", ']'},
+        {'.', "stairs2.BMP", '['},
+        {'R', "Bed.BMP", 'R'},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPic::ReadCode(static_cast<char>(c.stored), c.file), c.read)
+            << c.stored << " " << c.file;
+}
+
+TEST_F(MapFileTest, MissingPicturesAreReportedOncePerTileAndTheRestReads) {
+    folders.AddTile("hills.BMP");
+    Bytes file = maptest::MapHead("notes");
+    file.u16(4).newClass(2, "CPic").append(maptest::TileStream(0, "lost.BMP", 'R'));
+    file.u16(0x8001).append(maptest::TileStream(1, "lost.BMP", '.'));
+    file.u16(0x8001).append(maptest::TileStream(2, "hills.BMP", '.', 2, 0, 3));
+    file.u16(0x8001).append(maptest::TileStream(3, "..\\..\\hills.BMP", '.'));
+    for (int list = 0; list < 9; ++list)
+        file.u16(0);
+
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("lost.BMP not found.").Expect("lost.BMP not found.");
+    CCartolinDoc doc;
+    ASSERT_TRUE(Open(doc, file.data));
+    auto tiles = Objects(doc.m_listC);
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(static_cast<CPic*>(tiles[0])->m_hDIB, nullptr);
+    EXPECT_EQ(static_cast<CPic*>(tiles[0])->m_cCode, 'R');
+    EXPECT_EQ(static_cast<CPic*>(tiles[2])->m_nQuarterTurns, 3);
+    EXPECT_NE(static_cast<CPic*>(tiles[2])->m_hDIB, nullptr);
+    // A name with folders in it is read from the tile folder all the same.
+    EXPECT_NE(static_cast<CPic*>(tiles[3])->m_hDIB, nullptr);
+    EXPECT_EQ(doc.m_strNotes, "notes");
+}
+
+TEST_F(MapFileTest, CustomTilesComeFromTheInstalledFolder) {
+    maptest::WriteAll(
+        folders.CustomIcons() / "mytile.bmp",
+        vyx::BmpFileFromPackedDib(vyx::PackedDibFromIndices(50, 50, std::vector<BYTE>(2500, 9))));
+    Bytes file = maptest::MapHead();
+    file.u16(1).newClass(2, "CPic").append(maptest::TileStream(0, "mytile.bmp", '.', 2, 1));
+    for (int list = 0; list < 9; ++list)
+        file.u16(0);
+    CCartolinDoc doc;
+    ASSERT_TRUE(Open(doc, file.data));
+    EXPECT_NE(static_cast<CPic*>(doc.m_listC.GetHead())->m_hDIB, nullptr);
+}
+
+TEST_F(MapFileTest, AddOperationsMarkTheMapModified) {
+    CCartolinDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_nPenWidth = 3;
+    doc.m_crPenColor = RGB(255, 0, 0);
+    doc.m_nPenStyle = PS_DOT;
+    EXPECT_FALSE(doc.IsModified());
+    CStroke* stroke = doc.AddStroke();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(stroke->m_nPenWidth, 3);
+    EXPECT_EQ(stroke->m_nPenStyle, PS_DOT);
+    CStroke* river = doc.AddRiverStroke();
+    EXPECT_EQ(river->m_nPenWidth, 7);
+    EXPECT_EQ(river->m_crColor, 0xFF0000u);
+    EXPECT_EQ(doc.AddEraserStroke()->m_crColor, 0xFFFFFFu);
+    EXPECT_EQ(doc.AddRoadStroke()->m_nPenWidth, 5);
+    EXPECT_EQ(doc.AddPolygon()->m_crFill, RGB(255, 0, 0));
+    EXPECT_EQ(doc.m_listC.GetCount(), 305);
+    doc.ClearSection(kC);
+    EXPECT_TRUE(doc.m_listC.IsEmpty());
+}
+
+} // namespace

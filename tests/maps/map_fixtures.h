@@ -1,0 +1,118 @@
+#pragma once
+// Helpers of the map tests: byte streams built by hand, files in a test's
+// own folders, and small pictures.
+
+#include "maps/cartolin_doc.h"
+#include "maps/map_folders.h"
+#include "platform/core/cstring.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/dib.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace maptest {
+
+// Text and windows need the toolkit's application (offscreen in tests).
+inline void EnsureToolkit() {
+    static int argc = 1;
+    static char name[] = "maps_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+}
+
+// Little-endian bytes, written the way the archive writes them.
+class Bytes {
+public:
+    Bytes& u8(int v) {
+        data.push_back(static_cast<BYTE>(v));
+        return *this;
+    }
+    Bytes& u16(int v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
+    Bytes& u32(long long v) {
+        return u16(static_cast<int>(v & 0xFFFF)).u16(static_cast<int>((v >> 16) & 0xFFFF));
+    }
+    Bytes& str(const std::string& s) {
+        u8(static_cast<int>(s.size()));
+        return raw(s);
+    }
+    Bytes& raw(const std::string& s) {
+        data.insert(data.end(), s.begin(), s.end());
+        return *this;
+    }
+    Bytes& rect(int l, int t, int r, int b) { return u32(l).u32(t).u32(r).u32(b); }
+    Bytes& append(const Bytes& other) {
+        data.insert(data.end(), other.data.begin(), other.data.end());
+        return *this;
+    }
+    // A new class record: FF FF, schema, name length, name.
+    Bytes& newClass(int schema, const std::string& name) {
+        return u16(0xFFFF).u16(schema).u16(static_cast<int>(name.size())).raw(name);
+    }
+    std::vector<BYTE> data;
+};
+
+inline std::vector<BYTE> ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteAll(const std::filesystem::path& path, const std::vector<BYTE>& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// The head of a map file: size, notes, eight section flags, level.
+inline Bytes MapHead(const std::string& notes = "", int level = 0, int northFlag = 0) {
+    Bytes b;
+    b.u32(750).u32(1000).str(notes);
+    for (int i = 0; i < 8; ++i)
+        b.u32(i == 1 ? northFlag : 0);
+    return b.u32(level);
+}
+
+// The stream of one tile after its class tag.
+inline Bytes TileStream(int cell, const std::string& file, int code, int schema = 2, int custom = 0,
+                        int turns = 0) {
+    Bytes b;
+    const CRect r = CCartolinDoc::CellRect(cell);
+    b.rect(r.left, r.top, r.right, r.bottom).u32(custom).str(file).u32(1).u32(14).u8(code);
+    b.u32(cell).u32(cell / 15);
+    if (schema >= 2)
+        b.u32(turns);
+    return b.u32(890);
+}
+
+// Folders of a test's own for the map pictures, set as the editor's folders.
+class MapFolders {
+public:
+    MapFolders() {
+        CMapFolders::SetBitmaps((m_temp / "Bitmaps").string().c_str());
+        CMapFolders::SetInstall((m_temp / "Install").string().c_str());
+        std::filesystem::create_directories(m_temp / "Bitmaps" / "map" / "Icons");
+        std::filesystem::create_directories(m_temp / "Install" / "Map" / "CusIcons");
+    }
+    std::filesystem::path Icons() const { return m_temp / "Bitmaps" / "map" / "Icons"; }
+    std::filesystem::path CustomIcons() const { return m_temp / "Install" / "Map" / "CusIcons"; }
+    std::filesystem::path File(const std::string& name) const { return m_temp / name; }
+    // A 50 x 50 picture of one palette index in the tile folder.
+    void AddTile(const std::string& name, BYTE index = 3) const {
+        WriteAll(Icons() / name, vyx::BmpFileFromPackedDib(vyx::PackedDibFromIndices(
+                                     50, 50, std::vector<BYTE>(2500, index))));
+    }
+
+private:
+    TempFolder m_temp{"maps"};
+};
+
+} // namespace maptest
