@@ -11,6 +11,7 @@ const CRuntimeClass CCartolinDoc::runtimeClass =
 
 namespace {
 void (*g_showCommandHook)() = nullptr;
+void (*g_closingHook)(CCartolinDoc*) = nullptr;
 
 void MaximiseNextWindow() {
     if (g_showCommandHook)
@@ -27,6 +28,10 @@ void SetMapShowCommandHook(void (*hook)()) {
     g_showCommandHook = hook;
 }
 
+void SetMapClosingHook(void (*hook)(CCartolinDoc*)) {
+    g_closingHook = hook;
+}
+
 CCartolinDoc::CCartolinDoc() {
     m_bSectionMade[kC] = 1;
     m_nLevel = std::atoi(CartolinProfile().GetProfileString("Level", "Level", "0").c_str());
@@ -34,6 +39,8 @@ CCartolinDoc::CCartolinDoc() {
 }
 
 CCartolinDoc::~CCartolinDoc() {
+    if (g_closingHook)
+        g_closingHook(this);
     DeleteAllObjects();
 }
 

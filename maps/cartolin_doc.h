@@ -74,6 +74,8 @@ private:
 
 // The document of the active map window, or null (defined with the frames).
 CCartolinDoc* GetActiveMapDoc();
+// Called when a map document goes (the windows that belong to it close).
+void SetMapClosingHook(void (*hook)(CCartolinDoc*));
 // What opening or making a map does to the application's show command
 // (maximised); the application installs it.
 void SetMapShowCommandHook(void (*hook)());

@@ -1,5 +1,7 @@
 #include "platform/ui/app.h"
 
+#include "platform/ui/program_cursors.h"
+
 #include "platform/core/message_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_resources.h"
@@ -249,7 +251,16 @@ int CWinApp::RunProgram(int argc, char** argv) {
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
     for (std::size_t i = 0; i < m_args.size(); ++i) {
         const CString& arg = m_args[i];
-        const bool flag = arg.GetLength() > 0 && (arg[0] == '/' || arg[0] == '-');
+        // Only the framework's switch words are switches; anything else,
+        // such as an absolute path, is the file name.
+        bool flag = arg.GetLength() > 1 && (arg[0] == '/' || arg[0] == '-');
+        if (flag) {
+            const CString word = arg.Mid(1);
+            flag = false;
+            for (const char* known : {"p", "pt", "dde", "Embedding", "Automation", "Unregister",
+                                      "Unregserver", "Register", "Regserver", "nologo"})
+                flag = flag || word.CompareNoCase(known) == 0;
+        }
         info.ParseParam(flag ? arg.Mid(1).c_str() : arg.c_str(), flag, i + 1 == m_args.size());
     }
 }
@@ -331,10 +342,13 @@ HCURSOR CWinApp::LoadCursor(UINT resourceId) const {
     auto it = cache.find(resourceId);
     if (it != cache.end())
         return it->second.get();
-    const QImage image = vyx::CursorResourceImage(resourceId);
+    QImage image;
+    QPoint hotSpot(0, 0);
+    if (!vyx::ProgramCursor(resourceId, image, hotSpot))
+        image = vyx::CursorResourceImage(resourceId);
     if (image.isNull())
         return nullptr;
-    auto cursor = std::make_unique<QCursor>(QPixmap::fromImage(image), 0, 0);
+    auto cursor = std::make_unique<QCursor>(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
     HCURSOR result = cursor.get();
     cache[resourceId] = std::move(cursor);
     return result;

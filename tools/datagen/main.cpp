@@ -1,5 +1,5 @@
 // datagen: builds the CD folder and the empty installed folder from data/,
-// and points a profile at them.
+// and points the programs' profiles at them.
 //
 //   datagen build --source DATA --cd CD --install INSTALL
 //   datagen profile --install INSTALL --cd CD [--program Runeval]
@@ -75,17 +75,23 @@ int Build(const std::map<std::string, std::string>& options) {
     return 0;
 }
 
-// Writes the two folders into the profile unless it has them already.
+void SetIfMissing(CProfile& profile, const char* entry, const std::string& value) {
+    if (profile.GetProfileString("Directories", entry).IsEmpty() &&
+        !profile.WriteProfileString("Directories", entry, value.c_str()))
+        throw std::runtime_error("cannot write the profile " + profile.GetPath().str());
+}
+
+// Writes the folders into the profiles unless they have them already:
+// Runeval's installed and CD folders, and Cartolin's pictures folder (the
+// CD folder's "Bitmaps") and installed folder.
 int Profile(const std::map<std::string, std::string>& options) {
     auto program = options.count("program") ? options.at("program") : std::string("Runeval");
     CProfile profile(program.c_str());
-    auto setIfMissing = [&](const char* entry, const std::string& value) {
-        if (profile.GetProfileString("Directories", entry).IsEmpty() &&
-            !profile.WriteProfileString("Directories", entry, value.c_str()))
-            throw std::runtime_error("cannot write the profile " + profile.GetPath().str());
-    };
-    setIfMissing("Install", Required(options, "install"));
-    setIfMissing("CDROM", Required(options, "cd"));
+    SetIfMissing(profile, "Install", Required(options, "install"));
+    SetIfMissing(profile, "CDROM", Required(options, "cd"));
+    CProfile cartolin("Cartolin");
+    SetIfMissing(cartolin, "Bitmaps", Required(options, "cd") + "/Bitmaps");
+    SetIfMissing(cartolin, "Install", Required(options, "install"));
     return 0;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Cartolin's resources as tables and pictures in code: menus 128 and 148
+// with their accelerators, the tools, colour, combo and tile bars, the
+// status prompts and tooltips, the pen-width pictures and the cursors.
+
+#include "platform/core/cstring.h"
+#include "platform/ui/wintypes.h"
+
+#include <vector>
+
+// Registers every resource once.
+void RegisterCartolinResources();
+// The cursor ids the program draws (one per tile and tool).
+std::vector<UINT> CartolinCursorIds();

@@ -1,0 +1,854 @@
+#include "platform/ui/mdi.h"
+
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+#include "platform/ui/app.h"
+#include "platform/ui/qt_services.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/wnd_host.h"
+
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include <algorithm>
+#include <map>
+
+const CRuntimeClass CMDIFrameWnd::runtimeClass =
+    CRuntimeClass::Plain("CMDIFrameWnd", &CFrameWnd::runtimeClass);
+const CRuntimeClass CMDIChildWnd::runtimeClass =
+    CRuntimeClass::Dynamic<CMDIChildWnd>("CMDIChildWnd", &CFrameWnd::runtimeClass);
+
+namespace {
+
+std::map<UINT, vyx::MenuBarDef>& Menus() {
+    static std::map<UINT, vyx::MenuBarDef> menus;
+    return menus;
+}
+
+std::map<UINT, std::vector<vyx::AccelDef>>& Accelerators() {
+    static std::map<UINT, std::vector<vyx::AccelDef>> tables;
+    return tables;
+}
+
+std::vector<CMultiDocTemplate*>& TemplateList() {
+    static std::vector<CMultiDocTemplate*> templates;
+    return templates;
+}
+
+bool IsWindowMenu(const char* title) {
+    return CString(title) == "&Window";
+}
+
+// The template's filter as the file dialog takes it ("Name (*.ext)|*.ext||").
+CString TemplateFilter(const CDocTemplate* t) {
+    CString name, ext;
+    t->GetDocString(name, CDocTemplate::filterName);
+    t->GetDocString(ext, CDocTemplate::filterExt);
+    if (name.IsEmpty() || ext.IsEmpty())
+        return "All Files (*.*)|*.*||";
+    return name + "|*" + ext + "|All Files (*.*)|*.*||";
+}
+
+const CDocTemplate* TemplateWithFilter() {
+    for (CMultiDocTemplate* t : TemplateList()) {
+        CString ext;
+        if (t->GetDocString(ext, CDocTemplate::filterExt) && !ext.IsEmpty())
+            return t;
+    }
+    return TemplateList().empty() ? nullptr : TemplateList().front();
+}
+
+} // namespace
+
+void vyx::RegisterMenuResource(UINT id, MenuBarDef menu) {
+    Menus()[id] = std::move(menu);
+}
+
+const vyx::MenuBarDef* vyx::FindMenuResource(UINT id) {
+    auto it = Menus().find(id);
+    return it == Menus().end() ? nullptr : &it->second;
+}
+
+void vyx::RegisterAcceleratorResource(UINT id, std::vector<AccelDef> table) {
+    Accelerators()[id] = std::move(table);
+}
+
+const std::vector<vyx::AccelDef>* vyx::FindAcceleratorResource(UINT id) {
+    auto it = Accelerators().find(id);
+    return it == Accelerators().end() ? nullptr : &it->second;
+}
+
+std::vector<CFrameWnd*> vyx::FramesOfDocument(CDocument* document) {
+    std::vector<CFrameWnd*> frames;
+    if (!document)
+        return frames;
+    for (POSITION p = document->GetFirstViewPosition(); p;) {
+        CView* view = document->GetNextView(p);
+        if (CFrameWnd* frame = view ? view->GetParentFrame() : nullptr)
+            if (std::find(frames.begin(), frames.end(), frame) == frames.end())
+                frames.push_back(frame);
+    }
+    return frames;
+}
+
+// ---------------------------------------------------------------------------
+// CMDIFrameWnd
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd() = default;
+
+BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
+    m_defaultMenuId = resourceId;
+    if (!CFrameWnd::LoadFrame(resourceId, style, parent, context))
+        return FALSE;
+    SetMenuResource(resourceId);
+    InstallAccelerators(resourceId);
+    return TRUE;
+}
+
+int CMDIFrameWnd::OnCreate(LPCREATESTRUCT cs) {
+    if (CFrameWnd::OnCreate(cs) == -1)
+        return -1;
+    m_menuBar = new QMenuBar(m_hWnd);
+    m_menuBar->setNativeMenuBar(false);
+    m_client = new QMdiArea(m_hWnd);
+    m_client->setBackground(QColor(128, 128, 128));
+    QObject::connect(m_client, &QMdiArea::subWindowActivated, m_client, [this](QMdiSubWindow* sub) {
+        if (!sub)
+            return;
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(sub->widget())))
+            OnChildActivated(child);
+    });
+    m_client->show();
+    m_menuBar->show();
+    return 0;
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::MDIChildren() const {
+    std::vector<CMDIChildWnd*> children;
+    if (!m_client)
+        return children;
+    for (QMdiSubWindow* sub : m_client->subWindowList(QMdiArea::CreationOrder))
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(sub->widget())))
+            children.push_back(child);
+    return children;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* maximized) const {
+    CMDIChildWnd* active = nullptr;
+    if (m_client) {
+        QMdiSubWindow* sub = m_client->activeSubWindow();
+        if (!sub && !m_client->subWindowList().isEmpty())
+            sub = m_client->currentSubWindow();
+        if (sub)
+            active = dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(sub->widget()));
+    }
+    if (maximized)
+        *maximized = active && active->SubWindow() && active->SubWindow()->isMaximized();
+    return active;
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* child) {
+    auto* mdiChild = dynamic_cast<CMDIChildWnd*>(child);
+    if (mdiChild && mdiChild->SubWindow() && m_client)
+        m_client->setActiveSubWindow(mdiChild->SubWindow());
+}
+
+void CMDIFrameWnd::MDICascade() {
+    if (m_client)
+        m_client->cascadeSubWindows();
+}
+
+void CMDIFrameWnd::MDITile() {
+    if (m_client)
+        m_client->tileSubWindows();
+}
+
+void CMDIFrameWnd::MDIIconArrange() {
+    if (!m_client)
+        return;
+    // Minimised windows line up along the bottom of the client area.
+    int x = 0;
+    for (QMdiSubWindow* sub : m_client->subWindowList())
+        if (sub->isMinimized()) {
+            sub->move(x, m_client->viewport()->height() - sub->height());
+            x += sub->width();
+        }
+}
+
+void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* child) {
+    if (!child)
+        return;
+    SetMenuResource(child->GetMenuResource() ? child->GetMenuResource() : m_defaultMenuId);
+    m_pViewActive = child->GetActiveView();
+    child->SendMessage(WM_CHILDACTIVATE);
+    child->OnChildActivate();
+    OnUpdateFrameTitle(TRUE);
+    UpdateBars();
+}
+
+std::vector<CControlBar*> CMDIFrameWnd::Bars() const {
+    std::vector<CControlBar*> bars;
+    if (!m_hWnd)
+        return bars;
+    for (QObject* object : m_hWnd->children())
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            if (auto* bar = dynamic_cast<CControlBar*>(CWnd::FromWidget(widget)))
+                bars.push_back(bar);
+    return bars;
+}
+
+CStatusBar* CMDIFrameWnd::StatusBar() const {
+    for (CControlBar* bar : Bars())
+        if (auto* status = dynamic_cast<CStatusBar*>(bar))
+            return status;
+    return nullptr;
+}
+
+void CMDIFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL) {
+    if (!bar || !bar->GetSafeHwnd())
+        return;
+    bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    RecalcLayout();
+}
+
+void CMDIFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId) {
+    if (!bar)
+        return;
+    DWORD side = bar->GetBarStyle() & CBRS_ALIGN_ANY;
+    switch (dockBarId) {
+    case AFX_IDW_DOCKBAR_TOP:
+        side = CBRS_ALIGN_TOP;
+        break;
+    case AFX_IDW_DOCKBAR_LEFT:
+        side = CBRS_ALIGN_LEFT;
+        break;
+    case AFX_IDW_DOCKBAR_RIGHT:
+        side = CBRS_ALIGN_RIGHT;
+        break;
+    case AFX_IDW_DOCKBAR_BOTTOM:
+        side = CBRS_ALIGN_BOTTOM;
+        break;
+    default:
+        if (side == CBRS_ALIGN_ANY || side == 0)
+            side = CBRS_ALIGN_TOP;
+        break;
+    }
+    bar->SetBarStyle((bar->GetBarStyle() & ~CBRS_ALIGN_ANY) | side);
+    RecalcLayout();
+}
+
+void CMDIFrameWnd::RecalcLayout(BOOL) {
+    if (!m_hWnd)
+        return;
+    CRect area;
+    GetClientRect(&area);
+    if (m_menuBar) {
+        const int h = m_menuBar->sizeHint().height();
+        m_menuBar->setGeometry(0, 0, area.Width(), h);
+        area.top += h;
+    }
+    area = vyx::LayoutBars(Bars(), area);
+    if (m_client)
+        m_client->setGeometry(area.left, area.top, area.Width(), area.Height());
+}
+
+void CMDIFrameWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    RecalcLayout();
+}
+
+void CMDIFrameWnd::UpdateBars() {
+    for (CControlBar* bar : Bars())
+        bar->UpdateItems();
+}
+
+void CMDIFrameWnd::RouteCommandUI(CCmdUI& ui) {
+    std::vector<const void*> targets;
+    CMDIChildWnd* child = MDIGetActive();
+    CView* view = child ? child->GetActiveView() : nullptr;
+    targets.push_back(view);
+    targets.push_back(child);
+    targets.push_back(view ? view->GetDocument() : nullptr);
+    targets.push_back(this);
+    targets.push_back(AfxGetApp());
+    if (vyx::RouteCommandUI(targets, ui))
+        return;
+    // The framework's own commands need a document.
+    switch (ui.m_nID) {
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_FILE_CLOSE:
+    case ID_WINDOW_NEW:
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_ARRANGE:
+        ui.Enable(child != nullptr);
+        break;
+    case ID_VIEW_STATUS_BAR:
+        if (CStatusBar* status = StatusBar())
+            ui.SetCheck(status->IsWindowVisible() ? 1 : 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMDIFrameWnd::ShowCommandPrompt(UINT id) {
+    CStatusBar* status = StatusBar();
+    if (!status)
+        return;
+    const CString prompt = id ? vyx::CommandPrompt(id) : CString();
+    status->SetMessageText(prompt.IsEmpty() ? vyx::LoadStringResource(AFX_IDS_IDLEMESSAGE)
+                                            : prompt);
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code) {
+    BOOL handled = FALSE;
+    if (CMDIChildWnd* child = MDIGetActive())
+        handled = child->OnCmdMsg(id, code);
+    if (!handled && code == 0) {
+        handled = TRUE;
+        CMDIChildWnd* child = MDIGetActive();
+        CDocument* document = child ? child->GetActiveDocument() : nullptr;
+        switch (id) {
+        case ID_FILE_SAVE:
+        case ID_FILE_SAVE_AS:
+            if (document)
+                FileSave(document, id == ID_FILE_SAVE_AS);
+            break;
+        case ID_FILE_CLOSE:
+            FileClose();
+            break;
+        case ID_WINDOW_CASCADE:
+            MDICascade();
+            break;
+        case ID_WINDOW_TILE_HORZ:
+        case ID_WINDOW_TILE_VERT:
+            MDITile();
+            break;
+        case ID_WINDOW_ARRANGE:
+            MDIIconArrange();
+            break;
+        case ID_VIEW_STATUS_BAR:
+            if (CStatusBar* status = StatusBar())
+                ShowControlBar(status, !status->IsWindowVisible(), FALSE);
+            break;
+        default:
+            handled = FALSE;
+            break;
+        }
+        if (!handled && id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
+            CWinApp* app = AfxGetApp();
+            const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
+            if (app && app->m_pRecentFileList && index < app->m_pRecentFileList->GetSize())
+                app->OpenDocumentFile((*app->m_pRecentFileList)[index]);
+            handled = TRUE;
+        }
+        if (!handled && id >= AFX_IDM_FIRST_MDICHILD) {
+            auto children = MDIChildren();
+            const std::size_t index = id - AFX_IDM_FIRST_MDICHILD;
+            if (index < children.size())
+                MDIActivate(children[index]);
+            handled = index < children.size();
+        }
+        if (!handled && id == ID_FILE_OPEN && !CWnd::OnCmdMsg(id, code)) {
+            CWinApp* app = AfxGetApp();
+            if (!app || !app->OnCmdMsg(id, code))
+                FileOpen();
+            handled = TRUE;
+        }
+    }
+    if (!handled)
+        handled = CWnd::OnCmdMsg(id, code);
+    if (!handled)
+        if (CWinApp* app = AfxGetApp())
+            handled = app->OnCmdMsg(id, code);
+    if (m_hWnd)
+        UpdateBars();
+    return handled;
+}
+
+void CMDIFrameWnd::FileOpen() {
+    const CDocTemplate* t = TemplateWithFilter();
+    CString ext;
+    if (t)
+        t->GetDocString(ext, CDocTemplate::filterExt);
+    CFileDialog dialog(TRUE, ext.IsEmpty() ? nullptr : ext.Mid(1).c_str(), nullptr,
+                       OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       t ? TemplateFilter(t).c_str() : nullptr, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (CWinApp* app = AfxGetApp())
+        app->OpenDocumentFile(dialog.GetPathName());
+}
+
+BOOL CMDIFrameWnd::FileSave(CDocument* document, BOOL saveAs) {
+    CString path = document->GetPathName();
+    if (saveAs || path.IsEmpty()) {
+        const CDocTemplate* t = TemplateWithFilter();
+        CString ext;
+        if (t)
+            t->GetDocString(ext, CDocTemplate::filterExt);
+        CString name = path.IsEmpty() ? document->GetTitle() : path;
+        if (path.IsEmpty() && !ext.IsEmpty() && name.Find('.') < 0)
+            name += ext;
+        CFileDialog dialog(FALSE, ext.IsEmpty() ? nullptr : ext.Mid(1).c_str(), name,
+                           OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           t ? TemplateFilter(t).c_str() : nullptr, this);
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        path = dialog.GetPathName();
+    }
+    if (!document->OnSaveDocument(path))
+        return FALSE;
+    document->SetPathName(path);
+    document->SetTitle(vyx::BaseName(path));
+    if (CWinApp* app = AfxGetApp())
+        app->AddToRecentFileList(path);
+    for (CFrameWnd* frame : vyx::FramesOfDocument(document))
+        frame->OnUpdateFrameTitle(TRUE);
+    OnUpdateFrameTitle(TRUE);
+    return TRUE;
+}
+
+BOOL CMDIFrameWnd::SaveModifiedDocument(CDocument* document) {
+    if (!document || !document->IsModified())
+        return TRUE;
+    CString name =
+        document->GetPathName().IsEmpty() ? document->GetTitle() : document->GetPathName();
+    const int answer =
+        AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    if (answer == IDCANCEL)
+        return FALSE;
+    if (answer == IDYES)
+        return FileSave(document, FALSE);
+    return TRUE;
+}
+
+void CMDIFrameWnd::FileClose() {
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* document = child ? child->GetActiveDocument() : nullptr;
+    if (!document || !SaveModifiedDocument(document))
+        return;
+    // Every window of the document goes; the last one takes the document along.
+    document->SetModifiedFlag(FALSE);
+    for (CFrameWnd* frame : vyx::FramesOfDocument(document))
+        if (auto* mdiChild = dynamic_cast<CMDIChildWnd*>(frame))
+            mdiChild->MDIDestroy();
+}
+
+void CMDIFrameWnd::OnClose() {
+    std::vector<CDocument*> documents;
+    for (CMultiDocTemplate* t : CMultiDocTemplate::Templates())
+        for (CDocument* d : t->Documents())
+            documents.push_back(d);
+    for (CDocument* document : documents)
+        if (!SaveModifiedDocument(document))
+            return;
+    for (CDocument* document : documents)
+        document->SetModifiedFlag(FALSE);
+    for (CMDIChildWnd* child : MDIChildren())
+        child->MDIDestroy();
+    CFrameWnd::OnClose();
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+    if (!m_hWnd)
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* document = child ? child->GetActiveDocument() : nullptr;
+    CString title = m_strTitle;
+    if (addToTitle && (GetStyle() & FWS_ADDTOTITLE) && document)
+        title += " - " + document->GetTitle();
+    SetWindowText(title);
+}
+
+void CMDIFrameWnd::OnSetPreviewMode(BOOL preview) {
+    m_bPreviewMode = preview;
+}
+
+void CMDIFrameWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) {}
+
+void CMDIFrameWnd::SetMenuResource(UINT id) {
+    if (id == m_menuId && m_menuBar && !m_menuBar->actions().isEmpty())
+        return;
+    m_menuId = id;
+    BuildMenuBar();
+}
+
+int CMDIFrameWnd::PopupCount() const {
+    const vyx::MenuBarDef* menu = vyx::FindMenuResource(m_menuId);
+    return menu ? static_cast<int>(menu->size()) : 0;
+}
+
+CString CMDIFrameWnd::PopupTitle(int index) const {
+    const vyx::MenuBarDef* menu = vyx::FindMenuResource(m_menuId);
+    if (!menu || index < 0 || index >= static_cast<int>(menu->size()))
+        return CString();
+    return (*menu)[static_cast<std::size_t>(index)].title;
+}
+
+std::unique_ptr<CMenu> CMDIFrameWnd::PreparePopup(int index) {
+    const vyx::MenuBarDef* menu = vyx::FindMenuResource(m_menuId);
+    if (!menu || index < 0 || index >= static_cast<int>(menu->size()))
+        return nullptr;
+    const vyx::MenuPopupDef& popup = (*menu)[static_cast<std::size_t>(index)];
+    auto result = std::make_unique<CMenu>();
+    CWinApp* app = AfxGetApp();
+    for (const vyx::MenuItemDef& item : popup.items) {
+        if (item.id == 0) {
+            result->AppendMenu(MF_SEPARATOR);
+            continue;
+        }
+        if (item.id == ID_FILE_MRU_FILE1) {
+            // The recent files take the placeholder's place, numbered.
+            const int count = app && app->m_pRecentFileList ? app->m_pRecentFileList->GetSize() : 0;
+            for (int i = 0; i < count; ++i) {
+                CString text;
+                text.Format("&%d %s", i + 1, vyx::BaseName((*app->m_pRecentFileList)[i]).c_str());
+                result->AppendMenu(MF_STRING, ID_FILE_MRU_FILE1 + i, text);
+            }
+            if (count == 0)
+                result->AppendMenu(MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
+            continue;
+        }
+        result->AppendMenu(MF_STRING, item.id, item.text);
+    }
+    if (IsWindowMenu(popup.title)) {
+        auto children = MDIChildren();
+        if (!children.empty())
+            result->AppendMenu(MF_SEPARATOR);
+        CMDIChildWnd* active = MDIGetActive();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            CString text;
+            text.Format("&%d %s", static_cast<int>(i + 1), children[i]->GetWindowText().c_str());
+            result->AppendMenu(MF_STRING | (children[i] == active ? MF_CHECKED : 0),
+                               AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i), text);
+        }
+    }
+    for (int i = 0; i < result->GetMenuItemCount(); ++i) {
+        const UINT id = result->GetMenuItemID(i);
+        if (id == 0 || id >= AFX_IDM_FIRST_MDICHILD ||
+            (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST))
+            continue;
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.m_nIndex = static_cast<UINT>(i);
+        ui.m_pMenu = result.get();
+        RouteCommandUI(ui);
+        if (ui.m_bHandled) {
+            result->EnableMenuItem(id, ui.m_bEnabled ? MF_ENABLED : MF_GRAYED);
+            result->CheckMenuItem(id, ui.m_nCheck ? MF_CHECKED : MF_UNCHECKED);
+        }
+    }
+    OnInitMenuPopup(result.get(), static_cast<UINT>(index), FALSE);
+    return result;
+}
+
+void CMDIFrameWnd::BuildMenuBar() {
+    if (!m_menuBar)
+        return;
+    m_menuBar->clear();
+    const vyx::MenuBarDef* menu = vyx::FindMenuResource(m_menuId);
+    if (!menu)
+        return;
+    for (std::size_t index = 0; index < menu->size(); ++index) {
+        QMenu* popup = m_menuBar->addMenu(QStringFromCp1252((*menu)[index].title));
+        QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup, index] {
+            popup->clear();
+            std::unique_ptr<CMenu> items = PreparePopup(static_cast<int>(index));
+            if (!items)
+                return;
+            for (const CMenu::Item& item : items->Items()) {
+                if (item.flags & MF_SEPARATOR) {
+                    popup->addSeparator();
+                    continue;
+                }
+                CString text = item.text;
+                CString shortcut;
+                const int tab = text.Find('\t');
+                if (tab >= 0) {
+                    shortcut = text.Mid(tab + 1);
+                    text = text.Left(tab);
+                }
+                QAction* action = popup->addAction(QStringFromCp1252(text));
+                if (!shortcut.IsEmpty())
+                    action->setShortcut(QKeySequence(QStringFromCp1252(shortcut)));
+                action->setShortcutContext(Qt::WidgetShortcut); // the accelerators run them
+                action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+                action->setCheckable((item.flags & MF_CHECKED) != 0);
+                action->setChecked((item.flags & MF_CHECKED) != 0);
+                const UINT id = item.id;
+                QObject::connect(action, &QAction::triggered, m_menuBar,
+                                 [this, id] { SendMessage(WM_COMMAND, id, 0); });
+                QObject::connect(action, &QAction::hovered, m_menuBar,
+                                 [this, id] { ShowCommandPrompt(id); });
+            }
+        });
+        QObject::connect(popup, &QMenu::aboutToHide, popup, [this] { ShowCommandPrompt(0); });
+    }
+    RecalcLayout();
+}
+
+void CMDIFrameWnd::InstallAccelerators(UINT id) {
+    for (auto& shortcut : m_shortcuts)
+        delete shortcut.data();
+    m_shortcuts.clear();
+    const std::vector<vyx::AccelDef>* table = vyx::FindAcceleratorResource(id);
+    if (!table || !m_hWnd)
+        return;
+    for (const vyx::AccelDef& accel : *table) {
+        int key = vyx::detail::QtKeyFromVirtualKey(accel.key);
+        if (accel.flags & FCONTROL)
+            key |= Qt::ControlModifier;
+        if (accel.flags & FSHIFT)
+            key |= Qt::ShiftModifier;
+        if (accel.flags & FALT)
+            key |= Qt::AltModifier;
+        auto* shortcut = new QShortcut(QKeySequence(key), m_hWnd);
+        shortcut->setContext(Qt::WindowShortcut);
+        const UINT command = accel.id;
+        QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                         [this, command] { SendMessage(WM_COMMAND, command, 0); });
+        m_shortcuts.emplace_back(shortcut);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// CMDIChildWnd
+
+CMDIChildWnd::CMDIChildWnd() = default;
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+BOOL CMDIChildWnd::CreateChild(CMDIFrameWnd* frame, UINT menuId, CCreateContext* context) {
+    if (!frame || !frame->MDIClient())
+        return FALSE;
+    m_frame = frame;
+    m_menuId = menuId;
+    if (!CreateEx(0, nullptr, nullptr, WS_CHILD, 0, 0, 400, 300, frame, 0, context))
+        return FALSE;
+    m_sub = frame->MDIClient()->addSubWindow(m_hWnd);
+    m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    return TRUE;
+}
+
+void CMDIChildWnd::ActivateFrame(int cmdShow) {
+    if (!m_sub)
+        return;
+    if (cmdShow == SW_SHOWMAXIMIZED || cmdShow == -1)
+        m_sub->showMaximized();
+    else if (cmdShow == SW_HIDE)
+        m_sub->hide();
+    else
+        m_sub->show();
+    m_hWnd->show();
+    if (m_frame && m_frame->MDIClient())
+        m_frame->MDIClient()->setActiveSubWindow(m_sub);
+}
+
+void CMDIChildWnd::MDIActivate() {
+    if (m_frame)
+        m_frame->MDIActivate(this);
+}
+
+void CMDIChildWnd::MDIMaximize() {
+    if (m_sub)
+        m_sub->showMaximized();
+}
+
+void CMDIChildWnd::MDIDestroy() {
+    QPointer<QMdiSubWindow> sub = m_sub;
+    CMDIFrameWnd* frame = m_frame;
+    DestroyWindow();
+    if (sub)
+        delete sub.data();
+    if (frame) {
+        frame->OnUpdateFrameTitle(TRUE);
+        if (CMDIChildWnd* next = frame->MDIGetActive())
+            frame->OnChildActivated(next);
+        else
+            frame->SetMenuResource(frame->GetMenuResource());
+    }
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL) {
+    CDocument* document = GetActiveDocument();
+    if (!document || !m_hWnd)
+        return;
+    CString title = document->GetTitle();
+    if (m_nWindow > 0)
+        title.AppendFormat(":%d", m_nWindow);
+    SetWindowText(title);
+    if (m_sub)
+        m_sub->setWindowTitle(QStringFromCp1252(title));
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT id, int code) {
+    // The view, then this window; the main frame routes the rest.
+    if (m_pViewActive && m_pViewActive->OnCmdMsg(id, code))
+        return TRUE;
+    return CWnd::OnCmdMsg(id, code);
+}
+
+void CMDIChildWnd::OnChildActivate() {}
+
+void CMDIChildWnd::OnClose() {
+    CDocument* document = GetActiveDocument();
+    // The last window of a modified document asks first.
+    if (document && vyx::FramesOfDocument(document).size() == 1 && m_frame &&
+        !m_frame->SaveModifiedDocument(document))
+        return;
+    if (document && vyx::FramesOfDocument(document).size() == 1)
+        document->SetModifiedFlag(FALSE);
+    MDIDestroy();
+}
+
+void CMDIChildWnd::OnDestroy() {
+    m_pClosingDocument = GetActiveDocument();
+    if (m_frame && m_frame->GetActiveView() == m_pViewActive)
+        m_frame->SetActiveView(nullptr, FALSE);
+    m_pViewActive = nullptr;
+    CWnd::OnDestroy();
+}
+
+void CMDIChildWnd::PostNcDestroy() {
+    // The views are gone by now; a document no window shows any more goes too.
+    CDocument* document = m_pClosingDocument;
+    m_pClosingDocument = nullptr;
+    if (document && !document->GetFirstViewPosition())
+        for (CMultiDocTemplate* t : CMultiDocTemplate::Templates())
+            t->CloseDocument(document);
+    CFrameWnd::PostNcDestroy();
+}
+
+// ---------------------------------------------------------------------------
+// CMultiDocTemplate
+
+CMultiDocTemplate::CMultiDocTemplate(UINT resourceId, const CRuntimeClass* docClass,
+                                     const CRuntimeClass* frameClass,
+                                     const CRuntimeClass* viewClass)
+    : CDocTemplate(resourceId, docClass, frameClass, viewClass) {
+    TemplateList().push_back(this);
+}
+
+CMultiDocTemplate::~CMultiDocTemplate() {
+    auto& list = TemplateList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    for (CDocument* document : m_documents)
+        delete document;
+}
+
+const std::vector<CMultiDocTemplate*>& CMultiDocTemplate::Templates() {
+    return TemplateList();
+}
+
+CDocument* CMultiDocTemplate::FindOpenDocument(const CString& path) {
+    for (CMultiDocTemplate* t : TemplateList())
+        for (CDocument* d : t->m_documents)
+            if (!d->GetPathName().IsEmpty() && d->GetPathName().CompareNoCase(path) == 0)
+                return d;
+    return nullptr;
+}
+
+void CMultiDocTemplate::CloseDocument(CDocument* document) {
+    auto it = std::find(m_documents.begin(), m_documents.end(), document);
+    if (it == m_documents.end())
+        return;
+    m_documents.erase(it);
+    delete document;
+}
+
+CDocument* CMultiDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisible) {
+    if (path && *path)
+        if (CDocument* open = FindOpenDocument(path)) {
+            auto frames = vyx::FramesOfDocument(open);
+            if (!frames.empty())
+                frames.front()->ActivateFrame();
+            return open;
+        }
+    auto* document = dynamic_cast<CDocument*>(m_pDocClass->CreateObject());
+    if (!document)
+        return nullptr;
+    // The document is read before it gets a window: a file that cannot be
+    // read leaves no window behind.
+    if (!path || !*path) {
+        CString name;
+        GetDocString(name, docName);
+        if (name.IsEmpty())
+            name = "Untitled";
+        name.AppendFormat("%d", ++m_nUntitled);
+        document->SetTitle(name);
+        if (!document->OnNewDocument()) {
+            delete document;
+            return nullptr;
+        }
+    } else {
+        if (!document->OnOpenDocument(path)) {
+            delete document;
+            return nullptr;
+        }
+        document->SetPathName(path);
+        document->SetTitle(vyx::BaseName(path));
+        if (CWinApp* app = AfxGetApp())
+            app->AddToRecentFileList(path);
+    }
+    m_documents.push_back(document);
+    CFrameWnd* frame = CreateNewFrame(document, nullptr);
+    if (!frame) {
+        CloseDocument(document);
+        return nullptr;
+    }
+    InitialUpdateFrame(frame, document, makeVisible);
+    return document;
+}
+
+CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd*) {
+    auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    auto* frame =
+        m_pFrameClass ? dynamic_cast<CMDIChildWnd*>(m_pFrameClass->CreateObject()) : nullptr;
+    if (!main || !frame) {
+        delete frame;
+        return nullptr;
+    }
+    CCreateContext context;
+    context.m_pCurrentDoc = document;
+    context.m_pNewViewClass = m_pViewClass;
+    context.m_pNewDocTemplate = this;
+    const auto others = vyx::FramesOfDocument(document);
+    if (!frame->CreateChild(main, m_nIDResource, &context)) {
+        delete frame;
+        return nullptr;
+    }
+    if (!others.empty()) {
+        // Several windows on one document are numbered in their titles.
+        int n = 1;
+        for (CFrameWnd* other : others)
+            if (auto* child = dynamic_cast<CMDIChildWnd*>(other)) {
+                if (child->m_nWindow == 0)
+                    child->m_nWindow = 1;
+                n = std::max(n, child->m_nWindow);
+                child->OnUpdateFrameTitle(TRUE);
+            }
+        frame->m_nWindow = n + 1;
+    }
+    return frame;
+}
+
+void CMultiDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* document,
+                                           BOOL makeVisible) {
+    frame->InitialUpdateFrame(document, FALSE);
+    frame->OnUpdateFrameTitle(TRUE);
+    if (makeVisible)
+        frame->ActivateFrame(SW_SHOWMAXIMIZED);
+}

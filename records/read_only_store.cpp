@@ -1,0 +1,48 @@
+#include "records/read_only_store.h"
+
+#include "platform/core/document.h"
+#include "platform/core/paths.h"
+
+namespace {
+
+// Reads an index file (display names, then data-file names).
+class IndexReader : public CDocument {
+public:
+    void Serialize(CArchive& ar) override {
+        if (ar.IsLoading())
+            names.Serialize(ar);
+    }
+    CStringArray names;
+};
+
+// Reads the first text of a data file: the record's name or title.
+class LeadingNameReader : public CDocument {
+public:
+    void Serialize(CArchive& ar) override {
+        if (ar.IsLoading())
+            ar >> name;
+    }
+    CString name;
+};
+
+} // namespace
+
+CStringArray vyx::ReadStoreNames(const CString& folder, const CString& indexName) {
+    CStringArray result;
+    const CString indexPath = folder + indexName;
+    if (vyx::FileExists(indexPath)) {
+        IndexReader reader;
+        if (vyx::FileSize(indexPath) > 0 && reader.OnOpenDocument(indexPath))
+            for (int i = 0; i < reader.names.GetSize(); ++i)
+                result.Add(reader.names[i]);
+        return result;
+    }
+    if (!vyx::FolderExists(folder))
+        return result;
+    for (const CString& fileName : vyx::ListFiles(folder, "*.dat")) {
+        LeadingNameReader reader;
+        if (reader.OnOpenDocument(folder + fileName) && !reader.name.IsEmpty())
+            result.Add(reader.name);
+    }
+    return result;
+}

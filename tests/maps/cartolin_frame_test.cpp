@@ -1,0 +1,177 @@
+// Cartolin's start-up, main frame, bars and menus, on the offscreen platform.
+
+#include "map_fixtures.h"
+
+#include "maps/cartolin_app.h"
+#include "maps/cartolin_doc.h"
+#include "maps/main_frame.h"
+#include "maps/tile_catalogue.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/string_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CartolinFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        maptest::EnsureToolkit();
+        CProfile profile = CartolinProfile();
+        profile.WriteProfileString("Directories", "Bitmaps",
+                                   (folders.File("Bitmaps").string() + "\\").c_str());
+        profile.WriteProfileString("Directories", "Install",
+                                   folders.File("Install").string().c_str());
+        profile.WriteProfileString("Level", "Level", "0");
+    }
+    void TearDown() override {
+        if (frame)
+            frame->DestroyWindow();
+    }
+    void Start() {
+        ASSERT_TRUE(app.InitInstance());
+        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+    }
+    // Whether the item `id` of pop-up `index` is grayed.
+    bool Grayed(int index, UINT id) {
+        auto popup = frame->PreparePopup(index);
+        return (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    }
+
+    maptest::MapFolders folders;
+    CCartolinApp app;
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(CartolinFrame, StartsWithItsBarsAndANewMap) {
+    Start();
+    EXPECT_EQ(CMapFolders::Bitmaps(), CString(folders.File("Bitmaps").string().c_str()));
+    ASSERT_NE(frame->MDIGetActive(), nullptr);
+    EXPECT_NE(GetActiveMapDoc(), nullptr);
+    EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
+    EXPECT_TRUE(frame->m_wndStateBar.IsWindowVisible());
+    EXPECT_FALSE(frame->m_wndCityBar.IsWindowVisible());
+    EXPECT_FALSE(frame->m_wndBuildingBar.IsWindowVisible());
+    EXPECT_TRUE(frame->m_wndComboBar.IsWindowVisible());
+    EXPECT_TRUE(frame->m_wndColorBar.IsWindowVisible());
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), "Ready");
+    EXPECT_EQ(frame->m_wndStateBar.GetCount(), 51);
+    EXPECT_EQ(frame->m_wndCityBar.GetCount(), 27);
+    EXPECT_EQ(frame->m_wndBuildingBar.GetCount(), 31);
+    // Rows of five buttons.
+    CRect first, fifth, sixth;
+    frame->m_wndStateBar.GetItemRect(0, &first);
+    frame->m_wndStateBar.GetItemRect(4, &fifth);
+    frame->m_wndStateBar.GetItemRect(5, &sixth);
+    EXPECT_EQ(fifth.top, first.top);
+    EXPECT_EQ(sixth.left, first.left);
+    EXPECT_EQ(sixth.top, first.bottom);
+    EXPECT_EQ(vyx::CommandTooltip(32941), "Hills");
+    EXPECT_EQ(frame->m_wndComboBar.m_wndSectionBox.GetCurSel(), 4);
+    EXPECT_EQ(frame->GetWindowText(), CString("Cartolin - ") + GetActiveMapDoc()->GetTitle());
+}
+
+TEST_F(CartolinFrame, EmptyFoldersAreReportedAndTheFrameStillOpens) {
+    CProfile profile = CartolinProfile();
+    profile.WriteProfileString("Directories", "Bitmaps", "");
+    profile.WriteProfileString("Directories", "Install", (folders.File("gone").string()).c_str());
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(kNotInstalledMessage).Expect(kMovedMessage);
+    Start();
+    EXPECT_NE(frame->MDIGetActive(), nullptr);
+}
+
+TEST_F(CartolinFrame, MenusFollowTheLevel) {
+    Start();
+    ASSERT_EQ(frame->PopupTitle(2), "&View");
+    ASSERT_EQ(frame->PopupTitle(3), "&Map Tools");
+    struct Case {
+        int level;
+        bool map3dGrayed;
+        bool autoFillGrayed;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, true, true}, Case{2, false, true}}) {
+        frame->SetLevel(c.level);
+        EXPECT_EQ(Grayed(2, ID_3D_MAP), c.map3dGrayed) << c.level;
+        EXPECT_EQ(Grayed(3, ID_AUTO_FILL), c.autoFillGrayed) << c.level;
+    }
+    EXPECT_TRUE(Grayed(1, ID_EDIT_UNDO));
+    frame->m_bUndo = 1;
+    EXPECT_FALSE(Grayed(1, ID_EDIT_UNDO));
+}
+
+TEST_F(CartolinFrame, TileBarsPageAndFollowTheLevel) {
+    Start();
+    frame->SetLevel(1);
+    EXPECT_TRUE(frame->m_wndCityBar.IsWindowVisible());
+    EXPECT_EQ(frame->m_nAnchorButton, 26);
+    for (int i = 0; i < 3; ++i)
+        frame->NextTileBar();
+    EXPECT_TRUE(frame->m_wndCityBar.IsWindowVisible());
+    EXPECT_EQ(frame->m_wndComboBar.m_wndLevelBox.GetCurSel(), 1);
+    frame->PrevTileBar();
+    EXPECT_TRUE(frame->m_wndStateBar.IsWindowVisible());
+    EXPECT_EQ(frame->m_nLevel, 1);
+
+    frame->OnSetPreviewMode(TRUE);
+    for (CControlBar* bar : std::initializer_list<CControlBar*>{
+             &frame->m_wndStateBar, &frame->m_wndCityBar, &frame->m_wndBuildingBar,
+             &frame->m_wndToolBar, &frame->m_wndStatusBar, &frame->m_wndComboBar,
+             &frame->m_wndColorBar})
+        EXPECT_FALSE(bar->IsWindowVisible());
+    frame->OnSetPreviewMode(FALSE);
+    EXPECT_TRUE(frame->m_wndCityBar.IsWindowVisible());
+    EXPECT_FALSE(frame->m_wndStateBar.IsWindowVisible());
+    EXPECT_TRUE(frame->m_wndStatusBar.IsWindowVisible());
+}
+
+TEST_F(CartolinFrame, PenWidthBands) {
+    Start();
+    CCartolinDoc* document = GetActiveMapDoc();
+    ASSERT_NE(document, nullptr);
+    frame->SetPicture(IDB_PEN_WIDTH1 + 2);
+    CRect r;
+    frame->m_wndStateBar.GetItemRect(frame->m_nAnchorButton, &r);
+    const int x = r.left + 40 + 10;
+    struct Case {
+        int y;
+        int width;
+        int style;
+        UINT picture;
+    };
+    for (const Case& c :
+         {Case{60, 1, PS_SOLID, IDB_PEN_WIDTH1}, Case{50, 1, PS_DOT, IDB_PEN_DOTTED},
+          Case{100, 5, PS_SOLID, IDB_PEN_WIDTH1 + 4}}) {
+        frame->m_wndStateBar.OnLButtonDown(0, CPoint(x, r.top + c.y));
+        frame->m_wndStateBar.OnLButtonUp(0, CPoint(x, r.top + c.y));
+        EXPECT_EQ(document->m_nPenWidth, c.width) << c.y;
+        EXPECT_EQ(document->m_nPenStyle, c.style) << c.y;
+        EXPECT_EQ(frame->m_nPicture, c.picture) << c.y;
+    }
+}
+
+TEST_F(CartolinFrame, UnreadableMapsLeaveNoWindow) {
+    Start();
+    const auto path = folders.File("short.map");
+    maptest::WriteAll(path, {0xEE, 0x02, 0x00});
+    const auto before = frame->MDIChildren().size();
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("");
+    EXPECT_EQ(app.OpenDocumentFile(path.string().c_str()), nullptr);
+    EXPECT_EQ(frame->MDIChildren().size(), before);
+}
+
+TEST_F(CartolinFrame, ASecondWindowOnTheMapShowsTheOtherView) {
+    Start();
+    CCartolinDoc* document = GetActiveMapDoc();
+    frame->SetLevel(2);
+    frame->On3DMap();
+    EXPECT_EQ(frame->MDIChildren().size(), 2u);
+    EXPECT_EQ(GetActiveMapDoc(), document);
+    EXPECT_EQ(frame->GetMenuResource(), IDR_3DTYPE);
+    frame->On3DMap(); // the 3D window exists: it is only activated
+    EXPECT_EQ(frame->MDIChildren().size(), 2u);
+}
+
+} // namespace
