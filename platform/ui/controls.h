@@ -5,19 +5,13 @@
 // what the user did with WM_COMMAND notifications (WM_NOTIFY for spin and
 // tree); changes made by code send what the original system sends.
 
+#include "platform/core/collate.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/wnd.h"
 
 #include <QIcon>
 
 #include <vector>
-
-namespace vyx {
-// The one text order of the layer: without regard to case, as the original
-// system's sorted lists order their items (punctuation, then digits, then
-// letters; accented letters with their base letters).
-int CollateNoCase(const CString& a, const CString& b);
-} // namespace vyx
 
 class CButton : public CWnd {
 public:

@@ -3,6 +3,8 @@
 
 #include "records/item_catalogue.h"
 
+#include "inventory/animal_limits.h"
+
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
 
@@ -423,32 +425,10 @@ TEST_F(ShippedCatalogueTest, FieldsFollowTheRulesOfTheirCategory) {
 }
 
 TEST_F(ShippedCatalogueTest, AnimalsAndContainersCarryWhatTheCarryPagesExpect) {
-    const std::map<CString, float> limits = {{"Camel", 660},
-                                             {"Dog, Guard", 30},
-                                             {"Dog, Hunting", 30},
-                                             {"Dog, War", 30},
-                                             {"Donkey, mule, or ass", 500},
-                                             {"Elephant, Labor", 1000},
-                                             {"Elephant, War", 1000},
-                                             {"Horse, Draft", 520},
-                                             {"Horse, Heavy war", 520},
-                                             {"Horse, Light war", 340},
-                                             {"Horse, Medium war", 440},
-                                             {"Horse, Riding", 360},
-                                             {"Ox", 440},
-                                             {"Yak", 440},
-                                             {"Boar", 10},
-                                             {"Bull", 150},
-                                             {"Calf", 50},
-                                             {"Cat", 1},
-                                             {"Cow", 75},
-                                             {"Goat", 10},
-                                             {"Pig", 300},
-                                             {"Pony", 50},
-                                             {"Ram", 50},
-                                             {"Sheep", 10},
-                                             {"Hunting cat (jaguar, etc)", 10}};
-    for (const auto& [name, limit] : limits) {
+    // The catalogue lists every animal the carrying pages know, with the same limit.
+    for (const CAnimalLimit& known : kAnimalLimits) {
+        const CString name = known.name;
+        const float limit = known.limit;
         const CID* animal = Catalogue().FindExact(887, name);
         ASSERT_NE(animal, nullptr) << name.c_str();
         EXPECT_EQ(animal->GetStringA(), "Animal");

@@ -1,0 +1,306 @@
+#pragma once
+// CInventory: the state and the rules of a wizard's carrying page, without
+// the page. It owns copies of the character's items, builds the inventory
+// tree from them and from the arrangement stored in the character record,
+// moves nodes by the drop rules (weights, containers, animals, wearing and
+// readying), keeps the armour class and the two readied-weapon slots, and
+// writes the arrangement back into the record. The page shows the tree and
+// the values, turns mouse drags into Drop calls and shows the refusals.
+//
+// Labels are node texts: an item name, or a count, a blank and the name
+// ("12 Flight arrows"). Every rule finds a node's item by its name.
+
+#include "inventory/inventory_rules.h"
+#include "inventory/inventory_tree.h"
+#include "platform/core/collections.h"
+#include "platform/core/cstring.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CCharRecord;
+class CID;
+
+// The values of the page's number displays; 9999 leaves a display empty.
+struct CInventoryDisplay {
+    static constexpr int kEmpty = 9999;
+    int armorClass = kEmpty;
+    int primaryMeleeThac0 = kEmpty;
+    int primaryMissileThac0 = kEmpty;
+    int primaryMeleeDamage = kEmpty;
+    int primaryMissileDamage = kEmpty;
+    int offhandMeleeThac0 = kEmpty;
+    int offhandMissileThac0 = kEmpty;
+    int offhandMeleeDamage = kEmpty;
+    int offhandMissileDamage = kEmpty;
+};
+
+class CInventory {
+public:
+    using NodeId = CInventoryTree::NodeId;
+    static constexpr NodeId kNone = CInventoryTree::kNone;
+
+    // Tree images (index into the page's image list).
+    enum Image {
+        kImageHeader = 0,
+        kImageShield = 1,
+        kImageWeapon = 2,
+        kImageClothing = 3,
+        kImageFood = 5,
+        kImageMoney = 6,
+        kImageAnimal = 7,
+        kImageServices = 8,
+        kImageTransport = 9,
+        kImageMisc = 10,
+        kImageTack = 11,
+        kImageHousehold = 12,
+        kImageArmor = 13,
+        kImageHelmet = 14,
+        kImageSpellBook = 15,
+        kImageMagic = 16,
+        kImageGem = 17,
+        kImageArt = 18,
+    };
+
+    explicit CInventory(const CInventoryRules& rules = kNewCharacterRules);
+    ~CInventory();
+    CInventory(const CInventory&) = delete;
+    CInventory& operator=(const CInventory&) = delete;
+
+    const CInventoryRules& Rules() const { return m_rules; }
+    const CInventoryTree& Tree() const { return m_tree; }
+
+    // Where refusals go while not quiet: (text, caption).
+    std::function<void(const CString& text, const CString& caption)> m_refusalSink;
+    // Asks how many of a stack to move: (prompt, count) -> 0 to count. Unset:
+    // the whole stack moves.
+    std::function<int(const CString& prompt, int count)> m_askHowMany;
+
+    // --- Showing and storing -------------------------------------------------
+
+    // Everything the page does when it is shown, after the sheet has set the
+    // character values: copies the record's lines and items and builds the tree.
+    void Fill(const CCharRecord& record);
+    void SetSavedLines(const CStringArray& lines);
+    void CopyItems(const CCharRecord& record);
+    void BuildTree();
+    void PlaceMoney();
+    void PlacePurchases();
+    void MarkUnownedLines();
+    void RemoveSurplusFromLines();
+    NodeId InsertLineUnder(const CString& line, NodeId parent);
+    void RebuildFromLines();
+    // Writes the arrangement, the item marks and lists, the armour class and
+    // the readied THAC0 values into the record. The engine keeps its item
+    // copies, so a second call writes the same record.
+    void StoreToRecord(CCharRecord& record);
+
+    // --- Labels ---------------------------------------------------------------
+
+    BOOL IsNumericItemName(const CString& label) const;
+    // The count of a label, 0 when it shows none (callers read 0 as 1).
+    int LabelCount(const CString& label) const;
+    CString StripCount(const CString& label) const;
+    BOOL IsPieceItem(const CString& name, NodeId parent) const;
+    int CountInSavedLines(const CString& name) const;
+    // The first item copy whose trimmed name equals the trimmed name; null when none.
+    CID* FindItem(const CString& name) const;
+    // The item of a label: its count stripped.
+    CID* FindLabelItem(const CString& label) const { return FindItem(StripCount(label)); }
+
+    // --- Weights, containers, animals and holders ----------------------------
+
+    float GetLabelWeight(const CString& label) const;
+    float GetNodeWeight(const CString& label) const;
+    // Weight of everything below the node, left in m_contentsWeight too.
+    float SumContents(NodeId node);
+    // The weight a worn item does not add to the load (one unit's).
+    float GetClothingWeight(const CString& label) const;
+    BOOL IsContainer(const CString& label) const;
+    BOOL IsTack(const CString& label) const;
+    BOOL AnimalCanCarry(const CString& name) const;
+    float GetAnimalCapacity(const CString& name) const;
+    float GetItemCapacity(const CString& label) const;
+    void SetHolderCapacity(NodeId node);
+    BOOL HolderFits(const CString& holder, const CString& moved, NodeId dragged) const;
+    BOOL HolderHasRoom(NodeId holder, const CString& moved, NodeId dragged, NodeId placed) const;
+    int GetHandsNeeded(const CString& label) const;
+    // The first child of m_hDropTarget whose label without its count is the
+    // name, and its count (0 when none).
+    NodeId FindChild(const CString& name) const;
+    int GetChildCount(const CString& name) const;
+
+    // --- Moves ----------------------------------------------------------------
+
+    // Whether a node may be dragged at all; refuses a child of the fixed
+    // categories with a message.
+    BOOL CanBeginDrag(NodeId node);
+    // Drops `dragged` on `target` (kNone: empty space). True when the tree changed.
+    BOOL Drop(NodeId dragged, NodeId target);
+    CString HowManyPrompt(int count, const CString& name) const;
+    int AskHowMany(int count, const CString& name);
+    void CopySubtree(NodeId from, NodeId to);
+    BOOL CheckDrop(const CString& moved, NodeId dragged, NodeId placed);
+    // The node the last allowed drop made; kNone after a refusal.
+    NodeId m_hLastMoved = kNone;
+
+    // --- Readying -------------------------------------------------------------
+
+    BOOL ReadyWeapon(const CString& label);
+    BOOL SetCarriedFlag(const CString& label, int flag);
+    BOOL SetReadiedFlag(const CString& label, int flag);
+    int GetCarriedFlag(const CString& name) const;
+    void CollectReadiedLines();
+    BOOL IsWeaponLabel(const CString& label) const;
+    void SetWeaponProficiencies(const CStringArray& list);
+    void SetWeaponSpecializations(const CStringArray& list);
+    void SetBaseMissileThac0(int value) { m_baseMissileThac0 = value; }
+    void SetBaseMeleeThac0(int value) { m_baseMeleeThac0 = value; }
+    void SetRace(const CString& race) { m_strRace = race; }
+    void SetStrengthDamageBonus(int value) { m_strengthDamageBonus = value; }
+    // Refreshes m_display: the eight weapon values and the armour class.
+    void UpdateWeaponDisplays();
+
+    // --- Wearing and armour class ---------------------------------------------
+
+    BOOL CanWear(const CString& label);
+    void PutOn(const CString& label);
+    void TakeOff(const CString& label);
+    void UpdateArmorClass();
+    void ApplyWornItemAC(const CString& label);
+    BOOL IsArmorPiece(const CString& label);
+    void ApplyDexterityToAC();
+
+    // --- Page state -----------------------------------------------------------
+
+    // While set, refusals are not shown (they still happen).
+    int m_bQuiet = 1;
+
+    // Character values set by the sheet before the page is shown.
+    int m_strength = 0;
+    int m_exceptionalStrength = 0;
+    int m_baseMove = 12;
+    int m_dexterity = 0;
+    int m_dexArmorClass = 10;
+    int m_armorClass = 10;
+    int m_gold = 0;
+    int m_silver = 0;
+    int m_copper = 0;
+    int m_bWizardGroup = 0;
+    int m_bWarriorGroup = 0;
+    int m_bPriestGroup = 0;
+    int m_bRogueGroup = 0;
+    int m_bRanger = 0;
+    CString m_strRace;
+    int m_strengthDamageBonus = 0;
+    int m_baseMissileThac0 = 20;
+    int m_baseMeleeThac0 = 20;
+    CStringArray m_weaponProficiencies;
+    CStringArray m_weaponSpecializations;
+    // The record's weapon proficiency and specialization item ids.
+    int m_weaponProfIds[20] = {};
+    int m_weaponSpecIds[20] = {};
+
+    // The two readied-weapon slots. Use: -1 none, 0 missile, 1 melee, 2 both.
+    CString m_strPrimaryWeapon = "None";
+    CString m_strOffhandWeapon = "None";
+    float m_primaryWeaponWeight = 0;
+    float m_offhandWeaponWeight = 0;
+    int m_primaryMeleeThac0 = 0;
+    int m_primaryMissileThac0 = 0;
+    int m_offhandMeleeThac0 = 0;
+    int m_offhandMissileThac0 = 0;
+    int m_primaryMissileDamage = 0;
+    int m_primaryMeleeDamage = 0;
+    int m_primarySpeed = 0;
+    int m_primaryUse = -1;
+    int m_offhandMissileDamage = 0;
+    int m_offhandMeleeDamage = 0;
+    int m_offhandSpeed = 0;
+    int m_offhandUse = -1;
+    int m_readiedCount = 0;
+    int m_readiedHands = 0;
+
+    // What is worn.
+    int m_ringsWorn = 0;
+    int m_bHeavyArmor = 0;
+    int m_bMagicArmor = 0;
+    int m_bBuckler = 0;
+    int m_shieldHands = 0;
+    int m_shoesWorn = 0;
+    int m_glovesWorn = 0;
+    int m_robesWorn = 0;
+    int m_armorWorn = 0;
+    int m_helmetsWorn = 0;
+    int m_shieldsWorn = 0;
+    int m_cloaksWorn = 0;
+    int m_bracersWorn = 0;
+    float m_wornArmorWeight = 0;
+    CString m_strWornArmor;
+
+    // Lists the sheet hands to the record.
+    CStringArray m_carryListA;
+    CStringArray m_wornItemNames;
+    CStringArray m_wornItemLines;
+    CStringArray m_readiedItemLines;
+    CStringArray m_readiedItemNames;
+
+    // The stored arrangement, and counts it holds beyond what is owned.
+    CStringArray m_savedLines;
+    CStringArray m_surplusLines;
+
+    // Weights in pounds.
+    float m_carriedWeight = 0;
+    float m_newCarriedWeight = 0;
+    float m_movedWeight = 0;
+    float m_movedLoad = 0;
+    float m_targetContents = 0;
+    float m_labelWeight = 0;
+    float m_contentsWeight = 0;
+
+    // The node a drop goes to; the namesake lookups search its children.
+    NodeId m_hDropTarget = kNone;
+    // The headers.
+    NodeId m_hAnimals = kNone;
+    NodeId m_hFood = kNone;
+    NodeId m_hCarried = kNone;
+    NodeId m_hReadied = kNone;
+    NodeId m_hStored = kNone;
+    NodeId m_hWorn = kNone;
+    NodeId m_hServices = kNone;
+    NodeId m_hTransport = kNone;
+
+    // The item copies the engine owns: armour, weapons, equipment, then the
+    // spell books; the three lists point into it.
+    std::vector<std::unique_ptr<CID>> m_allItems;
+    std::vector<CID*> m_armor;
+    std::vector<CID*> m_weapons;
+    std::vector<CID*> m_equipment;
+
+    CInventoryDisplay m_display;
+
+private:
+    void Refuse(const char* text, const char* caption) const;
+    NodeId Header(const char* text) const { return m_tree.FindHeader(text); }
+    BOOL IsCarriedCategory(const CString& category) const;
+    // The image of a kind word (lower case); the callers decide about magic.
+    static int ImageForKind(const CString& kind);
+    // Frees the readied slot of a weapon leaving "Items Readied".
+    void FreeReadiedSlot(const CString& moved, NodeId dragged);
+    void ClearOffhandSlot();
+    // Puts on (step 1) or takes off (step -1) what a label names.
+    void CountWorn(const CString& label, int step);
+    struct Slot;
+    Slot Primary();
+    Slot Offhand();
+    void ApplyTwoWeaponPenalties(int sign);
+    BOOL RangerExempt() const;
+    void ResetReadiedSlots();
+    void ResetWornState();
+
+    const CInventoryRules& m_rules;
+    CInventoryTree m_tree;
+    // The node a drop has just inserted while its rules run.
+    NodeId m_hPlaced = kNone;
+};

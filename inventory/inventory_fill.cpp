@@ -1,0 +1,476 @@
+// Filling the tree from the purchases and the stored arrangement, and
+// storing the arrangement back into the character record.
+
+#include "inventory/inventory.h"
+#include "inventory/inventory_text.h"
+#include "records/catalogue_item.h"
+#include "records/char_record.h"
+
+#include <algorithm>
+
+using namespace inventory_text;
+
+CInventory::CInventory(const CInventoryRules& rules) : m_rules(rules) {}
+
+CInventory::~CInventory() = default;
+
+void CInventory::Refuse(const char* text, const char* caption) const {
+    if (!m_bQuiet && m_refusalSink)
+        m_refusalSink(text, caption);
+}
+
+BOOL CInventory::IsCarriedCategory(const CString& category) const {
+    return IsOneOf(category, {"Items Carried", "Items Readied", "Items Worn"});
+}
+
+int CInventory::ImageForKind(const CString& kind) {
+    static const struct {
+        const char* kind;
+        int image;
+    } kImages[] = {
+        {"animal", kImageAnimal},
+        {"clothing", kImageClothing},
+        {"food", kImageFood},
+        {"household", kImageHousehold},
+        {"misc", kImageMisc},
+        {"services", kImageServices},
+        {"tack", kImageTack},
+        {"transport", kImageTransport},
+        {"gem", kImageGem},
+        {"object", kImageArt},
+        {"art", kImageArt},
+        {"armor", kImageArmor},
+        {"weapon", kImageWeapon},
+        {"shield", kImageShield},
+        {"helmet", kImageHelmet},
+        {"book", kImageSpellBook},
+        {"spellbook", kImageSpellBook},
+        {"money", kImageMoney},
+    };
+    for (const auto& entry : kImages)
+        if (kind == entry.kind)
+            return entry.image;
+    return kImageMisc;
+}
+
+namespace {
+
+// A weapon's kind word holds its size letter.
+CString KindOf(const CID& item) {
+    const CString kind = Trimmed(item.GetStringA());
+    if (IsOneOf(kind, {"S", "M", "L"}))
+        return "weapon";
+    return Lower(kind);
+}
+
+} // namespace
+
+// --- Showing -------------------------------------------------------------------
+
+void CInventory::Fill(const CCharRecord& record) {
+    m_ringsWorn = 0;
+    m_bQuiet = 1;
+    SetSavedLines(*record.GetInventoryLines());
+    CopyItems(record);
+    std::copy(std::begin(record.m_weaponProfIds), std::end(record.m_weaponProfIds),
+              m_weaponProfIds);
+    std::copy(std::begin(record.m_weaponSpecIds), std::end(record.m_weaponSpecIds),
+              m_weaponSpecIds);
+    BuildTree();
+}
+
+void CInventory::SetSavedLines(const CStringArray& lines) {
+    m_savedLines.RemoveAll();
+    for (int i = 0; i < lines.GetSize(); ++i)
+        m_savedLines.Add(lines[i]);
+}
+
+void CInventory::CopyItems(const CCharRecord& record) {
+    m_allItems.clear();
+    m_armor.clear();
+    m_weapons.clear();
+    m_equipment.clear();
+    auto copy = [&](const CObArray& list, std::vector<CID*>* into, auto&& mend) {
+        for (int i = 0; i < list.GetSize(); ++i) {
+            auto item = std::make_unique<CID>();
+            *item = *static_cast<const CID*>(list[i]);
+            mend(*item);
+            if (into)
+                into->push_back(item.get());
+            m_allItems.push_back(std::move(item));
+        }
+    };
+    copy(*record.GetArmor(), &m_armor, [](CID& item) {
+        item.SetStringA(TrimmedLower(item.GetStringA()));
+        const CString name = item.GetName();
+        if (Contains(name, "Shield, Buckler"))
+            item.m_nHands = 0;
+        else if (ContainsAny(name, {"Shield, Medium", "Shield, Small", "Shield, Body"}))
+            item.m_nHands = 1;
+    });
+    copy(*record.GetWeapons(), &m_weapons, [](CID&) {});
+    copy(*record.GetEquipment(), &m_equipment,
+         [](CID& item) { item.SetStringA(TrimmedLower(item.GetStringA())); });
+    copy(*record.GetSpellBookItems(), nullptr, [](CID& item) {
+        item.SetStringA("spellbook");
+        const int type = item.m_nArmorClass; // a book's type: 0 standard, 1 scroll, 2 traveling
+        item.SetStringB(type == 1 ? "scroll" : type == 2 ? "traveling" : "standard");
+        item.m_nQuantity = 1;
+    });
+}
+
+void CInventory::ResetReadiedSlots() {
+    m_readiedCount = 0;
+    m_readiedHands = 0;
+    m_primaryMeleeThac0 = m_offhandMeleeThac0 = std::clamp(m_baseMeleeThac0, 1, 20);
+    m_primaryMissileThac0 = m_offhandMissileThac0 = std::clamp(m_baseMissileThac0, 1, 20);
+    m_primaryMissileDamage = m_offhandMissileDamage = 0;
+    m_primaryMeleeDamage = m_offhandMeleeDamage = m_strengthDamageBonus;
+    m_strPrimaryWeapon = m_strOffhandWeapon = "None";
+    // No weapon is readied until the stored ones are readied again.
+    m_primaryUse = m_offhandUse = -1;
+    m_primaryWeaponWeight = m_offhandWeaponWeight = 0;
+    m_primarySpeed = m_offhandSpeed = 0;
+}
+
+void CInventory::ResetWornState() {
+    m_shoesWorn = m_glovesWorn = m_robesWorn = m_armorWorn = 0;
+    m_helmetsWorn = m_shieldsWorn = m_cloaksWorn = m_bracersWorn = 0;
+    m_ringsWorn = 0;
+    m_shieldHands = 0;
+}
+
+void CInventory::BuildTree() {
+    m_tree.Reset();
+    m_hAnimals = Header("Animals");
+    m_hFood = Header("Daily Food and Lodging");
+    m_hCarried = Header("Items Carried");
+    m_hReadied = Header("Items Readied");
+    m_hStored = Header("Items Stored");
+    m_hWorn = Header("Items Worn");
+    m_hServices = Header("Services");
+    m_hTransport = Header("Transport");
+    m_hDropTarget = kNone;
+    m_hLastMoved = kNone;
+
+    ResetReadiedSlots();
+    m_carriedWeight = 5.0f;
+    ResetWornState();
+    m_bHeavyArmor = m_bMagicArmor = m_bBuckler = 0;
+    m_armorClass = 10;
+    m_wornArmorWeight = 0;
+    m_strWornArmor.Empty();
+    m_surplusLines.RemoveAll();
+
+    MarkUnownedLines();
+    PlaceMoney();
+    PlacePurchases();
+    RemoveSurplusFromLines();
+    RebuildFromLines();
+
+    // Worn items are put on once, after the weapons are readied, so that
+    // the armour's consequences for two weapons stand once.
+    ResetWornState();
+    for (NodeId worn : std::vector<NodeId>(m_tree.GetChildren(m_hWorn)))
+        PutOn(m_tree.GetText(worn));
+    UpdateWeaponDisplays();
+}
+
+void CInventory::PlaceMoney() {
+    const NodeId category = Header(m_rules.coinCategory);
+    for (int i = 0; i < m_rules.coinKinds; ++i) {
+        const CInventoryRules::Coin& coin = m_rules.coins[i];
+        // Every kind is settled, also one the character has none of any more:
+        // a stored line of coins spent since must shrink.
+        const int count = std::max(0, this->*coin.count);
+        const int already = CountInSavedLines(coin.name);
+        if (already > count)
+            m_surplusLines.Add(Counted(already - count, coin.name));
+        if (count > already) {
+            const NodeId node =
+                m_tree.Insert(category, Counted(count - already, coin.name), kImageMoney, true);
+            SetHolderCapacity(node);
+            if (IsCarriedCategory(m_rules.coinCategory))
+                m_carriedWeight += (count - already) * 0.02f;
+        }
+    }
+}
+
+void CInventory::PlacePurchases() {
+    for (const auto& owned : m_allItems) {
+        CID& item = *owned;
+        const CString name = Trimmed(item.GetName());
+        const int carried = item.m_nLevel;
+        const int units = item.m_nQuantity;
+        const int pieces = std::max(1, item.m_nPackage);
+        const CString kind = KindOf(item);
+
+        int already = CountInSavedLines(name);
+        if (units == 1 && carried != -1) {
+            // A second record of the same name kept elsewhere is a different purchase.
+            const int first = GetCarriedFlag(name);
+            if ((carried == 1 && first == 0) || (carried == 0 && first != 0))
+                already = 0;
+        }
+        const int total = units * pieces;
+        if (already > total)
+            m_surplusLines.Add(Counted(already - total, name));
+        if (total <= already)
+            continue;
+        const int added = total - already;
+
+        CString category;
+        bool onPerson = carried == 1;
+        if (kind == "animal")
+            category = "Animals";
+        else if (kind == "food")
+            category = "Daily Food and Lodging";
+        else if (kind == "services")
+            category = "Services";
+        else if (kind == "transport")
+            category = "Transport";
+        else if (kind == "spellbook") {
+            category = m_rules.spellBookCategory;
+            onPerson = IsCarriedCategory(category);
+            item.m_nLevel = onPerson ? 1 : 0;
+            item.m_nArmorClass = 1;
+        } else
+            category = carried == 1 ? "Items Carried" : "Items Stored";
+        const int image = item.m_nMagical == 1 ? kImageMagic : ImageForKind(kind);
+
+        const NodeId parent = Header(category);
+        if (IsPieceItem(name, parent)) {
+            const bool bare = added == 1 && (parent == m_hServices || parent == m_hFood);
+            SetHolderCapacity(
+                m_tree.Insert(parent, bare ? name : Counted(added, name), image, true));
+        } else {
+            for (int i = 0; i < added; ++i)
+                SetHolderCapacity(m_tree.Insert(parent, name, image, true));
+        }
+        if (onPerson)
+            m_carriedWeight += static_cast<float>(added) / pieces * item.m_fWeight;
+    }
+}
+
+// --- Bringing the stored lines into line with what is owned ------------------------
+
+void CInventory::MarkUnownedLines() {
+    // Lines the rebuild would drop for want of a header are marked too, so
+    // that they count for nothing.
+    bool underHeader = false;
+    for (int i = 0; i < m_savedLines.GetSize(); ++i) {
+        const CString& line = m_savedLines[i];
+        const int indent = Indentation(line);
+        if (indent == 0) {
+            underHeader = CInventoryTree::IsHeaderText(Trimmed(line));
+            continue;
+        }
+        if (underHeader && IsCoins(line))
+            continue;
+        if (!underHeader || !FindItem(StripCount(Trimmed(line))))
+            m_savedLines[i] = CString(' ', indent) + "-";
+    }
+}
+
+namespace {
+// A surplus entry: "%d %s".
+struct Surplus {
+    int count;
+    CString name;
+};
+Surplus ParseSurplus(const CString& entry) {
+    return {LeadingNumber(entry), entry.Mid(entry.Find(' ') + 1)};
+}
+} // namespace
+
+void CInventory::RemoveSurplusFromLines() {
+    // Surplus comes off the lines stored last first.
+    for (int i = m_savedLines.GetSize() - 1; i >= 0; --i) {
+        const int indent = Indentation(m_savedLines[i]);
+        if (indent == 0)
+            continue;
+        for (int j = 0; j < m_surplusLines.GetSize(); ++j) {
+            const CString text = Trimmed(m_savedLines[i]);
+            int count = std::max(1, LabelCount(text));
+            const CString name = StripCount(text);
+            Surplus surplus = ParseSurplus(m_surplusLines[j]);
+            if (text == "-" || surplus.name != name || surplus.count <= 0)
+                continue;
+            const int taken = std::min(count, std::max(0, surplus.count));
+            count -= taken;
+            surplus.count -= taken;
+            const CString blanks(' ', indent);
+            m_savedLines[i] = count == 0   ? blanks + "-"
+                              : count == 1 ? blanks + name
+                                           : blanks + Counted(count, name);
+            m_surplusLines[j] = Counted(surplus.count, name);
+        }
+    }
+
+    // The contents of a container no longer owned go loose into the
+    // category's own header.
+    CString header;
+    bool removing = false;
+    int removedIndent = 0;
+    CString removedLine;
+    for (int i = 0; i < m_savedLines.GetSize(); ++i) {
+        const CString line = m_savedLines[i];
+        const int indent = Indentation(line);
+        const bool removed = Trimmed(line) == "-";
+        if (indent == 0) {
+            header = Trimmed(line);
+            removing = false;
+        } else if (removing && indent > removedIndent) {
+            // Inside a removed container: lines removed themselves stay as they are.
+            if (!removed) {
+                InsertLineUnder(line, IsCarriedCategory(header) ? m_hCarried : m_hStored);
+                m_savedLines[i] = removedLine;
+            }
+        } else if (removed) {
+            removing = true;
+            removedIndent = indent;
+            removedLine = line;
+        } else
+            removing = false;
+    }
+}
+
+CInventory::NodeId CInventory::InsertLineUnder(const CString& line, NodeId parent) {
+    const CString text = Trimmed(line);
+    const int count = std::max(1, LabelCount(text));
+    const CString name = StripCount(text);
+    CString kind;
+    if (IsCoins(name))
+        kind = "money";
+    else if (const CID* item = FindItem(name))
+        kind = KindOf(*item);
+    else
+        return kNone;
+    const bool counted = m_rules.alwaysCountLooseLines || count > 1 || IsPieceItem(name, kNone);
+    const CString label = counted ? Counted(count, name) : name;
+    const NodeId node = m_tree.Insert(parent, label, ImageForKind(kind), true);
+    SetHolderCapacity(node);
+    if (parent == m_hCarried)
+        m_carriedWeight += GetLabelWeight(label);
+    return node;
+}
+
+void CInventory::RebuildFromLines() {
+    m_bQuiet = 1;
+    CString category;
+    NodeId parent = kNone;
+    NodeId last = kNone;
+    int previousIndent = 0;
+    for (int i = 0; i < m_savedLines.GetSize(); ++i) {
+        const CString text = Trimmed(m_savedLines[i]);
+        if (text == "-")
+            continue;
+        const int indent = Indentation(m_savedLines[i]);
+        if (indent == 0) {
+            // An unknown header takes no items: the lines under it are dropped.
+            category = text;
+            parent = last = Header(text);
+            previousIndent = 0;
+            continue;
+        }
+        if (parent == kNone)
+            continue; // a line before any header
+
+        const int count = std::max(1, LabelCount(text));
+        const CString name = StripCount(text);
+        float unitWeight = 0.02f;
+        int pieces = 1;
+        int image = kImageMoney;
+        if (!IsCoins(name)) {
+            const CID* item = FindItem(name);
+            if (!item)
+                continue;
+            unitWeight = item->m_fWeight;
+            pieces = std::max(1, item->m_nPackage);
+            const CString kind = KindOf(*item);
+            image = ImageForKind(kind);
+            if (item->m_nMagical == 1 &&
+                !IsOneOf(kind, {"armor", "weapon", "shield", "helmet", "book", "spellbook"}))
+                image = kImageMagic;
+        }
+
+        if (indent > previousIndent)
+            parent = last;
+        else
+            // Climbing stops at the header: a line never leaves its category.
+            for (int up = previousIndent - indent; up > 0 && m_tree.GetParent(parent) != kNone;
+                 --up)
+                parent = m_tree.GetParent(parent);
+
+        CString label = name;
+        if (IsPieceItem(name, kNone)) {
+            label = Counted(count, name);
+            m_hDropTarget = parent;
+            if (const NodeId namesake = FindChild(name); namesake != kNone) {
+                label = Counted(count + GetChildCount(name), name);
+                m_tree.Delete(namesake);
+            }
+        }
+        last = m_tree.Insert(parent, label, image, true);
+        SetHolderCapacity(last);
+
+        if (category == "Items Readied")
+            ReadyWeapon(name);
+        if (IsCarriedCategory(category)) {
+            float weight = static_cast<float>(count) / pieces * unitWeight;
+            // Worn clothing weighs nothing, as when it is dropped on "Items Worn".
+            if (category == "Items Worn")
+                weight -= GetClothingWeight(name);
+            m_carriedWeight += weight;
+        }
+        previousIndent = indent;
+    }
+}
+
+// --- Storing -------------------------------------------------------------------------
+
+void CInventory::StoreToRecord(CCharRecord& record) {
+    m_savedLines.RemoveAll();
+    CString category;
+    m_tree.Walk([&](NodeId node, int depth) {
+        const CString& text = m_tree.GetText(node);
+        m_savedLines.Add(CString(' ', depth) + text);
+        if (depth == 0) {
+            category = text;
+            return;
+        }
+        if (IsCarriedCategory(category))
+            SetCarriedFlag(text, 1);
+        else if (IsOneOf(category, {"Items Stored", "Animals", "Transport"}))
+            SetCarriedFlag(text, 0);
+        SetReadiedFlag(text, category == "Items Readied" ? 1 : 0);
+    });
+
+    m_armorClass = std::clamp(m_armorClass, -10, 10);
+    record.SetArmorClass(m_armorClass);
+    record.SetBaseArmorClass(10);
+    m_dexArmorClass = std::min(m_dexArmorClass, 10);
+    record.SetDexterityModifiedAC(m_dexArmorClass);
+
+    for (int* thac0 : {&m_offhandMissileThac0, &m_offhandMeleeThac0, &m_primaryMissileThac0,
+                       &m_primaryMeleeThac0, &m_baseMeleeThac0})
+        *thac0 = std::clamp(*thac0, 1, 20);
+    record.SetReadiedMeleeThac0(m_primaryMeleeThac0);
+    record.SetReadiedMissileThac0(m_primaryMissileThac0);
+
+    record.SetInventoryLines(m_savedLines);
+    auto store = [&](void (CCharRecord::*set)(const CObArray&), const std::vector<CID*>& items) {
+        CObArray list;
+        for (CID* item : items)
+            list.Add(item);
+        (record.*set)(list);
+    };
+    store(&CCharRecord::SetArmor, m_armor);
+    store(&CCharRecord::SetWeapons, m_weapons);
+    store(&CCharRecord::SetEquipment, m_equipment);
+
+    CollectReadiedLines();
+    m_surplusLines.RemoveAll();
+    m_savedLines.RemoveAll();
+    m_bQuiet = 1;
+}
