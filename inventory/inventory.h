@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class CCharRecord;
@@ -283,6 +285,8 @@ public:
 private:
     void Refuse(const char* text, const char* caption) const;
     NodeId Header(const char* text) const { return m_tree.FindHeader(text); }
+    // Every name of the stored lines with its count, as CountInSavedLines adds them.
+    std::unordered_map<std::string, int> CountSavedLines() const;
     BOOL IsCarriedCategory(const CString& category) const;
     // The image of a kind word (lower case); the callers decide about magic.
     static int ImageForKind(const CString& kind);
@@ -301,6 +305,9 @@ private:
 
     const CInventoryRules& m_rules;
     CInventoryTree m_tree;
+    // The first item copy of each trimmed name, rebuilt when the copies change.
+    mutable std::unordered_map<std::string, CID*> m_itemIndex;
+    mutable std::vector<const CID*> m_indexedItems;
     // The node a drop has just inserted while its rules run.
     NodeId m_hPlaced = kNone;
 };

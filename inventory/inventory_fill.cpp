@@ -87,6 +87,7 @@ void CInventory::SetSavedLines(const CStringArray& lines) {
 
 void CInventory::CopyItems(const CCharRecord& record) {
     m_allItems.clear();
+    m_indexedItems.clear(); // new copies may come at the addresses of the old
     m_armor.clear();
     m_weapons.clear();
     m_equipment.clear();
@@ -178,12 +179,13 @@ void CInventory::BuildTree() {
 
 void CInventory::PlaceMoney() {
     const NodeId category = Header(m_rules.coinCategory);
+    auto saved = CountSavedLines();
     for (int i = 0; i < m_rules.coinKinds; ++i) {
         const CInventoryRules::Coin& coin = m_rules.coins[i];
         // Every kind is settled, also one the character has none of any more:
         // a stored line of coins spent since must shrink.
         const int count = std::max(0, this->*coin.count);
-        const int already = CountInSavedLines(coin.name);
+        const int already = saved[coin.name];
         if (already > count)
             m_surplusLines.Add(Counted(already - count, coin.name));
         if (count > already) {
@@ -197,6 +199,7 @@ void CInventory::PlaceMoney() {
 }
 
 void CInventory::PlacePurchases() {
+    auto saved = CountSavedLines();
     for (const auto& owned : m_allItems) {
         CID& item = *owned;
         const CString name = Trimmed(item.GetName());
@@ -205,7 +208,7 @@ void CInventory::PlacePurchases() {
         const int pieces = std::max(1, item.m_nPackage);
         const CString kind = KindOf(item);
 
-        int already = CountInSavedLines(name);
+        int already = saved[name.str()];
         if (units == 1 && carried != -1) {
             // A second record of the same name kept elsewhere is a different purchase.
             const int first = GetCarriedFlag(name);

@@ -47,11 +47,21 @@ constexpr int CID::*kFitFlags[] = {&CID::m_nFitsKnifeSheath, &CID::m_nFitsScabba
 // --- Labels --------------------------------------------------------------------
 
 CID* CInventory::FindItem(const CString& name) const {
-    const CString wanted = Trimmed(name);
-    for (const auto& item : m_allItems)
-        if (Trimmed(item->GetName()) == wanted)
-            return item.get();
-    return nullptr;
+    // Every rule finds items by name, many times a fill: an index keyed by
+    // the trimmed names, made again whenever the copies are others.
+    const bool stale = m_indexedItems.size() != m_allItems.size() ||
+                       !std::equal(m_indexedItems.begin(), m_indexedItems.end(), m_allItems.begin(),
+                                   [](const CID* a, const auto& b) { return a == b.get(); });
+    if (stale) {
+        m_itemIndex.clear();
+        m_indexedItems.clear();
+        for (const auto& item : m_allItems) {
+            m_itemIndex.emplace(Trimmed(item->GetName()).str(), item.get());
+            m_indexedItems.push_back(item.get());
+        }
+    }
+    const auto found = m_itemIndex.find(Trimmed(name).str());
+    return found == m_itemIndex.end() ? nullptr : found->second;
 }
 
 BOOL CInventory::IsNumericItemName(const CString& label) const {
@@ -94,6 +104,15 @@ int CInventory::CountInSavedLines(const CString& name) const {
             total += std::max(1, LabelCount(line));
     }
     return total;
+}
+
+std::unordered_map<std::string, int> CInventory::CountSavedLines() const {
+    std::unordered_map<std::string, int> counts;
+    for (int i = 0; i < m_savedLines.GetSize(); ++i) {
+        const CString line = Trimmed(m_savedLines[i]);
+        counts[StripCount(line).str()] += std::max(1, LabelCount(line));
+    }
+    return counts;
 }
 
 // --- Weights -------------------------------------------------------------------

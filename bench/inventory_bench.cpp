@@ -1,0 +1,87 @@
+// The inventory engine: the tree filled from 100 purchases and 300 stored
+// lines, and a drop that carries a container of 50 nodes. Each should take
+// at most a millisecond.
+
+#include "inventory/inventory.h"
+#include "records/catalogue_item.h"
+#include "records/char_record.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 100 purchases: 90 plain items, 5 containers and 5 kinds of arrows; the
+// stored lines put every plain item into one of the containers, three deep.
+struct Purchases {
+    std::vector<std::unique_ptr<CID>> items;
+    CCharRecord record;
+
+    Purchases() {
+        CObArray list;
+        auto add = [&](const std::string& name, const char* kind, float weight, int quantity) {
+            auto item = std::make_unique<CID>();
+            item->SetName(name.c_str());
+            item->SetStringA(kind);
+            item->m_fWeight = weight;
+            item->m_fCapacity = 1000;
+            item->m_nQuantity = quantity;
+            item->m_nLevel = 1;
+            list.Add(item.get());
+            items.push_back(std::move(item));
+        };
+        for (int i = 0; i < 90; ++i)
+            add("Item " + std::to_string(i), "misc", 1, 3);
+        for (int i = 0; i < 5; ++i) {
+            add("Chest " + std::to_string(i), "misc", 10, 1);
+            items.back()->m_nContainer = 1;
+        }
+        for (int i = 0; i < 5; ++i)
+            add("Arrows " + std::to_string(i), "S", 0.1f, 20);
+        record.SetEquipment(list);
+
+        CStringArray lines;
+        lines.Add("Items Carried");
+        for (int chest = 0; chest < 5; ++chest) {
+            lines.Add(CString(" Chest ") + std::to_string(chest).c_str());
+            for (int i = chest * 18; i < chest * 18 + 18; ++i)
+                for (int copy = 0; copy < 3; ++copy)
+                    lines.Add(CString("  Item ") + std::to_string(i).c_str());
+        }
+        lines.Add("Items Stored");
+        for (int i = 0; i < 5; ++i)
+            lines.Add(CString(" 20 Arrows ") + std::to_string(i).c_str());
+        record.SetInventoryLines(lines);
+    }
+};
+
+void BM_FillFromPurchasesAndLines(benchmark::State& state) {
+    Purchases purchases;
+    CInventory inventory;
+    inventory.m_gold = 100;
+    for (auto _ : state) {
+        inventory.Fill(purchases.record);
+        benchmark::DoNotOptimize(inventory.m_carriedWeight);
+    }
+    state.counters["nodes"] = inventory.Tree().GetCount();
+}
+BENCHMARK(BM_FillFromPurchasesAndLines)->Unit(benchmark::kMicrosecond);
+
+void BM_DropAContainerOf50Nodes(benchmark::State& state) {
+    Purchases purchases;
+    CInventory inventory;
+    for (auto _ : state) {
+        state.PauseTiming();
+        inventory.Fill(purchases.record);
+        const CInventoryTree& tree = inventory.Tree();
+        const auto chest = tree.GetChildren(inventory.m_hCarried).front();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(inventory.Drop(chest, inventory.m_hStored));
+    }
+}
+BENCHMARK(BM_DropAContainerOf50Nodes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
