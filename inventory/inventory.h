@@ -288,6 +288,8 @@ private:
     // Every name of the stored lines with its count, as CountInSavedLines adds them.
     std::unordered_map<std::string, int> CountSavedLines() const;
     BOOL IsCarriedCategory(const CString& category) const;
+    // A node bought into a category where it stays.
+    BOOL IsFixedNode(NodeId node) const;
     // The image of a kind word (lower case); the callers decide about magic.
     static int ImageForKind(const CString& kind);
     // Frees the readied slot of a weapon leaving "Items Readied".

@@ -80,9 +80,7 @@ void CInventory::Fill(const CCharRecord& record) {
 }
 
 void CInventory::SetSavedLines(const CStringArray& lines) {
-    m_savedLines.RemoveAll();
-    for (int i = 0; i < lines.GetSize(); ++i)
-        m_savedLines.Add(lines[i]);
+    m_savedLines.Copy(lines);
 }
 
 void CInventory::CopyItems(const CCharRecord& record) {

@@ -8,14 +8,18 @@
 
 using namespace inventory_text;
 
+BOOL CInventory::IsFixedNode(NodeId node) const {
+    // Food, lodging, services, animals and vehicles stay where they are
+    // bought; what lies on an animal or a vehicle moves freely.
+    const NodeId parent = m_tree.GetParent(node);
+    return parent == m_hFood || parent == m_hServices || parent == m_hAnimals ||
+           parent == m_hTransport;
+}
+
 BOOL CInventory::CanBeginDrag(NodeId node) {
     if (!m_tree.Exists(node) || m_tree.GetParent(node) == kNone)
         return FALSE;
-    const NodeId parent = m_tree.GetParent(node);
-    // Food, lodging, services, animals and vehicles stay where they are
-    // bought; what lies on an animal or a vehicle moves freely.
-    if (parent == m_hFood || parent == m_hServices || parent == m_hAnimals ||
-        parent == m_hTransport) {
+    if (IsFixedNode(node)) {
         Refuse("This item cannot be moved.", "Error!");
         return FALSE;
     }
@@ -53,10 +57,9 @@ BOOL CInventory::Drop(NodeId dragged, NodeId target) {
     m_hLastMoved = kNone;
     if (!m_tree.Exists(dragged) || !m_tree.Exists(target) || m_tree.GetParent(dragged) == kNone)
         return FALSE;
+    if (IsFixedNode(dragged))
+        return FALSE; // never starts a drag
     const NodeId source = m_tree.GetParent(dragged);
-    if (source == m_hFood || source == m_hServices || source == m_hAnimals ||
-        source == m_hTransport)
-        return FALSE; // a fixed node never starts a drag
     const CString& targetText = m_tree.GetText(target);
     // A stack takes nothing; nor does the node itself, its contents or its parent.
     if (LabelCount(targetText) >= 1 || m_tree.IsSelfOrAncestor(dragged, target) || target == source)

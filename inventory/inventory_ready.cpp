@@ -351,15 +351,11 @@ void CInventory::CollectReadiedLines() {
 }
 
 void CInventory::SetWeaponProficiencies(const CStringArray& list) {
-    m_weaponProficiencies.RemoveAll();
-    for (int i = 0; i < list.GetSize(); ++i)
-        m_weaponProficiencies.Add(list[i]);
+    m_weaponProficiencies.Copy(list);
 }
 
 void CInventory::SetWeaponSpecializations(const CStringArray& list) {
-    m_weaponSpecializations.RemoveAll();
-    for (int i = 0; i < list.GetSize(); ++i)
-        m_weaponSpecializations.Add(list[i]);
+    m_weaponSpecializations.Copy(list);
 }
 
 void CInventory::UpdateWeaponDisplays() {
