@@ -249,6 +249,24 @@ bool CHelpListBox::InPlayersHelp(int id) {
            std::end(kPlayersHelpIds);
 }
 
+int CHelpListBox::MagicTopic(const CString& wholeName, int id) {
+    if (wholeName == "Brooch of Number Numbing")
+        id = 529;
+    if (wholeName.Find("Spear, Long") >= 0)
+        id = 385;
+    if (wholeName == "Wand of Element Transmogrification")
+        id = 517;
+    return id;
+}
+
+int CHelpListBox::ProgramTopic(const CString& wholeName, int id) {
+    if (IsOneOf(wholeName, kArtObjects))
+        id = kArtTopic;
+    if (id == 297 && wholeName == "Guisarme")
+        id = 353;
+    return id;
+}
+
 void CHelpListBox::OnRButtonDown(UINT, CPoint point) {
     if (GetCount() <= 0)
         return;
@@ -344,21 +362,12 @@ void CHelpListBox::LookUpCatalogueItem(CPoint point) {
                 return;
             }
             if (magic) {
-                if (wholeName == "Brooch of Number Numbing")
-                    id = 529;
-                if (wholeName.Find("Spear, Long") >= 0)
-                    id = 385;
-                if (wholeName == "Wand of Element Transmogrification")
-                    id = 517;
+                id = MagicTopic(wholeName, id);
                 OpenHelp(InPlayersHelp(id) ? kPlayersHelp : kMagicHelp, HELP_CONTEXT, id);
                 return;
             }
             if (m_strHelpFile.IsEmpty()) {
-                if (IsOneOf(wholeName, kArtObjects))
-                    id = kArtTopic;
-                if (id == 297 && wholeName == "Guisarme")
-                    id = 353;
-                OpenHelp(CString(), HELP_CONTEXTPOPUP, id);
+                OpenHelp(CString(), HELP_CONTEXTPOPUP, ProgramTopic(wholeName, id));
             } else {
                 OpenHelp(m_strHelpFile, HELP_CONTEXT, id);
             }

@@ -56,6 +56,12 @@ public:
     // topics are in "PHELP.HLP".
     static bool CountsAsMagic(const CString& name);
     static bool InPlayersHelp(int id);
+    // The topic a magic item of that name and id opens (a few names open a
+    // topic of their own).
+    static int MagicTopic(const CString& wholeName, int id);
+    // The topic an ordinary item of that name and id opens in the program's
+    // own help file.
+    static int ProgramTopic(const CString& wholeName, int id);
 
     // 1: the box stands on a wizard page in a property sheet (opening help
     // must not make the page and sheet repaint); owners on plain dialogs set 0.

@@ -7,6 +7,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/help_engine.h"
 
 #include "section_names.h"
 #include "shipped_catalogue.h"
@@ -143,6 +144,29 @@ TEST_F(ShippedCatalogueTest, StoreListsEveryCategoryAndEachFileReloadsAndResaves
     std::vector<BYTE> customIndex;
     ASSERT_TRUE(vyx::ReadWholeFile(Install() + "\\Custom\\index.cus", customIndex));
     EXPECT_EQ(customIndex, (std::vector<BYTE>{0, 0, 0, 0}));
+}
+
+// Every spell and magic item has its topic in the help file its list opens.
+TEST_F(ShippedCatalogueTest, SpellsAndMagicItemsHaveTheirHelpTopics) {
+    const auto load = [](const char* name) {
+        std::string error;
+        auto file = vyx::HelpFile::Load(
+            vyx::ProgramPath(std::filesystem::path(SampleCdFolder()) / name), &error);
+        EXPECT_TRUE(file) << name << ": " << error;
+        return file;
+    };
+    const auto spells = load("Spells.hlp");
+    const auto magic = load("MAGIC.HLP");
+    ASSERT_TRUE(spells && magic);
+    for (const auto& [code, records] : Catalogue().items) {
+        for (const auto& item : records) {
+            const bool spell = code == 882 || code == 885;
+            if (spell || item->m_nMagical) {
+                const auto& file = spell ? spells : magic;
+                EXPECT_TRUE(file->Find(item->m_nID)) << item->GetName().str();
+            }
+        }
+    }
 }
 
 TEST_F(ShippedCatalogueTest, HoldsAboutEighteenHundredRecords) {

@@ -1,35 +1,162 @@
-// The help file of Runeval's main screen: written by hand in data/shell in
-// the help engine's own format, checked here so that a broken topic or a
-// region without help stops the build, and copied into the CD folder.
+// The help files of Runeval. The program's own file joins what is written by
+// hand in data/shell (Runeval.hlp first, then the other .hlp files there)
+// with a topic for every ordinary catalogue item; "MAGIC.HLP" and
+// "PHELP.HLP" hold the magic items' topics and "Spells.hlp" the spells',
+// all made from the catalogue's sources. Every file is checked so that a
+// broken topic, a main-screen region, a library region or a rule term
+// without help, or an item whose topic is missing stops the build.
 
+#include "kit/help_list_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/help_engine.h"
+#include "records/item_catalogue.h"
 #include "shell/main_screen_layout.h"
+#include "tools/datagen/catalogue_source.h"
 #include "tools/datagen/generator.h"
 
-#include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-void WriteRunevalHelp(const datagen::Folders& folders) {
-    const CString source = folders.source + "/shell/Runeval.hlp";
-    std::string error;
-    std::optional<vyx::HelpFile> file = vyx::HelpFile::Load(source, &error);
-    if (!file)
-        throw std::runtime_error(source.str() + ": " + error);
-    for (const auto& region : mainscreen::kHelpRegions) {
-        if (!file->Find(region.topic))
-            throw std::runtime_error(source.str() + ": no topic for the main screen's region " +
-                                     std::to_string(region.topic));
+// Topics by number, the first one given for a number kept.
+class TopicSet {
+public:
+    explicit TopicSet(const char* title) : m_title(title) {}
+    void Add(int context, const CString& title, const CString& body) {
+        if (context <= 0 || m_known.count(context))
+            return;
+        m_known[context] = true;
+        m_text += ":topic " + std::to_string(context) + " " + Utf8FromCp1252(title.str()) + "\n";
+        // A body line may not begin like a directive.
+        std::string line = Utf8FromCp1252(body.str());
+        if (!line.empty() && (line[0] == ':' || line[0] == ';' || line[0] == '\\'))
+            line.insert(0, "\\");
+        m_text += (line.empty() ? std::string("No description.") : line) + "\n";
     }
-    const CString target = folders.cd + "/Runeval.HLP";
-    if (!vyx::CopyFile(source, target, false))
-        throw std::runtime_error("cannot write " + target.str());
+    void Know(int context) { m_known[context] = true; }
+    bool Has(int context) const { return m_known.count(context) > 0; }
+    std::string Text() const { return "VYX HELP 1\n:title " + m_title + "\n" + m_text; }
+    std::string Topics() const { return m_text; }
+
+private:
+    std::string m_title;
+    std::string m_text;
+    std::map<int, bool> m_known;
+};
+
+std::string ReadText(const CString& path) {
+    std::vector<BYTE> bytes;
+    if (!vyx::ReadWholeFile(path, bytes))
+        throw std::runtime_error("cannot read " + path.str());
+    return std::string(bytes.begin(), bytes.end());
 }
 
-datagen::RegisterGenerator registerRunevalHelp("Runeval help file", WriteRunevalHelp);
+// Parses a help file's text and writes it; throws with the file's name.
+vyx::HelpFile WriteHelp(const CString& path, const std::string& text) {
+    std::string error;
+    std::optional<vyx::HelpFile> file = vyx::HelpFile::Parse(text, &error);
+    if (!file)
+        throw std::runtime_error(path.str() + ": " + error);
+    datagen::WriteBytes(path, std::vector<BYTE>(text.begin(), text.end()));
+    return *file;
+}
+
+void Require(const vyx::HelpFile& file, int context, const std::string& what) {
+    if (!file.Find(context))
+        throw std::runtime_error("no help topic " + std::to_string(context) + " for " + what);
+}
+
+void WriteHelpFiles(const datagen::Folders& folders) {
+    const CString shell = folders.source + "/shell";
+    std::string program = ReadText(shell + "/Runeval.hlp");
+    if (!program.empty() && program.back() != '\n')
+        program += '\n';
+    for (const CString& name : vyx::ListFiles(shell, "*.hlp")) {
+        if (name.CompareNoCase("Runeval.hlp") == 0)
+            continue;
+        const std::string more = ReadText(shell + "/" + name);
+        const std::size_t firstLine = more.find('\n');
+        program += firstLine == std::string::npos ? std::string() : more.substr(firstLine + 1);
+        if (!program.empty() && program.back() != '\n')
+            program += '\n';
+    }
+    std::string error;
+    const std::optional<vyx::HelpFile> written = vyx::HelpFile::Parse(program, &error);
+    if (!written)
+        throw std::runtime_error(shell.str() + ": " + error);
+
+    TopicSet items("Runeval Help");
+    for (const vyx::HelpTopic& topic : written->Topics())
+        items.Know(topic.context);
+    TopicSet magic("Magic Items");
+    TopicSet players("Player's Magic Items");
+    TopicSet spells("Spells");
+
+    struct Opened {
+        int context;
+        const char* file; // null: the program's own
+        CString item;
+    };
+    std::vector<Opened> opened;
+    const std::filesystem::path catalogue = vyx::NativePath(folders.source) / "catalogue";
+    for (const CIDCategory& category : kCIDCategories) {
+        datagen::CatalogueSource source =
+            datagen::ReadCatalogueFile(catalogue, category.name, category.code);
+        for (const auto& record : source.records) {
+            CString name = record->GetName();
+            name.Trim();
+            const int id = record->m_nID;
+            if (id == 0)
+                continue; // a heading of a shop list
+            if (category.code == 882 || category.code == 885) {
+                spells.Add(id, name, record->GetDescription());
+                opened.push_back({id, "Spells.hlp", name});
+                continue;
+            }
+            if (record->m_nMagical || CHelpListBox::CountsAsMagic(name)) {
+                // A line that begins with a count opens the item's own id.
+                magic.Add(id, name, record->GetDescription());
+                opened.push_back({id, "MAGIC.HLP", name});
+                const int topic = CHelpListBox::MagicTopic(name, id);
+                const bool inPlayers = CHelpListBox::InPlayersHelp(topic);
+                (inPlayers ? players : magic).Add(topic, name, record->GetDescription());
+                opened.push_back({topic, inPlayers ? "PHELP.HLP" : "MAGIC.HLP", name});
+                continue;
+            }
+            const int topic = CHelpListBox::ProgramTopic(name, id);
+            items.Add(topic, name, record->GetDescription());
+            opened.push_back({topic, nullptr, name});
+        }
+    }
+
+    const vyx::HelpFile programFile =
+        WriteHelp(folders.cd + "/Runeval.HLP", program + items.Topics());
+    const vyx::HelpFile magicFile = WriteHelp(folders.cd + "/MAGIC.HLP", magic.Text());
+    const vyx::HelpFile playersFile = WriteHelp(folders.cd + "/PHELP.HLP", players.Text());
+    const vyx::HelpFile spellsFile = WriteHelp(folders.cd + "/Spells.hlp", spells.Text());
+
+    for (const auto& region : mainscreen::kHelpRegions)
+        Require(programFile, region.topic, "the main screen's region");
+    for (int topic : {1721, 1722, 1723, 1724, 1725, 1726, 1727, 1728, 1729, 3292})
+        Require(programFile, topic, "the character library's region");
+    for (const RuleTerm& term : RuleTerms())
+        Require(programFile, term.topic, std::string("the rule term ") + term.term);
+    for (const Opened& item : opened) {
+        const std::string what = "the item " + item.item.str();
+        if (!item.file)
+            Require(programFile, item.context, what);
+        else if (CString(item.file) == "MAGIC.HLP")
+            Require(magicFile, item.context, what);
+        else if (CString(item.file) == "PHELP.HLP")
+            Require(playersFile, item.context, what);
+        else
+            Require(spellsFile, item.context, what);
+    }
+}
+
+datagen::RegisterGenerator registerHelpFiles("help files", WriteHelpFiles);
 
 } // namespace
