@@ -1,0 +1,54 @@
+// Filling the character library's list from 1,000 stored characters, each
+// opened through the document as the library does. Goal: at most 1 s.
+
+#include "library/char_files_dlg.h"
+#include "platform/core/message_box.h"
+#include "platform/core/profile.h"
+#include "platform/ui/test_driver.h"
+#include "records/char_document.h"
+#include "records/data_store.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void FillLibraryOfAThousand(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "library_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    QTemporaryDir folder;
+    ::setenv("VYX_PROFILE_DIR", folder.path().toLocal8Bit().constData(), 1);
+    const CString install = folder.path().toLocal8Bit().constData();
+    CProfile profile("Runeval");
+    profile.WriteProfileString("Directories", "CDROM", CString(VYX_BUILD_DIR) + "/sample/CD");
+    profile.WriteProfileString("Directories", "Install", install);
+    {
+        CFileList store(CFileList::kCharacters);
+        CVYXP1Doc document;
+        document.GetCharRecord().SetRace("Half-Elf");
+        document.GetCharRecord().SetClassName("Ranger");
+        for (int i = 0; i < 1000; ++i) {
+            CString hero;
+            hero.Format("Hero number %04d", i);
+            document.GetCharRecord().SetName(hero);
+            document.OnSaveDocument(store.AddEntry(hero));
+        }
+    }
+    CVYXP1Doc document;
+    for (auto _ : state) {
+        CCharFilesDlg dialog(1, nullptr);
+        dialog.SetMainDocument(&document);
+        vyx::test::ModalScript script;
+        script.Expect(IDD_CHAR_FILES, [](CDialog& d) { d.EndDialog(IDCANCEL); });
+        dialog.DoModal();
+    }
+}
+BENCHMARK(FillLibraryOfAThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
