@@ -1,0 +1,97 @@
+#include "maps/span_routines.h"
+
+#include <algorithm>
+
+int CSpanRoutines::SetFrameBuffer(std::uint8_t* frameBase, std::int32_t pitch,
+                                  const std::uint8_t* floorTexture,
+                                  const std::uint8_t* ceilingTexture) {
+    m_state.frameBase = frameBase;
+    m_state.pitch = pitch;
+    m_state.floorTexture = floorTexture;
+    m_state.ceilingTexture = ceilingTexture;
+    return 0;
+}
+
+int CSpanRoutines::SetViewHeight(std::int16_t viewRows) {
+    m_state.viewRows = viewRows;
+    m_state.horizon = static_cast<std::int16_t>(viewRows >> 1);
+    m_state.lastRow = static_cast<std::int16_t>(viewRows - 1);
+    m_reciprocal.assign(viewRows > 0 ? static_cast<std::size_t>(viewRows) + 1 : 1, 0.0);
+    for (std::size_t k = 1; k < m_reciprocal.size(); ++k)
+        m_reciprocal[k] = 1.0 / static_cast<double>(k);
+    return 0;
+}
+
+int CSpanRoutines::SetPlaneConstants(std::int16_t ceilingValue, std::int16_t floorValue) {
+    m_state.planeConstant = ceilingValue;
+    m_state.ceilingConstant = static_cast<std::int32_t>(ceilingValue) * 65536;
+    m_state.floorConstant = static_cast<std::int32_t>(floorValue) * 65536;
+    return 0;
+}
+
+int CSpanRoutines::SetSpriteSource(const std::uint8_t* texture, std::int32_t rowStart,
+                                   std::int32_t rowStep) {
+    m_state.spriteTexture = texture;
+    m_state.spriteRowStart = rowStart;
+    m_state.spriteRowStep = rowStep;
+    return 0;
+}
+
+int CSpanRoutines::SetColumnRay(std::int32_t fisheye, std::int32_t raySine,
+                                std::int32_t rayCosine) {
+    m_state.fisheye = fisheye;
+    m_state.raySine = raySine;
+    m_state.rayCosine = rayCosine;
+    return 0;
+}
+
+int CSpanRoutines::SetViewerPosition(std::int16_t x, std::int16_t y) {
+    m_state.viewerX = x;
+    m_state.viewerY = y;
+    return 0;
+}
+
+void CSpanRoutines::PlaneColumnsTogether(std::uint8_t* column, std::int16_t ceilingFirstRow,
+                                         std::int16_t floorCount) {
+    const SpanState& s = m_state;
+    const std::int32_t horizon = s.horizon;
+    const bool hasCeiling = ceilingFirstRow < s.viewRows;
+    const bool hasFloor = floorCount > 0;
+    // Row values k from the horizon: the ceiling's run and the floor's run.
+    const std::int32_t ceilingFirst = ceilingFirstRow - horizon;
+    const std::int32_t ceilingLast = s.viewRows - 1 - horizon;
+    const std::int32_t floorFirst = horizon - floorCount;
+    const std::int32_t floorLast = horizon - 1;
+    const auto offset = static_cast<std::int32_t>(column - s.frameBase);
+    if (s.fisheye <= 0 || s.ceilingConstant != s.floorConstant || s.ceilingConstant <= 0 ||
+        (hasCeiling && ceilingFirst < 1) || (hasFloor && floorFirst < 1)) {
+        if (hasCeiling)
+            CeilingColumn(SampleColumns(0), ceilingFirstRow, offset + ceilingFirstRow);
+        if (hasFloor)
+            FloorColumn(SampleColumns(0), floorCount, offset + floorCount - 1);
+        return;
+    }
+    const PlaneColumn plane = PlaneColumnOf(s.ceilingConstant, s.ceilingTexture);
+    const std::uint8_t* ceiling = s.ceilingTexture;
+    const std::uint8_t* floor = s.floorTexture;
+    // Ceiling row k lies at horizon + k, the floor's row value k at horizon - k - 1.
+    std::uint8_t* up = column + horizon;
+    std::uint8_t* down = column + horizon - 1;
+    // The ceiling's run always reaches at least as far as the floor's
+    // (k = horizon on an odd number of rows is the ceiling's alone).
+    const std::int32_t ceilingStart = hasCeiling ? ceilingFirst : ceilingLast + 1;
+    const std::int32_t floorStart = hasFloor ? floorFirst : floorLast + 1;
+    const std::int32_t bothStart = std::max(ceilingStart, floorStart);
+    for (std::int32_t k = ceilingStart; k < bothStart; ++k)
+        up[k] = ceiling[plane.TexelIndex(k)];
+    for (std::int32_t k = floorStart; k < bothStart && k <= floorLast; ++k)
+        down[-k] = floor[plane.TexelIndex(k)];
+    std::int32_t k = bothStart;
+    for (; k <= floorLast; ++k) {
+        const std::uint32_t at = plane.TexelIndex(k);
+        up[k] = ceiling[at];
+        down[-k] = floor[at];
+    }
+    for (k = std::max(k, ceilingStart); k <= ceilingLast; ++k)
+        up[k] = ceiling[plane.TexelIndex(k)];
+}
