@@ -2,6 +2,7 @@
 // 10,000 entries taking an addition, a look-up and a removal, and 1,000
 // additions in a row to one store.
 
+#include "bench/bench_folders.h"
 #include "platform/core/archive.h"
 #include "platform/core/datetime.h"
 #include "platform/core/file.h"
@@ -64,13 +65,9 @@ BENCHMARK(BM_LoadFullCharacter);
 class LargeStore {
 public:
     explicit LargeStore(int entries) {
-        std::random_device random;
-        m_root = std::filesystem::temp_directory_path() / ("vyx-bench-" + std::to_string(random()));
+        const std::filesystem::path& m_root = m_folders.Root();
         std::filesystem::create_directories(m_root / "install" / "Import" / "Char");
         std::filesystem::create_directories(m_root / "cd");
-        if (const char* old = std::getenv("VYX_PROFILE_DIR"))
-            m_oldProfile = old;
-        ::setenv("VYX_PROFILE_DIR", m_root.c_str(), 1);
         CProfile profile("Runeval");
         profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(m_root / "install"));
         profile.WriteProfileString("Directories", "CDROM", vyx::ProgramPath(m_root / "cd"));
@@ -94,19 +91,10 @@ public:
         // Every addition gets a second of its own.
         CTime::SetClockForTesting([this] { return 1234567890 + m_seconds++; });
     }
-    ~LargeStore() {
-        CTime::SetClockForTesting({});
-        if (m_oldProfile.empty())
-            ::unsetenv("VYX_PROFILE_DIR");
-        else
-            ::setenv("VYX_PROFILE_DIR", m_oldProfile.c_str(), 1);
-        std::error_code error;
-        std::filesystem::remove_all(m_root, error);
-    }
+    ~LargeStore() { CTime::SetClockForTesting({}); }
 
 private:
-    std::filesystem::path m_root;
-    std::string m_oldProfile;
+    BenchFolders m_folders;
     std::time_t m_seconds = 0;
 };
 

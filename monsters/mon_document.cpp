@@ -1,0 +1,47 @@
+#include "monsters/mon_document.h"
+
+const CRuntimeClass CMonFullRay::runtimeClass =
+    CRuntimeClass::Dynamic<CMonFullRay>("CMonFullRay", &CDocument::runtimeClass);
+
+CMonFullRay::CMonFullRay() : CMonFullRay(FALSE) {}
+
+CMonFullRay::CMonFullRay(BOOL bCustom)
+    : m_pFileList(std::make_unique<CFileList>(bCustom ? CFileList::kCustomMonsters
+                                                      : CFileList::kCatalogueMonsters)) {}
+
+CMonFullRay::~CMonFullRay() = default;
+
+void CMonFullRay::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        m_mon.Serialize(ar);
+        return;
+    }
+    CMon scratch;
+    scratch.Serialize(ar); // raises on a short file; m_mon is not touched then
+    m_mon.CopyFrom(scratch);
+}
+
+BOOL CMonFullRay::OnNewDocument() {
+    return CDocument::OnNewDocument() ? TRUE : FALSE;
+}
+
+BOOL CMonFullRay::LoadByName(CString strName) {
+    CString path = m_pFileList->FindByName(strName);
+    if (path.IsEmpty()) {
+        CFileList custom(CFileList::kCustomMonsters);
+        path = custom.FindByName(strName);
+    }
+    if (path.IsEmpty())
+        return FALSE;
+    return OnOpenDocument(path);
+}
+
+BOOL CMonFullRay::SaveByName() {
+    CString name = m_mon.GetName();
+    if (name.IsEmpty())
+        return FALSE;
+    CString path = m_pFileList->FindByName(name);
+    if (path.IsEmpty())
+        return FALSE;
+    return OnSaveDocument(path);
+}

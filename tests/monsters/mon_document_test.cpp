@@ -1,0 +1,122 @@
+// Loading and saving monsters by name through the catalogue and custom
+// stores, and what a failed read or save leaves behind.
+
+#include "monsters/mon_document.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "tests/records/folders_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MonDocumentTest : public FoldersTest {
+protected:
+    // Adds a monster of `name` to the store of `kind` with `hitDice` as its
+    // mark, and returns its file's path.
+    CString AddMonster(int kind, const char* name, int hitDice) {
+        CFileList store(kind);
+        CString path = store.AddEntry(name);
+        ++m_now; // the next addition takes the next second's file name
+        CMonFullRay doc(kind == CFileList::kCustomMonsters);
+        doc.m_mon.SetName(name);
+        doc.m_mon.m_nHitDice = hitDice;
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(MonDocumentTest, SearchOrderOfTheTwoDocuments) {
+    AddMonster(CFileList::kCatalogueMonsters, "Cave Bear", 1);
+    AddMonster(CFileList::kCatalogueMonsters, "Twin", 2);
+    AddMonster(CFileList::kCustomMonsters, "Twin", 3);
+    AddMonster(CFileList::kCustomMonsters, "Zz Test", 4);
+
+    struct Case {
+        BOOL custom;
+        const char* asked;
+        BOOL found;
+        int hitDice; // of the record loaded; 0 = untouched
+    };
+    const Case cases[] = {
+        {FALSE, "Cave Bear", TRUE, 1}, {FALSE, "  cave BEAR ", TRUE, 1},
+        {FALSE, "Twin", TRUE, 2},      {TRUE, "Twin", TRUE, 3},
+        {FALSE, "Zz Test", TRUE, 4},   {TRUE, "Cave Bear", FALSE, 0},
+        {FALSE, "Nobody", FALSE, 0},   {TRUE, "zz test", TRUE, 4},
+    };
+    for (const Case& c : cases) {
+        CMonFullRay doc(c.custom);
+        EXPECT_EQ(doc.LoadByName(c.asked), c.found) << c.asked << " custom " << c.custom;
+        EXPECT_EQ(doc.m_mon.m_nHitDice, c.hitDice) << c.asked << " custom " << c.custom;
+    }
+}
+
+TEST_F(MonDocumentTest, SaveByNameWritesOnlyAnEntryOfItsOwnStore) {
+    CString catalogueFile = AddMonster(CFileList::kCatalogueMonsters, "Cave Bear", 1);
+    CString customFile = AddMonster(CFileList::kCustomMonsters, "Zz Test", 4);
+
+    CMonFullRay custom(TRUE);
+    ASSERT_TRUE(custom.LoadByName("Zz Test"));
+    custom.m_mon.m_nHitDice = 7;
+    EXPECT_TRUE(custom.SaveByName());
+    CMonFullRay check(TRUE);
+    ASSERT_TRUE(check.LoadByName("Zz Test"));
+    EXPECT_EQ(check.m_mon.m_nHitDice, 7);
+
+    std::vector<BYTE> catalogueBefore = ReadBytes(catalogueFile);
+    custom.m_mon.SetName("Cave Bear"); // only in the catalogue
+    EXPECT_FALSE(custom.SaveByName());
+    custom.m_mon.SetName("Renamed In Memory");
+    EXPECT_FALSE(custom.SaveByName());
+    custom.m_mon.SetName("");
+    EXPECT_FALSE(custom.SaveByName());
+    EXPECT_EQ(ReadBytes(catalogueFile), catalogueBefore);
+    EXPECT_EQ(CFileList(CFileList::kCustomMonsters).GetNames().GetSize(), 1);
+    (void)customFile;
+}
+
+TEST_F(MonDocumentTest, AFailedOrShortReadAnswersFalseAndKeepsTheRecord) {
+    CString path = AddMonster(CFileList::kCustomMonsters, "Broken", 5);
+    std::vector<BYTE> whole = ReadBytes(path);
+
+    struct Case {
+        const char* what;
+        std::vector<BYTE> bytes;
+        bool remove;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut in the flags", std::vector<BYTE>(whole.begin(), whole.end() - 500), false,
+         CDocument::kUnexpectedFormat},
+        {"empty", {}, false, CDocument::kUnexpectedFormat},
+        {"missing", {}, true, CDocument::kFailedToOpen},
+    };
+    for (const Case& c : cases) {
+        if (c.remove)
+            std::filesystem::remove(vyx::NativePath(path));
+        else
+            WriteBytes(path, c.bytes);
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining(c.message);
+        CMonFullRay doc(TRUE);
+        doc.m_mon.SetName("Before");
+        doc.m_mon.m_nHitDice = 99;
+        EXPECT_FALSE(doc.LoadByName("Broken")) << c.what;
+        EXPECT_EQ(doc.m_mon.GetName(), "Before") << c.what;
+        EXPECT_EQ(doc.m_mon.m_nHitDice, 99) << c.what;
+    }
+}
+
+TEST_F(MonDocumentTest, AFailedSaveAnswersFalse) {
+    CString path = AddMonster(CFileList::kCustomMonsters, "Unwritable", 5);
+    CMonFullRay doc(TRUE);
+    ASSERT_TRUE(doc.LoadByName("Unwritable"));
+    // A folder where the file should be: the save cannot replace it.
+    std::filesystem::path native = vyx::NativePath(path);
+    std::filesystem::remove(native);
+    std::filesystem::create_directories(native / "inside");
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining(CDocument::kFailedToSave);
+    EXPECT_FALSE(doc.SaveByName());
+}
