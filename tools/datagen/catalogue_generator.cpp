@@ -19,25 +19,6 @@ namespace datagen {
 
 namespace {
 
-// Writes a file through an archive.
-template <class Write> void WriteArchive(const CString& path, Write write) {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-        throw std::runtime_error("cannot write " + path.str());
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-    file.Close();
-}
-
-// A store's index: the display names, then the data-file names.
-void WriteIndex(const CString& path, CStringArray& names, CStringArray& files) {
-    WriteArchive(path, [&](CArchive& ar) {
-        names.Serialize(ar);
-        files.Serialize(ar);
-    });
-}
-
 // The data-file name of a category: its code in eight digits.
 CString DataFileName(int code) {
     char name[16];
@@ -63,13 +44,9 @@ void BuildCatalogue(const Folders& folders) {
         names.Add(name);
         files.Add(file);
     }
-    WriteIndex(cid + "/index.cid", names, files);
+    WriteStoreIndex(cid + "/index.cid", names, files);
 
-    const CString custom = (vyx::NativePath(folders.install) / "Custom").string();
-    MakeFolders(custom);
-    CStringArray none;
-    CStringArray noFiles;
-    WriteIndex(custom + "/index.cus", none, noFiles);
+    WriteEmptyStore((vyx::NativePath(folders.install) / "Custom").string(), "index.cus");
 }
 
 const RegisterGenerator registerCatalogue("item catalogue", BuildCatalogue);

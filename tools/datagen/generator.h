@@ -3,7 +3,12 @@
 // which writes one part of the CD folder or the installed folder. A
 // generator registers itself with a RegisterGenerator object in its own file.
 
+#include "platform/core/archive.h"
+#include "platform/core/collections.h"
 #include "platform/core/cstring.h"
+#include "platform/core/file.h"
+
+#include <stdexcept>
 
 #include <functional>
 #include <vector>
@@ -36,5 +41,32 @@ struct RegisterGenerator {
 void MakeFolders(const CString& path);
 // Writes `bytes` as the whole file at `path`; throws on failure.
 void WriteBytes(const CString& path, const std::vector<BYTE>& bytes);
+
+// Writes a file through an archive; throws on failure.
+template <class Write> void WriteArchive(const CString& path, Write write) {
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
+        throw std::runtime_error("cannot write " + path.str());
+    CArchive ar(&file, CArchive::store);
+    write(ar);
+    ar.Close();
+    file.Close();
+}
+
+// A data store's index: the display names, then the data-file names.
+inline void WriteStoreIndex(const CString& path, CStringArray& names, CStringArray& files) {
+    WriteArchive(path, [&](CArchive& ar) {
+        names.Serialize(ar);
+        files.Serialize(ar);
+    });
+}
+
+// An empty data store: `folder` and its index file `indexName` listing nothing.
+inline void WriteEmptyStore(const CString& folder, const char* indexName) {
+    MakeFolders(folder);
+    CStringArray none;
+    CStringArray noFiles;
+    WriteStoreIndex(folder + "/" + indexName, none, noFiles);
+}
 
 } // namespace datagen
