@@ -781,6 +781,38 @@ TEST_F(ShippedCatalogueTest, PrintsTheSummary) {
                 total);
     std::printf("  names the rules look up: %d of %zu found\n", resolved, names.size());
     EXPECT_EQ(resolved, static_cast<int>(names.size()));
+    int tableRows = 0, tableResolved = 0;
+    for (const TableItemRow& row : TableItemRows()) {
+        ++tableRows;
+        tableResolved += row.bonusRow || Catalogue().Find(row.category, row.name) != nullptr;
+    }
+    std::printf("  rule-table item rows: %d of %d resolved\n", tableResolved, tableRows);
+    EXPECT_EQ(tableResolved, tableRows);
+}
+
+TEST_F(ShippedCatalogueTest, RuleTableItemRowsShowTheirRecordsXp) {
+    // Tables whose starred rows show a value per unit (per plus, per charge,
+    // per level...), as their notes say.
+    const std::set<std::string> perUnit = {"XWV91_A", "XWV91_B", "XWV93",  "XWV96_A",
+                                           "XWV97",   "XWV98",   "XWV101", "XWV104_B"};
+    for (const TableItemRow& row : TableItemRows()) {
+        SCOPED_TRACE(row.table + ": " + row.name.c_str());
+        if (row.bonusRow) {
+            int records = 0;
+            for (const auto& item : Catalogue().Category(row.category))
+                records += Folded(item->GetName()).Find(Folded(row.name) + " ") == 0;
+            EXPECT_GE(records, 2) << "stands for the records of a rolled bonus";
+            continue;
+        }
+        const CID* item = Catalogue().Find(row.category, row.name);
+        ASSERT_NE(item, nullptr);
+        if (row.category == 880 || row.category == 881)
+            continue; // armour and weapon kinds: the rows show no value
+        const bool unitValue = row.marked && perUnit.count(row.table);
+        if (row.value != 0 && row.value != -1 && !unitValue) {
+            EXPECT_EQ(row.value, item->m_nXPValue);
+        }
+    }
 }
 
 TEST_F(ShippedCatalogueTest, NameWordsTheInventoryReadsStandOnlyWhereTheyBelong) {

@@ -1,7 +1,12 @@
 #include "section_names.h"
 
 #include "shipped_catalogue.h"
+#include "tools/datagen/table_source.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -472,5 +477,45 @@ std::vector<LookedUpName> LookedUpNames() {
                          Lookup::Exact,
                          {std::stoi(row.at("category"))},
                          row.at("name").c_str()});
+    for (const TableItemRow& row : TableItemRows()) {
+        if (!row.bonusRow)
+            names.push_back({"rule-table item rows", Lookup::Find, {row.category}, row.name});
+    }
     return names;
+}
+
+std::vector<TableItemRow> TableItemRows() {
+    // Table number: the catalogue category its item rows name.
+    const std::map<int, int> categories = {{89, 10},   {91, 11}, {92, 12},   {93, 14}, {94, 16},
+                                           {95, 2},    {96, 8},  {97, 5},    {98, 3},  {99, 6},
+                                           {100, 1},   {101, 4}, {102, 7},   {103, 9}, {104, 15},
+                                           {105, 880}, {107, 0}, {108, 881}, {110, 17}};
+    std::set<std::pair<std::string, std::string>> bonusRows;
+    for (const auto& row : ReadNameList("table_bonus_rows.tsv"))
+        bonusRows.insert({row.at("table"), row.at("name")});
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(VYX_SOURCE_DATA_DIR) / "tables")) {
+        if (entry.path().extension() == ".tsv")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<TableItemRow> rows;
+    for (const fs::path& file : files) {
+        const std::string table = file.stem().string();
+        if (table.rfind("XWV", 0) != 0)
+            continue;
+        auto category = categories.find(std::stoi(table.substr(3)));
+        if (category == categories.end())
+            continue;
+        for (const auto& source : datagen::ReadTableSource(file)) {
+            std::string name = source.texts[0];
+            const std::size_t marks = name.find_last_not_of('*') + 1;
+            const bool marked = marks < name.size();
+            name.erase(marks);
+            rows.push_back({table, category->second, name.c_str(), source.values[0], marked,
+                            bonusRows.count({table, name}) > 0});
+        }
+    }
+    return rows;
 }
