@@ -5,10 +5,6 @@
 
 namespace {
 CProgramServices* g_services = nullptr;
-
-bool PathExists(const CString& path) {
-    return vyx::FileExists(path) || vyx::FolderExists(path);
-}
 } // namespace
 
 CProgramServices* GetProgramServices() {
@@ -30,10 +26,10 @@ void RegisterProgramServices(CProgramServices* services) {
 CString ResolveBitmapPathIn(const CString& installFolder, const CString& cdFolder,
                             const CString& name) {
     CString path = installFolder + "\\Bitmaps\\" + name;
-    if (PathExists(path))
+    if (vyx::PathExists(path))
         return path;
     path = cdFolder + "\\Bitmaps\\" + name;
-    if (PathExists(path))
+    if (vyx::PathExists(path))
         return path;
     return name;
 }

@@ -63,10 +63,6 @@ std::vector<DEVMODE> UsableModes() {
     return usable;
 }
 
-bool PathExists(const CString& path) {
-    return vyx::FileExists(path) || vyx::FolderExists(path);
-}
-
 } // namespace
 
 BOOL CheckDisplay(const CRect* desktop, BOOL noModeList, BOOL& displaySwitched) {
@@ -114,7 +110,7 @@ BOOL CheckProgramFolders(const CString& installFolder, const CString& cdFolder) 
         AfxMessageBox(kNotInstalled, MB_OK | MB_ICONSTOP);
         return FALSE;
     }
-    if (!PathExists(installFolder) || !PathExists(cdFolder)) {
+    if (!vyx::PathExists(installFolder) || !vyx::PathExists(cdFolder)) {
         AfxMessageBox(kMoved, MB_OK | MB_ICONSTOP);
         return FALSE;
     }

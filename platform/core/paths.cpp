@@ -178,6 +178,10 @@ bool FolderExists(const CString& path) {
     return fs::is_directory(NativePath(path), error);
 }
 
+bool PathExists(const CString& path) {
+    return FileExists(path) || FolderExists(path);
+}
+
 bool CreateFolder(const CString& path) {
     std::error_code error;
     fs::path native = NativePath(path);

@@ -25,6 +25,7 @@ CString BaseName(const CString& name);
 
 bool FileExists(const CString& path);   // a regular file
 bool FolderExists(const CString& path); // a folder
+bool PathExists(const CString& path);   // a file or a folder
 // Creates one folder (its parent must exist). True if it exists afterwards.
 bool CreateFolder(const CString& path);
 bool DeleteFile(const CString& path);
