@@ -64,6 +64,12 @@ void CPropertyPage::OnReset() {
     OnCancel();
 }
 
+BOOL CPropertyPage::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+        return FALSE;
+    return CDialog::PreTranslateMessage(msg);
+}
+
 BOOL CPropertyPage::CreatePage(CWnd* sheet) {
     return CreateFromTemplate(sheet, false);
 }

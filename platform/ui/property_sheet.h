@@ -40,6 +40,8 @@ public:
     void OnCancel() override;
     virtual BOOL OnApply();
     virtual void OnReset();
+    // Enter and Escape belong to the sheet, as in any dialog that holds the page.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     void SetModified(BOOL changed = TRUE) { m_bModified = changed; }
     BOOL IsModified() const { return m_bModified; }

@@ -1,0 +1,549 @@
+#include "chargen/char_sheet.h"
+
+#include "chargen/combination_page.h"
+#include "chargen/method_page.h"
+#include "chargen/movement_table.h"
+#include "chargen/name_page.h"
+#include "kit/program_services.h"
+#include "kit/window_palette.h"
+#include "platform/core/datetime.h"
+#include "platform/core/file.h"
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+#include "platform/ui/app.h"
+#include "platform/ui/help_engine.h"
+#include "records/data_store.h"
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace chargen;
+
+namespace {
+
+const char* const kTimeFormat = "%m/%d/%Y, %I:%M:%S %p";
+
+struct ButtonSpec {
+    CDibButton CPSheet::*member;
+    const char* text;
+    UINT id;
+    int left, top;
+};
+
+} // namespace
+
+CPSheet::CPSheet(LPCTSTR caption, CWnd* parent, UINT selectPage, CVYXP1Doc& document)
+    : CWizardSheet(caption, parent, selectPage), m_document(document) {
+    m_nPaletteSkip = 0;
+    AddHotRegion(297, 0, 508, 120, 546);
+    AddHotRegion(581, 250, 508, 355, 546);
+    AddHotRegion(1, 400, 508, 500, 546);
+    AddHotRegion(1015, 580, 508, 675, 546);
+    AddHotRegion(1014, 710, 508, 793, 546);
+    OnCommandId(IDC_SHEET_NEXT, [this] { OnNext(); });
+    OnCommandId(IDC_SHEET_BACK, [this] { OnBack(); });
+    OnCommandId(IDC_SHEET_FINISH, [this] { OnFinish(); });
+    OnCommandId(IDC_SHEET_CANCEL, [this] { OnCancelButton(); });
+    OnCommandId(57666, [] {}); // the framework's help index: nothing
+}
+
+CPSheet::~CPSheet() {
+    FreeDibHandle(&m_hBackground);
+}
+
+void CPSheet::SetSlot(int index, CMyPage* page) {
+    if (index >= 0 && index < kNewCharPageCount)
+        m_slots[static_cast<std::size_t>(index)] = page;
+}
+
+void CPSheet::AddSlottedPages() {
+    std::bitset<kNewCharPageCount> present;
+    for (int i = 0; i < kNewCharPageCount; ++i) {
+        if (CMyPage* page = m_slots[static_cast<std::size_t>(i)]) {
+            AddPage(page);
+            present.set(static_cast<std::size_t>(i));
+        }
+    }
+    m_navigator = CNewCharNavigator(present);
+    if (CPPOne* methods = MethodPage()) {
+        for (int m = 0; m < CPPOne::kMethods; ++m)
+            methods->m_available.set(static_cast<std::size_t>(m), m_navigator.MethodAvailable(m));
+    }
+}
+
+CMyPage* CPSheet::PageAt(int index) const {
+    if (index < 0 || index >= kNewCharPageCount)
+        return nullptr;
+    return m_slots[static_cast<std::size_t>(index)];
+}
+
+CPPOne* CPSheet::MethodPage() const {
+    return dynamic_cast<CPPOne*>(PageAt(kPageMethod));
+}
+
+CPPChar1* CPSheet::CombinationPage() const {
+    return dynamic_cast<CPPChar1*>(PageAt(kPageCombination));
+}
+
+CPPChar2* CPSheet::NamePage() const {
+    return dynamic_cast<CPPChar2*>(PageAt(kPageName));
+}
+
+CDibButton& CPSheet::Button(UINT id) {
+    switch (id) {
+    case IDC_SHEET_FINISH:
+        return m_finish;
+    case IDC_SHEET_NEXT:
+        return m_next;
+    case IDC_SHEET_BACK:
+        return m_back;
+    case IDC_SHEET_CANCEL:
+        return m_cancel;
+    default:
+        return m_help;
+    }
+}
+
+void CPSheet::SetButtonState(CDibButton& button, bool enable, bool& state) {
+    state = enable;
+    if (!button.GetSafeHwnd())
+        return;
+    button.EnableWindow(enable ? TRUE : FALSE);
+    if (enable)
+        button.ShowUpFace();
+    else
+        button.ShowAltFace();
+    button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CPSheet::EnableNext(int flag) {
+    if (flag == TRUE || flag == FALSE)
+        SetButtonState(m_next, flag == TRUE, m_nextEnabled);
+}
+
+void CPSheet::EnableBack(bool enable) {
+    SetButtonState(m_back, enable, m_backEnabled);
+}
+
+void CPSheet::EnableFinish(bool enable) {
+    SetButtonState(m_finish, enable, m_finishEnabled);
+}
+
+void CPSheet::AddHotRegion(int id, int left, int top, int right, int bottom) {
+    m_hotRegions.Add(id, left, top, right, bottom);
+}
+
+// --- window ---
+
+void CPSheet::LoadBackground() {
+    FreeDibHandle(&m_hBackground);
+    m_pPalette.reset();
+    const CString path = ResolveBitmapPath("PlayScrn.bmp");
+    CFile file;
+    if (file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
+        m_hBackground = m_painter.ReadDIBFile(file);
+        file.Close();
+    }
+    if (!m_hBackground) {
+        // Without its frame the sheet keeps its usual size rather than vanishing.
+        AfxMessageBox("Unable to load image file: " + path);
+        m_nPictureWidth = kDefaultWidth;
+        m_nPictureHeight = kDefaultHeight;
+        return;
+    }
+    auto* header = GlobalLock(m_hBackground);
+    m_nPictureWidth = CDibPainter::DIBWidth(header);
+    m_nPictureHeight = CDibPainter::DIBHeight(header);
+    GlobalUnlock(m_hBackground);
+    m_pPalette = std::make_unique<CPalette>();
+    if (!m_painter.CreateDIBPalette(m_hBackground, m_pPalette.get(), FALSE))
+        m_pPalette.reset();
+}
+
+int CPSheet::OnCreate(LPCREATESTRUCT cs) {
+    if (CWizardSheet::OnCreate(cs) == -1)
+        return -1;
+    LoadBackground();
+    return 0;
+}
+
+CPoint CPSheet::Placement(const CRect& desktop, const CSize& window) {
+    if (desktop.Width() <= 800)
+        return CPoint(0, 0);
+    return CPoint(desktop.left + (desktop.Width() - window.cx) / 2,
+                  desktop.top + (desktop.Height() - window.cy) / 2);
+}
+
+void CPSheet::OnShowWindow(BOOL show, UINT status) {
+    CWizardSheet::OnShowWindow(show, status);
+    if (!show)
+        return;
+    CRect window(0, 0, m_nPictureWidth, m_nPictureHeight);
+    CalcWindowRect(&window);
+    CRect desktop;
+    GetDesktopWindow()->GetWindowRect(&desktop);
+    const CPoint at = Placement(desktop, window.Size());
+    SetWindowPos(nullptr, at.x, at.y, window.Width(), window.Height(), SWP_NOZORDER);
+    if (CWnd* tabs = GetTabControl())
+        tabs->ShowWindow(SW_HIDE);
+    for (int id : {int(ID_APPLY_NOW), int(IDHELP), IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id))
+            button->ShowWindow(SW_HIDE);
+    }
+    CreateButtons();
+}
+
+void CPSheet::CreateButtons() {
+    if (m_buttonsMade)
+        return;
+    m_buttonsMade = true;
+    const ButtonSpec specs[] = {{&CPSheet::m_back, "&Back", IDC_SHEET_BACK, 594, 522},
+                                {&CPSheet::m_next, "&Next", IDC_SHEET_NEXT, 762, 522},
+                                {&CPSheet::m_help, "&Help", IDC_SHEET_HELP, 14, 522},
+                                {&CPSheet::m_cancel, "&Cancel", IDC_SHEET_CANCEL, 470, 522},
+                                {&CPSheet::m_finish, "&Finish", IDC_SHEET_FINISH, 262, 522}};
+    for (const ButtonSpec& spec : specs) {
+        CDibButton& button = this->*spec.member;
+        button.Create(spec.text, WS_VISIBLE | BS_OWNERDRAW,
+                      CRect(spec.left, spec.top, spec.left + 27, spec.top + 27), this, spec.id);
+        button.SetUpFace(vyx::kGemUp);
+        button.SetDownFace(vyx::kGemDown);
+        button.SetAltFace(vyx::kGemGlow);
+        button.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap, vyx::kSizingBitmap);
+        button.SizeToContent();
+    }
+    SetButtonState(m_back, m_backEnabled, m_backEnabled);
+    SetButtonState(m_finish, m_finishEnabled, m_finishEnabled);
+    SetButtonState(m_next, m_nextEnabled, m_nextEnabled);
+}
+
+BOOL CPSheet::OnEraseBkgnd(CDC* dc) {
+    dc->SetBkMode(TRANSPARENT);
+    if (m_hBackground) {
+        CRect rect(0, 0, m_nPictureWidth, m_nPictureHeight);
+        m_painter.m_noStretch = 1;
+        m_painter.PaintDIB(dc, &rect, m_hBackground, &rect, m_pPalette.get());
+    }
+    return TRUE;
+}
+
+BOOL CPSheet::OnQueryNewPalette() {
+    if (m_hBackground && m_pPalette && GetSafeHwnd())
+        RealizeWindowPalette(this, m_pPalette.get());
+    return CWizardSheet::OnQueryNewPalette();
+}
+
+void CPSheet::OnRButtonDown(UINT, CPoint point) {
+    for (int index : m_hotRegions.HitTestAll(point)) {
+        m_nPaletteSkip = 2;
+        WinHelp(this, vyx::ProgramHelpFilePath(), HELP_CONTEXTPOPUP,
+                static_cast<DWORD_PTR>(m_hotRegions.GetTopic(index)));
+    }
+}
+
+void CPSheet::OnCancelButton() {
+    EndDialog(1);
+}
+
+// --- moves ---
+
+NavFacts CPSheet::CollectFacts() {
+    NavFacts facts;
+    if (CPPOne* methods = MethodPage(); methods && m_nCurPage == kPageMethod) {
+        if (methods->GetSafeHwnd())
+            methods->UpdateData(TRUE);
+        facts.method = std::clamp(methods->m_nMethod, 0, 6);
+    }
+    CPPChar2* name = NamePage();
+    if (name && m_nCurPage == kPageName && name->GetSafeHwnd())
+        name->UpdateData(TRUE);
+    ClassFlags flags;
+    if (m_nCurPage == kPageCombination) {
+        if (CPPChar1* combos = CombinationPage())
+            flags = ClassFlags::From(combos->m_nClassCount, combos->m_classes);
+    } else if (name) {
+        flags = name->Flags();
+        facts.nameEmpty = name->m_strName.IsEmpty();
+    }
+    facts.rogue = flags.rogue != 0;
+    facts.wizard = flags.wizard != 0;
+    return facts;
+}
+
+void CPSheet::Activate(int page, int backLink) {
+    CMyPage* target = PageAt(page);
+    if (!target)
+        return;
+    SetActivePage(target);
+    if (backLink >= 0)
+        target->SetBackLink(backLink);
+}
+
+void CPSheet::RunCopy(CopyOp op, int) {
+    switch (op) {
+    case CopyOp::kChar1ToName: {
+        CPPChar1* from = CombinationPage();
+        CPPChar2* to = NamePage();
+        if (from && to)
+            to->ReceiveCombination(from->m_chosenScores, from->m_nExceptional, from->m_strRace,
+                                   from->m_strClass, from->m_nRace, from->m_nClassCount,
+                                   from->m_classes, std::max(from->m_nChosen, 0), from->m_nPicture);
+        break;
+    }
+    default:
+        // The other copies join with the pages they serve.
+        break;
+    }
+}
+
+void CPSheet::RunCall(PageCall call, int page) {
+    CMyPage* target = PageAt(page);
+    switch (call) {
+    case PageCall::kResetMethodPages:
+        for (int p = 3; p <= 6; ++p) {
+            if (CMyPage* method = PageAt(p))
+                method->m_rolled.m_nResetPending = 1;
+        }
+        break;
+    case PageCall::kRollAbilities:
+        if (CPPChar1* combos = CombinationPage())
+            combos->RollAbilities();
+        break;
+    case PageCall::kComputeAllowedCombos:
+        if (CPPChar1* combos = CombinationPage())
+            combos->ComputeAllowedCombos();
+        break;
+    case PageCall::kRedraw:
+        if (target && target->GetSafeHwnd())
+            target->RedrawWindow(nullptr, nullptr,
+                                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        break;
+    case PageCall::kExchangeFromControls:
+        if (target && target->GetSafeHwnd())
+            target->UpdateData(TRUE);
+        break;
+    case PageCall::kRollDefaults:
+        if (CPPChar2* name = NamePage())
+            name->RollDefaults();
+        break;
+    case PageCall::kClearRecord:
+        CharacterHost().GetCharRecord().Clear();
+        break;
+    default:
+        // The calls of pages still to come.
+        break;
+    }
+}
+
+bool CPSheet::RunSteps(const NavMove& move) {
+    for (const NavStep& step : move.steps) {
+        switch (step.kind) {
+        case NavStep::kHide:
+            if (CMyPage* page = PageAt(step.page); page && page->GetSafeHwnd())
+                page->ShowWindow(SW_HIDE);
+            break;
+        case NavStep::kAsk:
+            if (VyxMessageBox(step.text.c_str(), "Warning!", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                if (CMyPage* page = PageAt(m_nCurPage))
+                    page->ShowWindow(SW_SHOW);
+                return false;
+            }
+            break;
+        case NavStep::kCopy:
+            RunCopy(step.copy, step.page);
+            break;
+        case NavStep::kActivate:
+            Activate(step.page, move.backLink);
+            break;
+        case NavStep::kCall:
+            RunCall(step.call, step.page);
+            break;
+        case NavStep::kEnableNext:
+            EnableNext(step.on ? TRUE : FALSE);
+            break;
+        case NavStep::kEnableBack:
+            EnableBack(step.on);
+            break;
+        case NavStep::kEnableFinish:
+            EnableFinish(step.on);
+            break;
+        }
+    }
+    return true;
+}
+
+void CPSheet::OnNext() {
+    CWaitCursor wait;
+    if (m_next.GetSafeHwnd())
+        m_next.SetFocus();
+    const NavMove move = m_navigator.Next(CollectFacts());
+    if (RunSteps(move))
+        m_navigator.Complete(move);
+    m_nCurPage = m_navigator.CurrentPage();
+    m_nBackTarget = m_navigator.BackTarget();
+}
+
+void CPSheet::OnBack() {
+    CWaitCursor wait;
+    if (m_back.GetSafeHwnd())
+        m_back.SetFocus();
+    const NavMove move = m_navigator.Back(CollectFacts());
+    if (RunSteps(move))
+        m_navigator.Complete(move);
+    m_nCurPage = m_navigator.CurrentPage();
+    m_nBackTarget = m_navigator.BackTarget();
+}
+
+// --- finishing ---
+
+void CPSheet::GatherCharacter() {
+    CCharRecord& record = CharacterHost().GetCharRecord();
+    CPPChar2* name = NamePage();
+    if (!name)
+        return;
+    // Pages still to come write "nothing bought, trained or carried".
+    const int gold = name->GetStartingGold();
+    const CStringArray none;
+    record.SetInventoryLines(none);
+    record.SetArmor(CObArray());
+    record.SetWeapons(CObArray());
+
+    record.SetAge(name->GetAge());
+    record.SetHeight(name->GetHeight());
+    record.SetWeight(name->GetWeight());
+    record.SetStrength(name->GetStrength());
+    record.SetExceptionalStrength(name->GetExceptionalStrength());
+    record.SetDexterity(name->GetDexterity());
+    record.SetConstitution(name->GetConstitution());
+    record.SetIntelligence(name->GetIntelligence());
+    record.SetWisdom(name->GetWisdom());
+    record.SetCharisma(name->GetCharisma());
+    record.SetDexterityModifiedAC(name->GetAdjustedArmorClass());
+    record.SetMissileThac0(name->GetMissileThac0());
+    record.SetMeleeThac0(name->GetMeleeThac0());
+    record.SetStrengthDamageBonus(name->GetStrengthDamageBonus());
+    record.SetHitPoints(name->GetHitPoints());
+    record.SetMaxHitPoints(name->GetMaxHitPoints());
+    record.SetBaseMove(name->GetBaseMove());
+    record.SetBaseThac0(name->GetBaseThac0());
+    record.SetExperience(name->GetExperience());
+    record.SetBaseArmorClass(name->GetBaseArmorClass());
+    record.SetLevel1(name->GetLevel());
+    if (name->GetClassCount() >= 2)
+        record.SetLevel2(name->GetLevel());
+    if (name->GetClassCount() == 3)
+        record.SetLevel3(name->GetLevel());
+    record.SetSaveParalyzation(name->GetSaveParalyzation());
+    record.SetSaveRodStaffWand(name->GetSaveRodStaffWand());
+    record.SetSavePetrification(name->GetSavePetrification());
+    record.SetSaveBreathWeapon(name->GetSaveBreathWeapon());
+    record.SetSaveSpell(name->GetSaveSpell());
+    record.SetName(name->GetName());
+    record.SetRace(name->GetRace());
+    record.SetClassName(name->GetClassName());
+    record.SetGender(name->GetGender());
+    record.SetAlignment(name->GetAlignment());
+
+    // Thief skills: none trained (stale values of an earlier class never reach the record).
+    for (auto setter : {&CCharRecord::SetPickPockets, &CCharRecord::SetOpenLocks,
+                        &CCharRecord::SetFindRemoveTraps, &CCharRecord::SetMoveSilently,
+                        &CCharRecord::SetHideInShadows, &CCharRecord::SetDetectNoise,
+                        &CCharRecord::SetClimbWalls, &CCharRecord::SetReadLanguages,
+                        &CCharRecord::SetBasePickPockets, &CCharRecord::SetBaseOpenLocks,
+                        &CCharRecord::SetBaseFindRemoveTraps, &CCharRecord::SetBaseMoveSilently,
+                        &CCharRecord::SetBaseHideInShadows, &CCharRecord::SetBaseDetectNoise,
+                        &CCharRecord::SetBaseClimbWalls, &CCharRecord::SetBaseReadLanguages})
+        (record.*setter)(0);
+
+    // Money: nothing spent, all of it carried as gold pieces.
+    record.SetFundsLeftCopper(gold * 100);
+    record.SetFundsLeftGold(gold);
+    record.SetGoldPieces(gold);
+    record.SetSilverPieces(0);
+    record.SetCopperPieces(0);
+    record.SetArmorClass(name->GetAdjustedArmorClass());
+    const float load = 5.0f + 0.02f * static_cast<float>(gold);
+    const int rate = MovementTable::Lookup(load, name->GetStrength(),
+                                           name->GetExceptionalStrength(), name->GetBaseMove())
+                         .rate;
+    record.SetEncumberedMove(CString(std::to_string(rate).c_str()));
+    record.SetWornItemNames(none);
+    record.SetEquipmentPageList(none);
+    record.SetEquipmentPageListCopy(none, 1);
+    record.SetCarryListA(none);
+    record.SetWornItemLines(none);
+    record.SetReadiedItemLines(none);
+    record.SetReadiedItemNames(none);
+    record.SetReadiedWeaponMode(-1);
+    record.SetWeaponProficiencies(none);
+    record.SetNonweaponProficiencies(none);
+    record.SetSkillSystem("");
+
+    // Empty-handed: no weapon readied, the THAC0s of the name page.
+    const int melee = std::clamp(name->GetMeleeThac0(), 1, 20);
+    const int missile = std::clamp(name->GetMissileThac0(), 1, 20);
+    record.SetReadiedTextA("None");
+    record.SetReadiedMeleeThac0(melee);
+    record.SetReadiedMissileThac0(missile);
+    record.SetCarryValueB(name->GetStrengthDamageBonus());
+    record.SetCarryValueA(0);
+    record.SetCarryValueC(0);
+    record.SetReadiedTextB("None");
+    record.SetSecondMeleeThac0(melee);
+    record.SetOffhandValueB(name->GetStrengthDamageBonus());
+    record.SetSecondMissileThac0(missile);
+    record.SetOffhandValueA(0);
+    record.SetOffhandValueC(0);
+}
+
+bool CPSheet::SaveToLibrary(const CString& typedName) {
+    CFileList library(CFileList::kCharacters);
+    const CString stamp = CTime::GetCurrentTime().Format(kTimeFormat);
+    CString entry = typedName;
+    if (entry.IsEmpty())
+        entry = "No Name Char on " + stamp;
+    if (library.NameExists(entry)) {
+        entry += " on: " + stamp;
+        // The same name twice within a second still gets an entry of its own.
+        const CString base = entry;
+        for (int n = 2; library.NameExists(entry); ++n)
+            entry = base + " (" + CString(std::to_string(n).c_str()) + ")";
+    }
+    const CString path = library.AddEntry(entry);
+    if (path.IsEmpty())
+        return false;
+    if (m_document.OnSaveDocument(path))
+        return true;
+    library.RemoveEntry(entry);
+    std::error_code error;
+    std::filesystem::remove(vyx::NativePath(path), error);
+    return false;
+}
+
+void CPSheet::OnFinish() {
+    if (m_finish.GetSafeHwnd())
+        m_finish.SetFocus();
+    CPPChar2* name = NamePage();
+    if (!name)
+        return;
+    // The shown page gives up its data and what it stores when hidden.
+    if (CMyPage* shown = PageAt(m_nCurPage); shown && shown->GetSafeHwnd())
+        shown->UpdateData(TRUE);
+    if (m_nCurPage == kPageName)
+        name->StoreToRecord();
+    bool saved = false;
+    {
+        CWaitCursor wait;
+        GatherCharacter();
+        saved = SaveToLibrary(name->GetName());
+    }
+    if (!saved) {
+        VyxMessageBox("Your character could not be saved. Nothing was added to the character "
+                      "library.",
+                      "Character Not Saved", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    VyxMessageBox("Your character has been saved under the name of: " + name->GetName(),
+                  "Character Saved", MB_OK);
+    EndDialog(1);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// CPSheet: the new-character property sheet. It paints "PlayScrn.bmp" behind
+// its pages, hides the framework's tabs and buttons and carries five picture
+// buttons of its own (Help, Finish, Cancel, Back, Next). Next and Back carry
+// out the navigator's steps; Finish gathers the pages into the character
+// record, adds an entry to the character library and saves the record there.
+//
+// The sheet keeps seventeen slots by page index. Its creator puts into them
+// the page classes that exist and adds them in index order, so a page is
+// found by its index, not by its place among the pages added.
+
+#include "chargen/new_char_navigator.h"
+#include "kit/help_regions.h"
+#include "kit/my_page.h"
+#include "kit/wizard_sheet.h"
+#include "records/char_document.h"
+
+#include <array>
+#include <memory>
+
+inline constexpr UINT IDC_SHEET_FINISH = 581;
+inline constexpr UINT IDC_SHEET_NEXT = 1014;
+inline constexpr UINT IDC_SHEET_BACK = 1015;
+inline constexpr UINT IDC_SHEET_CANCEL = 720;
+
+class CPPOne;
+class CPPChar1;
+class CPPChar2;
+
+class CPSheet : public CWizardSheet, public INextButtonSheet {
+public:
+    static constexpr int kMaxHotRegions = 30;
+    static constexpr int kDefaultWidth = 800;
+    static constexpr int kDefaultHeight = 560;
+
+    // `document` saves the character; its character host holds the record
+    // the pages fill.
+    CPSheet(LPCTSTR caption, CWnd* parent, UINT selectPage, CVYXP1Doc& document);
+    ~CPSheet() override;
+
+    // The creator's part: a page in its slot, then all of them added in index order.
+    void SetSlot(int index, CMyPage* page);
+    void AddSlottedPages();
+    CMyPage* PageAt(int index) const;
+    CPPOne* MethodPage() const;
+    CPPChar1* CombinationPage() const;
+    CPPChar2* NamePage() const;
+
+    // INextButtonSheet: TRUE enables Next, FALSE disables it, any other value does nothing.
+    void EnableNext(int flag) override;
+    void EnableBack(bool enable);
+    void EnableFinish(bool enable);
+    bool IsNextEnabled() const { return m_nextEnabled; }
+    bool IsBackEnabled() const { return m_backEnabled; }
+    bool IsFinishEnabled() const { return m_finishEnabled; }
+
+    void SetAlignmentSelection(int index) { m_nAlignmentSel = index; }
+    int GetAlignmentSelection() const { return m_nAlignmentSel; }
+    void SetGenderSelection(int index) { m_nGenderSel = index; }
+    int GetGenderSelection() const { return m_nGenderSel; }
+    void AddHotRegion(int id, int left, int top, int right, int bottom);
+    const CHelpRegions& HotRegions() const { return m_hotRegions; }
+
+    // The record and class-group flags the pages fill.
+    ICharacterHost& CharacterHost() { return m_document.GetCharacterHost(); }
+    const chargen::CNewCharNavigator& Navigator() const { return m_navigator; }
+
+    void OnNext();
+    void OnBack();
+    void OnFinish();
+    void OnCancelButton();
+    // Writes the pages into the character record.
+    void GatherCharacter();
+
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    BOOL OnQueryNewPalette() override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    // Enter does nothing; Escape and the close box act as Cancel.
+    void OnOK() override {}
+    void OnCancel() override { OnCancelButton(); }
+
+    // Where the sheet stands on a desktop: centred, or at the origin on a
+    // desktop 800 pixels wide or less.
+    static CPoint Placement(const CRect& desktop, const CSize& window);
+
+    HDIB GetBackground() const { return m_hBackground; }
+    CSize PictureSize() const { return {m_nPictureWidth, m_nPictureHeight}; }
+    CDibButton& Button(UINT id);
+
+    int m_nCurPage = 0;
+    int m_nBackTarget = 0;
+
+private:
+    chargen::NavFacts CollectFacts();
+    // Carries out a move's steps; false when a question was answered No.
+    bool RunSteps(const chargen::NavMove& move);
+    void RunCopy(chargen::CopyOp op, int sourcePage);
+    void RunCall(chargen::PageCall call, int page);
+    void Activate(int page, int backLink);
+    void SetButtonState(CDibButton& button, bool enable, bool& state);
+    void CreateButtons();
+    void LoadBackground();
+    // Saves the gathered record as a new library entry; false when it was not saved.
+    bool SaveToLibrary(const CString& typedName);
+
+    CVYXP1Doc& m_document;
+    chargen::CNewCharNavigator m_navigator{{}};
+    std::array<CMyPage*, chargen::kNewCharPageCount> m_slots{};
+    CDibButton m_finish, m_next, m_back, m_help, m_cancel;
+    bool m_nextEnabled = true, m_backEnabled = false, m_finishEnabled = false;
+    bool m_buttonsMade = false;
+    CHelpRegions m_hotRegions = CHelpRegions::InPixels(kMaxHotRegions);
+    HDIB m_hBackground = nullptr;
+    std::unique_ptr<CPalette> m_pPalette;
+    CDibPainter m_painter;
+    int m_nPictureWidth = 0;
+    int m_nPictureHeight = 0;
+    int m_nAlignmentSel = 0;
+    int m_nGenderSel = 0;
+};
+
+// The new-character sheet's own numbered pictures (the greyed gem, the
+// method face, the race and class plaques), registered once.
+void RegisterChargenPictures();

@@ -1,0 +1,29 @@
+#pragma once
+// What the new-character pages share: their templates' size, placing a
+// control at twice the coordinates given, and the right-click help that sets
+// both palette counters before it opens a topic.
+
+#include "kit/my_page.h"
+#include "platform/ui/dialog.h"
+
+#include <span>
+
+namespace chargen {
+
+// Every page of the sheet is 774 by 476 pixels (516 by 293 dialog units).
+inline constexpr int kPageUnitsWidth = 516;
+inline constexpr int kPageUnitsHeight = 293;
+
+// An empty page template of that size (pages add their controls).
+DialogTemplate PageTemplate(UINT id);
+
+// Places `window` at (2x, 2y) in its parent, keeping its size.
+void MoveDoubled(CWnd* window, int x, int y);
+
+// Opens `topic` of the program's help file for a page: as a pop-up, or as a
+// full help window when it is one of `fullWindowTopics`. Before that the
+// page's and its sheet's palette counters are set to 2, so the two palette
+// notifications the help window causes do not repaint them.
+void OpenPageHelp(CMyPage& page, int topic, std::span<const int> fullWindowTopics = {});
+
+} // namespace chargen
