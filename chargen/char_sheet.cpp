@@ -4,6 +4,7 @@
 #include "chargen/method_page.h"
 #include "chargen/movement_table.h"
 #include "chargen/name_page.h"
+#include "chargen/page_layouts.h"
 #include "kit/program_services.h"
 #include "kit/window_palette.h"
 #include "platform/core/datetime.h"
@@ -22,13 +23,6 @@ using namespace chargen;
 namespace {
 
 const char* const kTimeFormat = "%m/%d/%Y, %I:%M:%S %p";
-
-struct ButtonSpec {
-    CDibButton CPSheet::*member;
-    const char* text;
-    UINT id;
-    int left, top;
-};
 
 } // namespace
 
@@ -197,15 +191,11 @@ void CPSheet::CreateButtons() {
     if (m_buttonsMade)
         return;
     m_buttonsMade = true;
-    const ButtonSpec specs[] = {{&CPSheet::m_back, "&Back", IDC_SHEET_BACK, 594, 522},
-                                {&CPSheet::m_next, "&Next", IDC_SHEET_NEXT, 762, 522},
-                                {&CPSheet::m_help, "&Help", IDC_SHEET_HELP, 14, 522},
-                                {&CPSheet::m_cancel, "&Cancel", IDC_SHEET_CANCEL, 470, 522},
-                                {&CPSheet::m_finish, "&Finish", IDC_SHEET_FINISH, 262, 522}};
-    for (const ButtonSpec& spec : specs) {
-        CDibButton& button = this->*spec.member;
+    for (const layout::SheetButton& spec : layout::kSheetButtons) {
+        CDibButton& button = Button(spec.id);
         button.Create(spec.text, WS_VISIBLE | BS_OWNERDRAW,
-                      CRect(spec.left, spec.top, spec.left + 27, spec.top + 27), this, spec.id);
+                      CRect(spec.rect.left, spec.rect.top, spec.rect.right, spec.rect.bottom), this,
+                      spec.id);
         button.SetUpFace(vyx::kGemUp);
         button.SetDownFace(vyx::kGemDown);
         button.SetAltFace(vyx::kGemGlow);

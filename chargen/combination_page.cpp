@@ -1,6 +1,7 @@
 #include "chargen/combination_page.h"
 
 #include "chargen/first_level_rules.h"
+#include "chargen/page_layouts.h"
 #include "chargen/page_support.h"
 #include "platform/core/random.h"
 #include "platform/ui/app.h"
@@ -13,14 +14,8 @@ using namespace chargen;
 
 namespace {
 
-const int kRaceX[kRaceCount] = {49, 165, 300, 440, 560, 670};
-const int kAbilityY[kAbilityCount] = {20, 34, 48, 62, 76, 90};
-
-// Combination buttons, in half units: x by race, y in order within the race.
-const int kButtonX[kRaceCount] = {20, 80, 145, 213, 274, 327};
-const int kButtonY[] = {50,  58,  67,  76,  84,  92,  101, 109, 118, 127, 135,
-                        144, 153, 161, 170, 178, 185, 194, 203, 211, 220, 228};
-const int kDwarfButtonY[] = {51, 59, 67, 75, 83};
+const auto& kRaceX = layout::kRaceColumnX;
+const auto& kAbilityY = layout::kAbilityRowY;
 
 // Help columns per race: left and right, and the wider right of the last few rows.
 struct HelpColumn {
@@ -32,18 +27,6 @@ const HelpColumn kHelpColumns[kRaceCount] = {{30, 141, 141, 99},  {155, 280, 305
 
 const int kFullWindowTopics[] = {1073, 1075, 1077, 1090, 1118, 1119, 1120, 1123, 1129, 1130,
                                  1131, 1132, 1137, 1257, 1260, 1263, 1264, 1265, 1266, 1267};
-
-// The button's top-left in half units: its race's column, its row within the race.
-CPoint ButtonPlace(int k) {
-    const int race = CombinationAt(k).race;
-    int first = k;
-    while (first > 0 && CombinationAt(first - 1).race == race)
-        --first;
-    const int row = k - first;
-    const int y = race == kDwarf ? kDwarfButtonY[std::min<int>(row, std::size(kDwarfButtonY) - 1)]
-                                 : kButtonY[std::min<int>(row, std::size(kButtonY) - 1)];
-    return {kButtonX[race], y};
-}
 
 DialogTemplate Char1Template() {
     DialogTemplate t = PageTemplate(IDD_PPCHAR1);
@@ -63,14 +46,12 @@ CPPChar1::CPPChar1() : CMyPage(IDD_PPCHAR1) {
 
     m_helpRegions.Add(5003, 385, 447, 489, 469);
     for (int k = 0; k < kCombinationCount; ++k) {
-        const CPoint place = ButtonPlace(k);
+        const layout::Box button = layout::CombinationButton(k);
         const HelpColumn& column = kHelpColumns[CombinationAt(k).race];
-        int row = 0;
-        for (int j = k; j > 0 && CombinationAt(j - 1).race == CombinationAt(k).race; --j)
-            ++row;
-        const int right = row >= column.wideFrom ? column.wideRight : column.right;
-        m_helpRegions.Add(CombinationAt(k).helpTopic, column.left, 2 * place.y - 1, right,
-                          2 * place.y + 15);
+        const int right =
+            layout::CombinationRow(k) >= column.wideFrom ? column.wideRight : column.right;
+        m_helpRegions.Add(CombinationAt(k).helpTopic, column.left, button.top - 1, right,
+                          button.bottom + 1);
     }
     m_helpRegions.Add(5003, 384, 445, 489, 471);
     m_helpRegions.Add(1009, 363, 392, 489, 445);
@@ -150,11 +131,11 @@ void CPPChar1::OnShowWindow(BOOL show, UINT status) {
         return;
     }
     for (int k = 0; k < kCombinationCount; ++k) {
-        const CPoint place = ButtonPlace(k);
+        const layout::Box place = layout::CombinationButton(k);
         CRadioDibButton& button = m_comboButtons[k];
         button.m_smallFaces = 1;
         button.Create("", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
-                      CRect(2 * place.x, 2 * place.y, 2 * place.x + 14, 2 * place.y + 14), this,
+                      CRect(place.left, place.top, place.right, place.bottom), this,
                       static_cast<UINT>(kFirstCombinationButton + k));
     }
     ComputeAllowedCombos();

@@ -1,20 +1,12 @@
 #include "chargen/method_page.h"
 
+#include "chargen/page_layouts.h"
 #include "chargen/page_support.h"
 #include "kit/wizard_sheet.h"
 
 namespace {
 
-struct MethodButton {
-    int x, y; // half units
-    int topic;
-    CRect region;
-};
-const MethodButton kLayout[CPPOne::kMethods] = {
-    {187, 43, 1079, {318, 35, 480, 130}},   {242, 72, 1080, {470, 120, 715, 180}},
-    {254, 131, 1081, {485, 250, 660, 300}}, {216, 177, 1082, {420, 340, 610, 400}},
-    {157, 177, 1083, {150, 340, 365, 400}}, {120, 130, 1084, {95, 250, 290, 300}},
-    {132, 72, 1007, {130, 130, 310, 180}}};
+const auto& kLayout = chargen::layout::kMethodButtons;
 
 DialogTemplate MethodTemplate() {
     DialogTemplate t = chargen::PageTemplate(IDD_PPONE);
@@ -33,7 +25,7 @@ CPPOne::CPPOne() : CMyPage(IDD_PPONE) {
     m_saSounds.Add(m_strWizardFolder + "Final7.WAV");
     m_strBackgroundName = "PPOne.BMP";
     m_helpRegions.Add(1352, 0, 0, 300, 85);
-    for (const MethodButton& b : kLayout)
+    for (const auto& b : kLayout)
         m_helpRegions.Add(b.topic, b.region.left, b.region.top, b.region.right, b.region.bottom);
     for (int m = 0; m < kMethods; ++m)
         OnCommandId(kButtonIds[m], [this, m] { OnMethodButton(m); });

@@ -1,11 +1,15 @@
 // The help files of Runeval. The program's own file joins what is written by
-// hand in data/shell (Runeval.hlp first, then the other .hlp files there)
-// with a topic for every ordinary catalogue item; "MAGIC.HLP" and
+// hand in data/shell (Runeval.hlp first, then the other .hlp files there), the
+// new-character sheet's topics of data/chargen, one topic per race and class
+// combination written here from the combination table, and a topic for every
+// ordinary catalogue item; "MAGIC.HLP" and
 // "PHELP.HLP" hold the magic items' topics and "Spells.hlp" the spells',
 // all made from the catalogue's sources. Every file is checked so that a
 // broken topic, a main-screen region, a library region or a rule term
 // without help, or an item whose topic is missing stops the build.
 
+#include "chargen/combinations.h"
+#include "chargen/page_layouts.h"
 #include "kit/help_list_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/help_engine.h"
@@ -54,6 +58,37 @@ std::string ReadText(const CString& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+const char* const kAbilityNames[6] = {"Strength",     "Dexterity", "Constitution",
+                                      "Intelligence", "Wisdom",    "Charisma"};
+
+// One topic per combination: what it needs and what it may keep.
+std::string CombinationTopics() {
+    std::string text;
+    for (int k = 0; k < chargen::kCombinationCount; ++k) {
+        const chargen::Combination& c = chargen::CombinationAt(k);
+        const std::string race = chargen::RaceAt(c.race).name;
+        text += ":topic " + std::to_string(c.helpTopic) + " " + race + " " + c.classText + "\n";
+        std::string needs;
+        for (int a = 0; a < 6; ++a) {
+            if (c.adjustedMin[a] <= 3)
+                continue;
+            needs += (needs.empty() ? "" : ", ") + std::string(kAbilityNames[a]) + " " +
+                     std::to_string(c.adjustedMin[a]);
+        }
+        text += "A " + race + " " + c.classText +
+                (c.classCount > 1 ? " follows " + std::to_string(c.classCount) +
+                                        " classes at once and shares its experience "
+                                        "among them."
+                                  : ".") +
+                "\n";
+        text += "Scores needed after the racial adjustment: " +
+                (needs.empty() ? std::string("none above 3") : needs) + ".\n";
+        text += c.warrior ? "As a warrior it keeps exceptional Strength when its Strength is 18.\n"
+                          : "It never keeps exceptional Strength.\n";
+    }
+    return text;
+}
+
 // Parses a help file's text and writes it; throws with the file's name.
 vyx::HelpFile WriteHelp(const CString& path, const std::string& text) {
     std::string error;
@@ -83,6 +118,10 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         if (!program.empty() && program.back() != '\n')
             program += '\n';
     }
+    program += ReadText(folders.source + "/chargen/new_character.hlp");
+    if (!program.empty() && program.back() != '\n')
+        program += '\n';
+    program += CombinationTopics();
     std::string error;
     const std::optional<vyx::HelpFile> written = vyx::HelpFile::Parse(program, &error);
     if (!written)
@@ -140,6 +179,10 @@ void WriteHelpFiles(const datagen::Folders& folders) {
 
     for (const auto& region : mainscreen::kHelpRegions)
         Require(programFile, region.topic, "the main screen's region");
+    for (int topic : {297, 581, 1, 1015, 1014})
+        Require(programFile, topic, "the new-character sheet's region");
+    for (const auto& button : chargen::layout::kMethodButtons)
+        Require(programFile, button.topic, "the method page's region");
     for (int topic : {1721, 1722, 1723, 1724, 1725, 1726, 1727, 1728, 1729, 3292})
         Require(programFile, topic, "the character library's region");
     for (const RuleTerm& term : RuleTerms())

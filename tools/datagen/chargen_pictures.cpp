@@ -1,0 +1,173 @@
+// The pictures of the new-character sheet, drawn here in the shared palette
+// and written into the CD folder's Bitmaps folder: the sheet's frame
+// "PlayScrn.bmp" with a word beside each of its buttons, and the backgrounds
+// of the method page ("PPOne.BMP"), the combination page ("PPChr1.BMP", the
+// class text of each combination beside its button) and the name page
+// ("Stats1.BMP", and "Stats1a.BMP" with the ranger skills). Every label
+// stands where the page's own layout puts its button or display.
+
+#include "chargen/combinations.h"
+#include "chargen/page_layouts.h"
+#include "tools/datagen/generator.h"
+#include "tools/datagen/picture_canvas.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+using datagen::picture::DrawCaption;
+using datagen::picture::SerifFont;
+namespace layout = chargen::layout;
+
+constexpr int kPageWidth = 774;
+constexpr int kPageHeight = 476;
+
+const QColor kInk(236, 214, 150);
+const QColor kDimInk(190, 160, 100);
+const QColor kStone(58, 38, 22);
+
+QImage Canvas(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient shade(0, 0, 0, height);
+    shade.setColorAt(0, QColor(70, 46, 26));
+    shade.setColorAt(1, QColor(40, 26, 14));
+    painter.fillRect(image.rect(), shade);
+    painter.setPen(QPen(QColor(150, 110, 50), 2));
+    painter.drawRect(3, 3, width - 7, height - 7);
+    return image;
+}
+
+void Label(QPainter& painter, const char* text, int left, int top, int right, int bottom,
+           int size = 13, const QColor& colour = kInk) {
+    DrawCaption(painter, QString::fromLatin1(text), QRect(left, top, right - left, bottom - top),
+                SerifFont(size, true), colour);
+}
+
+void Write(const CString& folder, const char* name, const QImage& image) {
+    datagen::picture::WritePicture(folder + "/" + name, image);
+}
+
+QImage SheetFrame() {
+    QImage image = Canvas(800, 560);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Label(painter, "Generate New Character", 12, 6, 500, 28, 18);
+    painter.fillRect(QRect(7, 31, kPageWidth, kPageHeight), kStone);
+    for (const layout::SheetButton& button : layout::kSheetButtons) {
+        const layout::Box& r = button.rect;
+        // Beside the button: to its right, except Back and Next, whose words stand to their left.
+        const bool left = button.id == 1015 || button.id == 1014;
+        if (left)
+            Label(painter, button.label, r.left - 62, r.top, r.left - 4, r.bottom, 15);
+        else
+            Label(painter, button.label, r.right + 6, r.top, r.right + 80, r.bottom, 15);
+    }
+    return image;
+}
+
+QImage MethodPage() {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Label(painter, "Choose a Method", 12, 8, 290, 40, 24);
+    Label(painter, "How shall the dice decide your scores?", 12, 44, 296, 70, 13, kDimInk);
+    for (int m = 0; m < 7; ++m) {
+        const layout::MethodButton& b = layout::kMethodButtons[m];
+        const QString text = QStringLiteral("Method %1").arg(m + 1);
+        DrawCaption(painter, text, QRect(2 * b.x + 30, 2 * b.y, 130, 24), SerifFont(17, true),
+                    kInk);
+    }
+    return image;
+}
+
+QImage CombinationPage() {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const char* abilities[6] = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
+    for (int a = 0; a < 6; ++a)
+        Label(painter, abilities[a], 6, layout::kAbilityRowY[a], 46, layout::kAbilityRowY[a] + 12,
+              11);
+    for (int race = 0; race < chargen::kRaceCount; ++race) {
+        const int x = layout::kRaceColumnX[race];
+        Label(painter, chargen::RaceAt(race).name, x, 2, x + 100, 18, 13);
+    }
+    painter.setPen(QPen(QColor(150, 110, 50), 1));
+    painter.drawLine(6, 104, kPageWidth - 6, 104);
+    for (int k = 0; k < chargen::kCombinationCount; ++k) {
+        const layout::Box b = layout::CombinationButton(k);
+        Label(painter, chargen::CombinationAt(k).classText, b.right + 3, b.top, b.right + 118,
+              b.bottom, 11);
+    }
+    Label(painter, "Roll Dice", 400, 408, 480, 432, 14);
+    return image;
+}
+
+QImage NamePage(bool ranger) {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    struct Text {
+        const char* text;
+        int left, top, right, bottom, size;
+    };
+    const Text texts[] = {{"Name", 6, 2, 176, 22, 14},
+                          {"Race", 6, 26, 52, 42, 12},
+                          {"Class", 144, 26, 184, 42, 12},
+                          {"Age", 344, 26, 428, 41, 12},
+                          {"Height", 482, 26, 587, 41, 12},
+                          {"Weight", 638, 26, 715, 41, 12},
+                          {"Alignment", 6, 56, 90, 76, 12},
+                          {"Gender", 212, 56, 272, 76, 12},
+                          {"Level", 414, 58, 448, 74, 12},
+                          {"Experience", 600, 58, 714, 74, 12},
+                          {"Hit Points", 6, 106, 98, 120, 12},
+                          {"Movement", 6, 138, 98, 154, 12},
+                          {"Gold", 6, 164, 98, 180, 12},
+                          {"Abilities", 200, 100, 356, 122, 16},
+                          {"Str", 185, 149, 253, 163, 12},
+                          {"Dex", 185, 176, 253, 190, 12},
+                          {"Con", 374, 149, 470, 163, 12},
+                          {"Int", 374, 176, 470, 190, 12},
+                          {"Wis", 584, 149, 656, 163, 12},
+                          {"Cha", 584, 176, 656, 190, 12},
+                          {"Combat", 6, 218, 236, 238, 16},
+                          {"Base AC", 6, 260, 228, 276, 12},
+                          {"Base THAC0", 6, 291, 228, 307, 12},
+                          {"Adjusted AC", 312, 260, 458, 276, 12},
+                          {"Melee THAC0", 272, 291, 458, 307, 12},
+                          {"Strength Damage", 578, 260, 726, 276, 12},
+                          {"Missile THAC0", 508, 291, 726, 307, 12},
+                          {"Saving Throws", 6, 324, 400, 346, 16},
+                          {"Paralysation, Poison, Death", 14, 372, 128, 402, 11},
+                          {"Rod, Staff, Wand", 312, 357, 442, 373, 11},
+                          {"Petrification, Polymorph", 276, 386, 442, 402, 11},
+                          {"Breath Weapon", 570, 357, 677, 373, 11},
+                          {"Spell", 636, 387, 677, 403, 11}};
+    for (const Text& t : texts)
+        Label(painter, t.text, t.left, t.top, t.right, t.bottom, t.size);
+    if (ranger) {
+        Label(painter, "Ranger Skills", 6, 422, 176, 442, 16);
+        Label(painter, "Move Silently", 20, 452, 128, 468, 12);
+        Label(painter, "Hide in Shadows", 352, 452, 442, 468, 12);
+    }
+    return image;
+}
+
+void WriteChargenPictures(const datagen::Folders& folders) {
+    datagen::picture::EnsureGuiApplication();
+    const CString bitmaps = folders.cd + "/Bitmaps";
+    datagen::MakeFolders(bitmaps);
+    Write(bitmaps, "PlayScrn.bmp", SheetFrame());
+    Write(bitmaps, "PPOne.BMP", MethodPage());
+    Write(bitmaps, "PPChr1.BMP", CombinationPage());
+    Write(bitmaps, "Stats1.BMP", NamePage(false));
+    Write(bitmaps, "Stats1a.BMP", NamePage(true));
+}
+
+datagen::RegisterGenerator registerChargenPictures("new-character sheet pictures",
+                                                   WriteChargenPictures);
+
+} // namespace
