@@ -103,6 +103,7 @@ void CPSheet::SetButtonState(CDibButton& button, bool enable, bool& state) {
     if (!button.GetSafeHwnd())
         return;
     button.EnableWindow(enable ? TRUE : FALSE);
+    button.m_disabledLook = enable ? 0 : 1; // the alternate-face flag the drawing follows
     if (enable)
         button.ShowUpFace();
     else

@@ -37,6 +37,10 @@ constexpr Place Cell(int x, int y) {
 constexpr Place Sized(int x, int y, int w, int h) {
     return {x, y, x + w, y + h};
 }
+// A cell wide enough for three digits (ages, heights, weights, gold, 100 for 18/00).
+constexpr Place Wide(int x, int y) {
+    return Sized(x, y, 30, 10);
+}
 
 DialogTemplate Char2Template() {
     DialogTemplate t = PageTemplate(IDD_PPCHAR2);
@@ -45,8 +49,9 @@ DialogTemplate Char2Template() {
         return std::array<int, 4>{halfX * 2 * 4 / 6, halfY * 2 * 8 / 13, w * 4 / 6, h * 8 / 13};
     };
     const auto name = units(90, 1, 302, 21);
-    const auto alignment = units(46, 27, 112, 160);
-    const auto gender = units(137, 27, 77, 60);
+    // The lists' heights are their closed boxes; they open to 160 and 60 pixels.
+    const auto alignment = units(46, 27, 112, 21);
+    const auto gender = units(137, 27, 77, 21);
     t.items = {
         {static_cast<int>(IDC_CHAR2_NAME), "EDIT", "", name[0], name[1], name[2], name[3],
          WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL},
@@ -124,9 +129,9 @@ int CPPChar2::OnCreate(LPCREATESTRUCT cs) {
     const Place places[kDisplayCount] = {
         Cell(450, 60),           Cell(495, 60),          Cell(543, 60),
         Sized(482, 64, 20, 10),  Sized(530, 64, 20, 10), Cell(716, 63),
-        Cell(430, 26),           Cell(589, 26),          Cell(717, 26),
-        Cell(100, 108),          Cell(100, 140),         Cell(100, 166),
-        Cell(255, 151),          Cell(317, 151),         Sized(300, 150, 20, 10),
+        Wide(430, 26),           Wide(589, 26),          Wide(717, 26),
+        Wide(100, 108),          Cell(100, 140),         Wide(100, 166),
+        Cell(255, 151),          Wide(317, 151),         Sized(300, 150, 20, 10),
         Cell(472, 151),          Cell(658, 151),         Cell(255, 178),
         Cell(472, 178),          Cell(658, 178),         Cell(230, 262),
         Cell(460, 262),          Cell(728, 262),         Cell(230, 293),

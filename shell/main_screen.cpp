@@ -1,5 +1,6 @@
 #include "shell/main_screen.h"
 
+#include "chargen/new_character.h"
 #include "dice/dice_roll_dialog.h"
 #include "dice/roll_tables_dialog.h"
 #include "kit/kit_pictures.h"
@@ -357,9 +358,24 @@ void CVYXP1View::OnToolCommand(UINT command) {
         library.DoModal();
         break;
     }
+    case IDC_GENERATE_NEW_CHARACTER:
+        OnGenerateNewCharacter();
+        break;
     default:
         break;
     }
+}
+
+void CVYXP1View::OnGenerateNewCharacter() {
+    CVYXP1Doc* document = GetDocument();
+    if (!document)
+        return;
+    {
+        CWaitCursor wait;
+        m_charRecord.Clear();
+    }
+    RunNewCharacterSheet(*document);
+    Invalidate();
 }
 
 void CVYXP1View::OnExitButton() {

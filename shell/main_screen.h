@@ -86,6 +86,8 @@ protected:
     // The tools that the commands open come with their subsystems; a command
     // that passed the busy test arrives here.
     virtual void OnToolCommand(UINT command);
+    // Generate New Character: clears the record and runs the new-character sheet.
+    void OnGenerateNewCharacter();
 
 private:
     void LayOutFrame(const CRect& desktop);

@@ -40,6 +40,8 @@ TEST_F(SheetTest, FrameButtonsRegionsPaletteAndKeys) {
         EXPECT_FALSE(sheet.IsBackEnabled());
         EXPECT_FALSE(sheet.IsFinishEnabled());
         EXPECT_FALSE(sheet.Button(IDC_SHEET_BACK).IsWindowEnabled());
+        EXPECT_EQ(sheet.Button(IDC_SHEET_BACK).m_disabledLook, 1) << "greyed";
+        EXPECT_EQ(sheet.Button(IDC_SHEET_NEXT).m_disabledLook, 0);
         EXPECT_FALSE(vyx::test::IsVisible(&sheet, IDOK)) << "the framework's buttons are hidden";
         // The page stands where the layer's sheet puts it.
         CRect page;

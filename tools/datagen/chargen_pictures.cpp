@@ -57,12 +57,12 @@ QImage SheetFrame() {
     painter.fillRect(QRect(7, 31, kPageWidth, kPageHeight), kStone);
     for (const layout::SheetButton& button : layout::kSheetButtons) {
         const layout::Box& r = button.rect;
-        // Beside the button: to its right, except Back and Next, whose words stand to their left.
-        const bool left = button.id == 1015 || button.id == 1014;
+        // Beside the button: to its right, except Next, whose word stands to its left.
+        const bool left = button.id == 1014;
         if (left)
             Label(painter, button.label, r.left - 62, r.top, r.left - 4, r.bottom, 15);
         else
-            Label(painter, button.label, r.right + 6, r.top, r.right + 80, r.bottom, 15);
+            Label(painter, button.label, r.right + 6, r.top, r.right + 72, r.bottom, 15);
     }
     return image;
 }
