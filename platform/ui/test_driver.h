@@ -102,14 +102,4 @@ bool HasFocus(CWnd* dialog, int id);
 // What a window shows now.
 QImage Grab(CWnd* wnd);
 
-// Help calls, recorded instead of shown (install with vyx::SetHelp).
-class RecordedHelp : public IHelpService {
-public:
-    BOOL Show(CWnd*, const HelpRequest& request) override {
-        requests.push_back(request);
-        return TRUE;
-    }
-    std::vector<HelpRequest> requests;
-};
-
 } // namespace vyx::test
