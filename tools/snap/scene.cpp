@@ -1,5 +1,6 @@
 #include "scene.h"
 
+#include "kit/help_list_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/digit_button.h"
 #include "platform/ui/picture_buttons.h"
@@ -179,16 +180,7 @@ private:
     CDigitButton m_gold;
 };
 
-} // namespace
-
-QStringList SceneNames() {
-    return {"picture-dialog"};
-}
-
-QStringList RunScene(const QString& name, const QString& folder) {
-    if (name != "picture-dialog")
-        return {};
-    QDir().mkpath(folder);
+QStringList PictureDialogScene(const QString& folder) {
     PictureDialog dialog(folder);
     if (!dialog.Create(kSceneTemplate, nullptr))
         return {};
@@ -198,6 +190,51 @@ QStringList RunScene(const QString& name, const QString& folder) {
     QFile::remove(QDir(folder).filePath("narrator.bmp"));
     dialog.DestroyWindow();
     return files;
+}
+
+// The description box of a help list box line, with a catalogue-like text.
+QStringList DescriptionBoxScene(const QString& folder) {
+    CDescriptionDlg dialog;
+    dialog.m_strText = "Hooded lantern. A brass lantern with a hinged hood that can be lowered to "
+                       "shutter the light without putting out the flame. One pint of oil burns "
+                       "for six hours and lights a circle thirty feet across.";
+    if (!dialog.Create(IDD_DESCRIPTION, nullptr))
+        return {};
+    dialog.UpdateData(FALSE);
+    dialog.ShowWindow(SW_SHOW);
+    vyx::PumpMessages();
+    QStringList files = vyx::SnapTopLevelWindows(folder);
+    dialog.DestroyWindow();
+    return files;
+}
+
+struct Scene {
+    const char* name;
+    QStringList (*run)(const QString& folder);
+};
+
+const Scene kScenes[] = {
+    {"picture-dialog", PictureDialogScene},
+    {"description-box", DescriptionBoxScene},
+};
+
+} // namespace
+
+QStringList SceneNames() {
+    QStringList names;
+    for (const Scene& scene : kScenes)
+        names << scene.name;
+    return names;
+}
+
+QStringList RunScene(const QString& name, const QString& folder) {
+    for (const Scene& scene : kScenes) {
+        if (name == scene.name) {
+            QDir().mkpath(folder);
+            return scene.run(folder);
+        }
+    }
+    return {};
 }
 
 } // namespace snap
