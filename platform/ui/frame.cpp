@@ -154,6 +154,10 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
 
 void CFrameWnd::SetActiveView(CView* view, BOOL) {
     m_pViewActive = view;
+    // The active view takes the keys, also before its window is first activated: the
+    // toolkit hands the focus to it when the window becomes active.
+    if (view && view->GetSafeHwnd())
+        view->GetSafeHwnd()->setFocus(Qt::OtherFocusReason);
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const {

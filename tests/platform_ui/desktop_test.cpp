@@ -1,6 +1,6 @@
 // What a desktop shows of the layer's windows: the stacking order of owned
-// windows, the caption a frame draws itself with its system menu, and the
-// exit status of a program whose start failed.
+// windows, the caption a frame draws itself with its system menu, the window
+// that takes the keys, and the exit status of a program whose start failed.
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -189,6 +189,11 @@ TEST_F(DrawnCaptionTest, TheChosenItemAndTheBoxesReachTheFrameAsSystemCommands) 
     EXPECT_EQ(m_frame.commands.size(), 1u);
     PressCaption(Bar()->CloseBoxRect().center(), Qt::LeftButton);
     EXPECT_EQ(m_frame.commands.back(), SC_CLOSE);
+}
+
+// Keys typed into an active frame go to its view, not to the frame around it.
+TEST_F(DrawnCaptionTest, TheActiveViewIsTheFramesFocusWindow) {
+    EXPECT_EQ(m_frame.GetSafeHwnd()->focusWidget(), m_frame.GetActiveView()->GetSafeHwnd());
 }
 
 // A program whose start fails.

@@ -367,6 +367,7 @@ TEST_F(RunevalTest, AltKeysRunTheirCommandsUnlessTheMainScreenNarrates) {
 TEST_F(RunevalTest, RightClickOnATopicOpensItsHelpPopUp) {
     RecordingView* view = StartMainScreen();
     ASSERT_NE(view, nullptr);
+    vyx::PumpMessages(); // the view's focus on activation comes before any click
 
     vyx::test::RightClick(view, CPoint(180, 192)); // the words "Generate New Character"
     vyx::test::RightClick(view->GetGem(0));        // the gem passes it on
