@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -314,6 +315,37 @@ TEST(RayCaster, MissingTextureThrowsAndBadOnesGetStandIns) {
         folder.WriteRaw("pal.bmp", {'B', 'M', 0, 0});
         CRayCaster engine(CString(folder.Path().c_str()));
         EXPECT_THROW(engine.CreateSurface(CSize(64, 64)), CFileException);
+    }
+}
+
+// The sample data's textures: all 64 x 64 in the shared palette, sprites
+// keyed at their bottom-left texel alone, wall faces opaque.
+TEST(RayCaster, SampleTexturesLoadWhole) {
+    const CString folder = CString(VYX_BUILD_DIR) + "/sample/CD/Bitmaps/map/3DObject";
+    ScriptedMessageBoxes boxes;
+    CRayCaster engine(folder);
+    EXPECT_TRUE(engine.StandIns().empty());
+    engine.Init(CRayCaster::StandardWallFaces().data());
+    engine.CreateSurface(CSize(64, 64));
+    const auto& faces = CRayCaster::StandardWallFaces();
+    for (int i = 0; i < CRayCaster::kObjectTextures; ++i) {
+        const auto& bits = engine.ObjectTexture(i).bits;
+        const auto keyed = std::count(bits.begin(), bits.end(), bits[0]);
+        if (faces[i]) {
+            EXPECT_NE(bits[0], 5) << "obj" << i;
+        } else {
+            EXPECT_EQ(bits[0], 5) << "obj" << i;
+            EXPECT_GT(keyed, 100) << "obj" << i;
+            EXPECT_LT(keyed, 4000) << "obj" << i;
+            // The object stands on the bottom row.
+            EXPECT_TRUE(
+                std::any_of(bits.begin() + 1, bits.begin() + 64, [](BYTE b) { return b != 5; }))
+                << "obj" << i;
+        }
+    }
+    for (int i = 0; i < CRayCaster::kWallTextures; ++i) {
+        const auto& bits = engine.WallTexture(i).bits;
+        EXPECT_EQ(std::count(bits.begin(), bits.end(), 5), 0) << "wall" << i;
     }
 }
 
