@@ -6,15 +6,15 @@ public:
                                   const std::vector<std::string>& arguments) override {
         const CString file = vyx::FindProgramFile(program);
         starts.push_back({program, file, arguments});
-        if (failure)
-            return {false, *failure};
+        if (answer)
+            return *answer;
         if (file.IsEmpty())
             return {false, vyx::kStartErrorNotFound};
         return {true, 0};
     }
 
     std::vector<RecordedProgramStarts::Start> starts;
-    std::optional<DWORD> failure;
+    std::optional<vyx::ProgramStartResult> answer;
 };
 
 RecordedProgramStarts::RecordedProgramStarts()
@@ -24,8 +24,8 @@ RecordedProgramStarts::~RecordedProgramStarts() {
     vyx::SetProgramStarter(m_previous);
 }
 
-void RecordedProgramStarts::FailWith(std::optional<DWORD> error) {
-    m_service->failure = error;
+void RecordedProgramStarts::AnswerEvery(std::optional<vyx::ProgramStartResult> result) {
+    m_service->answer = result;
 }
 
 const std::vector<RecordedProgramStarts::Start>& RecordedProgramStarts::Starts() const {

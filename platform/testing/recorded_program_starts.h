@@ -1,8 +1,9 @@
 #pragma once
 // Program starts for tests: each start is recorded instead of run. A start
 // of a program that FindProgramFile finds succeeds; any other fails with
-// "not found", as the system's would. A test may make every start fail
-// with an error of its choice. Installs itself for its lifetime.
+// "not found", as the system's would. A test may instead fix the answer of
+// every start (a start, or a failure with an error of its choice).
+// Installs itself for its lifetime.
 
 #include "platform/ui/program_start.h"
 
@@ -23,8 +24,8 @@ public:
     RecordedProgramStarts(const RecordedProgramStarts&) = delete;
     RecordedProgramStarts& operator=(const RecordedProgramStarts&) = delete;
 
-    // Every later start fails with `error` (nothing: found programs start).
-    void FailWith(std::optional<DWORD> error);
+    // Every later start answers `result` (nothing: found programs start).
+    void AnswerEvery(std::optional<vyx::ProgramStartResult> result);
     const std::vector<Start>& Starts() const;
 
 private:

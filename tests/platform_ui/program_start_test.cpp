@@ -87,7 +87,7 @@ TEST(ProgramStartTest, TheRecordingDoubleRecordsAndFailsAsAsked) {
     const vyx::ProgramStartResult missing = vyx::ProgramStarter().Start("/nowhere/x.exe", {});
     EXPECT_FALSE(missing.started);
     EXPECT_EQ(missing.error, 2u);
-    starts.FailWith(11);
+    starts.AnswerEvery(vyx::ProgramStartResult{false, 11});
     EXPECT_EQ(vyx::ProgramStarter().Start(Program(folder / "viewer"), {}).error, 11u);
     ASSERT_EQ(starts.Starts().size(), 3u);
     EXPECT_EQ(starts.Starts()[0].arguments, std::vector<std::string>{"one"});
