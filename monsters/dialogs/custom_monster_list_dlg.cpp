@@ -1,0 +1,299 @@
+#include "monsters/dialogs/custom_monster_list_dlg.h"
+
+#include "monsters/dialogs/list_lines.h"
+#include "monsters/dialogs/monster_dialog_ids.h"
+#include "monsters/dialogs/monster_editor_dlg.h"
+#include "monsters/dialogs/monster_store_ops.h"
+#include "monsters/dialogs/template_items.h"
+#include "monsters/mon_rules.h"
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+#include "platform/ui/app.h"
+#include "platform/ui/help_engine.h"
+#include "platform/ui/program_start.h"
+#include "records/data_store.h"
+
+using namespace monsters::layout;
+
+namespace {
+
+// The wait cursor while the viewer starts (no cursor without a program).
+class WaitCursor {
+public:
+    WaitCursor() {
+        if (CWinApp* app = AfxGetApp())
+            app->BeginWaitCursor();
+    }
+    ~WaitCursor() {
+        if (CWinApp* app = AfxGetApp())
+            app->EndWaitCursor();
+    }
+};
+
+// Posted when the convert form has shown, so that the editor opens over it.
+constexpr UINT kConvertMessage = WM_APP + 313;
+
+DialogTemplate CustomListTemplate() {
+    DialogTemplate t = Dialog(IDD_CUSTOM_MONSTERS, "Create Your Own Monster...", 305, 194);
+    t.items.push_back(Group("Custom Monsters", 7, 7, 200, 180));
+    t.items.push_back(List(IDC_CUSTOM_LIST, 14, 19, 186, 161, LBS_SORT));
+    t.items.push_back(Button(IDC_CUSTOM_NEW, "&New...", 218, 12, 80, 14));
+    t.items.push_back(Button(IDC_CUSTOM_EDIT, "&Edit...", 218, 31, 80, 14));
+    t.items.push_back(Button(IDC_CUSTOM_DELETE, "De&lete", 218, 50, 80, 14));
+    t.items.push_back(Button(IDC_CUSTOM_VIEW_INFO, "&View Info...", 218, 75, 80, 14, true));
+    t.items.push_back(Button(IDOK, "&Close", 218, 173, 80, 14));
+    t.items.push_back({IDC_MONSTER_FIELD, "EDIT", "", 218, 96, 80, 40,
+                       WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY});
+    t.items.push_back({IDC_CUSTOM_ADD_TREASURE, "BUTTON", "&Add Treasure", 218, 140, 80, 14,
+                       WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON});
+    return t;
+}
+
+const vyx::DialogTemplateRegistrar kTemplate(CustomListTemplate());
+
+} // namespace
+
+// --- the list box ---
+
+void CCustomMonsterListBox::OnLButtonDblClk(UINT flags, CPoint point) {
+    {
+        WaitCursor wait;
+        LaunchViewer(monsters::LineTextAt(*this, point));
+    }
+    CListBox::OnLButtonDblClk(flags, point);
+}
+
+void CCustomMonsterListBox::OnRButtonDown(UINT flags, CPoint point) {
+    {
+        WaitCursor wait;
+        LaunchViewer(monsters::LineTextAt(*this, point));
+    }
+    CListBox::OnRButtonDown(flags, point);
+}
+
+void CCustomMonsterListBox::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (key == VK_F1)
+        return OnHelpInfo();
+    CListBox::OnKeyDown(key, repeat, flags);
+}
+
+void CCustomMonsterListBox::OnHelpInfo() {
+    if (GetCurSel() >= 0)
+        LaunchViewer(monsters::SelectedLine(*this));
+}
+
+void CCustomMonsterListBox::LaunchViewer(CString strName) {
+    const CString path = CFileList(CFileList::kCustomMonsters).FindByName(strName);
+    if (path.IsEmpty())
+        return;
+    // The viewer lies beside this program; it takes the monster file's path
+    // as its one argument, whatever blanks either path holds.
+    const vyx::ProgramStartResult result = vyx::ProgramStarter().Start(
+        vyx::RunningProgramFolder() + "\\Beastglass.exe", {vyx::NativePath(path).string()});
+    if (result.started)
+        return;
+    CString message;
+    switch (result.error) {
+    case vyx::kStartErrorNoResources:
+        message = "The system is out of memory or resources.";
+        break;
+    case vyx::kStartErrorNotFound:
+        message = "Unable to locate Beastglass.exe";
+        break;
+    case vyx::kStartErrorBadFormat:
+        message = "Beastglass.exe is damaged.";
+        break;
+    default:
+        message.Format("Unable to execute Beastglass.exe.\n\nError code:%d",
+                       static_cast<int>(result.error));
+        break;
+    }
+    AfxMessageBox(message);
+}
+
+// --- the dialog ---
+
+CCustomMonsterListDlg::CCustomMonsterListDlg(CWnd* pParent)
+    : CDialog(IDD_CUSTOM_MONSTERS, pParent) {
+    Init();
+}
+
+CCustomMonsterListDlg::CCustomMonsterListDlg(const CMon& mon, CWnd* pParent)
+    : CDialog(IDD_CUSTOM_MONSTERS, pParent) {
+    Init();
+    m_pMonster->CopyFrom(mon);
+    m_bConvert = 1;
+}
+
+CCustomMonsterListDlg::~CCustomMonsterListDlg() = default;
+
+void CCustomMonsterListDlg::Init() {
+    m_pMonDoc = std::make_unique<CMonFullRay>(TRUE);
+    m_pMonster = std::make_unique<CMon>();
+    for (int i = 0; i < 26; ++i)
+        m_chLetter[i] = static_cast<char>('A' + i);
+    OnCommandId(IDC_CUSTOM_NEW, [this] { OnNew(); });
+    OnCommandId(IDC_CUSTOM_EDIT, [this] { OnEdit(); });
+    OnCommandId(IDC_CUSTOM_DELETE, [this] { OnDelete(); });
+    OnCommandId(IDC_CUSTOM_ADD_TREASURE, [this] { OnAddTreasure(); });
+    OnCommandId(IDC_CUSTOM_VIEW_INFO, [this] { OnViewInfo(); });
+    OnControlNotify(IDC_CUSTOM_LIST, LBN_SELCHANGE, [this] { OnSelchangeList(); });
+    OnMessage(kConvertMessage, [this](WPARAM, LPARAM) {
+        ConvertMonster();
+        FillList();
+        if (m_listMonsters.GetCount() > 0) {
+            m_listMonsters.SetCurSel(0);
+            OnSelchangeList();
+        }
+        m_listMonsters.SetFocus();
+        return LRESULT(0);
+    });
+}
+
+void CCustomMonsterListDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CUSTOM_LIST, m_listMonsters);
+    DDX_Text(dx, IDC_MONSTER_FIELD, m_strTreasure);
+}
+
+void CCustomMonsterListDlg::OnShowWindow(BOOL show, UINT status) {
+    CDialog::OnShowWindow(show, status);
+    if (!show)
+        return;
+    CenterWindow(GetDesktopWindow());
+    GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(FALSE);
+    GetDlgItem(IDC_CUSTOM_DELETE)->EnableWindow(FALSE);
+    // The editor of the convert form opens once this dialog is on the screen.
+    if (m_bConvert)
+        PostMessage(kConvertMessage);
+    FillList();
+    if (m_listMonsters.GetCount() > 0) {
+        m_listMonsters.SetCurSel(0);
+        OnSelchangeList();
+    }
+    m_listMonsters.SetFocus();
+    if (m_bPickTreasure) {
+        GetDlgItem(IDC_CUSTOM_NEW)->ShowWindow(SW_HIDE);
+        GetDlgItem(IDC_CUSTOM_EDIT)->ShowWindow(SW_HIDE);
+        GetDlgItem(IDC_CUSTOM_DELETE)->ShowWindow(SW_HIDE);
+        GetDlgItem(IDC_CUSTOM_ADD_TREASURE)->ShowWindow(SW_SHOW);
+        GetDlgItem(IDC_MONSTER_FIELD)->ShowWindow(SW_SHOW);
+    }
+}
+
+void CCustomMonsterListDlg::FillList() {
+    m_listMonsters.ResetContent();
+    const CStringArray& names = m_pMonDoc->GetFileList()->GetNames();
+    for (int i = 0; i < names.GetSize(); ++i)
+        m_listMonsters.AddString(names[i]);
+}
+
+void CCustomMonsterListDlg::OnSelchangeList() {
+    if (m_bPickTreasure)
+        return;
+    const BOOL selected = m_listMonsters.GetCurSel() >= 0;
+    GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(selected);
+    GetDlgItem(IDC_CUSTOM_DELETE)->EnableWindow(selected);
+}
+
+void CCustomMonsterListDlg::ShowAdded(const CString& name) {
+    m_listMonsters.AddString(name);
+    const int index = m_listMonsters.FindStringExact(-1, name);
+    m_listMonsters.SetCurSel(index);
+    m_listMonsters.SetFocus();
+    OnSelchangeList();
+}
+
+void CCustomMonsterListDlg::OnNew() {
+    CMonsterEditorDlg editor(nullptr);
+    if (editor.DoModal() != IDOK)
+        return;
+    const CString name = editor.GetMonster()->GetName();
+    m_pMonDoc->m_mon.CopyFrom(*editor.GetMonster());
+    if (monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name))
+        ShowAdded(name);
+}
+
+void CCustomMonsterListDlg::OnEdit() {
+    if (m_listMonsters.GetCurSel() >= 0)
+        EditMonster(monsters::SelectedLine(m_listMonsters));
+}
+
+void CCustomMonsterListDlg::EditMonster(CString strOldName) {
+    if (!m_pMonDoc->LoadByName(strOldName)) {
+        VyxMessageBox("This monster was not found in the data file.", "Monster Not Found Error",
+                      MB_OK);
+        return;
+    }
+    CMonsterEditorDlg editor(&m_pMonDoc->m_mon, 0, this);
+    if (editor.DoModal() != IDOK)
+        return;
+    const CString newName = m_pMonDoc->m_mon.GetName();
+    const bool renamed = newName != strOldName;
+    const bool saved =
+        monsters::SaveMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), strOldName, newName);
+    if (renamed && saved)
+        FillList();
+    const int index = m_listMonsters.FindStringExact(-1, newName);
+    if (index >= 0) {
+        m_listMonsters.SetCurSel(index);
+        OnSelchangeList();
+    }
+}
+
+void CCustomMonsterListDlg::OnDelete() {
+    const int selected = m_listMonsters.GetCurSel();
+    if (selected < 0)
+        return;
+    if (VyxMessageBox("Are you sure you wish to delete the highlighted monster?", "Confirm Delete",
+                      MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return;
+    CString name;
+    m_listMonsters.GetText(selected, name);
+    CFileList& store = *m_pMonDoc->GetFileList();
+    const CString path = store.FindByName(name);
+    if (!path.IsEmpty())
+        vyx::DeleteFile(path);
+    store.RemoveEntry(name);
+    m_listMonsters.DeleteString(static_cast<UINT>(selected));
+    if (!m_bPickTreasure) {
+        GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(FALSE);
+        GetDlgItem(IDC_CUSTOM_DELETE)->EnableWindow(FALSE);
+    }
+    m_listMonsters.SetFocus();
+}
+
+void CCustomMonsterListDlg::ConvertMonster() {
+    CMonsterEditorDlg editor(m_pMonster.get(), this);
+    if (editor.DoModal() != IDOK)
+        return;
+    const CString name = m_pMonster->GetName();
+    m_pMonDoc->m_mon.CopyFrom(*m_pMonster);
+    if (monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name))
+        m_listMonsters.AddString(name);
+}
+
+void CCustomMonsterListDlg::OnAddTreasure() {
+    if (m_listMonsters.GetCurSel() < 0 ||
+        !m_pMonDoc->LoadByName(monsters::SelectedLine(m_listMonsters)))
+        return;
+    for (int i = 0; i < 26; ++i)
+        m_nTreasure[i] += m_pMonDoc->m_mon.m_nTreasure[i];
+    BuildTreasureText();
+    UpdateData(FALSE);
+}
+
+void CCustomMonsterListDlg::BuildTreasureText() {
+    m_strTreasure = monsters::TreasureLettersText(m_nTreasure);
+}
+
+void CCustomMonsterListDlg::OnViewInfo() {
+    const CString name = monsters::SelectedLine(m_listMonsters);
+    if (!name.IsEmpty())
+        m_listMonsters.LaunchViewer(name);
+}
+
+void CCustomMonsterListDlg::OnRButtonDown(UINT flags, CPoint point) {
+    WinHelp(this, "PHELP.HLP", HELP_CONTEXTPOPUP, static_cast<DWORD_PTR>(kHelpCustomMonsters));
+    CDialog::OnRButtonDown(flags, point);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// CCustomMonsterListDlg: dialog 313 "Create Your Own Monster...", the
+// user's custom monsters (store kind 6): New, Edit, Delete and View Info,
+// which starts the monster viewer. In treasure-pick mode it gathers the
+// treasure letters of the monsters picked; in its convert form it first
+// opens the editor on a copy of a catalogue monster and stores the copy.
+//
+// CCustomMonsterListBox: its list; a double click, a right click or F1 on a
+// line starts the viewer on that monster (LaunchViewer).
+
+#include "platform/ui/wnd.h"
+// (the window header first: the headers below build on its types)
+#include "monsters/mon_document.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+
+#include <memory>
+
+class CCustomMonsterListBox : public CListBox {
+public:
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnHelpInfo();
+    // Starts Beastglass on the custom monster of that name; reports a failed
+    // start. A name the custom store does not hold starts nothing.
+    void LaunchViewer(CString strName);
+};
+
+class CCustomMonsterListDlg : public CDialog {
+public:
+    explicit CCustomMonsterListDlg(CWnd* pParent = nullptr);
+    CCustomMonsterListDlg(const CMon& mon, CWnd* pParent);
+    ~CCustomMonsterListDlg() override;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+
+    void OnNew();
+    void OnEdit();
+    void OnDelete();
+    void OnAddTreasure();
+    void OnViewInfo();
+    void OnSelchangeList();
+    void FillList();
+    void EditMonster(CString strOldName);
+    void ConvertMonster();
+    void BuildTreasureText();
+
+    std::unique_ptr<CMonFullRay> m_pMonDoc;
+    int m_bPickTreasure = 0;
+    int m_nTreasure[26] = {};
+    char m_chLetter[26];
+    CCustomMonsterListBox m_listMonsters;
+    CString m_strTreasure;
+    std::unique_ptr<CMon> m_pMonster;
+    int m_bConvert = 0;
+
+private:
+    void Init();
+    // Adds the name to the list, selects it and gives the list the focus.
+    void ShowAdded(const CString& name);
+};

@@ -1,0 +1,235 @@
+// The custom monster list: a new monster's file, renames and deletions in
+// the store, treasure picking and the start of the viewer.
+
+#include "dialogs_fixture.h"
+
+#include "monsters/dialogs/custom_monster_list_dlg.h"
+#include "monsters/dialogs/monster_dialog_ids.h"
+#include "monsters/dialogs/monster_store_ops.h"
+#include "platform/testing/recorded_program_starts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using vyx::test::ClickButton;
+using vyx::test::IsEnabled;
+using vyx::test::ModalScript;
+using vyx::test::SetText;
+using vyx::test::Text;
+
+class CustomMonsterListTest : public MonsterDialogsTest {
+protected:
+    static CCustomMonsterListDlg& List(CDialog& d) {
+        return static_cast<CCustomMonsterListDlg&>(d);
+    }
+    static CStringArray Lines(CCustomMonsterListDlg& d) {
+        CStringArray lines;
+        for (int i = 0; i < d.m_listMonsters.GetCount(); ++i) {
+            CString line;
+            d.m_listMonsters.GetText(i, line);
+            lines.Add(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(CustomMonsterListTest, ANewMonsterWithOnlyANameIsAWholeBlankRecordOnDisk) {
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
+        EXPECT_EQ(List(d).m_listMonsters.GetCount(), 0);
+        EXPECT_FALSE(IsEnabled(&d, IDC_CUSTOM_EDIT));
+        EXPECT_FALSE(IsEnabled(&d, IDC_CUSTOM_DELETE));
+        ClickButton(&d, IDC_CUSTOM_NEW);
+        EXPECT_EQ(Lines(List(d)).GetSize(), 1);
+        EXPECT_EQ(List(d).m_listMonsters.GetCurSel(), 0);
+        EXPECT_TRUE(IsEnabled(&d, IDC_CUSTOM_EDIT));
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+        SetText(&d, IDC_ED_NAME, "  Zz Test ");
+        ClickButton(&d, IDOK);
+        EXPECT_TRUE(d.HasEnded());
+    });
+    CCustomMonsterListDlg dialog;
+    dialog.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_TRUE(script.Problems().empty());
+
+    const CString path = CFileList(CFileList::kCustomMonsters).FindByName("Zz Test");
+    ASSERT_FALSE(path.IsEmpty());
+    const std::vector<BYTE> bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), 1598u);
+    EXPECT_EQ(bytes[117], 1); // the size text: its length, then "X"
+    EXPECT_EQ(bytes[118], 'X');
+    // Attack group 1: 1d6+2 as the blank record has it, 0 to 0 attacks.
+    const int group[5] = {1, 6, 2, 0, 0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(bytes[131 + 4 * i], group[i]) << i;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[152]), 10), "Dam Desc 1");
+    CMonFullRay doc(TRUE);
+    ASSERT_TRUE(doc.LoadByName("zz test"));
+    EXPECT_EQ(doc.m_mon.GetName(), "Zz Test");
+    EXPECT_EQ(doc.m_mon.GetSize(), "X");
+    EXPECT_EQ(doc.m_mon.GetAppearance(), "");
+    EXPECT_EQ(doc.m_mon.m_nFrequency, 0);
+}
+
+TEST_F(CustomMonsterListTest, ARenameSavesTheNewEntryBeforeTheOldGoes) {
+    const CString oldPath =
+        AddMonster(CFileList::kCustomMonsters, "Ash Hound", [](CMon& mon) { mon.m_nHitDice = 4; });
+    AddMonster(CFileList::kCustomMonsters, "Bog Wisp");
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
+        EXPECT_EQ(List(d).m_listMonsters.GetCurSel(), 0);
+        List(d).EditMonster("Ash Hound");
+        const CStringArray lines = Lines(List(d));
+        ASSERT_EQ(lines.GetSize(), 2);
+        EXPECT_EQ(lines[0], "Bog Wisp");
+        EXPECT_EQ(lines[1], "Cinder Hound");
+        EXPECT_EQ(List(d).m_listMonsters.GetCurSel(), 1);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+        EXPECT_EQ(Text(&d, IDC_ED_HIT_DICE), "4");
+        SetText(&d, IDC_ED_NAME, "Cinder Hound");
+        ClickButton(&d, IDOK);
+    });
+    CCustomMonsterListDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    CFileList store(CFileList::kCustomMonsters);
+    EXPECT_FALSE(store.NameExists("Ash Hound"));
+    EXPECT_FALSE(vyx::FileExists(oldPath));
+    CMonFullRay doc(TRUE);
+    ASSERT_TRUE(doc.LoadByName("Cinder Hound"));
+    EXPECT_EQ(doc.m_mon.m_nHitDice, 4);
+}
+
+// A document whose saves fail, as on a full disk.
+class FailingDocument : public CMonFullRay {
+public:
+    FailingDocument() : CMonFullRay(TRUE) {}
+    BOOL OnSaveDocument(const char*) override { return FALSE; }
+};
+
+TEST_F(CustomMonsterListTest, AFailedSaveLeavesNoEntryWithoutItsFileAndKeepsTheOld) {
+    const CString oldPath = AddMonster(CFileList::kCustomMonsters, "Ash Hound");
+    FailingDocument doc;
+    CFileList& store = *doc.GetFileList();
+    EXPECT_FALSE(monsters::AddMonster(doc, store, "New One"));
+    EXPECT_FALSE(monsters::SaveMonster(doc, store, "Ash Hound", "Cinder Hound"));
+    CFileList reread(CFileList::kCustomMonsters);
+    ASSERT_EQ(reread.GetNames().GetSize(), 1);
+    EXPECT_EQ(reread.GetNames()[0], "Ash Hound");
+    EXPECT_TRUE(vyx::FileExists(oldPath));
+    EXPECT_EQ(vyx::ListFiles(Install() + "\\Monsters\\Custom", "*.dat").size(), 1u);
+}
+
+TEST_F(CustomMonsterListTest, DeleteAsksThenRemovesTheFileAndTheEntry) {
+    const CString path = AddMonster(CFileList::kCustomMonsters, "Ash Hound");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you wish to delete the highlighted monster?", IDNO);
+    boxes.Expect("Are you sure you wish to delete the highlighted monster?", IDYES);
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
+        ClickButton(&d, IDC_CUSTOM_DELETE);
+        EXPECT_EQ(List(d).m_listMonsters.GetCount(), 1);
+        ClickButton(&d, IDC_CUSTOM_DELETE);
+        EXPECT_EQ(List(d).m_listMonsters.GetCount(), 0);
+        EXPECT_FALSE(IsEnabled(&d, IDC_CUSTOM_EDIT));
+        EXPECT_FALSE(IsEnabled(&d, IDC_CUSTOM_DELETE));
+        ClickButton(&d, IDOK);
+    });
+    CCustomMonsterListDlg dialog;
+    dialog.DoModal();
+    EXPECT_EQ(boxes.History()[0].caption, "Confirm Delete");
+    EXPECT_FALSE(vyx::FileExists(path));
+    EXPECT_FALSE(CFileList(CFileList::kCustomMonsters).NameExists("Ash Hound"));
+}
+
+TEST_F(CustomMonsterListTest, TreasurePickAddsTheLettersAndHandsThemBackOnEscape) {
+    AddMonster(CFileList::kCustomMonsters, "Ash Hound", [](CMon& mon) {
+        mon.m_nTreasure[0] = 2;
+        mon.m_nTreasure[2] = 1;
+    });
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
+        EXPECT_FALSE(vyx::test::IsVisible(&d, IDC_CUSTOM_NEW));
+        EXPECT_TRUE(vyx::test::IsVisible(&d, IDC_CUSTOM_ADD_TREASURE));
+        ClickButton(&d, IDC_CUSTOM_ADD_TREASURE);
+        ClickButton(&d, IDC_CUSTOM_ADD_TREASURE);
+        EXPECT_EQ(Text(&d, IDC_MONSTER_FIELD), "Ax4 Cx2 ");
+        vyx::test::PressKey(&d, VK_ESCAPE);
+    });
+    CCustomMonsterListDlg dialog;
+    dialog.m_bPickTreasure = 1;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_nTreasure[0], 4);
+    EXPECT_EQ(dialog.m_nTreasure[2], 2);
+}
+
+TEST_F(CustomMonsterListTest, ConvertOpensTheEditorOnACopyAndStoresItUnderAFreeName) {
+    CMon catalogue;
+    catalogue.SetName("Stone Troll");
+    catalogue.m_nHitDice = 7;
+    AddMonster(CFileList::kCatalogueMonsters, "Stone Troll");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("This name has already been used in the Ferathis");
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
+        QCoreApplication::processEvents(); // the posted start of the editor
+        const CStringArray lines = Lines(List(d));
+        ASSERT_EQ(lines.GetSize(), 1);
+        EXPECT_EQ(lines[0], "Stone Troll II");
+        EXPECT_EQ(List(d).m_listMonsters.GetCurSel(), 0);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+        // The catalogue's name is checked although unchanged: a custom twin
+        // would hide behind the catalogue monster in every look-up.
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        SetText(&d, IDC_ED_NAME, "Stone Troll II");
+        ClickButton(&d, IDOK);
+    });
+    CCustomMonsterListDlg dialog(catalogue, nullptr);
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(boxes.History()[0].caption, "Select another name for this creature");
+    CMonFullRay doc(TRUE);
+    ASSERT_TRUE(doc.LoadByName("Stone Troll II"));
+    EXPECT_EQ(doc.m_mon.m_nHitDice, 7);
+    EXPECT_EQ(catalogue.GetName(), "Stone Troll");
+}
+
+TEST_F(CustomMonsterListTest, TheViewerStartsOnTheMonstersFileAndItsFailuresAreReported) {
+    std::filesystem::create_directories(m_root / "install" / "Monsters" / "With Blanks");
+    const CString path = AddMonster(CFileList::kCustomMonsters, "Ash Hound");
+    RecordedProgramStarts starts;
+    CCustomMonsterListBox box;
+    box.LaunchViewer(" ash hound");
+    box.LaunchViewer("Stone Troll"); // not a custom monster: nothing starts
+    ASSERT_EQ(starts.Starts().size(), 1u);
+    EXPECT_EQ(starts.Starts()[0].program, vyx::RunningProgramFolder() + "\\Beastglass.exe");
+    EXPECT_EQ(starts.Starts()[0].arguments,
+              std::vector<std::string>{vyx::NativePath(path).string()});
+
+    // No viewer beside the tests: the system's "not found".
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Unable to locate Beastglass.exe");
+    boxes.Expect("The system is out of memory or resources.");
+    boxes.Expect("Beastglass.exe is damaged.");
+    boxes.Expect("Unable to execute Beastglass.exe.\n\nError code:13");
+    box.LaunchViewer("Ash Hound");
+    for (DWORD error : {0u, 11u, 13u}) {
+        starts.AnswerEvery(vyx::ProgramStartResult{false, error});
+        box.LaunchViewer("Ash Hound");
+    }
+    EXPECT_EQ(boxes.History()[0].caption, "Runeval");
+    starts.AnswerEvery(vyx::ProgramStartResult{true, 0});
+    box.LaunchViewer("Ash Hound");
+    EXPECT_EQ(starts.Starts().size(), 6u);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// The monster editor: what it checks on OK, what it writes into the record,
+// and its advice on the experience value.
+
+#include "dialogs_fixture.h"
+
+#include "monsters/dialogs/monster_dialog_ids.h"
+#include "monsters/dialogs/monster_editor_dlg.h"
+#include "platform/testing/scripted_file_dialogs.h"
+
+namespace {
+
+using vyx::test::ClickButton;
+using vyx::test::IsChecked;
+using vyx::test::ModalScript;
+using vyx::test::SetText;
+using vyx::test::Text;
+
+class MonsterEditorTest : public MonsterDialogsTest {
+protected:
+    // Runs the editor on `mon` in custom mode with `act`; the modal result.
+    static INT_PTR Edit(CMon& mon, const std::function<void(CDialog&)>& act, int mode = 0) {
+        ModalScript script;
+        script.Expect(IDD_MONSTER_EDITOR, act);
+        CMonsterEditorDlg editor(&mon, mode, nullptr);
+        return editor.DoModal();
+    }
+};
+
+TEST_F(MonsterEditorTest, OkChecksTheNameAgainstTheThreeStores) {
+    AddMonster(CFileList::kCatalogueMonsters, "Stone Troll");
+    AddMonster(CFileList::kCustomMonsters, "Ash Hound");
+    AddMonster(CFileList::kCustomMonsters, "Bog Wisp");
+    CFileList(CFileList::kEncounterTemplates).AddEntry("Bandit Camp");
+    struct Case {
+        const char* typed;
+        const char* message; // null: accepted
+    };
+    const Case cases[] = {
+        {"   ", "A Monster name is required."},
+        {" stone TROLL ", "This name has already been used in the Ferathis"},
+        {"bog wisp", "This name has already been used for a Custom Monster"},
+        {"ash hound", "This name has already been used for a Custom Monster"}, // case alone
+        {"BANDIT CAMP", "This name has already been used for an Encounter"},
+        {"Ash Hound", nullptr}, // unchanged: never looked up
+        {"  Cinder Hound  ", nullptr},
+    };
+    for (const Case& c : cases) {
+        CMon mon;
+        mon.SetName("Ash Hound");
+        ScriptedMessageBoxes boxes;
+        if (c.message)
+            boxes.Expect(c.message);
+        const INT_PTR result = Edit(mon, [&](CDialog& d) {
+            SetText(&d, IDC_ED_NAME, c.typed);
+            ClickButton(&d, IDOK);
+            if (c.message) {
+                EXPECT_FALSE(d.HasEnded()) << c.typed;
+                EXPECT_TRUE(vyx::test::HasFocus(&d, IDC_ED_NAME)) << c.typed;
+                ClickButton(&d, IDCANCEL);
+            }
+        });
+        EXPECT_EQ(result, c.message ? IDCANCEL : IDOK) << c.typed;
+        CString expected = c.message ? "Ash Hound" : c.typed;
+        expected.TrimLeft();
+        expected.TrimRight();
+        EXPECT_EQ(mon.GetName(), expected) << c.typed;
+    }
+}
+
+TEST_F(MonsterEditorTest, FrequencySizeAndAttackCountsComeBackAsTheRulesSay) {
+    struct Case {
+        int frequency;
+        const char* size;
+        int choice;          // radio to click, 0: none
+        const char* percent; // typed into the other field, null: nothing
+        int sizeBox;         // box to check, 0: none
+        int storedFrequency;
+        const char* storedSize;
+    };
+    const Case cases[] = {
+        {30, "L", 0, nullptr, 0, 30, "XL"},
+        {30, "L", IDC_ED_RARE, nullptr, IDC_ED_SIZE_TINY + 1, 11, "XSL"},
+        {4, "XSM", IDC_ED_OTHER, "30", 0, 30, "XSM"},
+        {65, "", 0, nullptr, 0, 65, "X"},
+    };
+    for (const Case& c : cases) {
+        CMon mon;
+        mon.SetName("Ash Hound");
+        mon.m_nFrequency = c.frequency;
+        mon.SetSize(c.size);
+        mon.m_attacks[0].nGreatest = 1;
+        ASSERT_EQ(Edit(mon,
+                       [&](CDialog& d) {
+                           EXPECT_EQ(IsChecked(&d, IDC_ED_OTHER), c.frequency == 30);
+                           CString percent;
+                           percent.Format("%d", c.frequency);
+                           EXPECT_EQ(Text(&d, IDC_ED_OTHER_PERCENT), percent);
+                           if (c.choice)
+                               ClickButton(&d, c.choice);
+                           if (c.percent)
+                               SetText(&d, IDC_ED_OTHER_PERCENT, c.percent);
+                           if (c.sizeBox)
+                               ClickButton(&d, c.sizeBox);
+                           SetText(&d, IDC_ED_ATTACKS, "3");
+                           ClickButton(&d, IDOK);
+                       }),
+                  IDOK)
+            << c.frequency << c.size;
+        EXPECT_EQ(mon.m_nFrequency, c.storedFrequency) << c.frequency << c.size;
+        EXPECT_EQ(mon.GetSize(), c.storedSize) << c.frequency << c.size;
+        // The greatest attacks never end below the fewest typed.
+        EXPECT_EQ(mon.m_attacks[0].nFewest, 3);
+        EXPECT_EQ(mon.m_attacks[0].nGreatest, 3);
+    }
+}
+
+TEST_F(MonsterEditorTest, ValuesOutsideTheRangesKeepTheDialogOpenAndTheRecordUntouched) {
+    CMon mon;
+    mon.SetName("Ash Hound");
+    mon.m_nArmorClass = -99;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Please enter an integer between -25 and 10.");
+    boxes.Expect("Please enter an integer between 0 and 99.");
+    Edit(mon, [](CDialog& d) {
+        EXPECT_EQ(Text(&d, IDC_ED_ARMOR_CLASS), "-99");
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        SetText(&d, IDC_ED_ARMOR_CLASS, "4");
+        ClickButton(&d, IDC_ED_OTHER);
+        SetText(&d, IDC_ED_OTHER_PERCENT, "100");
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        ClickButton(&d, IDCANCEL);
+    });
+    EXPECT_EQ(mon.m_nArmorClass, -99);
+}
+
+TEST_F(MonsterEditorTest, TheExperienceAdviceComesOnceWithTheFocusBack) {
+    ScriptedMessageBoxes boxes;
+    const char* advice = "Based on a Modified Hit Dice value of: 3, the Experience Points for "
+                         "your monster should be: 65.\n\nPlease verify that the Experience "
+                         "Points value you entered (100) is correct.\n\nSee Table 31 in XWV.";
+    boxes.Expect(advice);
+    boxes.Expect(advice);
+    ModalScript script;
+    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+        auto& editor = static_cast<CMonsterEditorDlg&>(d);
+        SetText(&d, IDC_ED_HIT_DICE, "3");
+        SetText(&d, IDC_ED_ARMOR_CLASS, "5");
+        SetText(&d, IDC_ED_XP, "100");
+        d.GetDlgItem(IDC_ED_XP)->SetFocus();
+        d.GetDlgItem(IDC_ED_MORALE_HIGH)->SetFocus(); // focus out: the first advice
+        EXPECT_TRUE(vyx::test::HasFocus(&d, IDC_ED_XP));
+        d.GetDlgItem(IDC_ED_MORALE_HIGH)->SetFocus(); // the second leaves the focus
+        EXPECT_TRUE(vyx::test::HasFocus(&d, IDC_ED_MORALE_HIGH));
+        SetText(&d, IDC_ED_XP, "65");
+        d.GetDlgItem(IDC_ED_XP)->SetFocus();
+        d.GetDlgItem(IDC_ED_THAC0)->SetFocus(); // within the range: nothing
+        EXPECT_EQ(Text(&d, IDC_ED_THAC0), "17") << "THAC0 follows the Hit Dice";
+        EXPECT_EQ(editor.m_bFirstXPWarning, 0);
+        ClickButton(&d, IDCANCEL);
+    });
+    CMonsterEditorDlg editor(nullptr);
+    editor.DoModal();
+    EXPECT_EQ(boxes.History()[0].caption, "Runeval");
+}
+
+TEST_F(MonsterEditorTest, DatabaseModeShowsTheNumberAndTheSortedEncounters) {
+    CMon mon;
+    mon.SetName("Stone Troll");
+    mon.m_nMonsterID = 44;
+    mon.m_arrEncounters.Add("Road");
+    mon.m_arrEncounters.Add("Cave");
+    for (int mode : {0, 1}) {
+        Edit(
+            mon,
+            [mode](CDialog& d) {
+                EXPECT_EQ(vyx::test::IsVisible(&d, IDC_ED_MONSTER_ID), mode == 1);
+                EXPECT_EQ(vyx::test::IsVisible(&d, IDC_ED_ENCOUNTERS), mode == 1);
+                EXPECT_EQ(Text(&d, IDC_ED_MONSTER_ID), "44");
+                ClickButton(&d, IDOK);
+            },
+            mode);
+    }
+    ASSERT_EQ(mon.m_arrEncounters.GetSize(), 2);
+    EXPECT_EQ(mon.m_arrEncounters[0], "Cave");
+    EXPECT_EQ(mon.m_arrEncounters[1], "Road");
+}
+
+TEST_F(MonsterEditorTest, ThePictureChooserStartsInTheCdPicturesAndMendsADoubledExtension) {
+    ScriptedFileDialogs files;
+    files.Cancel();
+    files.Choose("C:\\Art\\Grey Wolf.BMP.bmp");
+    files.Choose("C:\\Art\\Grey Wolf.BMP.bmp");
+    for (int mode : {1, 0}) {
+        CMon mon;
+        mon.SetName("Grey Wolf");
+        mon.SetBitmapName("old.bmp");
+        Edit(
+            mon,
+            [mode](CDialog& d) {
+                if (mode == 1) {
+                    ClickButton(&d, IDC_ED_CHOOSE_BITMAP);
+                    EXPECT_EQ(Text(&d, IDC_ED_BITMAP), "old.bmp");
+                }
+                ClickButton(&d, IDC_ED_CHOOSE_BITMAP);
+                ClickButton(&d, IDOK);
+            },
+            mode);
+        EXPECT_EQ(mon.GetBitmapName(), mode ? "grey wolf.bmp" : "c:\\art\\grey wolf.bmp");
+    }
+    EXPECT_EQ(files.Requests()[0].initialFolder, Cd() + "\\bitmaps");
+    EXPECT_EQ(files.Requests()[0].filter,
+              "Bitmap Files (*.bmp) | *.bmp | All Files (*.*) | *.* ||");
+}
+
+} // namespace
