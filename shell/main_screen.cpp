@@ -6,6 +6,7 @@
 #include "kit/kit_pictures.h"
 #include "kit/window_palette.h"
 #include "library/char_files_dlg.h"
+#include "monsters/dialogs/monsters_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/ui/app.h"
@@ -361,6 +362,13 @@ void CVYXP1View::OnToolCommand(UINT command) {
     case IDC_GENERATE_NEW_CHARACTER:
         OnGenerateNewCharacter();
         break;
+    case IDC_MONSTER_GENERATOR:
+    case IDC_MONSTER_DATABASE: {
+        CMonstersDlg browser(nullptr);
+        browser.m_bDatabase = command == IDC_MONSTER_DATABASE ? 1 : 0;
+        browser.DoModal();
+        break;
+    }
     default:
         break;
     }
