@@ -133,6 +133,15 @@ void WriteHelpFiles(const datagen::Folders& folders) {
     TopicSet magic("Magic Items");
     TopicSet players("Player's Magic Items");
     TopicSet spells("Spells");
+    // Topics of the player's file written by hand (the monster windows').
+    for (const CString& name : vyx::ListFiles(shell + "/players", "*.hlp")) {
+        const CString path = shell + "/players/" + name;
+        const std::optional<vyx::HelpFile> file = vyx::HelpFile::Parse(ReadText(path), &error);
+        if (!file)
+            throw std::runtime_error(path.str() + ": " + error);
+        for (const vyx::HelpTopic& topic : file->Topics())
+            players.Add(topic.context, Cp1252FromUtf8(topic.title), Cp1252FromUtf8(topic.body));
+    }
 
     struct Opened {
         int context;
@@ -185,6 +194,12 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         Require(programFile, button.topic, "the method page's region");
     for (int topic : {1721, 1722, 1723, 1724, 1725, 1726, 1727, 1728, 1729, 3292})
         Require(programFile, topic, "the character library's region");
+    for (int topic : {999203, 999213, 999214, 999215, 999216})
+        Require(programFile, topic, "a monster dialog");
+    for (int topic = 999063; topic <= 999073; ++topic)
+        Require(programFile, topic, "the climate and terrain chooser's region");
+    for (int topic : {999219, 999220})
+        Require(playersFile, topic, "a monster list");
     for (const RuleTerm& term : RuleTerms())
         Require(programFile, term.topic, std::string("the rule term ") + term.term);
     for (const Opened& item : opened) {
