@@ -82,7 +82,7 @@ appearance: First line
     EXPECT_EQ(mon.m_attacks[1].nFewest, 2);
     EXPECT_EQ(mon.m_attacks[1].nGreatest, 3);
     EXPECT_EQ(mon.GetAttackDescription(1), "Claws");
-    EXPECT_EQ(mon.GetAttackDescription(2), "Dam");
+    EXPECT_EQ(mon.GetAttackDescription(2), "");
     EXPECT_EQ(mon.GetSize(), "XSM");
     EXPECT_EQ(mon.m_nMoraleLow, 8);
     EXPECT_EQ(mon.m_nMoraleHigh, 10);
@@ -99,6 +99,30 @@ appearance: First line
     EXPECT_EQ(monsters[0].shape, "blob");
 }
 
+// A monster marked "FF LF" stores its line breaks the older catalogue way,
+// in every text; one without "fly:" has no manoeuvrability class.
+TEST_F(MonsterSourceTest, LineBreaksAsTheOlderCatalogueWroteThem) {
+    auto path = WriteSource(m_root / "src", R"(name: Old Beast
+line breaks: FF LF
+appearance: One.
+ .
+ Two.
+special attacks text: First.
+ .
+ Second.
+name: New Beast
+habitat: One.
+ .
+ Two.
+)");
+    auto monsters = datagen::ReadMonsterFile(path);
+    ASSERT_EQ(monsters.size(), 2u);
+    EXPECT_EQ(monsters[0].record->GetAppearance(), "One.\xFF\nTwo.");
+    EXPECT_EQ(monsters[0].record->GetSpecialAttacks(), "First.\xFF\nSecond.");
+    EXPECT_EQ(monsters[1].record->GetHabitatText(), "One.\r\nTwo.");
+    EXPECT_EQ(monsters[1].record->GetManeuverClass(), "");
+}
+
 TEST_F(MonsterSourceTest, FaultsNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"id: 3\n", "family.txt:1: a monster starts with its \"name:\" line"},
@@ -111,6 +135,8 @@ TEST_F(MonsterSourceTest, FaultsNameTheirLine) {
         {"name: A\nsize: Q\n", "family.txt:2: sizes are the letters T S M L H G: \"Q\""},
         {"name: A\nfly: 12\n", "family.txt:2: fly takes a rate and a class A to E: \"12\""},
         {"name: A\njust words\n", "family.txt:2: a line is \"field: value\""},
+        {"name: A\nline breaks: LF\n",
+         "family.txt:2: line breaks are \"CR LF\" or \"FF LF\": \"LF\""},
     };
     for (const auto& [source, message] : cases) {
         auto path = WriteSource(m_root / "src", source);

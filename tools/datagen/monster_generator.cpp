@@ -1,11 +1,13 @@
 // Compiles data/monsters into the CD folder's catalogue monster store
 // ("\Monsters\Full\": "index.mfl" and one "%08d.dat" per monster, named by
-// its id, each exactly the record's stream) and draws each monster's
-// picture in its body shape into "\Bitmaps\". The installed folder gets an
-// empty custom monster store ("\Monsters\Custom\index.mcs").
+// its id, each exactly the record's stream), the monster-frequency lists
+// ("\Monsters\Freq\") and the monster help file "MONSTERS.HLP", and draws
+// each monster's picture in its body shape into "\Bitmaps\". The installed
+// folder gets an empty custom monster store ("\Monsters\Custom\index.mcs").
 
 #include "platform/core/paths.h"
 #include "tools/datagen/generator.h"
+#include "tools/datagen/monster_catalogue.h"
 #include "tools/datagen/monster_source.h"
 #include "tools/datagen/picture_canvas.h"
 
@@ -152,6 +154,8 @@ void BuildMonsters(const Folders& folders) {
         DrawMonsterPicture(bitmaps + "/" + monster.record->GetBitmapName(), monster);
     }
     WriteStoreIndex(full + "/index.mfl", names, files);
+    WriteFrequencyLists(folders.cd, monsters);
+    WriteMonsterHelp(folders.cd, monsters);
 
     WriteEmptyStore(folders.install + "/Monsters/Custom", "index.mcs");
 }

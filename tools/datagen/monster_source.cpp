@@ -118,9 +118,12 @@ std::unique_ptr<CMon> BlankRecord() {
     mon->SetHabitatText("");
     mon->SetEcologyText("");
     mon->SetVariantsText("");
-    mon->SetManeuverClass("X");
-    for (CMonAttackGroup& group : mon->m_attacks)
+    mon->SetManeuverClass(""); // a flier's class comes with its "fly:" line
+    // Attack groups a monster does not use are all zero and say nothing.
+    for (CMonAttackGroup& group : mon->m_attacks) {
         group = CMonAttackGroup();
+        group.strDescription.Empty();
+    }
     return mon;
 }
 
@@ -249,11 +252,35 @@ void SetField(Reader& reader, MonsterSource& monster, const std::string& key,
         mon.SetEcologyText(value.c_str());
     else if (key == "variants")
         mon.SetVariantsText(value.c_str());
-    else if (key == "encounters") {
+    else if (key == "line breaks") {
+        if (Lower(value) == "ff lf")
+            monster.breakWithFF = true;
+        else if (Lower(value) != "cr lf")
+            reader.Fail("line breaks are \"CR LF\" or \"FF LF\": \"" + value + "\"");
+    } else if (key == "encounters") {
         for (const std::string& name : Split(value, ','))
             mon.m_arrEncounters.Add(name.c_str());
     } else
         reader.Fail("unknown field \"" + key + "\"");
+}
+
+// Older catalogue files break their lines with 0xFF and one more byte; a
+// monster marked so stores every line break of its texts that way.
+void BreakWithFF(CMon& mon) {
+    auto convert = [](CString text) {
+        std::string bytes = text.str();
+        for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+             at = bytes.find("\r\n", at + 2))
+            bytes[at] = '\xFF';
+        return CString(std::move(bytes));
+    };
+    mon.SetAppearance(convert(mon.GetAppearance()));
+    mon.SetDamageText(convert(mon.GetDamageText()));
+    mon.SetHabitatText(convert(mon.GetHabitatText()));
+    mon.SetEcologyText(convert(mon.GetEcologyText()));
+    mon.SetVariantsText(convert(mon.GetVariantsText()));
+    mon.SetSpecialAttacks(convert(mon.GetSpecialAttacks()));
+    mon.SetSpecialDefenses(convert(mon.GetSpecialDefenses()));
 }
 
 } // namespace
@@ -313,6 +340,10 @@ std::vector<MonsterSource> ReadMonsterFile(const std::filesystem::path& path) {
         keyLine = number;
     }
     finish();
+    for (MonsterSource& monster : monsters) {
+        if (monster.breakWithFF)
+            BreakWithFF(*monster.record);
+    }
     return monsters;
 }
 

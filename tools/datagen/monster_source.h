@@ -15,8 +15,9 @@ namespace datagen {
 // One monster and where its picture comes from.
 struct MonsterSource {
     std::unique_ptr<CMon> record;
-    std::string shape; // the body shape its picture is drawn in
-    std::string where; // file and line, for messages
+    std::string shape;        // the body shape its picture is drawn in
+    std::string where;        // file and line, for messages
+    bool breakWithFF = false; // texts break their lines as 0xFF 0x0A, not CR LF
 };
 
 // Reads one family file; throws std::runtime_error naming the file and line
