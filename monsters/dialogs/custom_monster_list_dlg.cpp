@@ -205,7 +205,7 @@ void CCustomMonsterListDlg::ShowAdded(const CString& name) {
 }
 
 void CCustomMonsterListDlg::OnNew() {
-    CMonsterEditorDlg editor(nullptr);
+    CMonsterEditorDlg editor(this);
     if (editor.DoModal() != IDOK)
         return;
     const CString name = editor.GetMonster()->GetName();

@@ -62,7 +62,7 @@ DialogTemplate EditorTemplate() {
     it.push_back(Combo(IDC_ED_DIET, 135, 83, 115, true));
     it.push_back(Label("Intelligence", 135, 98, 80));
     it.push_back(Combo(IDC_ED_INTELLIGENCE, 135, 107, 150, false));
-    it.push_back(Button(IDC_ED_TREASURE, "Select T&reasure Types...", 260, 26, 110));
+    it.push_back(Button(IDC_ED_TREASURE, "Select T&reasure Types...", 257, 26, 82));
     it.push_back(Label("Alignment", 260, 45, 80));
     it.push_back(Combo(IDC_ED_ALIGNMENT, 260, 54, 110, false));
     it.push_back(Group("Number Appearing", 260, 71, 131, 30));
@@ -378,22 +378,24 @@ void CMonsterEditorDlg::OnOtherPercentFocus() {
     GetDlgItem(IDC_ED_OTHER_PERCENT)->EnableWindow(IsDlgButtonChecked(IDC_ED_OTHER) != 0);
 }
 
+// The small dialogs are owned by the editor: a dialog without an owner
+// would belong to the main window and bring it up over the editor.
 void CMonsterEditorDlg::OnSelectTerrain() {
-    CTerrainDlg dialog(nullptr);
+    CTerrainDlg dialog(this);
     std::copy(std::begin(m_nTerrain), std::end(m_nTerrain), dialog.m_nFlags);
     if (dialog.DoModal() == IDOK)
         std::copy(std::begin(dialog.m_nFlags), std::end(dialog.m_nFlags), m_nTerrain);
 }
 
 void CMonsterEditorDlg::OnSelectTreasure() {
-    CMonsterTreasureDlg dialog(nullptr);
+    CMonsterTreasureDlg dialog(this);
     std::copy(std::begin(m_nTreasure), std::end(m_nTreasure), dialog.m_nCounts);
     if (dialog.DoModal() == IDOK)
         std::copy(std::begin(dialog.m_nCounts), std::end(dialog.m_nCounts), m_nTreasure);
 }
 
 void CMonsterEditorDlg::OnMovement() {
-    CMonsterMovementDlg dialog(nullptr);
+    CMonsterMovementDlg dialog(this);
     dialog.m_strClass = m_strManeuverClass;
     dialog.m_nLand = m_nMoveLand;
     dialog.m_nFly = m_nMoveFly;
@@ -413,20 +415,23 @@ void CMonsterEditorDlg::OnMovement() {
 }
 
 void CMonsterEditorDlg::OnDamageDice() {
+    m_dlgDamage.m_pParentWnd = this;
     m_dlgDamage.DoModal();
 }
 
 void CMonsterEditorDlg::OnSpecialAttacks() {
+    m_dlgAttacks.m_pParentWnd = this;
     m_dlgAttacks.DoModal();
 }
 
 void CMonsterEditorDlg::OnSpecialDefenses() {
+    m_dlgDefenses.m_pParentWnd = this;
     m_dlgDefenses.DoModal();
 }
 
 void CMonsterEditorDlg::OnText(CString& text, const char* caption) {
     text = monsters::TextForDisplay(text);
-    CMonsterTextDlg dialog(text, caption, nullptr);
+    CMonsterTextDlg dialog(text, caption, this);
     if (dialog.DoModal() == IDOK)
         text = dialog.GetText();
 }
@@ -502,8 +507,12 @@ void CMonsterEditorDlg::OnChoosePicture() {
 void CMonsterEditorDlg::OnShowPicture() {
     // The field as typed, not only as last chosen or loaded.
     GetDlgItemText(IDC_ED_BITMAP, m_strBitmap);
-    const CString path = m_bDatabase ? ResolveBitmapPath(m_strBitmap) : m_strBitmap;
-    CPicturePopupDlg popup(path, nullptr);
+    // A custom monster keeps a full path; a bare name (a catalogue monster's,
+    // kept by a conversion) is looked for in the Bitmaps folders as in
+    // database mode, or the converted monster could never show its picture.
+    const bool bare = m_strBitmap.Find('\\') < 0 && m_strBitmap.Find('/') < 0;
+    const CString path = m_bDatabase || bare ? ResolveBitmapPath(m_strBitmap) : m_strBitmap;
+    CPicturePopupDlg popup(path, this);
     popup.DoModal();
 }
 

@@ -54,11 +54,11 @@ DialogTemplate AttacksTemplate() {
     const int left[] = {2467, 2468, 2469, 2470, 2471, 2472, 2473, 2474, 2484};
     const int right[] = {2475, 2476, 2477, 2478, 2479, 2480, 2481, 2482, 2483};
     for (int row = 0; row < 9; ++row)
-        t.items.push_back(Check(left[row], AttackBox(left[row]).label, 7, 7 + row * 13, 105));
+        t.items.push_back(Check(left[row], AttackBox(left[row]).label, 7, 7 + row * 13, 94));
     for (int row = 0; row < 9; ++row)
-        t.items.push_back(Check(right[row], AttackBox(right[row]).label, 116, 7 + row * 13, 150));
-    t.items.push_back(Button(IDOK, "OK", 268, 7, 45, 14, true));
-    t.items.push_back(Button(IDCANCEL, "Cancel", 268, 25, 45, 14));
+        t.items.push_back(Check(right[row], AttackBox(right[row]).label, 103, 7 + row * 13, 174));
+    t.items.push_back(Button(IDOK, "OK", 279, 7, 34, 14, true));
+    t.items.push_back(Button(IDCANCEL, "Cancel", 279, 25, 34, 14));
     t.items.push_back(Label("Attack Description", 7, 128, 100));
     t.items.push_back(TextBox(IDC_MONSTER_FIELD, 7, 139, 306, 72, ES_WANTRETURN));
     return t;

@@ -244,7 +244,7 @@ void CMonstersDlg::BuildTreasureText() {
 }
 
 void CMonstersDlg::OnCustom() {
-    CCustomMonsterListDlg list(nullptr);
+    CCustomMonsterListDlg list(this);
     if (m_bPickTreasure)
         list.m_bPickTreasure = 1;
     list.DoModal();

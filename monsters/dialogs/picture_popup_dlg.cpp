@@ -59,6 +59,9 @@ int CPicturePopupDlg::OnCreate(LPCREATESTRUCT cs) {
 
 BOOL CPicturePopupDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The whole screen, also where a window manager does not maximise a
+    // window without a caption.
+    MoveWindow(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     ShowWindow(SW_MAXIMIZE);
     BuildPalette();
     return TRUE;

@@ -5,6 +5,7 @@
 
 #include "monsters/dialogs/monster_dialog_ids.h"
 #include "monsters/dialogs/monster_editor_dlg.h"
+#include "monsters/dialogs/picture_popup_dlg.h"
 #include "platform/testing/scripted_file_dialogs.h"
 
 namespace {
@@ -212,6 +213,40 @@ TEST_F(MonsterEditorTest, ThePictureChooserStartsInTheCdPicturesAndMendsADoubled
     EXPECT_EQ(files.Requests()[0].initialFolder, Cd() + "\\bitmaps");
     EXPECT_EQ(files.Requests()[0].filter,
               "Bitmap Files (*.bmp) | *.bmp | All Files (*.*) | *.* ||");
+}
+
+TEST_F(MonsterEditorTest, DisplayShowsThePictureTheFieldNames) {
+    WritePicture(Cd() + "\\Bitmaps\\GlassBeetle.bmp", 40, 50, QColor(0, 90, 0));
+    // A converted catalogue monster keeps its bare picture name: it is found
+    // in the Bitmaps folders. A full path is taken as it stands.
+    struct Case {
+        CString typed;
+        bool found;
+    };
+    const Case cases[] = {
+        {"GlassBeetle.bmp", true},
+        {Cd() + "\\Bitmaps\\GlassBeetle.bmp", true},
+        {Install() + "\\GlassBeetle.bmp", false},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessageBoxes boxes;
+        if (!c.found)
+            boxes.Expect("Unable to load bitmap file: " + c.typed);
+        ModalScript script;
+        script.Expect(IDD_MONSTER_EDITOR, [&c](CDialog& d) {
+            SetText(&d, IDC_ED_BITMAP, c.typed); // read from the field as typed
+            ClickButton(&d, IDC_ED_DISPLAY);
+            ClickButton(&d, IDCANCEL);
+        });
+        script.Expect(IDD_PICTURE_POPUP, [&c](CDialog& d) {
+            EXPECT_EQ(static_cast<CPicturePopupDlg&>(d).HasPicture(), c.found) << c.typed;
+            d.EndDialog(IDOK);
+        });
+        CMon mon;
+        CMonsterEditorDlg editor(&mon, 0, nullptr);
+        editor.DoModal();
+        EXPECT_EQ(script.Pending(), 0u);
+    }
 }
 
 } // namespace
