@@ -33,7 +33,7 @@ QImage DrawBrowser() {
     painter.setBrush(QColor(236, 224, 196));
     painter.drawRect(QRect(5, 31, 320, 367));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(394, 31, 362, 525));
+    painter.drawRect(QRect(394, 31, 362, 466)); // above the buttons
     painter.setFont(SerifFont(20, true));
     painter.setPen(kTitleInk);
     painter.drawText(QRect(11, 4, 308, 28), Qt::AlignCenter, QStringLiteral("Bestiary"));
