@@ -106,6 +106,30 @@ TEST_F(CustomMonsterListTest, ARenameSavesTheNewEntryBeforeTheOldGoes) {
     EXPECT_EQ(doc.m_mon.m_nHitDice, 4);
 }
 
+TEST_F(CustomMonsterListTest, EditWithoutARenameSavesOverTheSameFile) {
+    const CString path = AddMonster(CFileList::kCustomMonsters, "Ash Hound");
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
+        ClickButton(&d, IDC_CUSTOM_EDIT);
+        EXPECT_EQ(Lines(List(d)).GetSize(), 1);
+        EXPECT_EQ(List(d).m_listMonsters.GetCurSel(), 0);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+        SetText(&d, IDC_ED_HIT_DICE, "6");
+        ClickButton(&d, IDOK);
+    });
+    CCustomMonsterListDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    CFileList store(CFileList::kCustomMonsters);
+    EXPECT_EQ(store.GetNames().GetSize(), 1);
+    EXPECT_EQ(store.FindByName("Ash Hound"), path);
+    CMonFullRay doc(TRUE);
+    ASSERT_TRUE(doc.LoadByName("Ash Hound"));
+    EXPECT_EQ(doc.m_mon.m_nHitDice, 6);
+}
+
 // A document whose saves fail, as on a full disk.
 class FailingDocument : public CMonFullRay {
 public:
