@@ -108,7 +108,8 @@ void CCustomMonsterListBox::LaunchViewer(CString strName) {
                        static_cast<int>(result.error));
         break;
     }
-    AfxMessageBox(message);
+    // The application's box: its title and the exclamation icon.
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // --- the dialog ---

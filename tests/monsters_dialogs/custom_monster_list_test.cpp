@@ -251,6 +251,7 @@ TEST_F(CustomMonsterListTest, TheViewerStartsOnTheMonstersFileAndItsFailuresAreR
         box.LaunchViewer("Ash Hound");
     }
     EXPECT_EQ(boxes.History()[0].caption, "Runeval");
+    EXPECT_EQ(boxes.History()[0].type, MB_OK | MB_ICONEXCLAMATION);
     starts.AnswerEvery(vyx::ProgramStartResult{true, 0});
     box.LaunchViewer("Ash Hound");
     EXPECT_EQ(starts.Starts().size(), 6u);
