@@ -72,7 +72,7 @@ TEST_F(MonstersBrowserTest, HelpTopicsOpenByTheMonstersNumber) {
     script.Expect(IDD_MONSTERS, [this](CDialog& d) {
         auto& list = Browser(d).m_listMonsters;
         Select(d, "Wyvern");
-        ClickButton(&d, IDC_MONSTERS_VIEW_INFO); // no help file yet
+        vyx::test::PressKey(&d, VK_RETURN); // View Info, the default: no help file yet
         WriteBytes(Cd() + "\\MONSTERS.HLP", {'x'});
         vyx::test::PressKey(&list, VK_F1);
         CRect first;
