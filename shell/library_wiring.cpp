@@ -1,8 +1,10 @@
 #include "shell/library_wiring.h"
 
+#include "dice/treasure_link.h"
 #include "library/library_services.h"
 #include "npc/npc_print_view.h"
 #include "treasure/custom_item_name_dlg.h"
+#include "treasure/treasure_dlg.h"
 
 namespace {
 
@@ -43,4 +45,9 @@ public:
 void RegisterRunevalLibraryServices() {
     static RunevalLibraryServices services;
     RegisterLibraryServices(&services);
+    // Table 84 of the Roll Tables list opens the treasure generator.
+    RegisterTreasureGenerator([] {
+        CTreasureDlg dialog;
+        dialog.DoModal();
+    });
 }

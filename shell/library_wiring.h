@@ -1,6 +1,7 @@
 #pragma once
-// What Runeval gives the character library of the folders above it: the
-// treasure generator's custom item name dialog and the NPC printout.
+// What Runeval gives the subsystems of the folders above them: the character
+// library the treasure generator's custom item name dialog and the NPC
+// printout, the roll tables the treasure generator for Table 84.
 
 // Registers them for the rest of the run (once; later calls do nothing).
 void RegisterRunevalLibraryServices();

@@ -14,6 +14,7 @@
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_resources.h"
 #include "shell/runeval_app.h"
+#include "treasure/treasure_dlg.h"
 
 #include <algorithm>
 
@@ -367,6 +368,11 @@ void CVYXP1View::OnToolCommand(UINT command) {
         CMonstersDlg browser(nullptr);
         browser.m_bDatabase = command == IDC_MONSTER_DATABASE ? 1 : 0;
         browser.DoModal();
+        break;
+    }
+    case IDC_TREASURE_GENERATORS: {
+        CTreasureDlg dialog;
+        dialog.DoModal();
         break;
     }
     default:

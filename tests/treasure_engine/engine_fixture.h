@@ -31,6 +31,24 @@ inline void ReadBack(CObject& object, const std::vector<BYTE>& bytes) {
     object.Serialize(ar);
 }
 
+// Rolls 1,000 single hoards of every letter, A to Z, on the generator seeded
+// with `seed`, and returns their archives one after the other; `each` sees
+// the engine after every hoard.
+template <class Each>
+std::vector<BYTE> SeededHoards(CTreasureEngine& engine, unsigned seed, Each each) {
+    std::srand(seed);
+    std::vector<BYTE> all;
+    for (int letter = 1; letter <= 26; ++letter)
+        for (int i = 0; i < 1000; ++i) {
+            engine.RollType(letter, false);
+            engine.SyncRecord();
+            const auto bytes = Archived(engine.m_trea);
+            all.insert(all.end(), bytes.begin(), bytes.end());
+            each(engine);
+        }
+    return all;
+}
+
 inline int Face(int n) {
     return n - 1;
 }

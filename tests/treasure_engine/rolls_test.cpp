@@ -162,18 +162,9 @@ TEST_F(EngineTest, ASeededEngineRollsTheSameHoardsTwice) {
     for (int slot = 0; slot < CTreasureEngine::kSlots; ++slot)
         FillSlot(slot, "row");
     auto hoards = [this] {
-        std::srand(2024);
-        std::vector<BYTE> all;
-        for (int letter = 1; letter <= 26; ++letter)
-            for (int i = 0; i < 1000; ++i) {
-                m_engine.RollType(letter, false);
-                m_engine.SyncRecord();
-                const auto bytes = Archived(m_engine.m_trea);
-                all.insert(all.end(), bytes.begin(), bytes.end());
-                EXPECT_EQ(m_engine.m_trea.m_magicItems.GetSize(),
-                          m_engine.m_trea.m_magicValues.GetSize());
-            }
-        return all;
+        return SeededHoards(m_engine, 2024, [](const CTreasureEngine& engine) {
+            EXPECT_EQ(engine.m_trea.m_magicItems.GetSize(), engine.m_trea.m_magicValues.GetSize());
+        });
     };
     const auto first = hoards();
     EXPECT_EQ(hoards(), first);

@@ -169,41 +169,25 @@ void CTreasureEngine::RollType(int typeNumber, bool accumulate) {
     const auto letter = static_cast<std::size_t>(typeNumber - 1);
     m_currentType.CopyFrom(m_presets[letter]);
     m_typeNumber = typeNumber;
-    if (accumulate || m_letterCountRun) {
+    accumulate = accumulate || m_letterCountRun;
+    if (accumulate) {
         m_runCounts[letter] = SaturatingAdd(m_runCounts[letter], 1);
-        m_copperTotal = SaturatingAdd(m_copperTotal, RollCopper());
-        m_silverTotal = SaturatingAdd(m_silverTotal, RollSilver());
-        m_goldTotal = SaturatingAdd(m_goldTotal, RollGold());
-        m_platinumTotal = SaturatingAdd(m_platinumTotal, RollPlatinum());
-        m_gemTotal = SaturatingAdd(m_gemTotal, GenerateGems());
-        m_artTotal = SaturatingAdd(m_artTotal, GenerateArt());
-        m_magicXPTotal = SaturatingAdd(m_magicXPTotal, GenerateMagicItems());
     } else {
         m_wizardScrollNo = 1;
         m_priestScrollNo = 1;
-        m_trea.m_artObjects.RemoveAll();
-        m_trea.m_gems.RemoveAll();
-        m_trea.m_magicItems.RemoveAll();
-        m_trea.m_magicValues.RemoveAll();
+        EmptyResultLists();
         m_runCounts.fill(0);
         m_runCounts[letter] = 1;
-        m_copperTotal = RollCopper();
-        m_silverTotal = RollSilver();
-        m_goldTotal = RollGold();
-        m_platinumTotal = RollPlatinum();
-        m_gemTotal = GenerateGems();
-        m_artTotal = GenerateArt();
-        m_magicXPTotal = GenerateMagicItems();
     }
-    if (m_letterCountRun) {
-        m_trea.m_copper = m_copperTotal;
-        m_trea.m_silver = m_silverTotal;
-        m_trea.m_gold = m_goldTotal;
-        m_trea.m_platinum = m_platinumTotal;
-        m_trea.m_artValue = m_artTotal;
-        m_trea.m_gemValue = m_gemTotal;
-        m_trea.m_magicXP = m_magicXPTotal;
-    }
+    // The rolls in their order: coins, gems, art objects, magic items.
+    const int rolls[] = {RollCopper(),   RollSilver(),  RollGold(),          RollPlatinum(),
+                         GenerateGems(), GenerateArt(), GenerateMagicItems()};
+    int* const totals[] = {&m_copperTotal, &m_silverTotal, &m_goldTotal,   &m_platinumTotal,
+                           &m_gemTotal,    &m_artTotal,    &m_magicXPTotal};
+    for (std::size_t i = 0; i < std::size(rolls); ++i)
+        *totals[i] = accumulate ? SaturatingAdd(*totals[i], rolls[i]) : rolls[i];
+    if (m_letterCountRun)
+        CopyTotalsToRecord();
 }
 
 void CTreasureEngine::RollLetterCounts() {
@@ -224,16 +208,24 @@ void CTreasureEngine::Clear() {
     m_runCounts.fill(0);
     m_copperTotal = m_silverTotal = m_goldTotal = m_platinumTotal = 0;
     m_artTotal = m_gemTotal = m_magicXPTotal = 0;
-    m_trea.m_artObjects.RemoveAll();
-    m_trea.m_gems.RemoveAll();
-    m_trea.m_magicItems.RemoveAll();
-    m_trea.m_magicValues.RemoveAll();
+    EmptyResultLists();
     SyncRecord();
     BuildLetterSummary();
 }
 
+void CTreasureEngine::EmptyResultLists() {
+    m_trea.m_artObjects.RemoveAll();
+    m_trea.m_gems.RemoveAll();
+    m_trea.m_magicItems.RemoveAll();
+    m_trea.m_magicValues.RemoveAll();
+}
+
 void CTreasureEngine::SyncRecord() {
     m_trea.m_letterCounts = m_runCounts;
+    CopyTotalsToRecord();
+}
+
+void CTreasureEngine::CopyTotalsToRecord() {
     m_trea.m_copper = m_copperTotal;
     m_trea.m_silver = m_silverTotal;
     m_trea.m_gold = m_goldTotal;
@@ -256,38 +248,36 @@ void CTreasureEngine::BuildLetterSummary() {
     }
 }
 
-int CTreasureEngine::CoinRoll(int chance, int min, int max, int& roll) {
-    roll = Percentile();
-    if (chance <= roll)
-        return 0;
-    return Between(min, max);
+int CTreasureEngine::ChancedAmount(int chance, int min, int max, int* roll) {
+    const int r = Percentile();
+    if (roll)
+        *roll = r;
+    return chance <= r ? 0 : Between(min, max);
 }
 
 int CTreasureEngine::RollCopper() {
     const CTreasureType& t = m_currentType;
-    return CoinRoll(t.m_copperChance, t.m_copperMin, t.m_copperMax, m_copperRoll);
+    return ChancedAmount(t.m_copperChance, t.m_copperMin, t.m_copperMax, &m_copperRoll);
 }
 
 int CTreasureEngine::RollSilver() {
     const CTreasureType& t = m_currentType;
-    return CoinRoll(t.m_silverChance, t.m_silverMin, t.m_silverMax, m_silverRoll);
+    return ChancedAmount(t.m_silverChance, t.m_silverMin, t.m_silverMax, &m_silverRoll);
 }
 
 int CTreasureEngine::RollGold() {
     const CTreasureType& t = m_currentType;
-    return CoinRoll(t.m_goldChance, t.m_goldMin, t.m_goldMax, m_goldRoll);
+    return ChancedAmount(t.m_goldChance, t.m_goldMin, t.m_goldMax, &m_goldRoll);
 }
 
 int CTreasureEngine::RollPlatinum() {
     const CTreasureType& t = m_currentType;
-    return CoinRoll(t.m_platinumChance, t.m_platinumMin, t.m_platinumMax, m_platinumRoll);
+    return ChancedAmount(t.m_platinumChance, t.m_platinumMin, t.m_platinumMax, &m_platinumRoll);
 }
 
 int CTreasureEngine::GenerateGems() {
     const CTreasureType& t = m_currentType;
-    if (t.m_gemChance <= Percentile())
-        return 0;
-    const int count = Between(t.m_gemMin, t.m_gemMax);
+    const int count = ChancedAmount(t.m_gemChance, t.m_gemMin, t.m_gemMax);
     int total = 0;
     for (int gem = 0; gem < count; ++gem) {
         const int c = Percentile();
@@ -346,9 +336,7 @@ CString CTreasureEngine::GemDescription(int valueClass) {
 
 int CTreasureEngine::GenerateArt() {
     const CTreasureType& t = m_currentType;
-    if (t.m_artChance <= Percentile())
-        return 0;
-    const int count = Between(t.m_artMin, t.m_artMax);
+    const int count = ChancedAmount(t.m_artChance, t.m_artMin, t.m_artMax);
     int total = 0;
     for (int object = 0; object < count; ++object) {
         const int c = Percentile();

@@ -174,7 +174,11 @@ private:
     // The d20 row of a sub-table and the d6 among sub-tables, or their forced values.
     int RowDie();
     int SubTableDie();
-    int CoinRoll(int chance, int min, int max, int& roll);
+    // A kind's amount: a percentile roll (kept in *roll) strictly below the
+    // chance gives min to max, any other roll 0.
+    int ChancedAmount(int chance, int min, int max, int* roll = nullptr);
+    void EmptyResultLists();
+    void CopyTotalsToRecord();
     void BuildScrollSpellLists();
     CString DrawSpell(bool wizard, int level);
     // One result line and its value text, appended together.

@@ -1,0 +1,171 @@
+// The Treasure dialog driven as a user drives it: letters with and without
+// "Accumulate Rolls", the limits, Clear, the picture buttons, help regions,
+// rolls by monster, and the encounter generator's windowless letter counts.
+
+#include "treasure_fixture.h"
+
+#include "treasure/engine/magic_item_line.h"
+#include "treasure/monster_pick.h"
+#include "treasure/treasure_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using vyx::test::ClickButton;
+using vyx::test::ModalScript;
+
+void Press(CDialog& d, char letter) {
+    ClickButton(&d, static_cast<int>(IDC_TREASURE_LETTER_A) + (letter - 'A'));
+}
+
+// Runs the dialog with `act` on its open window.
+void RunTreasure(const std::function<void(CTreasureDlg&)>& act) {
+    ModalScript script;
+    script.Expect(IDD_TREASURE, [&](CDialog& d) {
+        act(static_cast<CTreasureDlg&>(d));
+        if (!d.HasEnded())
+            ClickButton(&d, IDOK);
+    });
+    CTreasureDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+class TreasureDlgTest : public TreasureWindowsTest {
+protected:
+    void TearDown() override {
+        RegisterMonsterTreasurePicker({});
+        TreasureWindowsTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(TreasureDlgTest, SingleRollsReplaceAndAccumulatedRollsAddUp) {
+    RunTreasure([](CTreasureDlg& d) {
+        EXPECT_EQ(d.GetWindowText(), "Treasure");
+        EXPECT_EQ(d.m_tableList.GetCount(), 22);
+        EXPECT_EQ(d.m_helpRegions.GetCount(), 18);
+        // The first seed whose hoard of type A fills every list; its picture
+        // joins the build's pictures.
+        for (unsigned seed = 1; seed < 200; ++seed) {
+            std::srand(seed);
+            Press(d, 'A');
+            if (d.m_artList.GetCount() && d.m_gemList.GetCount() && d.m_magicList.GetCount() &&
+                d.m_engine.m_copperTotal)
+                break;
+        }
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Ax1 ");
+        ASSERT_GT(d.m_magicList.GetCount(), 0);
+        const auto pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "treasure";
+        std::filesystem::create_directories(pictures);
+        vyx::test::Grab(&d).save(QString::fromStdString((pictures / "treasure.png").string()));
+        Press(d, 'Q');
+        Press(d, 'Q');
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Qx1 ");
+        EXPECT_EQ(vyx::test::Text(&d, 2011), "0");
+        EXPECT_EQ(d.m_gemList.GetCount(), d.m_engine.m_trea.m_gems.GetSize());
+        EXPECT_EQ(d.m_engine.m_trea.m_letterCounts[16], 1);
+
+        ClickButton(&d, IDC_ACCUMULATE_ROLLS);
+        ClickButton(&d, IDC_TREASURE_CLEAR);
+        EXPECT_EQ(d.m_gemList.GetCount(), 0);
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "");
+        for (char letter : {'A', 'B', 'B'})
+            Press(d, letter);
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Ax1 Bx2 ");
+        const CTrea& trea = d.m_engine.m_trea;
+        EXPECT_EQ(vyx::test::Text(&d, 2011), IntToText(trea.m_copper));
+        EXPECT_EQ(vyx::test::Text(&d, 1353), IntToText(trea.m_magicXP));
+        EXPECT_EQ(d.m_magicList.GetCount(), trea.m_magicItems.GetSize());
+        for (int i = 0; i < d.m_magicList.GetCount(); ++i) {
+            CString line;
+            d.m_magicList.GetText(i, line);
+            EXPECT_EQ(line, trea.m_magicItems[i]) << "the magic list keeps the order of rolling";
+            EXPECT_EQ(static_cast<int>(d.m_magicList.GetItemData(i)),
+                      TextToInt(trea.m_magicValues[i]));
+        }
+        // The art list sorts as text: "1200" before "300".
+        for (int i = 1; i < d.m_artList.GetCount(); ++i) {
+            CString before, after;
+            d.m_artList.GetText(i - 1, before);
+            d.m_artList.GetText(i, after);
+            EXPECT_LE(before.Compare(after), 0) << before.str() << " " << after.str();
+        }
+    });
+}
+
+TEST_F(TreasureDlgTest, TheHundredAndFirstRollOfAGroupIsRefusedUntilClear) {
+    RunTreasure([](CTreasureDlg& d) {
+        ClickButton(&d, IDC_ACCUMULATE_ROLLS);
+        for (int i = 0; i < 100; ++i)
+            Press(d, i % 2 ? 'I' : 'A');
+        const CString summary = vyx::test::Text(&d, IDC_LETTER_SUMMARY);
+        const int magicLines = d.m_magicList.GetCount();
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.Expect(CTreasureEngine::kLimitsMessage);
+            Press(d, 'C');
+            ClickButton(&d, IDC_ACCUMULATE_ROLLS); // off: a single roll is refused too
+            boxes.Expect(CTreasureEngine::kLimitsMessage);
+            Press(d, 'A');
+        }
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), summary);
+        EXPECT_EQ(d.m_magicList.GetCount(), magicLines);
+        Press(d, 'J'); // another group
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Jx1 ");
+        ClickButton(&d, IDC_TREASURE_CLEAR);
+        Press(d, 'A');
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Ax1 ");
+    });
+}
+
+TEST_F(TreasureDlgTest, RollsByMonsterAccumulateWhatTheBrowserCounted) {
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("The Monster Database is not available in this version of Runeval.");
+        RunTreasure([](CTreasureDlg& d) { ClickButton(&d, IDC_TREASURE_BY_MONSTER); });
+    }
+    std::array<int, 26> counts{};
+    RegisterMonsterTreasurePicker([&] { return counts; });
+    RunTreasure([&](CTreasureDlg& d) {
+        Press(d, 'Z');
+        ClickButton(&d, IDC_TREASURE_BY_MONSTER); // nobody picked: no roll, the box ticked
+        EXPECT_TRUE(vyx::test::IsChecked(&d, IDC_ACCUMULATE_ROLLS));
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Zx1 ");
+        counts[2] = 2;
+        counts[3] = 1;
+        ClickButton(&d, IDC_TREASURE_BY_MONSTER);
+        EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Cx2 Dx1 Zx1 ");
+        EXPECT_EQ(d.m_engine.m_trea.m_letterCounts[2], 2);
+        EXPECT_EQ(d.m_magicList.GetCount(), d.m_engine.m_trea.m_magicItems.GetSize());
+    });
+}
+
+TEST_F(TreasureDlgTest, RightClicksOpenTheFirstRegionThatHoldsThePoint) {
+    auto help = std::make_shared<vyx::test::RecordedHelp>();
+    auto previous = vyx::SetHelp(help);
+    RunTreasure([](CTreasureDlg& d) {
+        vyx::test::RightClick(&d, CPoint(40, 20));   // platinum total
+        vyx::test::RightClick(&d, CPoint(700, 120)); // Clear's gem
+        vyx::test::RightClick(&d, CPoint(790, 540)); // nothing
+    });
+    vyx::SetHelp(previous);
+    ASSERT_EQ(help->requests.size(), 2u);
+    EXPECT_EQ(help->requests[0].data, 999011u);
+    EXPECT_EQ(help->requests[1].data, 999023u);
+}
+
+TEST_F(TreasureDlgTest, TheEncounterGeneratorsLetterCountsNeedNoWindow) {
+    CTreasureDlg dialog;
+    dialog.m_engine.m_runCounts[2] = 3;
+    dialog.RollLetterCounts();
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    // Three rolls of C, each adding itself to the count it started from.
+    EXPECT_EQ(dialog.m_engine.m_letterSummary, "Cx6 ");
+    EXPECT_EQ(dialog.m_engine.m_trea.m_copper, dialog.m_engine.m_copperTotal);
+    EXPECT_EQ(dialog.m_engine.m_trea.m_letterCounts[2], 0) << "not set on this path";
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The treasure windows in tests: the program's folders as registered
+// services, over a CD folder holding the built sample's picture and
+// sub-tables.
+
+#include "kit/program_services.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/test_driver.h"
+#include "tests/platform_ui/qt_app.h"
+#include "tests/records/folders_fixture.h"
+
+class TreasureTestProgram : public CProgramServices {
+public:
+    TreasureTestProgram(CString install, CString cd)
+        : m_install(std::move(install)), m_cd(std::move(cd)) {}
+    CString InstallFolder() const override { return m_install; }
+    CString CdFolder() const override { return m_cd; }
+    CFont* FixedFont() override { return nullptr; }
+    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
+
+private:
+    CString m_install;
+    CString m_cd;
+};
+
+class TreasureWindowsTest : public FoldersTest {
+protected:
+    void SetUp() override {
+        FoldersTest::SetUp();
+        TestApp();
+        const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD";
+        std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
+        std::filesystem::copy_file(sample / "Bitmaps" / "Treasure.BMP",
+                                   m_root / "cd" / "Bitmaps" / "Treasure.BMP");
+        std::filesystem::copy(sample / "NewTable", m_root / "cd" / "NewTable");
+        m_program = std::make_unique<TreasureTestProgram>(Install(), Cd());
+        RegisterProgramServices(m_program.get());
+    }
+    void TearDown() override {
+        RegisterProgramServices(nullptr);
+        FoldersTest::TearDown();
+    }
+
+    std::unique_ptr<TreasureTestProgram> m_program;
+};

@@ -1,0 +1,146 @@
+// The treasure printout on recording devices: the empty result, thousands,
+// wrapped paragraphs, and 100 accumulated hoards of type A over several
+// framed pages (also written as a PDF beside the build's pictures).
+
+#include "treasure_fixture.h"
+
+#include "platform/testing/scripted_print_dialogs.h"
+#include "platform/ui/print.h"
+#include "treasure/engine/built_in_texts.h"
+#include "treasure/engine/treasure_engine.h"
+#include "treasure/treasure_print_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<CString> PageTexts(const CRecordingDC& dc, UINT page) {
+    std::vector<CString> texts;
+    for (const DCRecord& record : dc.PageRecords(page))
+        if (record.kind == DCRecord::Text)
+            texts.push_back(record.text);
+    return texts;
+}
+
+// The dialog's print job on `dc`.
+void PrintOn(CDC& dc, const CTrea& trea) {
+    CTreasurePrintView view(trea.m_magicItems, trea.m_artObjects, trea.m_gems, trea.m_copper,
+                            trea.m_silver, trea.m_gold, trea.m_platinum, trea.m_artValue,
+                            trea.m_gemValue, trea.m_magicXP);
+    CPrintInfo info;
+    EXPECT_TRUE(view.PrintJob(dc, info));
+}
+
+std::unique_ptr<CRecordingDC> Print(const CTrea& trea) {
+    auto dc = std::make_unique<CRecordingDC>(ScriptedPrintDialogs::Sheet300Dpi());
+    PrintOn(*dc, trea);
+    return dc;
+}
+
+bool Has(const std::vector<CString>& texts, const char* text) {
+    return std::find(texts.begin(), texts.end(), CString(text)) != texts.end();
+}
+
+} // namespace
+
+TEST(TreasurePrintTest, ThousandsAreGroupedByThree) {
+    EXPECT_EQ(CTreasurePrintView::FormatThousands(0), "0");
+    EXPECT_EQ(CTreasurePrintView::FormatThousands(999), "999");
+    EXPECT_EQ(CTreasurePrintView::FormatThousands(1000), "1,000");
+    EXPECT_EQ(CTreasurePrintView::FormatThousands(1000000), "1,000,000");
+    EXPECT_EQ(CTreasurePrintView::FormatThousands(2147483647), "2,147,483,647");
+}
+
+TEST_F(TreasureWindowsTest, AnEmptyResultPrintsItsTotalsAndAFrame) {
+    CTrea trea;
+    trea.m_copper = 1000000;
+    const auto dc = Print(trea);
+    const auto texts = PageTexts(*dc, 1);
+    for (const char* text : {"Treasure Generator Items", "Total Pieces Found:", "Platinum:",
+                             "Copper:", "1,000,000", "Total Value:", "Magic (XP):"})
+        EXPECT_TRUE(Has(texts, text)) << text;
+    EXPECT_FALSE(Has(texts, "Gems:"));
+    const auto records = dc->PageRecords(1);
+    // Values end at 5 inches: a single 0 starts just left of it, the million further left.
+    auto at = [&](const char* text) {
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [&](const DCRecord& r) { return r.text == text; });
+        return found == records.end() ? -1 : static_cast<int>(found->logical.left);
+    };
+    EXPECT_GT(at("0"), 5 * 1440 - 200);
+    EXPECT_LT(at("0"), 5 * 1440);
+    EXPECT_LT(at("1,000,000"), at("0") - 400);
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const DCRecord& r) { return r.kind == DCRecord::Line; }),
+              4);
+    EXPECT_TRUE(dc->PageRecords(2).empty());
+}
+
+TEST_F(TreasureWindowsTest, ArtObjectsMakeOneParagraphAndLineBreaksBreakTheLine) {
+    CTrea trea;
+    for (const char* value : {"437", "1200", "90"})
+        trea.m_artObjects.Add(value);
+    trea.m_magicItems.Add("1000 XP Rings: first part\r\nsecond part");
+    const auto texts = PageTexts(*Print(trea), 1);
+    EXPECT_TRUE(Has(texts, "437, 1200, 90"));
+    EXPECT_TRUE(Has(texts, "1000 XP Rings: first part"));
+    EXPECT_TRUE(Has(texts, "second part"));
+}
+
+TEST_F(TreasureWindowsTest, AHundredHoardsOfTypeAFillFramedPages) {
+    CTreasureEngine engine(BuiltInTreasureTexts());
+    engine.OpenSubTables();
+    std::srand(100);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(engine.CheckLimits(1));
+        engine.RollType(1, true);
+    }
+    EXPECT_FALSE(engine.CheckLimits(1)) << "the 101st roll of A is refused";
+    engine.SyncRecord();
+    const auto dc = Print(engine.m_trea);
+
+    UINT pages = 1;
+    while (!dc->PageRecords(pages + 1).empty())
+        ++pages;
+    EXPECT_GE(pages, 3u);
+    int lines = 0;
+    for (UINT page = 1; page <= pages; ++page) {
+        const auto records = dc->PageRecords(page);
+        EXPECT_TRUE(Has(PageTexts(*dc, page), page == 1 ? "Treasure Generator Items"
+                                                        : "Treasure Generator Items - Continued"));
+        // The frame's corners, then every line below the title inside it.
+        CRect frame(INT_MAX, INT_MIN, INT_MIN, INT_MAX);
+        for (const DCRecord& r : records)
+            if (r.kind == DCRecord::Line) {
+                for (CPoint p : {r.logical.TopLeft(), r.logical.BottomRight()}) {
+                    frame.left = std::min(frame.left, static_cast<int>(p.x));
+                    frame.right = std::max(frame.right, static_cast<int>(p.x));
+                    frame.top = std::max(frame.top, static_cast<int>(p.y));
+                    frame.bottom = std::min(frame.bottom, static_cast<int>(p.y));
+                }
+            }
+        ASSERT_LT(frame.left, frame.right) << "page " << page << " has its frame";
+        for (const DCRecord& r : records) {
+            if (r.kind != DCRecord::Text || r.text.Find("Treasure Generator Items") == 0)
+                continue;
+            ++lines;
+            EXPECT_GE(r.logical.left, frame.left) << r.text.str();
+            EXPECT_LE(r.logical.top, frame.top) << r.text.str();
+            EXPECT_GE(r.logical.top - r.fontHeight, frame.bottom) << r.text.str();
+        }
+    }
+    EXPECT_GT(lines, engine.m_trea.m_magicItems.GetSize());
+
+    // The same job as a PDF file among the build's pictures.
+    const auto folder = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "treasure";
+    std::filesystem::create_directories(folder);
+    PrintSettings pdf;
+    pdf.outputFile = (folder / "treasure-printout.pdf").string().c_str();
+    {
+        CPrinterDC printer(pdf);
+        PrintOn(printer, engine.m_trea);
+    }
+    EXPECT_GT(std::filesystem::file_size(folder / "treasure-printout.pdf"), 1000u);
+}
