@@ -1,6 +1,7 @@
 #include "treasure/treasure_dlg.h"
 
 #include "dice/region_help.h"
+#include "monsters/dialogs/monsters_dlg.h"
 #include "platform/core/datetime.h"
 #include "platform/core/message_box.h"
 #include "platform/core/random.h"
@@ -9,15 +10,12 @@
 #include "records/data_store.h"
 #include "treasure/engine/built_in_texts.h"
 #include "treasure/engine/magic_item_line.h"
-#include "treasure/monster_pick.h"
 #include "treasure/treasure_print_view.h"
 
 #include <string>
 
 namespace {
 
-constexpr const char* kNoMonsterDatabase =
-    "The Monster Database is not available in this version of Runeval.";
 constexpr const char* kNoCustomItems = "Custom items are not available in this version of Runeval.";
 
 // Where a control stands once the window is set up: id, x, y, width, height in pixels.
@@ -69,9 +67,8 @@ DialogTemplate MakeTemplate() {
     dialog.items.push_back({static_cast<int>(IDC_LETTER_SUMMARY), "EDIT", "", 300, 50, 114, 50,
                             kTotal | ES_MULTILINE});
     for (int i = 0; i < 26; ++i)
-        dialog.items.push_back({static_cast<int>(IDC_TREASURE_LETTER_A) + i, "BUTTON",
-                                kLetterCaptions[i], 9 + 16 * i, 110, 16, 14,
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP});
+        dialog.items.push_back({static_cast<int>(IDC_TYPE_A) + i, "BUTTON", kLetterCaptions[i],
+                                9 + 16 * i, 110, 16, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP});
     constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
     dialog.items.push_back(
         {static_cast<int>(IDC_ART_LIST), "LISTBOX", "", 7, 154, 220, 57, kList | LBS_SORT});
@@ -138,11 +135,10 @@ CTreasureDlg::CTreasureDlg(CWnd* pParent)
         AddHelpRegion(r[0], r[1], r[2], r[3], r[4]);
 
     for (int letter = 1; letter <= CTreasureEngine::kLetters; ++letter)
-        OnCommandId(IDC_TREASURE_LETTER_A + static_cast<UINT>(letter - 1),
-                    [this, letter] { OnType(letter); });
-    OnCommandId(IDC_TREASURE_CLEAR, [this] { OnClear(); });
-    OnCommandId(IDC_TREASURE_BY_MONSTER, [this] { RollByMonster(); });
-    OnCommandId(IDC_TREASURE_PRINT, [this] { OnPrint(); });
+        OnCommandId(IDC_TYPE_A + static_cast<UINT>(letter - 1), [this, letter] { OnType(letter); });
+    OnCommandId(IDC_HOARD_CLEAR, [this] { OnClear(); });
+    OnCommandId(IDC_HOARD_BY_MONSTER, [this] { RollByMonster(); });
+    OnCommandId(IDC_HOARD_PRINT, [this] { OnPrint(); });
     OnCommandId(IDC_ADD_CUSTOM_ITEM, [this] { OnAddCustomItem(); });
     // The row buttons force a row only for the length of their own press.
     for (int row = 1; row <= 20; ++row)
@@ -180,7 +176,7 @@ BOOL CTreasureDlg::OnInitDialog() {
                                                       {&m_btnPrint, CPoint(655, 44)},
                                                       {&m_btnByMonster, CPoint(655, 75)},
                                                       {&m_btnClear, CPoint(655, 105)}};
-    const UINT ids[] = {IDOK, IDC_TREASURE_PRINT, IDC_TREASURE_BY_MONSTER, IDC_TREASURE_CLEAR};
+    const UINT ids[] = {IDOK, IDC_HOARD_PRINT, IDC_HOARD_BY_MONSTER, IDC_HOARD_CLEAR};
     for (std::size_t i = 0; i < std::size(buttons); ++i)
         CreateDibButton(*buttons[i].first, buttons[i].second.x, buttons[i].second.y, ids[i],
                         vyx::kGemUp, vyx::kGemDown, vyx::kGemAlternate, "");
@@ -188,7 +184,7 @@ BOOL CTreasureDlg::OnInitDialog() {
         if (CWnd* control = GetDlgItem(static_cast<int>(place.id)))
             control->MoveWindow(place.x, place.y, place.width, place.height);
     for (int i = 0; i < CTreasureEngine::kLetters; ++i)
-        if (CWnd* letter = GetDlgItem(static_cast<int>(IDC_TREASURE_LETTER_A) + i))
+        if (CWnd* letter = GetDlgItem(static_cast<int>(IDC_TYPE_A) + i))
             letter->MoveWindow(14 + 24 * i, 180, 24, 23);
     for (int i = 0; i < m_engine.m_tableNames.GetSize(); ++i)
         m_tableList.AddString(m_engine.m_tableNames[i]);
@@ -268,17 +264,17 @@ void CTreasureDlg::OnClear() {
 }
 
 void CTreasureDlg::RollByMonster() {
-    if (!HasMonsterTreasurePicker()) {
-        AfxMessageBox(kNoMonsterDatabase, MB_OK);
-        return;
-    }
-    const std::array<int, 26> counts = PickMonsterTreasure();
+    // The browser adds the letters of every monster picked; whatever its
+    // counters hold when it closes is rolled, whatever button closed it.
+    CMonstersDlg browser(nullptr);
+    browser.m_bPickTreasure = 1;
+    browser.DoModal();
     CWaitCursor wait;
     m_rollingByMonster = 1;
     m_accumulate = 1;
     UpdateData(FALSE);
     for (int letter = 0; letter < CTreasureEngine::kLetters; ++letter)
-        for (int i = 0; i < counts[static_cast<std::size_t>(letter)]; ++i)
+        for (int i = 0; i < browser.m_nTreasure[letter]; ++i)
             OnType(letter + 1);
     m_rollingByMonster = 0;
     RefreshResult();

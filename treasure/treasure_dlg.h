@@ -12,7 +12,7 @@
 #include "treasure/engine/treasure_engine.h"
 
 inline constexpr UINT IDD_TREASURE = 130;
-inline constexpr UINT IDC_TREASURE_LETTER_A = 1734;
+inline constexpr UINT IDC_TYPE_A = 1734;
 inline constexpr UINT IDC_ACCUMULATE_ROLLS = 2109;
 inline constexpr UINT IDC_LETTER_SUMMARY = 2072;
 inline constexpr UINT IDC_ART_LIST = 3191;
@@ -20,9 +20,9 @@ inline constexpr UINT IDC_GEM_LIST = 3190;
 inline constexpr UINT IDC_MAGIC_LIST = 3189;
 inline constexpr UINT IDC_TABLE_LIST = 1009;
 inline constexpr UINT IDC_ADD_CUSTOM_ITEM = 3347;
-inline constexpr UINT IDC_TREASURE_PRINT = 1017;
-inline constexpr UINT IDC_TREASURE_BY_MONSTER = 1016;
-inline constexpr UINT IDC_TREASURE_CLEAR = 2073;
+inline constexpr UINT IDC_HOARD_PRINT = 1017;
+inline constexpr UINT IDC_HOARD_BY_MONSTER = 1016;
+inline constexpr UINT IDC_HOARD_CLEAR = 2073;
 
 class CTreasureDlg : public CBitmapDialog {
 public:

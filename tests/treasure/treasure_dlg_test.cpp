@@ -4,8 +4,9 @@
 
 #include "treasure_fixture.h"
 
+#include "monsters/dialogs/monster_dialog_ids.h"
+#include "monsters/dialogs/monsters_dlg.h"
 #include "treasure/engine/magic_item_line.h"
-#include "treasure/monster_pick.h"
 #include "treasure/treasure_dlg.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using vyx::test::ClickButton;
 using vyx::test::ModalScript;
 
 void Press(CDialog& d, char letter) {
-    ClickButton(&d, static_cast<int>(IDC_TREASURE_LETTER_A) + (letter - 'A'));
+    ClickButton(&d, static_cast<int>(IDC_TYPE_A) + (letter - 'A'));
 }
 
 // Runs the dialog with `act` on its open window.
@@ -34,13 +35,7 @@ void RunTreasure(const std::function<void(CTreasureDlg&)>& act) {
     EXPECT_TRUE(script.Problems().empty());
 }
 
-class TreasureDlgTest : public TreasureWindowsTest {
-protected:
-    void TearDown() override {
-        RegisterMonsterTreasurePicker({});
-        TreasureWindowsTest::TearDown();
-    }
-};
+using TreasureDlgTest = TreasureWindowsTest;
 
 } // namespace
 
@@ -71,7 +66,7 @@ TEST_F(TreasureDlgTest, SingleRollsReplaceAndAccumulatedRollsAddUp) {
         EXPECT_EQ(d.m_engine.m_trea.m_letterCounts[16], 1);
 
         ClickButton(&d, IDC_ACCUMULATE_ROLLS);
-        ClickButton(&d, IDC_TREASURE_CLEAR);
+        ClickButton(&d, IDC_HOARD_CLEAR);
         EXPECT_EQ(d.m_gemList.GetCount(), 0);
         EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "");
         for (char letter : {'A', 'B', 'B'})
@@ -117,32 +112,45 @@ TEST_F(TreasureDlgTest, TheHundredAndFirstRollOfAGroupIsRefusedUntilClear) {
         EXPECT_EQ(d.m_magicList.GetCount(), magicLines);
         Press(d, 'J'); // another group
         EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Jx1 ");
-        ClickButton(&d, IDC_TREASURE_CLEAR);
+        ClickButton(&d, IDC_HOARD_CLEAR);
         Press(d, 'A');
         EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Ax1 ");
     });
 }
 
 TEST_F(TreasureDlgTest, RollsByMonsterAccumulateWhatTheBrowserCounted) {
-    {
-        ScriptedMessageBoxes boxes;
-        boxes.Expect("The Monster Database is not available in this version of Runeval.");
-        RunTreasure([](CTreasureDlg& d) { ClickButton(&d, IDC_TREASURE_BY_MONSTER); });
-    }
-    std::array<int, 26> counts{};
-    RegisterMonsterTreasurePicker([&] { return counts; });
-    RunTreasure([&](CTreasureDlg& d) {
+    // The browser in treasure-pick mode; its counters are what it gathered
+    // (its own tests pick monsters), whichever button closes it.
+    auto browse = [](std::array<int, 26> counts) {
+        return [counts](CDialog& d) {
+            auto& browser = static_cast<CMonstersDlg&>(d);
+            EXPECT_EQ(browser.m_bPickTreasure, 1);
+            std::copy(counts.begin(), counts.end(), browser.m_nTreasure);
+            d.EndDialog(IDCANCEL);
+        };
+    };
+    std::array<int, 26> picked{};
+    picked[2] = 2;
+    picked[3] = 1;
+    ModalScript script;
+    script.Expect(IDD_TREASURE, [](CDialog& d) {
         Press(d, 'Z');
-        ClickButton(&d, IDC_TREASURE_BY_MONSTER); // nobody picked: no roll, the box ticked
+        ClickButton(&d, IDC_HOARD_BY_MONSTER); // nobody picked: no roll, the box ticked
         EXPECT_TRUE(vyx::test::IsChecked(&d, IDC_ACCUMULATE_ROLLS));
         EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Zx1 ");
-        counts[2] = 2;
-        counts[3] = 1;
-        ClickButton(&d, IDC_TREASURE_BY_MONSTER);
+        ClickButton(&d, IDC_HOARD_BY_MONSTER);
         EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Cx2 Dx1 Zx1 ");
-        EXPECT_EQ(d.m_engine.m_trea.m_letterCounts[2], 2);
-        EXPECT_EQ(d.m_magicList.GetCount(), d.m_engine.m_trea.m_magicItems.GetSize());
+        auto& treasure = static_cast<CTreasureDlg&>(d);
+        EXPECT_EQ(treasure.m_engine.m_trea.m_letterCounts[2], 2);
+        EXPECT_EQ(treasure.m_magicList.GetCount(), treasure.m_engine.m_trea.m_magicItems.GetSize());
+        ClickButton(&d, IDOK);
     });
+    script.Expect(IDD_MONSTERS, browse({}));
+    script.Expect(IDD_MONSTERS, browse(picked));
+    CTreasureDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(script.Pending(), 0u);
 }
 
 TEST_F(TreasureDlgTest, RightClicksOpenTheFirstRegionThatHoldsThePoint) {

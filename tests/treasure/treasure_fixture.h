@@ -1,7 +1,7 @@
 #pragma once
 // The treasure windows in tests: the program's folders as registered
 // services, over a CD folder holding the built sample's picture and
-// sub-tables.
+// sub-tables, and the monster browser's picture.
 
 #include "kit/program_services.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -30,8 +30,9 @@ protected:
         TestApp();
         const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD";
         std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
-        std::filesystem::copy_file(sample / "Bitmaps" / "Treasure.BMP",
-                                   m_root / "cd" / "Bitmaps" / "Treasure.BMP");
+        for (const char* picture : {"Treasure.BMP", "MonBkgnd.bmp"})
+            std::filesystem::copy_file(sample / "Bitmaps" / picture,
+                                       m_root / "cd" / "Bitmaps" / picture);
         std::filesystem::copy(sample / "NewTable", m_root / "cd" / "NewTable");
         m_program = std::make_unique<TreasureTestProgram>(Install(), Cd());
         RegisterProgramServices(m_program.get());
