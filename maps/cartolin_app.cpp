@@ -5,6 +5,7 @@
 #include "maps/cartolin_views.h"
 #include "maps/child_frame.h"
 #include "maps/main_frame.h"
+#include "maps/map3d_view.h"
 #include "maps/map_folders.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"

@@ -5,8 +5,6 @@
 
 const CRuntimeClass CCartolinView::runtimeClass =
     CRuntimeClass::Dynamic<CCartolinView>("CCartolinView", &CScrollView::runtimeClass);
-const CRuntimeClass CMap3DView::runtimeClass =
-    CRuntimeClass::Dynamic<CMap3DView>("CMap3DView", &CView::runtimeClass);
 
 CCartolinDoc* CCartolinView::GetDocument() const {
     return dynamic_cast<CCartolinDoc*>(m_pDocument);
@@ -29,14 +27,4 @@ void CCartolinView::OnDraw(CDC* dc) {
     if (auto* frame = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
         if (frame->GetMDIFrame() && frame->GetMDIFrame()->MDIGetActive() == frame)
             frame->OnChildActivate();
-}
-
-CCartolinDoc* CMap3DView::GetDocument() const {
-    return dynamic_cast<CCartolinDoc*>(m_pDocument);
-}
-
-void CMap3DView::OnDraw(CDC* dc) {
-    CRect client;
-    GetClientRect(&client);
-    dc->FillSolidRect(&client, RGB(0, 0, 0));
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The views of the map windows as they stand before the editing and the
-// three-dimensional views are built: the map window's view paints its
-// page white and the 3D window's view black.
+// The map window's view as it stands before the editing view is built: it
+// paints its page white.
 
 #include "platform/ui/frame.h"
 
@@ -20,13 +19,4 @@ public:
 
 protected:
     BOOL m_bBitmapReady = FALSE;
-};
-
-class CMap3DView : public CView {
-public:
-    static const CRuntimeClass runtimeClass;
-    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
-
-    CCartolinDoc* GetDocument() const;
-    void OnDraw(CDC* dc) override;
 };

@@ -1,5 +1,7 @@
 #include "maps/ray_caster.h"
 
+#include "maps/map_folders.h"
+
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dc.h"
@@ -106,6 +108,8 @@ int CRayCaster::DirectionX(int angle) {
 int CRayCaster::DirectionY(int angle) {
     return Tables().directionY[angle];
 }
+
+CRayCaster::CRayCaster() : CRayCaster(CMapFolders::Bitmaps() + "\\map\\3DObject") {}
 
 CRayCaster::CRayCaster(const CString& folder) : m_strFolder(folder) {
     Tables();
@@ -641,28 +645,32 @@ int CRayCaster::PaintForPrint(CDC* dc) {
         return 0;
     if (!m_grid.empty())
         RenderFrame();
-    // 100 frame pixels an inch, smaller when the page is narrower or shorter.
-    const double perPixelX = dc->GetDeviceCaps(LOGPIXELSX) / 100.0;
-    const double perPixelY = dc->GetDeviceCaps(LOGPIXELSY) / 100.0;
-    double width = m_sizeFrame.cx * perPixelX;
-    double height = m_sizeFrame.cy * perPixelY;
-    const double pageWidth = dc->GetDeviceCaps(HORZRES);
-    const double pageHeight = dc->GetDeviceCaps(VERTRES);
+    // A frame pixel is 0.01 inch; a frame larger than the printable area is
+    // scaled down to fit it.
+    const int oldMode = dc->SetMapMode(MM_LOENGLISH);
+    const int dpiX = std::max(dc->GetDeviceCaps(LOGPIXELSX), 1);
+    const int dpiY = std::max(dc->GetDeviceCaps(LOGPIXELSY), 1);
+    const double pageWidth = dc->GetDeviceCaps(HORZRES) * 100.0 / dpiX;
+    const double pageHeight = dc->GetDeviceCaps(VERTRES) * 100.0 / dpiY;
     double scale = 1.0;
-    if (width > pageWidth && pageWidth > 0)
-        scale = pageWidth / width;
-    if (height * scale > pageHeight && pageHeight > 0)
-        scale = pageHeight / height;
-    width *= scale;
-    height *= scale;
+    if (m_sizeFrame.cx > pageWidth && pageWidth > 0)
+        scale = pageWidth / m_sizeFrame.cx;
+    if (m_sizeFrame.cy * scale > pageHeight && pageHeight > 0)
+        scale = pageHeight / m_sizeFrame.cy;
+    const int width = static_cast<int>(m_sizeFrame.cx * scale);
+    const int height = static_cast<int>(m_sizeFrame.cy * scale);
     CPalette* old = m_pPalette ? dc->SelectPalette(m_pPalette, FALSE) : nullptr;
     if (m_pPalette)
         dc->RealizePalette();
-    CRect dest(0, 0, static_cast<int>(width), static_cast<int>(height));
-    CRect source(0, 0, m_sizeFrame.cx, m_sizeFrame.cy);
-    CDibPainter().PaintDIBIndexed(dc, &dest, m_hFrame, &source);
+    const BYTE* block = static_cast<const BYTE*>(GlobalLock(m_hFrame));
+    // y runs upwards in this mode: a negative height draws the picture
+    // downwards from the page's top-left corner.
+    StretchDIBits(dc, 0, 0, width, -height, 0, 0, m_sizeFrame.cx, m_sizeFrame.cy,
+                  block + kFrameHeader, reinterpret_cast<const BITMAPINFO*>(block), DIB_RGB_COLORS,
+                  SRCCOPY);
     if (m_pPalette)
         dc->SelectPalette(old, TRUE);
+    dc->SetMapMode(oldMode);
     return 0;
 }
 

@@ -39,6 +39,8 @@ public:
     // opens but is not a 64 x 64 8-bit picture gets a stand-in, and the
     // names of all such files are reported in one message.
     explicit CRayCaster(const CString& folder);
+    // The same from the Bitmaps folder's "\map\3DObject".
+    CRayCaster();
     ~CRayCaster();
     CRayCaster(const CRayCaster&) = delete;
     CRayCaster& operator=(const CRayCaster&) = delete;
@@ -64,8 +66,9 @@ public:
     // result equals RenderFrame's, which is kept for comparison.
     void RenderFrameInPixelOrder();
     int Paint(CDC* dc);
-    // A new frame at 100 pixels an inch from the page's top-left corner,
-    // scaled down to fit when larger than the printable area.
+    // A new frame at 100 pixels an inch from the page's top-left corner
+    // (a picture of width x -height in MM_LOENGLISH), scaled down to fit
+    // when larger than the printable area.
     int PaintForPrint(CDC* dc);
     BOOL RealizePalette();
 

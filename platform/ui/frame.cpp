@@ -291,6 +291,9 @@ CView::~CView() {
 int CView::OnCreate(LPCREATESTRUCT cs) {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
+    // A view hears the mouse move with no button held too.
+    if (m_hWnd)
+        m_hWnd->setMouseTracking(true);
     auto* context = cs ? static_cast<CCreateContext*>(cs->lpCreateParams) : nullptr;
     if (context && context->m_pCurrentDoc) {
         m_pDocument = context->m_pCurrentDoc;

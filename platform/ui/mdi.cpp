@@ -1,5 +1,6 @@
 #include "platform/ui/mdi.h"
 
+#include "platform/core/exceptions.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
@@ -33,6 +34,38 @@ std::map<UINT, vyx::MenuBarDef>& Menus() {
 std::map<UINT, std::vector<vyx::AccelDef>>& Accelerators() {
     static std::map<UINT, std::vector<vyx::AccelDef>> tables;
     return tables;
+}
+
+// A file that a window needs and cannot open while a template builds the
+// window or runs its first update: the layer reports it here, naming the
+// file, and leaves no window behind.
+void ReportWindowFileError(const CFileException& error) {
+    CString text;
+    switch (error.m_cause) {
+    case CFileException::fileNotFound:
+    case CFileException::badPath:
+        text.Format("%s was not found.", error.m_strFileName.c_str());
+        break;
+    case CFileException::accessDenied:
+    case CFileException::sharingViolation:
+    case CFileException::lockViolation:
+        text.Format("%s could not be opened: access was denied.", error.m_strFileName.c_str());
+        break;
+    default:
+        text.Format("%s could not be read.", error.m_strFileName.c_str());
+        break;
+    }
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+template <class Work> bool WithoutFileError(Work work) {
+    try {
+        work();
+        return true;
+    } catch (const CFileException& error) {
+        ReportWindowFileError(error);
+        return false;
+    }
 }
 
 std::vector<CMultiDocTemplate*>& TemplateList() {
@@ -191,6 +224,9 @@ void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* child) {
         return;
     SetMenuResource(child->GetMenuResource() ? child->GetMenuResource() : m_defaultMenuId);
     m_pViewActive = child->GetActiveView();
+    // The active window's view takes the keys.
+    if (m_pViewActive && m_pViewActive->GetSafeHwnd())
+        m_pViewActive->GetSafeHwnd()->setFocus(Qt::ActiveWindowFocusReason);
     child->SendMessage(WM_CHILDACTIVATE);
     child->OnChildActivate();
     OnUpdateFrameTitle(TRUE);
@@ -329,6 +365,12 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code) {
             break;
         case ID_FILE_CLOSE:
             FileClose();
+            break;
+        case ID_WINDOW_NEW:
+            // Another window of the active one's kind on the same document.
+            if (document && child->m_pDocTemplate)
+                if (CFrameWnd* frame = child->m_pDocTemplate->CreateNewFrame(document, child))
+                    child->m_pDocTemplate->InitialUpdateFrame(frame, document, TRUE);
             break;
         case ID_WINDOW_CASCADE:
             MDICascade();
@@ -809,8 +851,10 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisibl
         CloseDocument(document);
         return nullptr;
     }
+    // A window whose first update fails closes, and its document with it.
+    auto alive = frame->AliveToken();
     InitialUpdateFrame(frame, document, makeVisible);
-    return document;
+    return alive.expired() ? nullptr : document;
 }
 
 CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd*) {
@@ -826,10 +870,13 @@ CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd*) {
     context.m_pNewViewClass = m_pViewClass;
     context.m_pNewDocTemplate = this;
     const auto others = vyx::FramesOfDocument(document);
-    if (!frame->CreateChild(main, m_nIDResource, &context)) {
+    BOOL created = FALSE;
+    if (!WithoutFileError([&] { created = frame->CreateChild(main, m_nIDResource, &context); }) ||
+        !created) {
         delete frame;
         return nullptr;
     }
+    frame->m_pDocTemplate = this;
     if (!others.empty()) {
         // Several windows on one document are numbered in their titles.
         int n = 1;
@@ -847,7 +894,13 @@ CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd*) {
 
 void CMultiDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* document,
                                            BOOL makeVisible) {
-    frame->InitialUpdateFrame(document, FALSE);
+    if (!WithoutFileError([&] { frame->InitialUpdateFrame(document, FALSE); })) {
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(frame))
+            child->MDIDestroy();
+        else
+            frame->DestroyWindow();
+        return;
+    }
     frame->OnUpdateFrameTitle(TRUE);
     if (makeVisible)
         frame->ActivateFrame(SW_SHOWMAXIMIZED);

@@ -172,6 +172,8 @@ public:
     // The window number shown after the title when a document has several.
     int m_nWindow = 0;
     QMdiSubWindow* SubWindow() const { return m_sub; }
+    // The template that made this window (New Window makes another of it).
+    CMultiDocTemplate* m_pDocTemplate = nullptr;
 
 protected:
     CCmdUITable m_updates{this};
@@ -193,6 +195,8 @@ public:
     // null, with no window left, when it cannot be made or read.
     CDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE) override;
     // A new window of this template on `document` (another window on the same map).
+    // A file the window cannot open while it is made, or during its first
+    // update, is reported naming the file, and no window is left.
     CFrameWnd* CreateNewFrame(CDocument* document, CFrameWnd* other);
     void InitialUpdateFrame(CFrameWnd* frame, CDocument* document, BOOL makeVisible = TRUE);
     // Forgets and deletes a document whose last window closed.

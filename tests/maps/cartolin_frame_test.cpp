@@ -1,6 +1,7 @@
 // Cartolin's start-up, main frame, bars and menus, on the offscreen platform.
 
 #include "map_fixtures.h"
+#include "ray_caster_fixtures.h"
 
 #include "maps/cartolin_app.h"
 #include "maps/cartolin_doc.h"
@@ -17,12 +18,7 @@ class CartolinFrame : public ::testing::Test {
 protected:
     void SetUp() override {
         maptest::EnsureToolkit();
-        CProfile profile = CartolinProfile();
-        profile.WriteProfileString("Directories", "Bitmaps",
-                                   (folders.File("Bitmaps").string() + "\\").c_str());
-        profile.WriteProfileString("Directories", "Install",
-                                   folders.File("Install").string().c_str());
-        profile.WriteProfileString("Level", "Level", "0");
+        folders.WriteProfile("0");
     }
     void TearDown() override {
         if (frame)
@@ -163,6 +159,7 @@ TEST_F(CartolinFrame, UnreadableMapsLeaveNoWindow) {
 }
 
 TEST_F(CartolinFrame, ASecondWindowOnTheMapShowsTheOtherView) {
+    raytest::WriteTextures(folders.File("Bitmaps") / "map" / "3DObject");
     Start();
     CCartolinDoc* document = GetActiveMapDoc();
     frame->SetLevel(2);

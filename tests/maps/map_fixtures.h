@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,15 +94,29 @@ inline Bytes TileStream(int cell, const std::string& file, int code, int schema 
     return b.u32(890);
 }
 
-// Folders of a test's own for the map pictures, set as the editor's folders.
+// Folders of a test's own for the map pictures, set as the editor's folders,
+// and a profile of its own: the map tests run in several processes at once,
+// and a shared profile would hand one test the folders of another.
 class MapFolders {
 public:
     MapFolders() {
+        if (const char* dir = std::getenv("VYX_PROFILE_DIR"))
+            m_previousProfileDir = dir;
+        std::filesystem::create_directories(m_temp / "profile");
+        setenv("VYX_PROFILE_DIR", (m_temp / "profile").string().c_str(), 1);
         CMapFolders::SetBitmaps((m_temp / "Bitmaps").string().c_str());
         CMapFolders::SetInstall((m_temp / "Install").string().c_str());
         std::filesystem::create_directories(m_temp / "Bitmaps" / "map" / "Icons");
         std::filesystem::create_directories(m_temp / "Install" / "Map" / "CusIcons");
     }
+    ~MapFolders() {
+        if (m_previousProfileDir.empty())
+            unsetenv("VYX_PROFILE_DIR");
+        else
+            setenv("VYX_PROFILE_DIR", m_previousProfileDir.c_str(), 1);
+    }
+    MapFolders(const MapFolders&) = delete;
+    MapFolders& operator=(const MapFolders&) = delete;
     std::filesystem::path Icons() const { return m_temp / "Bitmaps" / "map" / "Icons"; }
     std::filesystem::path CustomIcons() const { return m_temp / "Install" / "Map" / "CusIcons"; }
     std::filesystem::path File(const std::string& name) const { return m_temp / name; }
@@ -111,8 +126,18 @@ public:
                                      50, 50, std::vector<BYTE>(2500, index))));
     }
 
+    // Points the map editor's profile at these folders, starting at `level`.
+    void WriteProfile(const char* level) const {
+        CProfile profile = CartolinProfile();
+        profile.WriteProfileString("Directories", "Bitmaps",
+                                   ((m_temp / "Bitmaps").string() + "\\").c_str());
+        profile.WriteProfileString("Directories", "Install", (m_temp / "Install").string().c_str());
+        profile.WriteProfileString("Level", "Level", level);
+    }
+
 private:
     TempFolder m_temp{"maps"};
+    std::string m_previousProfileDir;
 };
 
 } // namespace maptest

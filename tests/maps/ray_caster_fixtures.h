@@ -71,17 +71,24 @@ inline std::vector<std::uint8_t> Filled(std::uint8_t value, std::uint8_t keyAtFi
     return bits;
 }
 
+// The whole set of test textures in `folder`.
+inline void WriteTextures(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    auto write = [&](const std::string& name, const std::vector<std::uint8_t>& bits) {
+        WriteFile(folder / name, GreyBmp(64, 64, bits));
+    };
+    for (int k = 0; k < 9; ++k)
+        write("wall" + std::to_string(k) + ".bmp", Filled(static_cast<std::uint8_t>(10 + k)));
+    write("floor.bmp", Filled(30));
+    write("ceiling.bmp", Filled(31));
+    for (int i = 0; i < 31; ++i)
+        write("obj" + std::to_string(i) + ".bmp", Filled(static_cast<std::uint8_t>(40 + i), 1));
+    write("pal.bmp", Filled(0));
+}
+
 class TextureFolder {
 public:
-    TextureFolder() {
-        for (int k = 0; k < 9; ++k)
-            Write("wall" + std::to_string(k) + ".bmp", Filled(static_cast<std::uint8_t>(10 + k)));
-        Write("floor.bmp", Filled(30));
-        Write("ceiling.bmp", Filled(31));
-        for (int i = 0; i < 31; ++i)
-            Write("obj" + std::to_string(i) + ".bmp", Filled(static_cast<std::uint8_t>(40 + i), 1));
-        Write("pal.bmp", Filled(0));
-    }
+    TextureFolder() { WriteTextures(m_folder.Path()); }
     void Write(const std::string& name, const std::vector<std::uint8_t>& bits, int side = 64) {
         WriteFile(m_folder / name, GreyBmp(side, side, bits));
     }
