@@ -2,12 +2,16 @@
 // against the bare memory traffic of such a frame (memset, memcpy, a fill
 // in 2 x 2 blocks column by column) and against a plain reference caster
 // written here (float DDA, one float division a floor or ceiling sample, no
-// tables, no fixed point, no sprites). One run, medians of 9 repetitions.
+// tables, no fixed point, no sprites), standing in 16 open cells of the
+// sample keep's centre section facing 4 ways. One run, medians of 9
+// repetitions.
 // Goals: the engine at least 1.2 times the reference's frames per second,
 // and an engine frame within the time of 40 memsets of the frame.
 
+#include "maps/cartolin_doc.h"
+#include "maps/map_folders.h"
+#include "maps/map_tiles.h"
 #include "maps/ray_caster.h"
-#include "tests/maps/ray_caster_fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,35 +32,37 @@ constexpr int kHeight = 400;
 constexpr int kFrameBytes = kWidth * kHeight;
 constexpr int kRepetitions = 9;
 
-// A keep's hall: three wall kinds with windows, slits and doors, pillars,
-// tables, chests and an altar, as the map editor's building tiles give them.
-const char* const kSection = "000000030000000"
-                             "0.....0.......0"
-                             "0.B.B.R..N.N..3"
-                             "0.....0.......0"
-                             "00S0000..C.C..0"
-                             "0.....1111W1111"
-                             "6..A..1.......4"
-                             "0.....U..K....1"
-                             "0.....1.......7"
-                             "0000J01..F....1"
-                             "2.....1111Y1111"
-                             "2..H..2.......2"
-                             "5..I..X..G..D.8"
-                             "2.....2.......2"
-                             "2.L...2222V2222"
-                             "2..M..Z.......2"
-                             "2.....2..O.E..5"
-                             "2.\\...2.......2"
-                             "2..^..2..[..].2"
-                             "222222222222222";
+// The centre section of the sample keep, as its tiles set the grid codes.
+std::string KeepSection() {
+    const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample";
+    CMapFolders::SetBitmaps((sample / "CD" / "Bitmaps").string().c_str());
+    CMapFolders::SetInstall((sample / "Install").string().c_str());
+    CCartolinDoc keep;
+    const auto path = sample / "Install" / "Map" / "Saved" / "Saltmere Keep.map";
+    if (!keep.OnOpenDocument(path.string().c_str()))
+        return {};
+    std::string codes(CCartolinDoc::kCells, '.');
+    for (POSITION p = keep.m_listC.GetHeadPosition(); p;)
+        if (auto* pic = dynamic_cast<CPic*>(keep.m_listC.GetNext(p)))
+            if (pic->m_nCell >= 0 && pic->m_nCell < CCartolinDoc::kCells)
+                codes[static_cast<std::size_t>(pic->m_nCell)] = pic->m_cCode;
+    return codes;
+}
 
-// The cells the benchmark stands in: open ones spread over the section.
-std::vector<std::pair<int, int>> StandingCells() {
+bool IsOpen(char code) {
+    return !(code >= '0' && code <= '8') && !(code >= 'A' && code <= '_');
+}
+
+// The cells the benchmark stands in: 16 open ones spread over the section.
+std::vector<std::pair<int, int>> StandingCells(const std::string& section) {
+    std::vector<int> open;
+    for (int i = 0; i < static_cast<int>(section.size()); ++i)
+        if (IsOpen(section[static_cast<std::size_t>(i)]))
+            open.push_back(i);
     std::vector<std::pair<int, int>> cells;
-    for (int i = 0; i < 300 && cells.size() < 16; i += 7) {
-        if (kSection[i] == '.')
-            cells.emplace_back(64 * (i % 15 + 1) + 32, 64 * (i / 15 + 1) + 32);
+    for (std::size_t k = 0; k < 16 && !open.empty(); ++k) {
+        const int i = open[k * open.size() / 16];
+        cells.emplace_back(64 * (i % 15 + 1) + 32, 64 * (i / 15 + 1) + 32);
     }
     return cells;
 }
@@ -167,12 +174,16 @@ private:
 };
 
 void BM_Map3DFrame(benchmark::State& state) {
-    raytest::TextureFolder folder;
-    CRayCaster engine(CString(folder.Path().c_str()));
+    const std::string section = KeepSection();
+    if (section.empty()) {
+        state.SkipWithError("the sample keep could not be read");
+        return;
+    }
+    CRayCaster engine; // the sample textures
     engine.Init(CRayCaster::StandardWallFaces().data());
     engine.CreateSurface(CSize(kWidth, kHeight));
-    engine.SetGrid(CSize(15, 20), kSection);
-    const auto cells = StandingCells();
+    engine.SetGrid(CSize(15, 20), section.c_str());
+    const auto cells = StandingCells(section);
     std::vector<BYTE> frame(kFrameBytes), source(kFrameBytes, 7);
     ReferenceCaster reference(engine, frame.data());
     const int views = static_cast<int>(cells.size()) * 4;

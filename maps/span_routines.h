@@ -10,8 +10,10 @@
 // nothing against the frame: the caller keeps counts and offsets inside it.
 // Texture reads stop at the last texel (4095) when a column runs past it.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 // The renderer state, with the widths the arithmetic relies on.
@@ -199,9 +201,20 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
                 textureOffset = 4095;
             sample = texture[textureOffset];
         }
-        layout.Put(at, sample);
-        at += layout.up;
-        accumulator = static_cast<std::int16_t>(accumulator - 64);
+        if constexpr (std::is_same_v<Layout, SampleColumns>) {
+            // Samples one after another: the whole run of one texel at once.
+            const std::int16_t run = std::min<std::int16_t>(
+                static_cast<std::int16_t>(accumulator >> 6), static_cast<std::int16_t>(count - i));
+            for (std::int16_t k = 0; k < run; ++k)
+                at[k] = sample;
+            at += run;
+            i = static_cast<std::int16_t>(i + run - 1);
+            accumulator = static_cast<std::int16_t>(accumulator - 64 * run);
+        } else {
+            layout.Put(at, sample);
+            at += layout.up;
+            accumulator = static_cast<std::int16_t>(accumulator - 64);
+        }
     }
     return 0;
 }
