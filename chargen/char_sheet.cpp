@@ -1,6 +1,8 @@
 #include "chargen/char_sheet.h"
 
+#include "chargen/ability_method_page.h"
 #include "chargen/combination_page.h"
+#include "chargen/comp_page.h"
 #include "chargen/method_page.h"
 #include "chargen/movement_table.h"
 #include "chargen/name_page.h"
@@ -77,6 +79,10 @@ CPPOne* CPSheet::MethodPage() const {
 
 CPPChar1* CPSheet::CombinationPage() const {
     return dynamic_cast<CPPChar1*>(PageAt(kPageCombination));
+}
+
+CPPComp* CPSheet::CompPage() const {
+    return dynamic_cast<CPPComp*>(PageAt(kPageMethod7));
 }
 
 CPPChar2* CPSheet::NamePage() const {
@@ -270,7 +276,7 @@ void CPSheet::Activate(int page, int backLink) {
         target->SetBackLink(backLink);
 }
 
-void CPSheet::RunCopy(CopyOp op, int) {
+void CPSheet::RunCopy(CopyOp op, int sourcePage) {
     switch (op) {
     case CopyOp::kChar1ToName: {
         CPPChar1* from = CombinationPage();
@@ -279,6 +285,25 @@ void CPSheet::RunCopy(CopyOp op, int) {
             to->ReceiveCombination(from->m_chosenScores, from->m_nExceptional, from->m_strRace,
                                    from->m_strClass, from->m_nRace, from->m_nClassCount,
                                    from->m_classes, std::max(from->m_nChosen, 0), from->m_nPicture);
+        break;
+    }
+    case CopyOp::kCompToName: {
+        CPPComp* from = CompPage();
+        CPPChar2* to = NamePage();
+        if (from && to)
+            to->ReceiveCombination(from->m_scores, from->m_nExceptional, from->m_strRace,
+                                   from->m_strClass, from->m_nRace, from->m_nClassCount,
+                                   from->m_classes, std::max(from->m_nChosen, 0), from->m_nPicture);
+        break;
+    }
+    case CopyOp::kScoresToChar1: {
+        auto* from = dynamic_cast<CAbilityMethodPage*>(PageAt(sourcePage));
+        CPPChar1* to = CombinationPage();
+        if (from && to) {
+            to->SetRolledScores(from->m_committedScores);
+            if (to->GetSafeHwnd())
+                to->UpdateData(FALSE);
+        }
         break;
     }
     default:
@@ -312,6 +337,18 @@ void CPSheet::RunCall(PageCall call, int page) {
     case PageCall::kExchangeFromControls:
         if (target && target->GetSafeHwnd())
             target->UpdateData(TRUE);
+        break;
+    case PageCall::kCommitScores:
+        if (auto* method = dynamic_cast<CAbilityMethodPage*>(target))
+            method->CommitScores();
+        break;
+    case PageCall::kResetSelection:
+        if (CPPComp* comp = CompPage())
+            comp->ResetSelection();
+        break;
+    case PageCall::kCommitCombination:
+        if (CPPComp* comp = CompPage())
+            comp->CommitCombination();
         break;
     case PageCall::kRollDefaults:
         if (CPPChar2* name = NamePage())

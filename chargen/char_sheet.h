@@ -26,6 +26,7 @@ inline constexpr UINT IDC_SHEET_CANCEL = 720;
 class CPPOne;
 class CPPChar1;
 class CPPChar2;
+class CPPComp;
 
 class CPSheet : public CWizardSheet, public INextButtonSheet {
 public:
@@ -45,6 +46,7 @@ public:
     CPPOne* MethodPage() const;
     CPPChar1* CombinationPage() const;
     CPPChar2* NamePage() const;
+    CPPComp* CompPage() const;
 
     // INextButtonSheet: TRUE enables Next, FALSE disables it, any other value does nothing.
     void EnableNext(int flag) override;

@@ -7,7 +7,6 @@
 #include "platform/ui/app.h"
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 
 using namespace chargen;
@@ -24,9 +23,6 @@ struct HelpColumn {
 const HelpColumn kHelpColumns[kRaceCount] = {{30, 141, 141, 99},  {155, 280, 305, 19},
                                              {285, 414, 414, 99}, {419, 535, 535, 99},
                                              {542, 658, 695, 10}, {659, 773, 773, 99}};
-
-const int kFullWindowTopics[] = {1073, 1075, 1077, 1090, 1118, 1119, 1120, 1123, 1129, 1130,
-                                 1131, 1132, 1137, 1257, 1260, 1263, 1264, 1265, 1266, 1267};
 
 DialogTemplate Char1Template() {
     DialogTemplate t = PageTemplate(IDD_PPCHAR1);
@@ -80,10 +76,7 @@ void CPPChar1::DoDataExchange(CDataExchange* dx) {
 BOOL CPPChar1::OnInitDialog() {
     CMyPage::OnInitDialog();
     RadioGroupEntry(0) = &m_comboButtons[0];
-    // Seeded with the milliseconds of the time of day.
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    vyx::SeedRandom(static_cast<unsigned>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000));
+    SeedFromMilliseconds();
     return TRUE;
 }
 
@@ -123,28 +116,14 @@ CDigitButton& CPPChar1::ExceptionalDisplay(int race) {
 void CPPChar1::OnShowWindow(BOOL show, UINT status) {
     CMyPage::OnShowWindow(show, status);
     if (!show) {
-        for (CRadioDibButton& button : m_comboButtons) {
-            if (button.GetSafeHwnd())
-                button.DestroyWindow();
-        }
+        DestroyCombinationButtons(m_comboButtons);
         m_nRedraw = 0;
         return;
     }
-    for (int k = 0; k < kCombinationCount; ++k) {
-        const layout::Box place = layout::CombinationButton(k);
-        CRadioDibButton& button = m_comboButtons[k];
-        button.m_smallFaces = 1;
-        button.Create("", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
-                      CRect(place.left, place.top, place.right, place.bottom), this,
-                      static_cast<UINT>(kFirstCombinationButton + k));
-    }
+    CreateCombinationButtons(*this, m_comboButtons, layout::CombinationButton);
     ComputeAllowedCombos();
     SetBackground(m_strBackgroundName);
-    m_rollButton.SetUpFace(vyx::kGemUp);
-    m_rollButton.SetDownFace(vyx::kGemDown);
-    m_rollButton.SetAltFace(vyx::kGemAlternate);
-    m_rollButton.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap, vyx::kSizingBitmap);
-    m_rollButton.SizeToContent();
+    DressRollDiceButton(m_rollButton);
     MoveDoubled(&m_rollButton, 185, 204);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

@@ -74,6 +74,12 @@ Scores AdjustedScores(int race, const Scores& rolled);
 // every adjusted score at least the combination's adjusted-score minimum).
 bool CombinationAllowed(int index, const Scores& rolled);
 
+// The help topics that both combination pages open as a full help window
+// rather than a pop-up.
+inline constexpr int kFullWindowTopics[] = {1073, 1075, 1077, 1090, 1118, 1119, 1120,
+                                            1123, 1129, 1130, 1131, 1132, 1137, 1257,
+                                            1260, 1263, 1264, 1265, 1266, 1267};
+
 // Pictures 0 to 5 are the races, 6 to 36 the class pictures of the combinations.
 // Each has a numbered bitmap resource of the program (551 to 587).
 int PictureResource(int picture);

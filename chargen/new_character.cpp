@@ -2,6 +2,12 @@
 
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
+#include "chargen/comp_page.h"
+#include "chargen/method2_page.h"
+#include "chargen/method3_page.h"
+#include "chargen/method4_page.h"
+#include "chargen/method5_page.h"
+#include "chargen/method6_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
 
@@ -10,9 +16,18 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     CPSheet sheet("Thalondar - Generate New Character", nullptr, 0, document);
     CPPOne methods;
     CPPChar1 combinations;
+    CPPMeth2 method2;
+    CPPMeth3 method3;
+    CPPMeth4 method4;
+    CPPMeth5 method5;
+    CPPMeth6 method6;
+    CPPComp comp;
     CPPChar2 name;
     sheet.SetSlot(chargen::kPageMethod, &methods);
     sheet.SetSlot(chargen::kPageCombination, &combinations);
+    CMyPage* methodPages[] = {&method2, &method3, &method4, &method5, &method6, &comp};
+    for (int page = chargen::kPageMethod2; page <= chargen::kPageMethod7; ++page)
+        sheet.SetSlot(page, methodPages[page - chargen::kPageMethod2]);
     sheet.SetSlot(chargen::kPageName, &name);
     sheet.AddSlottedPages();
     sheet.DoModal();

@@ -36,4 +36,12 @@ Box CombinationButton(int k) {
     return {2 * x, 2 * y, 2 * x + 14, 2 * y + 14};
 }
 
+Box Method7Button(int k) {
+    static const int kX[kRaceCount] = {9, 71, 133, 199, 267, 328};
+    const int race = CombinationAt(k).race;
+    const int row = CombinationRow(k);
+    const int y = 37 + row * (race == kHalfElf ? 9 : 10);
+    return {2 * kX[race], 2 * y, 2 * kX[race] + 14, 2 * y + 14};
+}
+
 } // namespace chargen::layout

@@ -43,4 +43,81 @@ Box CombinationButton(int k);
 // Its row number within its race.
 int CombinationRow(int k);
 
+// A right-click help region of a page: its topic and rectangle in pixels.
+struct HelpRegion {
+    int topic;
+    Box box;
+};
+
+// The ability-score method pages. Their help regions, in the order each
+// page adds them, also tell the generator where to letter the rows, the
+// headings and the buttons' names.
+inline constexpr const char* kAbilityNames[6] = {"Strength",     "Dexterity", "Constitution",
+                                                 "Intelligence", "Wisdom",    "Charisma"};
+inline constexpr HelpRegion kMethod2Regions[] = {
+    {1402, {315, 0, 435, 28}},    {1403, {148, 9, 575, 86}},    {1403, {49, 92, 504, 443}},
+    {1009, {650, 0, 772, 53}},    {1404, {518, 90, 742, 140}},  {1405, {518, 150, 742, 200}},
+    {1406, {518, 212, 742, 260}}, {1407, {518, 278, 742, 325}}, {1408, {518, 340, 742, 395}},
+    {1409, {518, 400, 742, 465}}};
+inline constexpr HelpRegion kMethod3Regions[] = {
+    {1416, {315, 0, 425, 22}},    {1417, {120, 19, 568, 73}},   {1418, {35, 77, 180, 440}},
+    {1404, {370, 80, 625, 125}},  {1405, {370, 140, 625, 185}}, {1406, {370, 200, 625, 245}},
+    {1407, {370, 260, 625, 307}}, {1408, {370, 327, 625, 373}}, {1409, {370, 390, 625, 436}},
+    {1009, {625, 0, 773, 55}},    {1221, {630, 415, 773, 475}}};
+inline constexpr HelpRegion kMethod4Regions[] = {
+    {1427, {320, 0, 428, 21}},    {1417, {127, 15, 566, 71}},   {1427, {0, 75, 138, 438}},
+    {1427, {224, 75, 348, 438}},  {1404, {445, 85, 660, 125}},  {1405, {445, 140, 660, 185}},
+    {1406, {445, 200, 660, 247}}, {1407, {445, 263, 660, 308}}, {1408, {445, 326, 660, 375}},
+    {1409, {445, 390, 660, 437}}, {1009, {630, 0, 773, 55}},    {1221, {630, 420, 773, 475}}};
+inline constexpr HelpRegion kMethod5Regions[] = {
+    {1438, {335, 0, 430, 25}},    {1439, {125, 20, 565, 75}},   {1438, {0, 76, 245, 440}},
+    {1404, {375, 80, 625, 127}},  {1405, {375, 139, 625, 185}}, {1406, {375, 198, 625, 247}},
+    {1407, {375, 263, 625, 308}}, {1408, {375, 326, 625, 374}}, {1409, {375, 391, 625, 438}},
+    {1009, {636, 0, 773, 53}},    {1221, {637, 420, 773, 475}}};
+inline constexpr HelpRegion kMethod6Regions[] = {
+    {1449, {332, 0, 437, 25}},    {1439, {63, 0, 660, 90}},     {1449, {0, 80, 65, 470}},
+    {1451, {275, 83, 630, 470}},  {1404, {110, 105, 265, 148}}, {1405, {110, 162, 265, 208}},
+    {1406, {110, 220, 265, 270}}, {1407, {110, 285, 265, 330}}, {1408, {110, 347, 265, 395}},
+    {1409, {110, 412, 265, 460}}, {1009, {663, 0, 773, 52}},    {1221, {635, 420, 773, 476}}};
+
+// Method 2: rows (pixel tops) of the selectors, displays and dice; columns.
+inline constexpr int kMethod2SelectorY[6] = {104, 166, 228, 290, 352, 414};
+inline constexpr int kMethod2SelectorX[2] = {190, 430};
+inline constexpr int kMethod2DisplayY[6] = {108, 170, 232, 294, 356, 418};
+inline constexpr int kMethod2TotalX[2] = {220, 460};
+inline constexpr int kMethod2ScoreX = 695;
+inline constexpr int kMethod2DieY[6] = {95, 157, 219, 281, 343, 405};
+inline constexpr int kMethod2DieX[6] = {50, 90, 130, 295, 335, 375};
+// Methods 3 to 6: the rows of the chips and slots (pixel tops).
+inline constexpr int kChipRowY[6] = {88, 150, 212, 274, 336, 398};
+inline constexpr int kMethod3DieY[6] = {82, 142, 201, 266, 330, 393};
+inline constexpr int kMethod3DieX[3] = {50, 95, 140};
+inline constexpr int kMethod3ChipX = 232, kMethod3SlotX = 580;
+inline constexpr int kMethod4DieY[6] = {80, 142, 204, 266, 328, 390};
+inline constexpr int kMethod4DieX[6] = {19, 59, 99, 229, 269, 309};
+inline constexpr int kMethod4ChipX[2] = {174, 400};
+inline constexpr int kMethod4SlotX = 618;
+inline constexpr int kMethod5DieY[6] = {82, 142, 203, 266, 330, 392};
+inline constexpr int kMethod5DieX[4] = {50, 100, 150, 200};
+inline constexpr int kMethod5ChipX = 290, kMethod5SlotX = 580;
+// Method 6: the dice column, the ability slots and each ability's die slots.
+inline constexpr int kMethod6DiceX = 24;
+inline constexpr int kMethod6DiceY[7] = {110, 162, 214, 266, 318, 370, 422};
+inline constexpr int kMethod6SlotX = 286;
+inline constexpr int kMethod6RowY[6] = {110, 172, 234, 296, 358, 420};
+inline constexpr int kMethod6DieSlotX[7] = {430, 480, 530, 580, 630, 680, 730};
+
+// Method 7: combination k's button (14 by 14), the score cells, and the
+// help regions of the race headers and the ability labels.
+Box Method7Button(int k);
+inline constexpr int kMethod7ScoreX = 695;
+inline constexpr int kMethod7ScoreY[6] = {316, 340, 364, 388, 412, 436};
+inline constexpr HelpRegion kMethod7Headers[6] = {
+    {1072, {0, 0, 100, 69}},   {1078, {101, 0, 220, 69}}, {1075, {221, 0, 344, 69}},
+    {1077, {345, 0, 499, 69}}, {1074, {500, 0, 623, 69}}, {1073, {624, 0, 773, 69}}};
+inline constexpr HelpRegion kMethod7Abilities[6] = {
+    {1404, {615, 315, 755, 334}}, {1405, {615, 335, 755, 359}}, {1406, {615, 360, 755, 381}},
+    {1407, {615, 382, 755, 405}}, {1408, {615, 406, 755, 428}}, {1409, {615, 429, 755, 453}}};
+inline constexpr Box kMethod7RollDice = {391, 450, 505, 472};
+
 } // namespace chargen::layout

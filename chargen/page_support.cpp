@@ -3,7 +3,10 @@
 #include "kit/wizard_sheet.h"
 #include "platform/ui/help_engine.h"
 
+#include "platform/ui/picture_resources.h"
+
 #include <algorithm>
+#include <chrono>
 
 namespace chargen {
 
@@ -34,6 +37,39 @@ void OpenPageHelp(CMyPage& page, int topic, std::span<const int> fullWindowTopic
                       fullWindowTopics.end();
     WinHelp(&page, vyx::ProgramHelpFilePath(), full ? HELP_CONTEXT : HELP_CONTEXTPOPUP,
             static_cast<DWORD_PTR>(topic));
+}
+
+void SeedFromMilliseconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
+                                1000));
+}
+
+void CreateCombinationButtons(CWnd& page, CombinationButtons& buttons,
+                              layout::Box (*place)(int k)) {
+    for (int k = 0; k < kCombinationCount; ++k) {
+        const layout::Box at = place(k);
+        CRadioDibButton& button = buttons[k];
+        button.m_smallFaces = 1;
+        button.Create("", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
+                      CRect(at.left, at.top, at.right, at.bottom), &page,
+                      static_cast<UINT>(kFirstCombinationButton + k));
+    }
+}
+
+void DestroyCombinationButtons(CombinationButtons& buttons) {
+    for (CRadioDibButton& button : buttons) {
+        if (button.GetSafeHwnd())
+            button.DestroyWindow();
+    }
+}
+
+void DressRollDiceButton(CDibButton& button) {
+    button.SetUpFace(vyx::kGemUp);
+    button.SetDownFace(vyx::kGemDown);
+    button.SetAltFace(vyx::kGemAlternate);
+    button.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap, vyx::kSizingBitmap);
+    button.SizeToContent();
 }
 
 } // namespace chargen

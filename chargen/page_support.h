@@ -3,6 +3,8 @@
 // control at twice the coordinates given, and the right-click help that sets
 // both palette counters before it opens a topic.
 
+#include "chargen/combinations.h"
+#include "chargen/page_layouts.h"
 #include "kit/my_page.h"
 #include "platform/ui/dialog.h"
 
@@ -25,5 +27,16 @@ void MoveDoubled(CWnd* window, int x, int y);
 // page's and its sheet's palette counters are set to 2, so the two palette
 // notifications the help window causes do not repaint them.
 void OpenPageHelp(CMyPage& page, int topic, std::span<const int> fullWindowTopics = {});
+
+// Seeds the generator with the milliseconds of the time of day.
+void SeedFromMilliseconds();
+
+// The combination pages' gems: created visible at `place(k)` with the ids
+// 3224 + k, and destroyed.
+using CombinationButtons = CRadioDibButton[kCombinationCount];
+void CreateCombinationButtons(CWnd& page, CombinationButtons& buttons, layout::Box (*place)(int k));
+void DestroyCombinationButtons(CombinationButtons& buttons);
+// The Roll Dice gem of the combination pages, sized by the sizing picture.
+void DressRollDiceButton(CDibButton& button);
 
 } // namespace chargen

@@ -5,6 +5,12 @@
 
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
+#include "chargen/comp_page.h"
+#include "chargen/method2_page.h"
+#include "chargen/method3_page.h"
+#include "chargen/method4_page.h"
+#include "chargen/method5_page.h"
+#include "chargen/method6_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
 #include "kit/program_services.h"
@@ -58,7 +64,9 @@ protected:
         m_previousHelp = vyx::SetHelp(m_help);
         RegisterChargenPictures();
         std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
-        for (const char* name : {"PPOne.BMP", "PPChr1.BMP", "Stats1.BMP", "Stats1a.BMP"})
+        for (const char* name :
+             {"PPOne.BMP", "PPChr1.BMP", "Stats1.BMP", "Stats1a.BMP", "PPChr2.BMP", "PPChr3.BMP",
+              "PPChr4.BMP", "PPChr5.BMP", "PPChr6.BMP", "PPChr7.BMP"})
             WritePicture(name, 774, 476);
         WritePicture("PlayScrn.bmp", 800, 560);
     }
@@ -74,12 +82,19 @@ protected:
         WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
     }
 
-    // The sheet with pages 0, 1 and 8, as the main screen builds it.
-    void MakeSheet() {
+    // The sheet with pages 0, 1 and 8 (and, with `methodPages`, 2 to 7), as
+    // the main screen builds it.
+    void MakeSheet(bool methodPages = false) {
         m_sheet =
             std::make_unique<CPSheet>("Thalondar - Generate New Character", nullptr, 0, m_document);
         m_sheet->SetSlot(chargen::kPageMethod, &m_methods);
         m_sheet->SetSlot(chargen::kPageCombination, &m_combinations);
+        if (methodPages) {
+            CMyPage* pages[] = {&m_method2, &m_method3, &m_method4,
+                                &m_method5, &m_method6, &m_comp};
+            for (int page = chargen::kPageMethod2; page <= chargen::kPageMethod7; ++page)
+                m_sheet->SetSlot(page, pages[page - chargen::kPageMethod2]);
+        }
         m_sheet->SetSlot(chargen::kPageName, &m_name);
         m_sheet->AddSlottedPages();
     }
@@ -123,5 +138,11 @@ protected:
     CPPOne m_methods;
     CPPChar1 m_combinations;
     CPPChar2 m_name;
+    CPPMeth2 m_method2;
+    CPPMeth3 m_method3;
+    CPPMeth4 m_method4;
+    CPPMeth5 m_method5;
+    CPPMeth6 m_method6;
+    CPPComp m_comp;
     std::unique_ptr<CPSheet> m_sheet;
 };
