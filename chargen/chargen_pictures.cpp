@@ -50,9 +50,9 @@ QImage DieFace(int pips, bool dropped) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body(2, 4, width - 5, height - 9);
     p.setPen(QPen(QColor(30, 20, 10), 1.5));
-    p.setBrush(dropped ? QColor(110, 96, 80) : QColor(236, 226, 200));
+    p.setBrush(dropped ? QColor(150, 136, 116) : QColor(236, 226, 200));
     p.drawRoundedRect(body, 6, 6);
-    const QColor pip = dropped ? QColor(60, 50, 40) : QColor(40, 24, 16);
+    const QColor pip = dropped ? QColor(70, 56, 44) : QColor(40, 24, 16);
     p.setPen(Qt::NoPen);
     p.setBrush(pip);
     const double l = body.left() + body.width() * 0.25, c = body.center().x(),

@@ -3,7 +3,8 @@
 // "PlayScrn.bmp" with a word beside each of its buttons, and the backgrounds
 // of the method page ("PPOne.BMP"), the combination page ("PPChr1.BMP", the
 // class text of each combination beside its button) and the name page
-// ("Stats1.BMP", and "Stats1a.BMP" with the ranger skills). Every label
+// ("Stats1.BMP", and "Stats1a.BMP" with the ranger skills), and those of
+// the pages of methods 2 to 7 ("PPChr2.BMP" to "PPChr7.BMP"). Every label
 // stands where the page's own layout puts its button or display.
 
 #include "chargen/combinations.h"
@@ -13,6 +14,9 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -156,6 +160,139 @@ QImage NamePage(bool ranger) {
     return image;
 }
 
+void Paragraph(QPainter& painter, const char* text, const QRect& box, int size = 12) {
+    painter.setFont(SerifFont(size, false, true));
+    painter.setPen(kDimInk);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     QString::fromLatin1(text));
+}
+
+// The six ability names, each at the left of its row's box.
+void AbilityRows(QPainter& painter, const int (&rowTops)[6], int left, int right, int height = 22) {
+    for (int a = 0; a < 6; ++a)
+        Label(painter, layout::kAbilityNames[a], left, rowTops[a], right, rowTops[a] + height, 15);
+}
+
+// A gem button's name to its left: the gem stands at (x, y), 24 pixels square.
+void ButtonName(QPainter& painter, const char* name, int x, int y) {
+    Label(painter, name, x - 62, y, x - 4, y + 24, 15);
+}
+
+struct MethodText {
+    const char* title;
+    const char* explanation;
+};
+
+// A method page: its title and explanation in the first two help regions,
+// the ability names, Roll and (unless `resetY` is 0) Reset.
+QImage MethodBackground(const MethodText& text, std::span<const layout::HelpRegion> regions,
+                        const int (&rowTops)[6], int namesLeft, int namesRight, int rollX,
+                        int resetY) {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const layout::Box& title = regions[0].box;
+    Label(painter, text.title, title.left, title.top + 2, title.right, title.bottom + 6, 22);
+    const layout::Box& line = regions[1].box;
+    Paragraph(painter, text.explanation,
+              QRect(line.left, std::max(line.top, title.bottom + 6), line.right - line.left,
+                    line.bottom - std::max(line.top, title.bottom + 6)));
+    AbilityRows(painter, rowTops, namesLeft, namesRight);
+    ButtonName(painter, "Roll", rollX, 14);
+    if (resetY)
+        ButtonName(painter, "Reset", 650, resetY);
+    return image;
+}
+
+QImage Method2Page() {
+    QImage image = MethodBackground(
+        {"Method 2", "Three dice are rolled twice for every ability and the higher total is "
+                     "kept. Press the other gem of a row to keep the other total."},
+        layout::kMethod2Regions, layout::kMethod2DisplayY, 518, 690, 662, 0);
+    QPainter painter(&image);
+    Label(painter, "First Roll", 50, 74, 250, 92, 14);
+    Label(painter, "Second Roll", 295, 74, 495, 92, 14);
+    Label(painter, "Score", 690, 84, 760, 102, 14);
+    return image;
+}
+
+QImage Method3Page() {
+    QImage image = MethodBackground(
+        {"Method 3", "Three dice are rolled six times. Drag each total onto the ability you "
+                     "wish it to be."},
+        layout::kMethod3Regions, layout::kChipRowY, 370, 575, 650, 434);
+    QPainter painter(&image);
+    Label(painter, "Dice", 50, 60, 180, 78, 14);
+    Label(painter, "Totals", 226, 64, 300, 82, 14);
+    Label(painter, "Scores", 572, 64, 640, 82, 14);
+    return image;
+}
+
+QImage Method4Page() {
+    QImage image = MethodBackground(
+        {"Method 4", "Twelve totals of three dice, the highest first: right column from the top, "
+                     "then the left. Drag six of them onto your abilities."},
+        layout::kMethod4Regions, layout::kChipRowY, 445, 612, 650, 436);
+    QPainter painter(&image);
+    Label(painter, "Dice", 19, 58, 150, 76, 14);
+    Label(painter, "Dice", 229, 58, 360, 76, 14);
+    Label(painter, "Scores", 606, 64, 680, 82, 14);
+    return image;
+}
+
+QImage Method5Page() {
+    QImage image = MethodBackground(
+        {"Method 5", "Four dice for each of six values; the lowest die, crossed out, is dropped. "
+                     "Drag the values onto the abilities of your choice."},
+        layout::kMethod5Regions, layout::kChipRowY, 375, 575, 650, 436);
+    QPainter painter(&image);
+    Label(painter, "Four Dice", 50, 60, 240, 78, 14);
+    Label(painter, "Values", 280, 64, 350, 82, 14);
+    Label(painter, "Scores", 572, 64, 640, 82, 14);
+    return image;
+}
+
+QImage Method6Page() {
+    QImage image = MethodBackground(
+        {"Method 6", "Every ability begins at 8. Drag the seven dice one at a time onto the "
+                     "abilities; none may rise above 18."},
+        layout::kMethod6Regions, layout::kMethod6RowY, 110, 280, 670, 438);
+    QPainter painter(&image);
+    Label(painter, "Dice", 18, 84, 80, 102, 14);
+    Label(painter, "Dice placed", 430, 84, 620, 102, 14);
+    return image;
+}
+
+QImage Method7Page() {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (int race = 0; race < chargen::kRaceCount; ++race) {
+        const layout::Box& b = layout::kMethod7Headers[race].box;
+        Label(painter, chargen::RaceAt(race).name, b.left + 6, 44, b.right, 66, 15);
+    }
+    for (int k = 0; k < chargen::kCombinationCount; ++k) {
+        const layout::Box b = layout::Method7Button(k);
+        // The class text runs to the next race's column, further for the last rows.
+        int right = b.right + 106;
+        if (chargen::CombinationAt(k).race == chargen::kHalfElf && k >= 27)
+            right = b.right + 150;
+        Label(painter, chargen::CombinationAt(k).classText, b.right + 3, b.top - 1, right,
+              b.bottom + 1, 11);
+    }
+    Label(painter, "Method 7", 12, 6, 150, 36, 22);
+    Paragraph(painter,
+              "Choose a race and class first: the dice then roll scores that suit it, never below "
+              "what the class demands.",
+              QRect(160, 6, 600, 30), 12);
+    for (int a = 0; a < 6; ++a) {
+        const int top = layout::kMethod7ScoreY[a];
+        Label(painter, layout::kAbilityNames[a], 600, top - 5, 690, top + 15, 13);
+    }
+    Label(painter, "Roll Dice", 396, 410, 500, 432, 15);
+    return image;
+}
+
 void WriteChargenPictures(const datagen::Folders& folders) {
     datagen::picture::EnsureGuiApplication();
     const CString bitmaps = folders.cd + "/Bitmaps";
@@ -165,6 +302,12 @@ void WriteChargenPictures(const datagen::Folders& folders) {
     Write(bitmaps, "PPChr1.BMP", CombinationPage());
     Write(bitmaps, "Stats1.BMP", NamePage(false));
     Write(bitmaps, "Stats1a.BMP", NamePage(true));
+    Write(bitmaps, "PPChr2.BMP", Method2Page());
+    Write(bitmaps, "PPChr3.BMP", Method3Page());
+    Write(bitmaps, "PPChr4.BMP", Method4Page());
+    Write(bitmaps, "PPChr5.BMP", Method5Page());
+    Write(bitmaps, "PPChr6.BMP", Method6Page());
+    Write(bitmaps, "PPChr7.BMP", Method7Page());
 }
 
 datagen::RegisterGenerator registerChargenPictures("new-character sheet pictures",

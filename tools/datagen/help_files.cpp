@@ -19,6 +19,7 @@
 #include "tools/datagen/generator.h"
 
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -192,6 +193,19 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         Require(programFile, topic, "the new-character sheet's region");
     for (const auto& button : chargen::layout::kMethodButtons)
         Require(programFile, button.topic, "the method page's region");
+    for (auto regions :
+         {std::span<const chargen::layout::HelpRegion>(chargen::layout::kMethod2Regions),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kMethod3Regions),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kMethod4Regions),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kMethod5Regions),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kMethod6Regions),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kMethod7Headers),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kMethod7Abilities)}) {
+        for (const auto& region : regions)
+            Require(programFile, region.topic, "a method page's region");
+    }
+    for (int topic : {5004, 1389, 1009})
+        Require(programFile, topic, "the method 7 page's region");
     for (int topic : {1721, 1722, 1723, 1724, 1725, 1726, 1727, 1728, 1729, 3292})
         Require(programFile, topic, "the character library's region");
     for (int topic : {999203, 999213, 999214, 999215, 999216})

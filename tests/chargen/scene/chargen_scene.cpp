@@ -4,11 +4,18 @@
 //   chargen_scene CD_FOLDER OUT_FOLDER
 //
 // It walks method 1 from the method page to the combination page and the
-// name page, and shows the manage-multiples dialog for a stack of 12.
+// name page, shows the pages of methods 2 to 7 with values placed, and the
+// manage-multiples dialog for a stack of 12.
 
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
+#include "chargen/comp_page.h"
 #include "chargen/manage_multiples_dialog.h"
+#include "chargen/method2_page.h"
+#include "chargen/method3_page.h"
+#include "chargen/method4_page.h"
+#include "chargen/method5_page.h"
+#include "chargen/method6_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
 #include "kit/program_services.h"
@@ -79,8 +86,17 @@ int main(int argc, char** argv) {
     CPPOne methods;
     CPPChar1 combinations;
     CPPChar2 name;
+    CPPMeth2 method2;
+    CPPMeth3 method3;
+    CPPMeth4 method4;
+    CPPMeth5 method5;
+    CPPMeth6 method6;
+    CPPComp comp;
     sheet.SetSlot(0, &methods);
     sheet.SetSlot(1, &combinations);
+    CMyPage* methodPages[] = {&method2, &method3, &method4, &method5, &method6, &comp};
+    for (int page = 2; page <= 7; ++page)
+        sheet.SetSlot(page, methodPages[page - 2]);
     sheet.SetSlot(8, &name);
     sheet.AddSlottedPages();
     runner->action = [&](CDialog&) {
@@ -96,6 +112,39 @@ int main(int argc, char** argv) {
         }
         sheet.OnNext();
         Snap("chargen-page-8-name");
+
+        // The method pages, each with some of its values placed (the kit's drop).
+        const int slotIds[6] = {1026, 1133, 1034, 1056, 1111, 1100};
+        auto choose = [&](int method) {
+            while (sheet.m_nCurPage != 0)
+                sheet.OnBack();
+            methods.m_nMethod = method - 1;
+            sheet.OnNext();
+        };
+        auto place = [&](CMyPage& page, int chip, int slot) {
+            page.m_rolled.OnDrop(page, slot, &chip);
+        };
+        choose(2);
+        Snap("chargen-page-2-method2");
+        choose(3);
+        for (int a = 0; a < 4; ++a)
+            place(method3, CPPMeth3::kChipIds[a], slotIds[a]);
+        Snap("chargen-page-3-method3");
+        choose(4);
+        for (int a = 0; a < 4; ++a)
+            place(method4, CPPMeth4::kChipIds[6 + a], slotIds[a]);
+        Snap("chargen-page-4-method4");
+        choose(5);
+        for (int a = 0; a < 6; ++a)
+            place(method5, CPPMeth5::kChipIds[a], slotIds[5 - a]);
+        Snap("chargen-page-5-method5");
+        choose(6);
+        for (int i = 0; i < 5; ++i)
+            place(method6, CPPMeth6::kDiceChipIds[i], slotIds[i % 3]);
+        Snap("chargen-page-6-method6");
+        choose(7);
+        comp.PickCombination(30); // Half-Elf Fighter/Mage
+        Snap("chargen-page-7-method7");
         sheet.OnCancelButton();
     };
     sheet.DoModal();
