@@ -41,9 +41,9 @@ TEST_F(EngineTest, ProtectionRings) {
     m_engine.m_forcedRow = 19;
     vyx::ScriptRandom({Face(98)});
     EXPECT_EQ(m_engine.GenerateRing(), 6000);
-    EXPECT_EQ(Items(), (Lines{"2000 XP Rings: Ring of Protection  +2, 5-foot radius protection",
-                              "1000 XP Rings: RingB 1Ring of Protection +1",
-                              "6000 XP Rings: Ring of Protection  +6 on AC, +1 to saving throws"}));
+    EXPECT_EQ(Items(), (Lines{"2000 XP Rings: Ring of Protection +2, 5-foot radius protection",
+                              "1000 XP Rings: Ring of Protection +1",
+                              "6000 XP Rings: Ring of Protection +6 on AC, +1 to saving throws"}));
     EXPECT_EQ(Values(), (Lines{"19", "1", "19"}));
 }
 

@@ -210,14 +210,10 @@ int CTreasureEngine::GenerateRing() {
         bonusText = bonus.text;
         xp = bonus.xp;
     }
-    CString line;
-    if (table == kRingA)
-        line = FormatMagicItemLine(
-            protection ? CString("Ring of Protection ") + bonusText : t.RowText(row), "Rings", xp);
-    else
-        line = FormatMagicItemLine(t.RowText(row), "Rings", xp) +
-               (protection ? CString("Ring of Protection") + bonusText : CString());
-    AddLine(line, IntToText(t.RowValue(row)));
+    // The rolled bonus names a protection ring in either table; the row's own text would
+    // name a fixed bonus the roll may contradict.
+    const CString name = protection ? CString("Ring of Protection") + bonusText : t.RowText(row);
+    AddLine(FormatMagicItemLine(name, "Rings", xp), IntToText(t.RowValue(row)));
     RingDetail(table, row);
     return xp;
 }
