@@ -367,7 +367,10 @@ TEST_F(RunevalTest, AltKeysRunTheirCommandsUnlessTheMainScreenNarrates) {
 TEST_F(RunevalTest, RightClickOnATopicOpensItsHelpPopUp) {
     RecordingView* view = StartMainScreen();
     ASSERT_NE(view, nullptr);
-    vyx::PumpMessages(); // the view's focus on activation comes before any click
+    // The view's focus on activation comes before any click; under load it may take more
+    // than one round of events.
+    for (int round = 0; round < 50 && !view->GetSafeHwnd()->hasFocus(); ++round)
+        vyx::PumpMessages();
 
     vyx::test::RightClick(view, CPoint(180, 192)); // the words "Generate New Character"
     vyx::test::RightClick(view->GetGem(0));        // the gem passes it on
