@@ -27,12 +27,25 @@ public:
         return printer;
     }
     PrinterMetrics Metrics(const PrintSettings&) override { return metrics; }
-    std::shared_ptr<CDC> CreateDC(const PrintSettings&) override {
+    std::shared_ptr<CDC> CreateDC(const PrintSettings& printer) override {
+        printers.push_back(printer);
         devices.push_back(std::make_shared<CRecordingDC>(metrics));
         return devices.back();
     }
 
+    int RunSetup(PrintSettings& printer) override {
+        if (setups.empty()) {
+            ADD_FAILURE() << "unexpected print setup";
+            return IDCANCEL;
+        }
+        printer = setups.front();
+        setups.pop_front();
+        return IDOK;
+    }
+
     PrinterMetrics metrics;
+    std::deque<PrintSettings> setups;
+    std::vector<PrintSettings> printers;
     std::deque<std::optional<PrintDialogAnswer>> answers;
     std::vector<PrintDialogRequest> requests;
     std::vector<std::shared_ptr<CRecordingDC>> devices;
@@ -57,6 +70,8 @@ ScriptedPrintDialogs::~ScriptedPrintDialogs() {
     vyx::SetPrintDialogs(m_previous);
     if (!m_service->answers.empty())
         ADD_FAILURE() << m_service->answers.size() << " expected print dialog(s) never shown";
+    if (!m_service->setups.empty())
+        ADD_FAILURE() << m_service->setups.size() << " expected print setup(s) never shown";
 }
 
 ScriptedPrintDialogs& ScriptedPrintDialogs::PrintAll() {
@@ -91,4 +106,16 @@ const std::vector<std::shared_ptr<CRecordingDC>>& ScriptedPrintDialogs::Devices(
 
 CRecordingDC* ScriptedPrintDialogs::LastDevice() const {
     return m_service->devices.empty() ? nullptr : m_service->devices.back().get();
+}
+
+ScriptedPrintDialogs& ScriptedPrintDialogs::SetUp(const char* printer, const char* paper) {
+    PrintSettings settings;
+    settings.printerName = printer;
+    settings.paper = paper;
+    m_service->setups.push_back(settings);
+    return *this;
+}
+
+const std::vector<PrintSettings>& ScriptedPrintDialogs::Printers() const {
+    return m_service->printers;
 }

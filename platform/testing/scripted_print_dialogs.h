@@ -22,11 +22,15 @@ public:
     ScriptedPrintDialogs& PrintAll();
     ScriptedPrintDialogs& PrintPages(UINT from, UINT to);
     ScriptedPrintDialogs& Cancel();
+    // The answer of the next Print Setup: that printer and paper.
+    ScriptedPrintDialogs& SetUp(const char* printer, const char* paper);
 
     const std::vector<PrintDialogRequest>& Requests() const;
     // The devices handed out, in order.
     const std::vector<std::shared_ptr<CRecordingDC>>& Devices() const;
     CRecordingDC* LastDevice() const;
+    // The printers the devices were made for, in order.
+    const std::vector<PrintSettings>& Printers() const;
 
 private:
     class Service;

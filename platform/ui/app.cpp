@@ -3,8 +3,10 @@
 #include "platform/ui/program_cursors.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/document_commands.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/picture_resources.h"
+#include "platform/ui/print.h"
 #include "platform/ui/snapshot.h"
 #include "platform/ui/wnd_host.h"
 
@@ -240,10 +242,11 @@ int CWinApp::RunProgram(int argc, char** argv) {
     if (m_pszAppName.IsEmpty())
         m_pszAppName = m_pszExeName;
     vyx::InstallWindowServices();
+    m_bEndedAfterPrint = false;
     if (!InitInstance()) {
         // A start that ended on an error tells the caller so.
-        ExitInstance();
-        return 1;
+        const int code = ExitInstance();
+        return m_bEndedAfterPrint ? code : 1;
     }
     return Run();
 }
@@ -272,6 +275,18 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
         return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
         return OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint: {
+        // "/p FILE": open, print on the default printer without the dialog, end.
+        CDocTemplate* docTemplate = GetFirstDocTemplate();
+        if (!docTemplate || !docTemplate->OpenDocumentFile(info.m_strFileName, FALSE))
+            return FALSE;
+        if (m_pMainWnd)
+            m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+        if (m_pMainWnd)
+            m_pMainWnd->DestroyWindow();
+        m_bEndedAfterPrint = true;
+        return FALSE;
+    }
     default:
         return TRUE;
     }
@@ -392,6 +407,17 @@ void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
 void CWinApp::OnFileNew() {
     if (CDocTemplate* t = GetFirstDocTemplate())
         t->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    const CString path = vyx::AskFileToOpen(GetFirstDocTemplate(), m_pMainWnd);
+    if (!path.IsEmpty())
+        OpenDocumentFile(path);
+}
+
+void CWinApp::OnFilePrintSetup() {
+    CPrintDialog dialog(TRUE);
+    dialog.DoModal();
 }
 
 CObject* CWinApp::OpenDocumentFile(const char* path) {

@@ -90,6 +90,11 @@ public:
     // Documents.
     void AddDocTemplate(CDocTemplate* docTemplate);
     virtual void OnFileNew();
+    // The framework's Open (the file dialog, all files when the template
+    // has no filter) and Print Setup (the printer and paper of later jobs).
+    // A program lists them in its command table when its menu offers them.
+    void OnFileOpen();
+    void OnFilePrintSetup();
     virtual CObject* OpenDocumentFile(const char* path);
     CDocTemplate* GetFirstDocTemplate() const {
         return m_templates.empty() ? nullptr : m_templates.front().get();
@@ -109,6 +114,8 @@ private:
     std::unique_ptr<CRecentFileList> m_recent;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     int m_waitCount = 0;
+    // The shell command printed its file: the start ends, but not on an error.
+    bool m_bEndedAfterPrint = false;
 };
 
 CWinApp* AfxGetApp();

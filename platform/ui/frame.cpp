@@ -4,6 +4,8 @@
 #include "platform/ui/app.h"
 #include "platform/ui/caption_bar.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/document_commands.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/print.h"
 #include "platform/ui/print_preview.h"
 #include "platform/ui/qt_text.h"
@@ -13,8 +15,6 @@
 const CRuntimeClass CFrameWnd::runtimeClass =
     CRuntimeClass::Dynamic<CFrameWnd>("CFrameWnd", &CWnd::runtimeClass);
 const CRuntimeClass CView::runtimeClass = CRuntimeClass::Plain("CView", &CWnd::runtimeClass);
-const CRuntimeClass CScrollView::runtimeClass =
-    CRuntimeClass::Plain("CScrollView", &CView::runtimeClass);
 const CRuntimeClass CFormView::runtimeClass =
     CRuntimeClass::Plain("CFormView", &CScrollView::runtimeClass);
 const CRect CFrameWnd::rectDefault(0, 0, 640, 480);
@@ -117,13 +117,54 @@ BOOL CFrameWnd::Create(LPCTSTR className, LPCTSTR title, DWORD style, const RECT
                     rect.right - rect.left, rect.bottom - rect.top, parent, 0, context);
 }
 
-BOOL CFrameWnd::LoadFrame(UINT, DWORD style, CWnd* parent, CCreateContext* context) {
+BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
     CString title = m_strTitle;
     if (title.IsEmpty() && AfxGetApp())
         title = AfxGetApp()->m_pszAppName;
     if (context && context->m_pNewDocTemplate)
         context->m_pNewDocTemplate->GetDocString(title, CDocTemplate::windowTitle);
-    return Create(nullptr, title, style, rectDefault, parent, nullptr, 0, context);
+    if (!Create(nullptr, title, style, rectDefault, parent, nullptr, 0, context))
+        return FALSE;
+    LoadFrameResources(resourceId);
+    return TRUE;
+}
+
+void CFrameWnd::LoadFrameResources(UINT resourceId) {
+    m_nMenuId = resourceId;
+    if (!m_hWnd)
+        return;
+    if (const vyx::MenuBarDef* menu = vyx::FindMenuResource(resourceId)) {
+        m_menuBar = new QMenuBar(m_hWnd);
+        m_menuBar->setNativeMenuBar(false);
+        vyx::detail::FillMenuBar(
+            m_menuBar, *menu, this, [this](int index) { return PrepareMenuPopup(index); },
+            [](UINT) {});
+        m_menuBar->show();
+    }
+    m_shortcuts = vyx::detail::InstallAcceleratorTable(resourceId, m_hWnd, this);
+    RecalcLayout();
+}
+
+std::unique_ptr<CMenu> CFrameWnd::PrepareMenuPopup(int index) {
+    const vyx::MenuBarDef* menu = vyx::FindMenuResource(m_nMenuId);
+    if (!menu || index < 0 || index >= static_cast<int>(menu->size()))
+        return nullptr;
+    auto popup = std::make_unique<CMenu>();
+    for (const vyx::MenuItemDef& item : (*menu)[static_cast<std::size_t>(index)].items)
+        popup->AppendMenu(item.id ? MF_STRING : MF_SEPARATOR, item.id, item.text);
+    const std::vector<const void*> targets = {m_pViewActive, GetActiveDocument(), this,
+                                              AfxGetApp()};
+    for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+        CCmdUI ui;
+        ui.m_nID = popup->GetMenuItemID(i);
+        ui.m_nIndex = static_cast<UINT>(i);
+        ui.m_pMenu = popup.get();
+        if (ui.m_nID == 0 || !vyx::RouteCommandUI(targets, ui))
+            continue;
+        popup->EnableMenuItem(ui.m_nID, ui.m_bEnabled ? MF_ENABLED : MF_GRAYED);
+        popup->CheckMenuItem(ui.m_nID, ui.m_nCheck ? MF_CHECKED : MF_UNCHECKED);
+    }
+    return popup;
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
@@ -143,7 +184,7 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
             return -1;
         CRect client;
         GetClientRect(&client);
-        client.top += CaptionHeight();
+        client.top += ClientTop();
         if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, AFX_IDW_PANE_FIRST,
                           context))
             return -1;
@@ -168,11 +209,17 @@ int CFrameWnd::CaptionHeight() const {
     return m_captionBar ? vyx::detail::CaptionBar::kHeight : 0;
 }
 
+int CFrameWnd::ClientTop() const {
+    return CaptionHeight() + (m_menuBar ? m_menuBar->sizeHint().height() : 0);
+}
+
 void CFrameWnd::RecalcLayout(BOOL) {
+    CRect client;
+    GetClientRect(&client);
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, CaptionHeight(), client.Width(), m_menuBar->sizeHint().height());
     if (m_pViewActive && m_pViewActive->GetSafeHwnd()) {
-        CRect client;
-        GetClientRect(&client);
-        client.top += CaptionHeight();
+        client.top += ClientTop();
         m_pViewActive->MoveWindow(&client);
     }
 }
@@ -244,6 +291,15 @@ void CFrameWnd::ShowSystemMenu(QPoint screen) {
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code) {
     if (m_pViewActive && m_pViewActive->OnCmdMsg(id, code))
         return TRUE;
+    // The document's framework commands.
+    if (CDocument* document = GetActiveDocument();
+        document && code == 0 && (id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS)) {
+        CWinApp* app = AfxGetApp();
+        if (vyx::SaveDocumentCommand(*document, id == ID_FILE_SAVE_AS,
+                                     app ? app->GetFirstDocTemplate() : nullptr, this))
+            OnUpdateFrameTitle(TRUE);
+        return TRUE;
+    }
     if (CWnd::OnCmdMsg(id, code))
         return TRUE;
     if (CWinApp* app = AfxGetApp())
@@ -334,6 +390,20 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CPrintDialog& dialog = *info->m_pPD;
     if (m_pDocument)
         dialog.m_strDocumentName = m_pDocument->GetTitle();
+    if (info->m_bDirect && !info->m_bPreview && m_pDocument &&
+        !m_pDocument->GetPathName().IsEmpty()) {
+        // Without a system printer, printing without the dialog writes a
+        // PDF beside the document.
+        PrintSettings printer = vyx::CurrentPrinter();
+        if (printer.IsPdf() && printer.outputFile.IsEmpty()) {
+            printer.outputFile = vyx::PdfBesideDocument(m_pDocument->GetPathName());
+            if (!dialog.UsePrinter(printer)) {
+                AfxMessageBox("No printer is available for printing.", MB_OK | MB_ICONEXCLAMATION);
+                return FALSE;
+            }
+            return TRUE;
+        }
+    }
     if (info->m_bPreview || info->m_bDirect) {
         // The default printer: the preview draws with its metrics, direct
         // printing prints on it.
@@ -427,32 +497,6 @@ void CView::OnPaint() {
 void CView::PostNcDestroy() {
     if (GetRuntimeClass()->m_pfnCreateObject)
         delete this;
-}
-
-void CScrollView::SetScrollSizes(int mapMode, SIZE total, SIZE, SIZE) {
-    m_mapMode = mapMode;
-    m_totalSize = total;
-}
-
-void CScrollView::ResizeParentToFit(BOOL shrinkOnly) {
-    CFrameWnd* frame = GetParentFrame();
-    if (!frame || !frame->GetSafeHwnd())
-        return;
-    QWidget* top = frame->GetSafeHwnd();
-    QSize size(m_totalSize.cx, m_totalSize.cy + frame->CaptionHeight());
-    if (shrinkOnly)
-        size = size.boundedTo(top->size());
-    if (!(frame->GetStyle() & WS_THICKFRAME))
-        top->setFixedSize(size);
-    else
-        top->resize(size);
-    frame->RecalcLayout();
-}
-
-void CScrollView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
-    if (dc && !dc->IsPrinting())
-        dc->SetMapMode(m_mapMode);
-    CView::OnPrepareDC(dc, info);
 }
 
 CFormView::CFormView(UINT templateId) : m_templateId(templateId) {}

@@ -8,6 +8,9 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/wnd.h"
 
+#include <QMenuBar>
+#include <QShortcut>
+
 #include <memory>
 #include <vector>
 
@@ -86,6 +89,13 @@ public:
     // The drawn caption above the client area, or null.
     QWidget* CaptionBar() const { return m_captionBar; }
     int CaptionHeight() const;
+    // The menu bar of the frame's resource (a single-document frame), or null.
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    // The top of the view: below the drawn caption and the menu bar.
+    int ClientTop() const;
+    // The pop-up `index` of the menu bar as the user would see it opened:
+    // items updated through view, document, frame and application.
+    std::unique_ptr<CMenu> PrepareMenuPopup(int index);
     BOOL OnCmdMsg(UINT id, int code) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -95,11 +105,18 @@ public:
     void PostNcDestroy() override;
 
 protected:
+    // After the window is made: the menu bar and accelerators registered
+    // under the frame's resource id, when there are any.
+    virtual void LoadFrameResources(UINT resourceId);
+
     CView* m_pViewActive = nullptr;
     CString m_strTitle;
 
 private:
     std::unique_ptr<CMenu> m_systemMenu;
+    UINT m_nMenuId = 0;
+    QPointer<QMenuBar> m_menuBar;
+    std::vector<QPointer<QShortcut>> m_shortcuts;
     bool m_drawnCaption = false;
     QPointer<QWidget> m_captionBar;
 };
@@ -157,20 +174,50 @@ protected:
     CDocument* m_pDocument = nullptr;
 };
 
+// A view larger than its window scrolls: SetScrollSizes gives the total,
+// page and line sizes in the view's mapping mode; the window then shows
+// scroll bars where the total does not fit, and OnPrepareDC moves the
+// screen's origin by the scroll position (y up in MM_TWIPS and the other
+// metric modes). Views that never call SetScrollSizes show no bars.
 class CScrollView : public CView {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 
+    CScrollView();
+    ~CScrollView() override;
+
     void SetScrollSizes(int mapMode, SIZE total, SIZE page = CSize(0, 0), SIZE line = CSize(0, 0));
     CSize GetTotalSize() const { return m_totalSize; }
+    // The sizes in device pixels of the screen.
+    void GetDeviceScrollSizes(int& mapMode, SIZE& total, SIZE& page, SIZE& line) const;
+    // The top-left corner shown, in logical units and in device pixels.
+    CPoint GetScrollPosition() const;
+    CPoint GetDeviceScrollPosition() const { return m_scrollPos; }
+    // Scrolls so that the logical point is the top-left corner shown (as far as the total allows).
+    void ScrollToPosition(POINT logical);
     // Sizes the parent frame so that its client area is the total size.
     void ResizeParentToFit(BOOL shrinkOnly = TRUE);
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    int OnCreate(LPCREATESTRUCT cs) override;
 
 protected:
     int m_mapMode = MM_TEXT;
     CSize m_totalSize;
+
+private:
+    struct Bars;
+    void UpdateBars();
+    void ScrollToDevice(CPoint device);
+    // A logical size of the mapping mode in device pixels of the screen.
+    CSize ToDevice(SIZE logical) const;
+    bool m_bScrollSizesSet = false;
+    CSize m_totalDev, m_pageDev, m_lineDev;
+    CPoint m_scrollPos;
+    std::unique_ptr<Bars> m_bars;
 };
 
 class CFormView : public CScrollView {

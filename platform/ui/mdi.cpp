@@ -4,6 +4,8 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
+#include "platform/ui/document_commands.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/string_table.h"
@@ -75,16 +77,6 @@ std::vector<CMultiDocTemplate*>& TemplateList() {
 
 bool IsWindowMenu(const char* title) {
     return CString(title) == "&Window";
-}
-
-// The template's filter as the file dialog takes it ("Name (*.ext)|*.ext||").
-CString TemplateFilter(const CDocTemplate* t) {
-    CString name, ext;
-    t->GetDocString(name, CDocTemplate::filterName);
-    t->GetDocString(ext, CDocTemplate::filterExt);
-    if (name.IsEmpty() || ext.IsEmpty())
-        return "All Files (*.*)|*.*||";
-    return name + "|*" + ext + "|All Files (*.*)|*.*||";
 }
 
 const CDocTemplate* TemplateWithFilter() {
@@ -422,42 +414,16 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code) {
 }
 
 void CMDIFrameWnd::FileOpen() {
-    const CDocTemplate* t = TemplateWithFilter();
-    CString ext;
-    if (t)
-        t->GetDocString(ext, CDocTemplate::filterExt);
-    CFileDialog dialog(TRUE, ext.IsEmpty() ? nullptr : ext.Mid(1).c_str(), nullptr,
-                       OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                       t ? TemplateFilter(t).c_str() : nullptr, this);
-    if (dialog.DoModal() != IDOK)
+    const CString path = vyx::AskFileToOpen(TemplateWithFilter(), this);
+    if (path.IsEmpty())
         return;
     if (CWinApp* app = AfxGetApp())
-        app->OpenDocumentFile(dialog.GetPathName());
+        app->OpenDocumentFile(path);
 }
 
 BOOL CMDIFrameWnd::FileSave(CDocument* document, BOOL saveAs) {
-    CString path = document->GetPathName();
-    if (saveAs || path.IsEmpty()) {
-        const CDocTemplate* t = TemplateWithFilter();
-        CString ext;
-        if (t)
-            t->GetDocString(ext, CDocTemplate::filterExt);
-        CString name = path.IsEmpty() ? document->GetTitle() : path;
-        if (path.IsEmpty() && !ext.IsEmpty() && name.Find('.') < 0)
-            name += ext;
-        CFileDialog dialog(FALSE, ext.IsEmpty() ? nullptr : ext.Mid(1).c_str(), name,
-                           OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                           t ? TemplateFilter(t).c_str() : nullptr, this);
-        if (dialog.DoModal() != IDOK)
-            return FALSE;
-        path = dialog.GetPathName();
-    }
-    if (!document->OnSaveDocument(path))
+    if (!vyx::SaveDocumentCommand(*document, saveAs, TemplateWithFilter(), this))
         return FALSE;
-    document->SetPathName(path);
-    document->SetTitle(vyx::BaseName(path));
-    if (CWinApp* app = AfxGetApp())
-        app->AddToRecentFileList(path);
     for (CFrameWnd* frame : vyx::FramesOfDocument(document))
         frame->OnUpdateFrameTitle(TRUE);
     OnUpdateFrameTitle(TRUE);
@@ -602,69 +568,17 @@ void CMDIFrameWnd::BuildMenuBar() {
     if (!m_menuBar)
         return;
     m_menuBar->clear();
-    const vyx::MenuBarDef* menu = vyx::FindMenuResource(m_menuId);
-    if (!menu)
-        return;
-    for (std::size_t index = 0; index < menu->size(); ++index) {
-        QMenu* popup = m_menuBar->addMenu(QStringFromCp1252((*menu)[index].title));
-        QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup, index] {
-            popup->clear();
-            std::unique_ptr<CMenu> items = PreparePopup(static_cast<int>(index));
-            if (!items)
-                return;
-            for (const CMenu::Item& item : items->Items()) {
-                if (item.flags & MF_SEPARATOR) {
-                    popup->addSeparator();
-                    continue;
-                }
-                CString text = item.text;
-                CString shortcut;
-                const int tab = text.Find('\t');
-                if (tab >= 0) {
-                    shortcut = text.Mid(tab + 1);
-                    text = text.Left(tab);
-                }
-                QAction* action = popup->addAction(QStringFromCp1252(text));
-                if (!shortcut.IsEmpty())
-                    action->setShortcut(QKeySequence(QStringFromCp1252(shortcut)));
-                action->setShortcutContext(Qt::WidgetShortcut); // the accelerators run them
-                action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
-                action->setCheckable((item.flags & MF_CHECKED) != 0);
-                action->setChecked((item.flags & MF_CHECKED) != 0);
-                const UINT id = item.id;
-                QObject::connect(action, &QAction::triggered, m_menuBar,
-                                 [this, id] { SendMessage(WM_COMMAND, id, 0); });
-                QObject::connect(action, &QAction::hovered, m_menuBar,
-                                 [this, id] { ShowCommandPrompt(id); });
-            }
-        });
-        QObject::connect(popup, &QMenu::aboutToHide, popup, [this] { ShowCommandPrompt(0); });
-    }
+    if (const vyx::MenuBarDef* menu = vyx::FindMenuResource(m_menuId))
+        vyx::detail::FillMenuBar(
+            m_menuBar, *menu, this, [this](int index) { return PreparePopup(index); },
+            [this](UINT id) { ShowCommandPrompt(id); });
     RecalcLayout();
 }
 
 void CMDIFrameWnd::InstallAccelerators(UINT id) {
     for (auto& shortcut : m_shortcuts)
         delete shortcut.data();
-    m_shortcuts.clear();
-    const std::vector<vyx::AccelDef>* table = vyx::FindAcceleratorResource(id);
-    if (!table || !m_hWnd)
-        return;
-    for (const vyx::AccelDef& accel : *table) {
-        int key = vyx::detail::QtKeyFromVirtualKey(accel.key);
-        if (accel.flags & FCONTROL)
-            key |= Qt::ControlModifier;
-        if (accel.flags & FSHIFT)
-            key |= Qt::ShiftModifier;
-        if (accel.flags & FALT)
-            key |= Qt::AltModifier;
-        auto* shortcut = new QShortcut(QKeySequence(key), m_hWnd);
-        shortcut->setContext(Qt::WindowShortcut);
-        const UINT command = accel.id;
-        QObject::connect(shortcut, &QShortcut::activated, shortcut,
-                         [this, command] { SendMessage(WM_COMMAND, command, 0); });
-        m_shortcuts.emplace_back(shortcut);
-    }
+    m_shortcuts = vyx::detail::InstallAcceleratorTable(id, m_hWnd, this);
 }
 
 // ---------------------------------------------------------------------------

@@ -127,6 +127,8 @@ public:
     BOOL SaveModifiedDocument(CDocument* document);
 
 protected:
+    // LoadFrame puts up the menu of the active window's template itself.
+    void LoadFrameResources(UINT) override {}
     std::vector<CControlBar*> Bars() const;
     CStatusBar* StatusBar() const;
     void FileOpen();

@@ -11,7 +11,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -31,10 +33,33 @@ void SetUpPdf(QPrinter& printer, const CString& outputFile) {
         printer.setOutputFileName(NativeFileName(outputFile));
 }
 
+// The papers Print Setup offers by name.
+const struct {
+    QPageSize::PageSizeId id;
+    const char* name;
+} kPapers[] = {
+    {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"}, {QPageSize::Executive, "Executive"},
+    {QPageSize::A3, "A3"},         {QPageSize::A4, "A4"},       {QPageSize::A5, "A5"},
+    {QPageSize::B5, "B5"}};
+
+CString PaperName(const QPageSize& size) {
+    for (const auto& paper : kPapers)
+        if (paper.id == size.id())
+            return paper.name;
+    return CString();
+}
+
+void SetPaper(QPrinter& printer, const CString& paper) {
+    for (const auto& known : kPapers)
+        if (paper.CompareNoCase(known.name) == 0)
+            printer.setPageSize(QPageSize(known.id));
+}
+
 std::unique_ptr<QPrinter> MakePrinter(const PrintSettings& settings) {
     if (settings.IsPdf()) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         SetUpPdf(*printer, settings.outputFile);
+        SetPaper(*printer, settings.paper);
         return printer;
     }
     const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromCp1252(settings.printerName));
@@ -42,6 +67,7 @@ std::unique_ptr<QPrinter> MakePrinter(const PrintSettings& settings) {
         return nullptr;
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setFullPage(false);
+    SetPaper(*printer, settings.paper);
     if (!settings.outputFile.IsEmpty())
         printer->setOutputFileName(NativeFileName(settings.outputFile));
     return printer;
@@ -65,9 +91,19 @@ std::shared_ptr<IPrintDialogService>& Service() {
     return service;
 }
 
+// The printer and paper Print Setup chose for later jobs.
+std::optional<PrintSettings>& SetupChoice() {
+    static std::optional<PrintSettings> choice;
+    return choice;
+}
+
 } // namespace
 
 // --- the system's printers ---
+
+int IPrintDialogService::RunSetup(PrintSettings&) {
+    return IDCANCEL;
+}
 
 int CSystemPrinters::Run(const PrintDialogRequest&, PrintDialogAnswer&) {
     return IDCANCEL;
@@ -86,7 +122,7 @@ PrinterMetrics CSystemPrinters::PdfMetrics() {
 }
 
 PrinterMetrics CSystemPrinters::Metrics(const PrintSettings& printer) {
-    if (printer.IsPdf())
+    if (printer.IsPdf() && printer.paper.IsEmpty())
         return PdfMetrics();
     const std::unique_ptr<QPrinter> device = MakePrinter(printer);
     return device ? MetricsOf(*device) : PdfMetrics();
@@ -108,8 +144,11 @@ namespace {
 class ToolkitPrintDialogs : public CSystemPrinters {
 public:
     int Run(const PrintDialogRequest& request, PrintDialogAnswer& answer) override {
-        const PrintSettings preferred = DefaultPrinter();
+        const PrintSettings preferred = vyx::CurrentPrinter();
         QPrinter printer(QPrinter::HighResolution);
+        if (!preferred.IsPdf())
+            printer.setPrinterName(QStringFromCp1252(preferred.printerName));
+        SetPaper(printer, preferred.paper);
         if (preferred.IsPdf()) {
             const QString name = request.documentName.IsEmpty()
                                      ? QString("Printout")
@@ -132,9 +171,31 @@ public:
             answer.printer.printerName = Cp1252FromQString(printer.printerName());
             answer.printer.outputFile.Empty();
         }
+        answer.printer.paper = PaperName(printer.pageLayout().pageSize());
         answer.pageRange = printer.printRange() == QPrinter::PageRange;
         answer.fromPage = static_cast<UINT>(std::max(1, printer.fromPage()));
         answer.toPage = static_cast<UINT>(std::max(printer.fromPage(), printer.toPage()));
+        return IDOK;
+    }
+
+    int RunSetup(PrintSettings& chosen) override {
+        QPrinter printer(QPrinter::HighResolution);
+        if (chosen.IsPdf())
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        else
+            printer.setPrinterName(QStringFromCp1252(chosen.printerName));
+        SetPaper(printer, chosen.paper);
+        QPrintDialog dialog(&printer);
+        dialog.setWindowTitle("Print Setup");
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        if (dialog.exec() != QDialog::Accepted)
+            return IDCANCEL;
+        chosen.printerName = printer.outputFormat() == QPrinter::PdfFormat
+                                 ? CString()
+                                 : Cp1252FromQString(printer.printerName());
+        chosen.outputFile.Empty();
+        chosen.paper = PaperName(printer.pageLayout().pageSize());
         return IDOK;
     }
 };
@@ -153,14 +214,24 @@ std::shared_ptr<IPrintDialogService>
 vyx::SetPrintDialogs(std::shared_ptr<IPrintDialogService> service) {
     std::shared_ptr<IPrintDialogService> previous = Service();
     Service() = service ? std::move(service) : std::make_shared<CSystemPrinters>();
+    SetupChoice().reset();
     return previous;
+}
+
+PrintSettings vyx::CurrentPrinter() {
+    return SetupChoice() ? *SetupChoice() : PrintDialogs().DefaultPrinter();
+}
+
+CString vyx::PdfBesideDocument(const CString& documentPath) {
+    const int slash = std::max(documentPath.ReverseFind('\\'), documentPath.ReverseFind('/'));
+    const int dot = documentPath.ReverseFind('.');
+    return (dot > slash ? documentPath.Left(dot) : documentPath) + ".pdf";
 }
 
 // --- the print dialog ---
 
-CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd*) {
+CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd*) : m_bSetupOnly(printSetupOnly) {
     m_pd.Flags = flags;
-    (void)printSetupOnly;
 }
 
 BOOL CPrintDialog::TakePrinter(const PrintSettings& printer) {
@@ -170,6 +241,14 @@ BOOL CPrintDialog::TakePrinter(const PrintSettings& printer) {
 }
 
 INT_PTR CPrintDialog::DoModal() {
+    if (m_bSetupOnly) {
+        PrintSettings printer = vyx::CurrentPrinter();
+        if (vyx::PrintDialogs().RunSetup(printer) != IDOK)
+            return IDCANCEL;
+        SetupChoice() = printer;
+        m_printer = printer;
+        return IDOK;
+    }
     PrintDialogRequest request;
     request.flags = m_pd.Flags;
     request.minPage = m_pd.nMinPage;
@@ -194,7 +273,7 @@ INT_PTR CPrintDialog::DoModal() {
 }
 
 BOOL CPrintDialog::GetDefaults() {
-    const PrintSettings printer = vyx::PrintDialogs().DefaultPrinter();
+    const PrintSettings printer = vyx::CurrentPrinter();
     if (m_pd.Flags & PD_RETURNDC)
         return TakePrinter(printer);
     m_printer = printer;

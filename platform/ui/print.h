@@ -32,6 +32,7 @@ inline constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
 struct PrintSettings {
     CString printerName; // empty: a PDF file
     CString outputFile;  // the PDF file's path
+    CString paper;       // "Letter", "Legal", "A4", ...; empty: the printer's own (PDF: Letter)
     bool IsPdf() const { return printerName.IsEmpty(); }
 };
 
@@ -65,6 +66,9 @@ public:
     virtual PrinterMetrics Metrics(const PrintSettings& printer) = 0;
     // A device that prints on the printer; nullptr when it cannot be reached.
     virtual std::shared_ptr<CDC> CreateDC(const PrintSettings& printer) = 0;
+    // Print Setup: the printer and paper of later jobs, starting from
+    // `printer`; IDOK with the choice in `printer`, or IDCANCEL.
+    virtual int RunSetup(PrintSettings& printer);
 };
 
 // The printers of the system and PDF files, without a dialog of its own:
@@ -83,7 +87,13 @@ namespace vyx {
 IPrintDialogService& PrintDialogs();
 // The toolkit's print dialog over the system's printers (the window services).
 std::shared_ptr<IPrintDialogService> MakeToolkitPrintDialogs();
+// Replacing the service forgets the printer Print Setup chose.
 std::shared_ptr<IPrintDialogService> SetPrintDialogs(std::shared_ptr<IPrintDialogService> service);
+// The printer jobs go to: the one Print Setup chose, else the service's default.
+PrintSettings CurrentPrinter();
+// Where printing without the dialog puts a PDF when there is no system
+// printer: beside the document, its extension replaced by ".pdf".
+CString PdfBesideDocument(const CString& documentPath);
 } // namespace vyx
 
 // The framework's print dialog over the service. DoModal hands back the
@@ -104,6 +114,8 @@ public:
     virtual ~CPrintDialog() = default;
     virtual INT_PTR DoModal();
     BOOL GetDefaults();
+    // Takes `printer` as the dialog's choice, without showing anything.
+    BOOL UsePrinter(const PrintSettings& printer) { return TakePrinter(printer); }
     BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
     BOOL PrintAll() const { return !PrintRange() && !(m_pd.Flags & PD_SELECTION); }
     int GetFromPage() const { return static_cast<int>(m_pd.nFromPage); }
@@ -119,6 +131,7 @@ public:
 
 private:
     BOOL TakePrinter(const PrintSettings& printer);
+    BOOL m_bSetupOnly = FALSE;
     std::shared_ptr<CDC> m_dc;
     PrintSettings m_printer;
 };

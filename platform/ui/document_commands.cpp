@@ -1,0 +1,60 @@
+#include "platform/ui/document_commands.h"
+
+#include "platform/core/document.h"
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+#include "platform/ui/app.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/qt_services.h"
+
+namespace {
+CString DefaultExtension(const CDocTemplate* docTemplate) {
+    CString ext;
+    if (docTemplate)
+        docTemplate->GetDocString(ext, CDocTemplate::filterExt);
+    return ext;
+}
+} // namespace
+
+CString vyx::TemplateFilter(const CDocTemplate* docTemplate) {
+    CString name, ext;
+    if (docTemplate) {
+        docTemplate->GetDocString(name, CDocTemplate::filterName);
+        docTemplate->GetDocString(ext, CDocTemplate::filterExt);
+    }
+    if (name.IsEmpty() || ext.IsEmpty())
+        return "All Files (*.*)|*.*||";
+    return name + "|*" + ext + "|All Files (*.*)|*.*||";
+}
+
+CString vyx::AskFileToOpen(const CDocTemplate* docTemplate, CWnd* parent) {
+    const CString ext = DefaultExtension(docTemplate);
+    CFileDialog dialog(TRUE, ext.IsEmpty() ? nullptr : ext.Mid(1).c_str(), nullptr,
+                       OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TemplateFilter(docTemplate).c_str(),
+                       parent);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+BOOL vyx::SaveDocumentCommand(CDocument& document, BOOL saveAs, const CDocTemplate* docTemplate,
+                              CWnd* parent) {
+    CString path = document.GetPathName();
+    if (saveAs || path.IsEmpty()) {
+        const CString ext = DefaultExtension(docTemplate);
+        CString name = path.IsEmpty() ? document.GetTitle() : path;
+        if (path.IsEmpty() && !ext.IsEmpty() && name.Find('.') < 0)
+            name += ext;
+        CFileDialog dialog(FALSE, ext.IsEmpty() ? nullptr : ext.Mid(1).c_str(), name,
+                           OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           TemplateFilter(docTemplate).c_str(), parent);
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        path = dialog.GetPathName();
+    }
+    if (!document.OnSaveDocument(path))
+        return FALSE;
+    document.SetPathName(path);
+    document.SetTitle(vyx::BaseName(path));
+    if (CWinApp* app = AfxGetApp())
+        app->AddToRecentFileList(path);
+    return TRUE;
+}

@@ -1,0 +1,200 @@
+// Beastglass's start-up with scripted boxes, its title, Save, Open, the
+// print switch and the commands that do nothing.
+
+#include "viewer_fixtures.h"
+
+#include "platform/core/file.h"
+#include "platform/core/paths.h"
+#include "platform/testing/scripted_file_dialogs.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/scripted_print_dialogs.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/ui/mdi.h"
+#include "viewer/beastglass_app.h"
+#include "viewer/beastglass_doc.h"
+#include "viewer/beastglass_view.h"
+
+#include <QPrinterInfo>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace viewer_test;
+
+namespace {
+
+std::vector<char> Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class Beastglass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureToolkit();
+        shortFile = folder / "Cinder Newt.mon";
+        std::filesystem::copy_file(SampleFile("Cinder Newt"), shortFile);
+    }
+    void TearDown() override {
+        if (CFrameWnd* frame = Frame())
+            frame->DestroyWindow();
+    }
+    BOOL Start(std::vector<CString> args) {
+        app.m_args = std::move(args);
+        return app.InitInstance();
+    }
+    CFrameWnd* Frame() const { return dynamic_cast<CFrameWnd*>(app.m_pMainWnd); }
+    CBeastglassDoc* Document() const {
+        return Frame() ? dynamic_cast<CBeastglassDoc*>(Frame()->GetActiveDocument()) : nullptr;
+    }
+    void Command(UINT id) { Frame()->SendMessage(WM_COMMAND, id, 0); }
+
+    TempFolder folder{"beastglass"};
+    std::filesystem::path shortFile;
+    CBeastglassApp app;
+};
+
+TEST_F(Beastglass, WithoutAFileShowsOnlyTheMessageAndEnds) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(CBeastglassApp::kNoFileMessage);
+    EXPECT_FALSE(Start({}));
+    ASSERT_EQ(boxes.History().size(), 1u);
+    EXPECT_EQ(boxes.History()[0].type & 0xF0, MB_ICONSTOP);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST_F(Beastglass, AFileThatCannotBeReadEndsAfterTheFrameworksMessage) {
+    const auto shortened = folder / "short.mon";
+    auto bytes = Bytes(shortFile);
+    bytes.resize(bytes.size() / 2);
+    WriteBytes(shortened, bytes);
+    const struct {
+        std::filesystem::path path;
+        const char* message;
+    } cases[] = {{folder / "missing.mon", CDocument::kFailedToOpen},
+                 {shortened, CDocument::kUnexpectedFormat}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        CBeastglassApp again;
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(c.message);
+        again.m_args = {vyx::ProgramPath(c.path)};
+        EXPECT_FALSE(again.InitInstance());
+        EXPECT_EQ(again.m_pMainWnd, nullptr);
+    }
+}
+
+TEST_F(Beastglass, OpensAnAbsolutePathWithBlanksAndTrailingBytesAndKeepsItsTitle) {
+    auto bytes = Bytes(shortFile);
+    bytes.insert(bytes.end(), {'x', 'y', 'z'});
+    WriteBytes(shortFile, bytes);
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Document()->m_mon.GetName(), "Cinder Newt");
+    EXPECT_EQ(Frame()->GetWindowText(), "Custom Monster Viewer - Beastglass");
+    // The frame covers the desktop less 40 pixels in height, centred.
+    CRect frame;
+    Frame()->GetWindowRect(&frame);
+    const CRect desktop = GetDesktopRect();
+    EXPECT_GE(frame.Height(), desktop.Height() - 40);
+    EXPECT_LT(frame.Height(), desktop.Height() - 30);
+    EXPECT_NEAR(frame.top - desktop.top, desktop.bottom - frame.bottom, 1);
+}
+
+TEST_F(Beastglass, SaveWritesTheSameBytesAndOpenKeepsTheTitle) {
+    const auto before = Bytes(shortFile);
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(Bytes(shortFile), before);
+    EXPECT_FALSE(Document()->IsModified());
+
+    const auto other = folder / "Matriarch.mon";
+    std::filesystem::copy_file(SampleFile("Thornwood Matriarch"), other);
+    ScriptedFileDialogs dialogs;
+    dialogs.Choose(vyx::ProgramPath(other));
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Document()->m_mon.GetName(), "Thornwood Matriarch");
+    EXPECT_EQ(Document()->GetTitle(), CBeastglassDoc::kTitle);
+    EXPECT_EQ(Frame()->GetWindowText(), "Custom Monster Viewer - Beastglass");
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].filter, "All Files (*.*)|*.*||");
+}
+
+TEST_F(Beastglass, AFailedOpenLeavesTheMonsterAndItsFileAlone) {
+    const auto before = Bytes(shortFile);
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    const auto broken = folder / "broken.mon";
+    WriteBytes(broken, {'\x01', '\x00', '\x00'});
+    ScriptedFileDialogs dialogs;
+    dialogs.Choose(vyx::ProgramPath(broken));
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(CDocument::kUnexpectedFormat);
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Document()->m_mon.GetName(), "Cinder Newt");
+    EXPECT_EQ(Bytes(shortFile), before);
+}
+
+TEST_F(Beastglass, TheEditingKeysAndPaneKeysDoNothing) {
+    const auto before = Bytes(shortFile);
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    ScriptedMessageBoxes boxes; // any box would fail the test
+    for (UINT id : {57643u, 57635u, 57634u, 57637u, 57680u, 57681u})
+        Command(id);
+    EXPECT_EQ(Document()->m_mon.GetName(), "Cinder Newt");
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_EQ(Bytes(shortFile), before);
+    const auto* table = vyx::FindAcceleratorResource(CBeastglassApp::kResourceId);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->size(), 14u);
+}
+
+TEST_F(Beastglass, TheFileMenuOffersPrintingAndExit) {
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    ASSERT_NE(Frame()->MenuBar(), nullptr);
+    auto popup = Frame()->PrepareMenuPopup(0);
+    ASSERT_NE(popup, nullptr);
+    std::vector<CString> items;
+    for (const CMenu::Item& item : popup->Items())
+        items.push_back(item.text);
+    EXPECT_EQ(items, (std::vector<CString>{"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
+                                           "", "E&xit"}));
+}
+
+TEST_F(Beastglass, ThePrintSwitchPrintsWithoutTheDialogAndEnds) {
+    std::filesystem::copy_file(SampleFile("Thornwood Matriarch"), folder / "Matriarch.mon");
+    ScriptedPrintDialogs printers; // no dialog is expected
+    EXPECT_FALSE(Start({"/p", vyx::ProgramPath(folder / "Matriarch.mon")}));
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 3u);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST_F(Beastglass, WithoutASystemPrinterThePrintSwitchWritesAPdfBesideTheFile) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a system printer is installed";
+    vyx::SetPrintDialogs(nullptr);
+    EXPECT_FALSE(Start({"/p", vyx::ProgramPath(shortFile)}));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Cinder Newt.pdf"));
+}
+
+TEST_F(Beastglass, PrintSetupChoosesThePrinterAndPaperOfLaterJobs) {
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    ScriptedPrintDialogs printers;
+    printers.SetUp("Office", "A4");
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(vyx::CurrentPrinter().printerName, "Office");
+    EXPECT_EQ(vyx::CurrentPrinter().paper, "A4");
+    Command(ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(printers.Printers().size(), 1u);
+    EXPECT_EQ(printers.Printers()[0].printerName, "Office");
+    EXPECT_EQ(printers.Printers()[0].paper, "A4");
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "viewer/beastglass_view.h"
+
+#include "platform/ui/print.h"
+
+const CRuntimeClass CBeastglassView::runtimeClass =
+    CRuntimeClass::Dynamic<CBeastglassView>("CBeastglassView", &CScrollView::runtimeClass);
+
+CBeastglassView::CBeastglassView(CBeastglassDoc& document) {
+    m_pDocument = &document;
+    m_sheet.SetMonster(&document.m_mon);
+}
+
+void CBeastglassView::OnInitialUpdate() {
+    if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetSafeHwnd()) {
+        const CRect desktop = GetDesktopRect();
+        frame->SetWindowPos(&wndTop, desktop.left, desktop.top, desktop.right, desktop.bottom - 40,
+                            SWP_SHOWWINDOW);
+        frame->CenterWindow();
+    }
+    CScrollView::OnInitialUpdate();
+    CBeastglassDoc* document = GetDocument();
+    m_sheet.SetMonster(document ? &document->m_mon : nullptr);
+    // The screen page is as tall as the sheet, so every section shows.
+    CClientDC dc(this);
+    dc.SetMapMode(MM_TWIPS);
+    const int width = CMonsterSheet::kScreenWidth;
+    const int height = m_sheet.LayOutScreen(&dc);
+    SetScrollSizes(MM_TWIPS, CSize(width, height), CSize(width / 4, height / 4),
+                   CSize(width / 100, height / 100));
+}
+
+void CBeastglassView::OnDraw(CDC* dc) {
+    m_sheet.OnDraw(dc);
+}
+
+void CBeastglassView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+    dc->SetMapMode(MM_TWIPS);
+    CScrollView::OnPrepareDC(dc, info);
+    m_sheet.OnPrepareDC(info);
+}
+
+BOOL CBeastglassView::OnPreparePrinting(CPrintInfo* info) {
+    return DoPreparePrinting(info);
+}
+
+void CBeastglassView::OnBeginPrinting(CDC*, CPrintInfo*) {
+    m_sheet.OnBeginPrinting();
+}
+
+void CBeastglassView::OnPrint(CDC* dc, CPrintInfo* info) {
+    m_sheet.OnPrint(dc, info);
+}
+
+void CBeastglassView::OnEndPrinting(CDC*, CPrintInfo*) {
+    m_sheet.OnEndPrinting();
+    if (GetSafeHwnd())
+        Invalidate(TRUE);
+}

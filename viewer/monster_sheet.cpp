@@ -1,0 +1,292 @@
+#include "viewer/monster_sheet.h"
+
+#include "monsters/mon_rules.h"
+
+#include <algorithm>
+
+const int CMonsterSheet::kSectionOrder[kSectionCount] = {
+    100, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
+    114, 115, 124, 116, 117, 119, 120, 121, 122, 123, 125, 126, 127};
+
+namespace {
+// "TimesNewRoman" as the sheet names it, roman family (pitch and family 16).
+void CreateSheetFont(CFont& font, int height, int weight) {
+    font.CreateFont(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN, "TimesNewRoman");
+}
+} // namespace
+
+CMonsterSheet::CMonsterSheet() {
+    CreateSheetFont(m_fontTitle, -240, FW_BOLD);
+    CreateSheetFont(m_fontNormal, -200, FW_NORMAL);
+    CreateSheetFont(m_fontBold, -200, FW_BOLD);
+    CreateSheetFont(m_fontName, -400, FW_NORMAL);
+    m_screenInfo.m_rectDraw.SetRect(0, 0, kScreenWidth, -kScreenHeight);
+}
+
+CString CMonsterSheet::ConvertLineBreaks(const CString& text) {
+    return monsters::TextForDisplay(text);
+}
+
+// --- drawing operations ---
+
+void CMonsterSheet::TextAt(int x, int y, const CString& text) {
+    if (!m_pDC)
+        return;
+    if (m_bClip && (y > m_nClipTop || y <= m_nClipBottom))
+        return;
+    m_pDC->TextOut(x, y, text);
+}
+
+void CMonsterSheet::TextHere(int x, const CString& text) {
+    TextAt(x, m_yCur, text);
+}
+
+void CMonsterSheet::TwoTexts(int x1, const CString& text1, int x2, const CString& text2) {
+    TextAt(x1, m_yCur, text1);
+    TextAt(x2, m_yCur, text2);
+}
+
+void CMonsterSheet::LabelLong(int x1, const CString& label, int x2, long value) {
+    // -99 marks a value that does not apply.
+    if (value == -99)
+        return;
+    m_strScratch.Format("%ld", value);
+    TwoTexts(x1, label, x2, m_strScratch);
+}
+
+void CMonsterSheet::LinesDown(int n) {
+    m_yCur -= n * m_nLineHeight;
+}
+
+void CMonsterSheet::SetColumns(double c0, double c1, double c2, double c3, double c4, double c5,
+                               double c6, double c7) {
+    const double inches[8] = {c0, c1, c2, c3, c4, c5, c6, c7};
+    for (int i = 0; i < 8; ++i)
+        m_xCol[i] = static_cast<int>(inches[i] * 1440);
+}
+
+void CMonsterSheet::SelectSheetFont(CFont& font) {
+    m_pMetricsDC->SelectObject(&font);
+    m_pMetricsDC->GetTextMetrics(&m_tm);
+    m_nLineHeight = m_tm.tmHeight + m_tm.tmExternalLeading;
+}
+
+bool CMonsterSheet::Narrower(const CString& text, int width) const {
+    return m_pMetricsDC->GetTextExtent(text).cx < width;
+}
+
+// Lines break only at blanks and line breaks; a blank stays at the end of
+// the word before it. A word wider than the block stands alone on its line.
+void CMonsterSheet::WrapText(const CString& text, int xLeft, int xRight) {
+    CString block = text;
+    block.TrimLeft();
+    block.TrimRight();
+    block = ConvertLineBreaks(block);
+    const int width = xRight - xLeft;
+    auto drawLine = [&](const CString& line) {
+        if (!line.IsEmpty())
+            TextAt(xLeft, m_yCur, line);
+    };
+    CString line;
+    int at = 0;
+    for (;;) {
+        const int blank = block.Find(' ', at);
+        const int lineBreak = block.Find("\r\n", at);
+        if (blank >= 0 && (lineBreak < 0 || blank < lineBreak)) {
+            const CString word = block.Mid(at, blank + 1 - at);
+            if (Narrower(line + word, width)) {
+                line += word;
+            } else {
+                drawLine(line);
+                LinesDown(1);
+                line = word;
+            }
+            at = blank + 1;
+        } else if (lineBreak >= 0) {
+            const CString word = block.Mid(at, lineBreak - at);
+            if (Narrower(line + word, width)) {
+                drawLine(line + word);
+                LinesDown(1);
+            } else {
+                drawLine(line);
+                LinesDown(1);
+                drawLine(word);
+                LinesDown(1);
+            }
+            line.Empty();
+            at = lineBreak + 2;
+        } else {
+            const CString rest = block.Mid(at);
+            if (Narrower(line + rest, width)) {
+                drawLine(line + rest);
+            } else {
+                drawLine(line);
+                LinesDown(1);
+                drawLine(rest);
+            }
+            break;
+        }
+    }
+    // The last line was drawn as the walk ended; the block ends below it.
+    LinesDown(1);
+}
+
+// --- passes and pages ---
+
+void CMonsterSheet::ResetPass() {
+    m_nPlaced = 0;
+    std::fill(std::begin(m_aSectionPage), std::end(m_aSectionPage), 0u);
+    m_nLaidOutPage = 0;
+    m_nSplitSection = 0;
+    m_nSplitShown = 0;
+}
+
+int CMonsterSheet::LayOutScreen(CDC* metricsDC) {
+    const BOOL printing = m_bPrinting;
+    CPrintInfo* info = m_pInfo;
+    m_bPrinting = FALSE;
+    m_pInfo = &m_screenInfo;
+    int height = kScreenHeight;
+    if (m_pMon && metricsDC) {
+        ResetPass();
+        DrawPage(metricsDC, 1, false);
+        // The frame's bottom lies a line below the last section; one more
+        // line of paper below it.
+        height = std::max(kScreenHeight, -(m_yCur - 2 * m_nLineHeight));
+    }
+    m_screenInfo.m_rectDraw.SetRect(0, 0, kScreenWidth, -height);
+    m_bPrinting = printing;
+    m_pInfo = info;
+    return height;
+}
+
+void CMonsterSheet::OnPrepareDC(CPrintInfo* info) {
+    if (info)
+        info->m_bContinuePrinting = m_bMorePages;
+}
+
+void CMonsterSheet::OnBeginPrinting() {
+    m_bPrinting = TRUE;
+    ResetPass();
+    m_bMorePages = TRUE;
+}
+
+void CMonsterSheet::OnPrint(CDC* dc, CPrintInfo* info) {
+    m_pInfo = info;
+    OnDraw(dc);
+}
+
+void CMonsterSheet::OnEndPrinting() {
+    m_bPrinting = FALSE;
+    m_pInfo = &m_screenInfo;
+}
+
+void CMonsterSheet::OnDraw(CDC* dc) {
+    if (!m_pMon || !dc)
+        return;
+    if (!m_bPrinting) {
+        ResetPass();
+        DrawPage(dc, 1, true);
+        return;
+    }
+    const UINT page = std::max(1u, m_pInfo->m_nCurPage);
+    if (m_nLaidOutPage + 1 != page) {
+        ResetPass();
+        for (UINT earlier = 1; earlier < page; ++earlier)
+            DrawPage(dc, earlier, false);
+    }
+    DrawPage(dc, page, true);
+}
+
+void CMonsterSheet::DrawPage(CDC* dc, UINT page, bool draw) {
+    m_pDC = draw ? dc : nullptr;
+    m_pMetricsDC = dc;
+    m_nLineHeight = 0;
+    m_yCur = 0;
+    m_strScratch.Empty();
+    m_nPage = page;
+    m_nPageSections = 0;
+    SetColumns(1.0, 3.5, 4.5, 7.0, 7.0, 7.0, 7.0, 7.0);
+    SelectSheetFont(m_fontTitle);
+    m_yCur -= m_nLineHeight;
+    const bool startsSheet = m_nPlaced == 0 || (m_pInfo->m_bPreview && m_aSectionPage[1] == page);
+    const CString title = startsSheet ? "Monster Sheet" : "Monster Sheet Continued";
+    const CRect& rect = m_pInfo->m_rectDraw;
+    const int x = rect.left + (rect.Width() - dc->GetTextExtent(title).cx) / 2;
+    TextAt(x, m_yCur, title);
+    m_yCur -= 2 * m_nLineHeight;
+    const int boxTop = m_yCur;
+    SelectSheetFont(m_fontNormal);
+    BOOL placed = TRUE;
+    for (int n = 1; n <= kSectionCount && placed; ++n)
+        placed = PlaceSection(kSectionOrder[n - 1], n);
+    if (m_pDC) {
+        const int h = m_nLineHeight;
+        const int left = m_xCol[0] - 432, right = m_xCol[7] + 576;
+        m_pDC->MoveTo(left, boxTop + h);
+        m_pDC->LineTo(right, boxTop + h);
+        m_pDC->LineTo(right, m_yCur - h);
+        m_pDC->LineTo(left, m_yCur - h);
+        m_pDC->LineTo(left, boxTop + h);
+    }
+    if (m_bPrinting && !m_pInfo->m_bPreview)
+        m_bMorePages = !placed;
+    m_nLaidOutPage = page;
+    m_pDC = nullptr;
+}
+
+BOOL CMonsterSheet::PlaceSection(int id, int n) {
+    const bool preview = m_pInfo->m_bPreview;
+    if (!(preview && m_aSectionPage[n] == m_nPage) && m_nPlaced >= n)
+        return TRUE; // on an earlier page
+    // A split section goes on where the earlier pages left it.
+    const int shown = m_nSplitSection == n ? m_nSplitShown : 0;
+    const int top = m_yCur;
+    CDC* const drawing = m_pDC;
+    m_pDC = nullptr;
+    m_yCur = top + shown;
+    DrawSection(id);
+    const int end = m_yCur;
+    const int limit = m_pInfo->m_rectDraw.bottom + 3 * m_nLineHeight;
+    m_pDC = drawing;
+    m_yCur = top + shown;
+    if (m_bPrinting && end <= limit) {
+        if (m_nPageSections > 0) {
+            m_yCur = top;
+            return FALSE; // the page is full
+        }
+        // Taller than an empty page: the lines that fit are drawn here and
+        // the rest on the following pages.
+        const int fit = std::max(1, (top - limit - 1) / std::max(1, m_nLineHeight));
+        m_bClip = true;
+        m_nClipTop = top;
+        m_nClipBottom = top - fit * m_nLineHeight;
+        DrawSection(id);
+        m_bClip = false;
+        m_nSplitSection = n;
+        m_nSplitShown = shown + fit * m_nLineHeight;
+        if (preview && m_aSectionPage[n] == 0)
+            m_aSectionPage[n] = m_nPage;
+        m_yCur = m_nClipBottom;
+        return FALSE;
+    }
+    // Lines shown on earlier pages are not drawn again.
+    m_bClip = shown > 0;
+    m_nClipTop = top;
+    m_nClipBottom = INT_MIN;
+    DrawSection(id);
+    m_bClip = false;
+    m_nSplitSection = 0;
+    m_nSplitShown = 0;
+    ++m_nPageSections;
+    if (id == kLastSectionId && m_bPrinting)
+        m_pInfo->SetMaxPage(m_nPage);
+    if (!preview) {
+        ++m_nPlaced;
+    } else if (m_aSectionPage[n] != m_nPage) {
+        ++m_nPlaced;
+        m_aSectionPage[n] = m_nPage;
+    }
+    return TRUE;
+}
