@@ -10,6 +10,14 @@ CBeastglassView::CBeastglassView(CBeastglassDoc& document) {
     m_sheet.SetMonster(&document.m_mon);
 }
 
+int CBeastglassView::OnCreate(LPCREATESTRUCT cs) {
+    if (CScrollView::OnCreate(cs) == -1)
+        return -1;
+    if (m_hWnd)
+        m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_WINDOW)));
+    return 0;
+}
+
 void CBeastglassView::OnInitialUpdate() {
     if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetSafeHwnd()) {
         const CRect desktop = GetDesktopRect();

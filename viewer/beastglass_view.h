@@ -21,6 +21,8 @@ public:
     // Places the frame over the desktop (40 pixels less high, centred),
     // lays the sheet out for the screen and sizes the scrolling to it.
     void OnInitialUpdate() override;
+    // The view's window class paints the window colour behind the sheet.
+    int OnCreate(LPCREATESTRUCT cs) override;
     void OnDraw(CDC* dc) override;
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
     BOOL OnPreparePrinting(CPrintInfo* info) override;

@@ -142,22 +142,29 @@ void CMonsterSheet::ResetPass() {
     m_nSplitShown = 0;
 }
 
-int CMonsterSheet::LayOutScreen(CDC* metricsDC) {
+void CMonsterSheet::ScreenPass(CDC* dc, bool draw) {
+    // The window may be painted while a preview runs: the screen page is
+    // laid out on its own, and the next printed page is laid out afresh.
     const BOOL printing = m_bPrinting;
     CPrintInfo* info = m_pInfo;
     m_bPrinting = FALSE;
     m_pInfo = &m_screenInfo;
+    ResetPass();
+    DrawPage(dc, 1, draw);
+    m_bPrinting = printing;
+    m_pInfo = info;
+    m_nLaidOutPage = 0;
+}
+
+int CMonsterSheet::LayOutScreen(CDC* metricsDC) {
     int height = kScreenHeight;
     if (m_pMon && metricsDC) {
-        ResetPass();
-        DrawPage(metricsDC, 1, false);
+        ScreenPass(metricsDC, false);
         // The frame's bottom lies a line below the last section; one more
         // line of paper below it.
         height = std::max(kScreenHeight, -(m_yCur - 2 * m_nLineHeight));
     }
     m_screenInfo.m_rectDraw.SetRect(0, 0, kScreenWidth, -height);
-    m_bPrinting = printing;
-    m_pInfo = info;
     return height;
 }
 
@@ -185,9 +192,8 @@ void CMonsterSheet::OnEndPrinting() {
 void CMonsterSheet::OnDraw(CDC* dc) {
     if (!m_pMon || !dc)
         return;
-    if (!m_bPrinting) {
-        ResetPass();
-        DrawPage(dc, 1, true);
+    if (!m_bPrinting || !dc->IsPrinting()) {
+        ScreenPass(dc, true);
         return;
     }
     const UINT page = std::max(1u, m_pInfo->m_nCurPage);

@@ -88,6 +88,8 @@ private:
     bool Narrower(const CString& text, int width) const;
 
     void ResetPass();
+    // The screen's one page, on `dc`; drawn when `draw`.
+    void ScreenPass(CDC* dc, bool draw);
     // Lays out page `page` of the current pass; draws it when `draw`.
     void DrawPage(CDC* dc, UINT page, bool draw);
     BOOL PlaceSection(int id, int n);

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <set>
+
 namespace vyx {
 namespace {
 
@@ -52,15 +54,19 @@ std::shared_ptr<IDisplayModeService>& Current() {
     return service;
 }
 
-// Sends the message to the window and every window inside it; a window that
-// a handler closes on the way is skipped.
+// Sends the message to the window and every window inside it, once each (a
+// window's toolkit parts, such as a view's scroll bars, are that window); a
+// window that a handler closes on the way is skipped.
 void SendToTree(QWidget* top, UINT message, WPARAM wParam, LPARAM lParam) {
     QList<QPointer<QWidget>> widgets{top};
     for (QWidget* child : top->findChildren<QWidget*>())
         widgets.append(child);
+    std::set<const QWidget*> sent;
     for (const QPointer<QWidget>& widget : widgets) {
-        if (CWnd* wnd = widget ? CWnd::FromWidget(widget) : nullptr)
-            wnd->SendMessage(message, wParam, lParam);
+        CWnd* wnd = widget ? CWnd::FromWidget(widget) : nullptr;
+        if (!wnd || !wnd->GetSafeHwnd() || !sent.insert(wnd->GetSafeHwnd()).second)
+            continue;
+        wnd->SendMessage(message, wParam, lParam);
     }
 }
 

@@ -100,6 +100,10 @@ TEST_F(LongSheet, APreviewedPageShowsTheSameWhenShownAgain) {
         return TextsOf(dc.Records());
     };
     const auto first = draw(1);
+    // The window behind the preview may be painted meanwhile.
+    CRecordingDC screen(96, 1024, 768, false);
+    screen.SetMapMode(MM_TWIPS);
+    view.Sheet().OnDraw(&screen);
     const auto second = draw(2);
     const auto third = draw(3);
     EXPECT_EQ(draw(1), first);
