@@ -68,12 +68,20 @@ void CMonsterSheet::SetColumns(double c0, double c1, double c2, double c3, doubl
 
 void CMonsterSheet::SelectSheetFont(CFont& font) {
     m_pMetricsDC->SelectObject(&font);
+    m_pSelectedFont = &font;
     m_pMetricsDC->GetTextMetrics(&m_tm);
     m_nLineHeight = m_tm.tmHeight + m_tm.tmExternalLeading;
 }
 
-bool CMonsterSheet::Narrower(const CString& text, int width) const {
-    return m_pMetricsDC->GetTextExtent(text).cx < width;
+int CMonsterSheet::WordWidth(const CString& word) {
+    if (m_pWidthsDC != m_pMetricsDC) {
+        m_wordWidths.clear();
+        m_pWidthsDC = m_pMetricsDC;
+    }
+    auto [at, added] = m_wordWidths.try_emplace({m_pSelectedFont, word.str()}, 0);
+    if (added)
+        at->second = m_pMetricsDC->GetTextExtent(word).cx;
+    return at->second;
 }
 
 // Lines break only at blanks and line breaks; a blank stays at the end of
@@ -89,23 +97,27 @@ void CMonsterSheet::WrapText(const CString& text, int xLeft, int xRight) {
             TextAt(xLeft, m_yCur, line);
     };
     CString line;
+    int lineWidth = 0;
     int at = 0;
     for (;;) {
         const int blank = block.Find(' ', at);
         const int lineBreak = block.Find("\r\n", at);
         if (blank >= 0 && (lineBreak < 0 || blank < lineBreak)) {
             const CString word = block.Mid(at, blank + 1 - at);
-            if (Narrower(line + word, width)) {
+            const int wordWidth = WordWidth(word);
+            if (lineWidth + wordWidth < width) {
                 line += word;
+                lineWidth += wordWidth;
             } else {
                 drawLine(line);
                 LinesDown(1);
                 line = word;
+                lineWidth = wordWidth;
             }
             at = blank + 1;
         } else if (lineBreak >= 0) {
             const CString word = block.Mid(at, lineBreak - at);
-            if (Narrower(line + word, width)) {
+            if (lineWidth + WordWidth(word) < width) {
                 drawLine(line + word);
                 LinesDown(1);
             } else {
@@ -115,10 +127,11 @@ void CMonsterSheet::WrapText(const CString& text, int xLeft, int xRight) {
                 LinesDown(1);
             }
             line.Empty();
+            lineWidth = 0;
             at = lineBreak + 2;
         } else {
             const CString rest = block.Mid(at);
-            if (Narrower(line + rest, width)) {
+            if (lineWidth + WordWidth(rest) < width) {
                 drawLine(line + rest);
             } else {
                 drawLine(line);
@@ -149,11 +162,13 @@ void CMonsterSheet::ScreenPass(CDC* dc, bool draw) {
     CPrintInfo* info = m_pInfo;
     m_bPrinting = FALSE;
     m_pInfo = &m_screenInfo;
+    m_pWidthsDC = nullptr;
     ResetPass();
     DrawPage(dc, 1, draw);
     m_bPrinting = printing;
     m_pInfo = info;
     m_nLaidOutPage = 0;
+    m_pWidthsDC = nullptr;
 }
 
 int CMonsterSheet::LayOutScreen(CDC* metricsDC) {
@@ -175,6 +190,7 @@ void CMonsterSheet::OnPrepareDC(CPrintInfo* info) {
 
 void CMonsterSheet::OnBeginPrinting() {
     m_bPrinting = TRUE;
+    m_pWidthsDC = nullptr;
     ResetPass();
     m_bMorePages = TRUE;
 }

@@ -22,6 +22,10 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/print.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 class CMonsterSheet {
 public:
     // The sheet's sections, in the order they are placed.
@@ -85,7 +89,9 @@ private:
                     double c7);
     void SelectSheetFont(CFont& font);
     void WrapText(const CString& text, int xLeft, int xRight);
-    bool Narrower(const CString& text, int width) const;
+    // The width of a word (with its blank) in the selected font, measured
+    // once a pass: a line's width is the sum of its words'.
+    int WordWidth(const CString& word);
 
     void ResetPass();
     // The screen's one page, on `dc`; drawn when `draw`.
@@ -157,6 +163,10 @@ private:
     int m_nSplitShown = 0;
     // While a part of a split section is drawn: only lines with y at or
     // below m_nClipTop and above m_nClipBottom are drawn.
+    // Word widths by font and word, for the device they were measured on.
+    std::map<std::pair<const CFont*, std::string>, int> m_wordWidths;
+    const CDC* m_pWidthsDC = nullptr;
+    const CFont* m_pSelectedFont = nullptr;
     bool m_bClip = false;
     int m_nClipTop = 0;
     int m_nClipBottom = 0;
