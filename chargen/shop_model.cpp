@@ -1,0 +1,353 @@
+#include "chargen/shop_model.h"
+
+#include "chargen/movement_table.h"
+#include "records/char_record.h"
+
+#include <algorithm>
+
+namespace chargen {
+
+namespace {
+
+CString Trimmed(const CString& text) {
+    CString copy = text;
+    copy.Trim();
+    return copy;
+}
+
+BOOL IsOneOf(const CString& name, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* each) { return name == each; });
+}
+
+// A die size with its bonus: 8, 8+1, 8-1.
+CString DieText(int sides, int bonus) {
+    CString text;
+    text.Format("%-2d", sides);
+    text.TrimRight();
+    if (bonus != 0) {
+        CString withBonus;
+        withBonus.Format("%s%+2d", text, bonus);
+        text = withBonus;
+    }
+    return text;
+}
+
+const CObArray* RecordList(const CCharRecord& record, ShopModel::List list) {
+    switch (list) {
+    case ShopModel::kArmor:
+        return record.GetArmor();
+    case ShopModel::kWeapons:
+        return record.GetWeapons();
+    case ShopModel::kEquipment:
+        return record.GetEquipment();
+    }
+    return nullptr;
+}
+
+constexpr EquipmentCategory kEquipmentCategories[kEquipmentCategoryCount] = {
+    {"Clothing", "Clothing", FALSE, "396.BMP"},
+    {"Daily Food and Lodging", "Food", TRUE, "73.BMP"},
+    {"Household Provisioning", "Household", FALSE, "32.BMP"},
+    {"Transport", "Transport", TRUE, "30.BMP"},
+    {"Animals", "Animal", TRUE, "253.BMP"},
+    {"Services", "Services", TRUE, "35.BMP"},
+    {"Tack and Harness", "Tack", FALSE, "76.BMP"},
+    {"Miscellaneous Equipment", "Misc", FALSE, "10.BMP"},
+};
+
+struct AmmunitionRow {
+    const char* weapon;
+    Ammunition ammunition;
+};
+
+constexpr AmmunitionRow kAmmunition[] = {
+    {"Staff sling", {" Sling bullets", 1}},     {"Sling", {" Sling bullets", 1}},
+    {"Hand crossbow", {" Hand quarrel", 10}},   {"Light crossbow", {" Light quarrel", 20}},
+    {"Heavy crossbow", {" Heavy quarrel", 20}}, {"Short bow", {" Flight arrows", 20}},
+    {"Long bow", {" Flight arrows", 20}},       {"Composite short bow", {" Flight arrows", 20}},
+    {"Blowgun", {" Barbed Dart", 10}},
+};
+
+// The first sale item whose line begins with `start`, letter case ignored;
+// headings are passed over.
+const CID* FindSaleLine(const std::vector<const CID*>& forSale, const CString& start) {
+    for (const CID* item : forSale) {
+        if (IsWeaponHeading(*item))
+            continue;
+        const CString line = FormatWeaponSaleLine(*item);
+        if (line.Left(start.GetLength()).CompareNoCase(start) == 0)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int PriceInCopper(const CID& item) {
+    const CString type = item.GetMoneyType();
+    if (type == "gp")
+        return item.m_nCost * 100;
+    if (type == "sp")
+        return item.m_nCost * 10;
+    return item.m_nCost;
+}
+
+CoinSplit SplitCoins(int copperPieces) {
+    CoinSplit coins;
+    coins.gold = copperPieces / 100;
+    coins.silver = (copperPieces - coins.gold * 100) / 10;
+    coins.copper = copperPieces - coins.gold * 100 - coins.silver * 10;
+    coins.weight = static_cast<float>(coins.gold + coins.silver + coins.copper) * kCoinWeight;
+    return coins;
+}
+
+int ShownCount(const CID& item) {
+    return item.m_nPackage > 1 ? item.m_nQuantity * item.m_nPackage : item.m_nQuantity;
+}
+
+float CarriedWeightOf(const CID& item) {
+    if (item.m_nLevel != 1 || item.m_nNoWeight != 0)
+        return 0;
+    return static_cast<float>(item.m_nQuantity) * item.m_fWeight;
+}
+
+CString CarriedMark(const CID& item) {
+    if (item.m_nLevel == 1)
+        return "Yes";
+    return item.m_nLevel == -1 ? "*  " : "No ";
+}
+
+CString FormatPurchasedLine(const CID& item) {
+    CString line;
+    line.Format("%-40.40s%3d", Trimmed(item.GetName()), ShownCount(item));
+    return line;
+}
+
+CString FormatAllPurchasesLine(const CID& item) {
+    CString line;
+    line.Format("%-44.40s%3d          %3.3s", Trimmed(item.GetName()), ShownCount(item),
+                CarriedMark(item));
+    return line;
+}
+
+CString FormatArmorSaleLine(const CID& item) {
+    CString line;
+    line.Format("%-43.40s%8d %-8.2s%6.0f lbs%17d", item.GetName(), item.m_nCost,
+                item.GetMoneyType().Left(2), item.m_fWeight, item.m_nArmorClass);
+    return line;
+}
+
+BOOL IsWeaponHeading(const CID& item) {
+    return IsOneOf(item.GetName(), {"Lance", "Bow", "Bow Arrows", "Crossbow", "Polearm", "Sword"});
+}
+
+CString FormatWeaponSaleLine(const CID& item) {
+    if (IsWeaponHeading(item))
+        return item.GetName();
+    CString type = item.GetStringB();
+    type.TrimRight();
+    CString line;
+    line.Format("%-40.40s%3d%7d %-3.3s%12.1f%13.13s      %-4.4s%8d", item.GetName(),
+                item.m_nPackage, item.m_nCost, item.GetMoneyType(), item.m_fWeight,
+                item.GetStringA(), type, item.m_nSpeedFactor);
+    if (IsOneOf(item.GetName(), {" Needle", "Whip"}))
+        line += "       1       1";
+    else if (item.m_nSmallDamageDice == 0)
+        line += "       -       -";
+    else
+        line.AppendFormat(" %6dd%-5s%2dd%-5s", item.m_nSmallDamageDice,
+                          DieText(item.m_nSmallDamageSides, item.m_nSmallDamageBonus),
+                          item.m_nLargeDamageDice,
+                          DieText(item.m_nLargeDamageSides, item.m_nLargeDamageBonus));
+    return line;
+}
+
+CString FormatEquipmentSaleLine(const CID& item, BOOL starWeight) {
+    CString name = item.GetName();
+    name.TrimLeft();
+    CString line;
+    if (starWeight)
+        line.Format("%-52.52s%6d %2.2s          %4.4s", name, item.m_nCost, item.GetMoneyType(),
+                    "*");
+    else
+        line.Format("%-52.52s%6d %2.2s          %4.1f", name, item.m_nCost, item.GetMoneyType(),
+                    item.m_fWeight);
+    return line;
+}
+
+const EquipmentCategory& EquipmentCategoryAt(int index) {
+    return kEquipmentCategories[std::clamp(index, 0, kEquipmentCategoryCount - 1)];
+}
+
+BOOL ShowsStarWeight(const EquipmentCategory& category, const CID& item) {
+    return category.starWeight || item.m_nLevel == -1;
+}
+
+std::vector<CString> ArmorWarnings(const CString& name, const ArmorClassFlags& flags) {
+    std::vector<CString> sentences;
+    if (flags.wizard)
+        sentences.emplace_back("Wizards cannot cast spells if they wear armor.\n\n");
+    if (flags.thief && !IsOneOf(name, {"Leather", "Padded", "Studded leather", "Hide"}))
+        sentences.emplace_back("Thieves cannot use most rogue skills when wearing this armor.\n\n");
+    if (flags.bard && !IsOneOf(name, {"Leather", "Padded", "Studded leather", "Chain mail",
+                                      "Ring mail", "Scale mail", "Brigandine", "Hide"}))
+        sentences.emplace_back("Bards cannot use most rogue skills when wearing this armor.\n\n");
+    if (flags.druid &&
+        !IsOneOf(name, {"Leather", "Padded", "Hide", "Shield, Small", "Shield, Buckler"}))
+        sentences.emplace_back("Druid's are prohibited from wearing this armor.\n\n");
+    return sentences;
+}
+
+std::vector<CString> StartingArmorNames(const ArmorClassFlags& flags) {
+    if (flags.wizard)
+        return {};
+    if (flags.thief)
+        return {"Leather"};
+    return {"Hide", "Shield, Buckler"};
+}
+
+Ammunition AmmunitionFor(const CString& weapon) {
+    for (const AmmunitionRow& row : kAmmunition)
+        if (weapon == row.weapon)
+            return row.ammunition;
+    return {};
+}
+
+float ShopModel::ItemsWeight() const {
+    float weight = kClothingWeight;
+    for (const Items& items : m_lists)
+        for (const auto& item : items)
+            weight += CarriedWeightOf(*item);
+    return weight;
+}
+
+int ShopModel::MovementRate(int strength, int exceptional, int baseMove) const {
+    return MovementTable::Lookup(WeightCarried(), strength, exceptional, baseMove).rate;
+}
+
+void ShopModel::Load(const CCharRecord& record) {
+    for (List list : {kArmor, kWeapons, kEquipment}) {
+        m_lists[list].clear();
+        const CObArray* from = RecordList(record, list);
+        for (int i = 0; i < from->GetSize(); ++i) {
+            const auto* item = dynamic_cast<const CID*>(from->GetAt(i));
+            if (!item)
+                continue;
+            auto copy = std::make_unique<CID>();
+            *copy = *item;
+            m_lists[list].push_back(std::move(copy));
+        }
+    }
+}
+
+void ShopModel::Store(CCharRecord& record) const {
+    for (List list : {kArmor, kWeapons, kEquipment}) {
+        CObArray items;
+        for (const auto& item : m_lists[list])
+            items.Add(item.get());
+        switch (list) {
+        case kArmor:
+            record.SetArmor(items);
+            break;
+        case kWeapons:
+            record.SetWeapons(items);
+            break;
+        case kEquipment:
+            record.SetEquipment(items);
+            break;
+        }
+        items.RemoveAll(); // the model keeps its own copies
+    }
+}
+
+void ShopModel::Clear() {
+    for (Items& items : m_lists)
+        items.clear();
+}
+
+CID* ShopModel::Find(List list, int id) const {
+    for (const auto& item : m_lists[list])
+        if (item->m_nID == id)
+            return item.get();
+    return nullptr;
+}
+
+BOOL ShopModel::Buy(List list, const CID& catalogueItem, int count) {
+    const int price = PriceInCopper(catalogueItem) * count;
+    if (count < 1 || price > m_money)
+        return FALSE;
+    m_money -= price;
+    CID* entry = Find(list, catalogueItem.m_nID);
+    if (!entry) {
+        auto copy = std::make_unique<CID>();
+        *copy = catalogueItem;
+        copy->m_nQuantity = 0;
+        if (copy->m_nLevel != -1)
+            copy->m_nLevel = 1;
+        entry = copy.get();
+        m_lists[list].push_back(std::move(copy));
+    }
+    entry->m_nQuantity += count;
+    return TRUE;
+}
+
+BOOL ShopModel::Sell(List list, int id) {
+    Items& items = m_lists[list];
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [id](const auto& item) { return item->m_nID == id; });
+    if (found == items.end())
+        return FALSE;
+    m_money += PriceInCopper(**found) * (*found)->m_nQuantity;
+    items.erase(found);
+    return TRUE;
+}
+
+CID* ShopModel::FindForToggle(int id) const {
+    for (List list : {kEquipment, kArmor, kWeapons})
+        if (CID* item = Find(list, id))
+            return item;
+    return nullptr;
+}
+
+ShopModel::Toggle ShopModel::ToggleCarried(int id, BOOL switchUnknown) {
+    CID* item = FindForToggle(id);
+    if (!item)
+        return Toggle::kNotFound;
+    if (item->m_nLevel == -1 && !switchUnknown)
+        return Toggle::kUnchanged;
+    item->m_nLevel = item->m_nLevel == 1 ? 0 : 1;
+    return Toggle::kSwitched;
+}
+
+void ShopModel::SortByName(List list) {
+    std::stable_sort(m_lists[list].begin(), m_lists[list].end(), [](const auto& a, const auto& b) {
+        return Trimmed(a->GetName()).CompareNoCase(Trimmed(b->GetName())) < 0;
+    });
+}
+
+int BuyProficientWeapons(ShopModel& shop, const std::vector<const CID*>& forSale,
+                         const std::vector<CString>& proficiencies) {
+    int bought = 0;
+    for (const CString& proficiency : proficiencies) {
+        if (bought == 2)
+            break;
+        const CString name = Trimmed(proficiency);
+        const CID* weapon = FindSaleLine(forSale, name);
+        if (!weapon)
+            for (const CID* item : forSale)
+                if (!IsWeaponHeading(*item) && Trimmed(item->GetName().Left(40)) == name) {
+                    weapon = item;
+                    break;
+                }
+        if (!weapon || !shop.Buy(ShopModel::kWeapons, *weapon))
+            continue;
+        ++bought;
+        const Ammunition ammunition = AmmunitionFor(name);
+        if (ammunition.quantity > 0)
+            if (const CID* ammo = FindSaleLine(forSale, ammunition.line))
+                shop.Buy(ShopModel::kWeapons, *ammo, ammunition.quantity);
+    }
+    return bought;
+}
+
+} // namespace chargen
