@@ -5,6 +5,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/document_commands.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/media_control.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/print.h"
 #include "platform/ui/snapshot.h"
@@ -218,6 +219,7 @@ BOOL CWinApp::PreTranslateMessage(MSG* msg) {
 
 int CWinApp::RunProgram(int argc, char** argv) {
     std::unique_ptr<QApplication> owned;
+    vyx::SelectMediaBackend();
     if (!qApp)
         owned = std::make_unique<QApplication>(argc, argv);
     // The toolkit takes the user's locale; numbers in files, dialogs and

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/picture_resources.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QApplication>
@@ -328,6 +329,8 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
         w->setWordWrap(align != SS_SIMPLE && align != SS_LEFTNOWORDWRAP);
         if (style & SS_SUNKEN)
             w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (align == SS_ICON)
+            w->setProperty("vyxIcon", true);
         return w;
     }
     if (cls == "EDIT") {
@@ -473,6 +476,15 @@ void SetWidgetText(QWidget* widget, const CString& text) {
     if (auto* group = qobject_cast<QGroupBox*>(widget))
         return group->setTitle(StripMnemonic(q));
     if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->property("vyxIcon").toBool()) {
+            // The text names the icon resource.
+            QString name = q.trimmed();
+            if (name.startsWith('#'))
+                name = name.mid(1);
+            const QImage icon = IconResourceImage(name.toUInt());
+            label->setPixmap(icon.isNull() ? QPixmap() : QPixmap::fromImage(icon));
+            return;
+        }
         CWnd* owner = CWnd::FromWidget(label);
         return label->setText(owner && (owner->GetStyle() & SS_NOPREFIX) ? q : StripMnemonic(q));
     }

@@ -192,6 +192,28 @@ QImage NumberCursorImage(int value) {
     return image;
 }
 
+// The program's icon: the gem of the main screen on a dark stone, with the
+// key colour left transparent.
+QImage ProgramIconImage() {
+    QImage gem = Gem(32, Shared(186), Shared(22), kDark, 0).convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = QColor::fromRgb(CDibPainter::kKeyColor & 0xFF,
+                                     (CDibPainter::kKeyColor >> 8) & 0xFF,
+                                     (CDibPainter::kKeyColor >> 16) & 0xFF)
+                         .rgb();
+    for (int y = 0; y < gem.height(); ++y)
+        for (int x = 0; x < gem.width(); ++x)
+            if ((gem.pixel(x, y) & 0xFFFFFF) == (key & 0xFFFFFF))
+                gem.setPixel(x, y, qRgba(0, 0, 0, 0));
+    QPainter p(&gem);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A rune of three strokes across the gem.
+    p.setPen(QPen(kGold, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 8), QPointF(16, 24));
+    p.drawLine(QPointF(16, 11), QPointF(22, 16));
+    p.drawLine(QPointF(16, 17), QPointF(10, 22));
+    return gem;
+}
+
 QImage NoDropCursorImage() {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -257,6 +279,15 @@ void RegisterBuiltInPictures() {
 }
 
 } // namespace vyx::detail
+
+QImage vyx::IconResourceImage(UINT id) {
+    QImage image(QString(":/icons/%1.png").arg(id));
+    if (!image.isNull())
+        return image;
+    if (id == kProgramIcon)
+        return ProgramIconImage();
+    return QImage();
+}
 
 QImage vyx::CursorResourceImage(UINT id) {
     if (id >= kNumberCursorBase + 1 && id <= kNumberCursorBase + 18)

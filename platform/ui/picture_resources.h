@@ -31,8 +31,15 @@ inline constexpr UINT kRadioSmallLit = 681;      // 14 by 14
 inline constexpr UINT kGlyphPaletteSample = 687; // 64 by 64
 inline constexpr UINT kNumberCursorBase = 160;   // 161..178 show 1..18
 inline constexpr UINT kNoDropCursor = 199;
+inline constexpr UINT kProgramIcon = 128; // icon resource, 32 by 32
 
 // The picture of a numbered cursor (32 by 32, hot spot at the top left); null when unknown.
 QImage CursorResourceImage(UINT id);
+
+// The picture of a numbered icon resource (32 by 32, transparent around
+// it): a program's Qt resource ":/icons/<id>.png" when it has one, else the
+// layer's own drawing; null when unknown. Static controls of the style
+// SS_ICON show the icon their text names ("#128" or "128").
+QImage IconResourceImage(UINT id);
 
 } // namespace vyx

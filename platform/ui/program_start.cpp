@@ -102,6 +102,12 @@ CString RunningProgramFolder() {
     return ProgramPath(QCoreApplication::applicationDirPath().toStdString());
 }
 
+CString ProgramFilePath() {
+    if (!QCoreApplication::instance())
+        return CString();
+    return ProgramPath(QCoreApplication::applicationFilePath().toStdString());
+}
+
 CString FindProgramFile(const CString& program) {
     if (program.IsEmpty())
         return {};

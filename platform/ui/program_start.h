@@ -46,6 +46,8 @@ std::shared_ptr<IProgramStarter> SetProgramStarter(std::shared_ptr<IProgramStart
 
 // The folder of the running program, as the programs write paths.
 CString RunningProgramFolder();
+// The running program's own file, as the programs write paths.
+CString ProgramFilePath();
 // The file a program name stands for on this system: the path as written
 // when it exists, else the file of that name without regard to case and
 // without a ".exe" ending. A bare name is looked up in the running
