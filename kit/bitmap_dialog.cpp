@@ -97,6 +97,26 @@ void CBitmapDialog::CreateBackgroundPalette() {
     m_pBackgroundPalette = MakeBackgroundPalette(m_backgroundPainter, m_hBackground, *this);
 }
 
+void CBitmapDialog::DropBackground() {
+    delete m_pBackgroundPalette;
+    m_pBackgroundPalette = nullptr;
+    m_narration.Player().DropSavedPixels();
+    FreeDibHandle(&m_hBackground);
+}
+
+HDIB CBitmapDialog::ReadBackgroundPicture(CFile& file) {
+    return m_backgroundPainter.ReadDIBFile(file);
+}
+
+void CBitmapDialog::SetBackground(HDIB picture) {
+    if (picture != m_hBackground)
+        DropBackground();
+    m_hBackground = picture;
+    CreateBackgroundPalette();
+    if (IsWindowValid())
+        Invalidate(TRUE);
+}
+
 LRESULT CBitmapDialog::RealizeBackgroundPalette(WPARAM, LPARAM) {
     if (m_hBackground)
         RealizeWindowPalette(this, m_pBackgroundPalette);

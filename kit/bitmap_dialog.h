@@ -48,6 +48,14 @@ public:
     LRESULT RealizeBackgroundPalette(WPARAM unused1 = 0, LPARAM unused2 = 0);
     void CreateBackgroundPalette();
 
+    // Swapping the background for another picture (the Credits box): drop
+    // the background palette, the picture and the narrator's saved pixels
+    // over it; then read the new picture and set it, which builds its
+    // palette and repaints the whole dialog. The dialog owns what it is given.
+    void DropBackground();
+    HDIB ReadBackgroundPicture(CFile& file);
+    void SetBackground(HDIB picture);
+
     // The narration (the gem's command 730 loads the frame sets first).
     void OnWizardButton();
     BOOL ToggleNarration();

@@ -337,44 +337,90 @@ bool CVYXP1View::RunCommand(UINT command) {
 
 void CVYXP1View::OnToolCommand(UINT command) {
     switch (command) {
-    case IDC_DICE_ROLLS: {
-        CDiceRollDlg dialog;
-        dialog.DoModal();
-        break;
-    }
-    case IDC_TABLE_ROLLS: {
-        CRollTablesDlg dialog;
-        dialog.DoModal();
-        break;
-    }
-    case IDC_UPDATE_EXISTING_CHARACTER: {
-        // The library loads each listed file into this record; a pick
-        // leaves the chosen character in it.
-        m_charRecord.Clear();
-        CCharFilesDlg library(1, this);
-        library.DoModal();
-        break;
-    }
-    case IDC_NPC_CHARACTERS: {
-        CCharFilesDlg library(kCharFilesNPCMode, this);
-        library.DoModal();
-        break;
-    }
     case IDC_GENERATE_NEW_CHARACTER:
         OnGenerateNewCharacter();
         break;
+    case IDC_UPDATE_EXISTING_CHARACTER:
+        OnUpdateExistingCharacter();
+        break;
+    case IDC_ENTER_EXISTING_CHARACTER:
+        OnEnterExistingCharacter();
+        break;
+    case IDC_VIEW_MOVIE:
+        OnViewMovie();
+        break;
+    case IDC_KEY_TOPICS:
+        OnKeyTopics();
+        break;
+    case IDC_PLAYER_BOOK:
+        OnPlayerBook();
+        break;
+    case IDC_GAME_MASTER_BOOK:
+        OnGameMasterBook();
+        break;
+    case IDC_MONSTER_BOOK:
+        OnMonsterBook();
+        break;
+    case IDC_ARMS_BOOK:
+        OnArmsBook();
+        break;
+    case IDC_TOME_BOOK:
+        OnTomeBook();
+        break;
+    case IDC_INSTRUCTIONS:
+        OnInstructions();
+        break;
+    case IDC_VIRIVARO:
+        OnVirivaro();
+        break;
+    case IDC_TREASURE_GENERATORS:
+        OnTreasureGenerators();
+        break;
     case IDC_MONSTER_GENERATOR:
-    case IDC_MONSTER_DATABASE: {
-        CMonstersDlg browser(nullptr);
-        browser.m_bDatabase = command == IDC_MONSTER_DATABASE ? 1 : 0;
-        browser.DoModal();
+        OnMonsterGenerator();
         break;
-    }
-    case IDC_TREASURE_GENERATORS: {
-        CTreasureDlg dialog;
-        dialog.DoModal();
+    case IDC_NPC_CHARACTERS:
+        OnNpcCharacters();
         break;
-    }
+    case IDC_ENCOUNTER_GENERATOR:
+        OnEncounterGenerator();
+        break;
+    case IDC_MAP_EDITOR:
+        OnMapEditor();
+        break;
+    case IDC_ADVENTURE_GENERATOR:
+        OnAdventureGenerator();
+        break;
+    case IDC_DICE_ROLLS:
+        OnDiceRolls();
+        break;
+    case IDC_TABLE_ROLLS:
+        OnTableRolls();
+        break;
+    case IDC_TREASURE_BUNDLES:
+        OnTreasureBundles();
+        break;
+    case IDC_ENCOUNTER_DATABASE:
+        OnEncounterDatabase();
+        break;
+    case IDC_MONSTER_DATABASE:
+        OnMonsterDatabase();
+        break;
+    case IDC_SYNCH_TEMPLATES:
+        OnSynchTemplates();
+        break;
+    case IDC_CONVERT_ASCII_CID:
+        OnConvertAsciiCid();
+        break;
+    case IDC_EDIT_CID_FILES:
+        OnEditCidFiles();
+        break;
+    case IDC_KITS:
+        OnKits();
+        break;
+    case IDC_SCRIPT_WRITER:
+        OnScriptWriter();
+        break;
     default:
         break;
     }
@@ -400,9 +446,8 @@ void CVYXP1View::OnExitButton() {
 // --- the character sheet ---
 
 void CVYXP1View::PrintCharacterFile(const CString& path) {
-    CVYXP1Doc* document = GetDocument();
-    // The document shows its own message when the file cannot be read.
-    if (!document || !document->OnOpenDocument(path.c_str()))
+    // A file that cannot be read prints nothing: the record would be stale.
+    if (!LoadCharacterFile(path))
         return;
     if (CProfile("Runeval").GetProfileString("Flags", "DisablePrintPreview", "0") == "1")
         OnFilePrint();

@@ -82,14 +82,61 @@ public:
     CWnd* GetGem(int index) { return &m_gems[index]; }
     CWnd* GetExitButton() { return &m_exitButton; }
 
+    // The command handlers of the main screen (Part 1.105). RunCommand has
+    // tested the busy flag before any of them runs.
+    void OnGenerateNewCharacter();
+    void OnUpdateExistingCharacter();
+    void OnEnterExistingCharacter();
+    void OnViewMovie();
+    void OnKeyTopics();
+    void OnPlayerBook();
+    void OnGameMasterBook();
+    void OnMonsterBook();
+    void OnArmsBook();
+    void OnTomeBook();
+    void OnInstructions();
+    void OnVirivaro();
+    void OnTreasureGenerators();
+    void OnMonsterGenerator();
+    void OnNpcCharacters();
+    void OnEncounterGenerator();
+    void OnMapEditor();
+    void OnAdventureGenerator();
+    void OnDiceRolls();
+    void OnTableRolls();
+    void OnTreasureBundles();
+    void OnEncounterDatabase();
+    void OnMonsterDatabase();
+    void OnSynchTemplates();
+    void OnConvertAsciiCid();
+    void OnEditCidFiles();
+    void OnKits();
+    void OnScriptWriter();
+
+    // Books on-line (Part 1.106): asks for the form and opens the book of
+    // that stem ("Valdricon", "Ostrelan", "Monster", "Arms", "Tome").
+    void OpenBookOnLine(const CString& stem);
+    // The movie (Part 1.107): TRUE when video may be played now.
+    BOOL CheckVideoPlayback();
+
 protected:
     // The tools that the commands open come with their subsystems; a command
-    // that passed the busy test arrives here.
+    // that passed the busy test arrives here and goes to its handler.
     virtual void OnToolCommand(UINT command);
-    // Generate New Character: clears the record and runs the new-character sheet.
-    void OnGenerateNewCharacter();
+    // The update wizard over the record, with its caption and NPC flag
+    // (Finish saves into the NPC library when the flag is set).
+    virtual void RunUpdateSheet(const CString& caption, BOOL npc);
+    // The NPC generator over the record: TRUE when it generated one.
+    virtual BOOL RunNPCGenerator();
+    // A tool whose subsystem is not part of this version: one box that says so.
+    virtual void ShowPendingTool(const char* tool);
 
 private:
+    // Loads a character or NPC file into the record through the document;
+    // FALSE (after the document's message) when it cannot be read.
+    BOOL LoadCharacterFile(const CString& path);
+    // Keyii.HLP or INSTRUCT.HLP, looked for as the books are.
+    void OpenHelpFileOnLine(const CString& name);
     void LayOutFrame(const CRect& desktop);
     void BuildPalette();
     void CreateButtons();

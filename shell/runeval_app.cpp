@@ -2,6 +2,7 @@
 
 #include "shell/library_wiring.h"
 
+#include "shell/about_credits.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_modes.h"
@@ -22,6 +23,7 @@ CRunevalApp::CRunevalApp() : CWinApp("Runeval") {
     OnCommandId(ID_HELP, [this] { OnHelp(); });
     vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
     RegisterProgramServices(this);
+    RegisterRunevalVersion();
 }
 
 CRunevalApp::~CRunevalApp() {
@@ -100,10 +102,15 @@ BOOL CRunevalApp::PreTranslateMessage(MSG* msg) {
     return CWinApp::PreTranslateMessage(msg);
 }
 
-// The About and Credits boxes come with their own pictures; until they
-// exist the commands show nothing.
-void CRunevalApp::OnAppAbout() {}
-void CRunevalApp::OnCredits() {}
+void CRunevalApp::OnAppAbout() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+void CRunevalApp::OnCredits() {
+    CCreditsDlg credits(nullptr);
+    credits.DoModal();
+}
 
 void CRunevalApp::OnHelp() {
     WinHelp(m_pMainWnd, vyx::ProgramHelpFilePath(), HELP_CONTEXT,

@@ -479,9 +479,16 @@ TEST_F(RunevalTest, SystemMenuItemsAndThePrintPreviewSwitch) {
         frame->SendMessage(WM_SYSCOMMAND, IDM_SHEET_COLORS, 0);
         EXPECT_EQ(CProfile("Runeval").GetProfileInt("Flags", "ColorValue", 0), 6);
     }
-    // The boxes are present and, for now, show nothing.
-    frame->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-    frame->SendMessage(WM_SYSCOMMAND, IDM_CREDITS, 0);
+    // About and Credits (this installation has no credits pictures).
+    {
+        vyx::test::ModalScript modal;
+        modal.Expect(100, [](CDialog& d) { d.EndDialog(IDOK); });
+        modal.Expect(696, [](CDialog& d) { d.EndDialog(IDOK); });
+        m_boxes.Expect("Unable to load background image bitmap file: Credits1.bmp");
+        frame->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        frame->SendMessage(WM_SYSCOMMAND, IDM_CREDITS, 0);
+        EXPECT_EQ(modal.Pending(), 0u);
+    }
 }
 
 TEST_F(RunevalTest, PrintCharacterFilePrintsOrPreviewsBySwitch) {

@@ -1,0 +1,198 @@
+// The command handlers of the main screen (Part 1.105): the two wizards
+// over the view's character record, the character and NPC libraries, the
+// game master's tools, the programs started by name. A tool whose subsystem
+// is not part of this version says so in one box and does nothing else;
+// what a handler does before its tool (clearing the record, loading the
+// file, the minimal values, the caption) is done for real. A subsystem's
+// issue wires its tool by filling in the handler here.
+
+#include "dice/dice_roll_dialog.h"
+#include "dice/roll_tables_dialog.h"
+#include "library/char_files_dlg.h"
+#include "monsters/dialogs/monsters_dlg.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/app.h"
+#include "platform/ui/program_start.h"
+#include "shell/main_screen.h"
+#include "treasure/treasure_dlg.h"
+
+namespace {
+
+constexpr const char* kUpdateWizard = "The character update wizard";
+constexpr const char* kNPCGenerator = "The NPC generator";
+constexpr const char* kBundleEditor = "The treasure bundle editor";
+constexpr const char* kEncounterGenerator = "The encounter generator";
+constexpr const char* kEncounterDatabase = "The encounter template list";
+constexpr const char* kConversionTool = "The template and monster conversion tool";
+constexpr const char* kCatalogueConversion = "The catalogue text conversion";
+constexpr const char* kCatalogueEditor = "The catalogue maintenance tool";
+constexpr const char* kScriptWriter = "The Script Writer";
+
+} // namespace
+
+void CVYXP1View::ShowPendingTool(const char* tool) {
+    AfxMessageBox((CString(tool) + " is not available in this version of Runeval.").c_str(),
+                  MB_OK | MB_ICONINFORMATION);
+}
+
+BOOL CVYXP1View::LoadCharacterFile(const CString& path) {
+    CVYXP1Doc* document = GetDocument();
+    // The document shows its own message when the file cannot be read, and
+    // the record keeps the character it held before.
+    return document && document->OnOpenDocument(path.c_str());
+}
+
+void CVYXP1View::RunUpdateSheet(const CString&, BOOL) {
+    ShowPendingTool(kUpdateWizard);
+}
+
+BOOL CVYXP1View::RunNPCGenerator() {
+    ShowPendingTool(kNPCGenerator);
+    return FALSE;
+}
+
+// --- the player characters (Generate New Character: main_screen.cpp) ---
+
+void CVYXP1View::OnUpdateExistingCharacter() {
+    // The library loads each listed file into this record; a pick leaves the
+    // chosen character in it, and Cancel the last one it listed.
+    m_charRecord.Clear();
+    CCharFilesDlg library(1, this);
+    const INT_PTR result = library.DoModal();
+    Invalidate();
+    const CString path = library.GetSelectedPath();
+    if (result == kCharFilesPrintSheet) {
+        PrintCharacterFile(path);
+    } else if (result == kCharFilesOpened) {
+        // A file that cannot be read ends the command: no sheet over a stale record.
+        if (!LoadCharacterFile(path))
+            return;
+        CString name = m_charRecord.GetName();
+        name.Trim();
+        CString caption;
+        caption.Format("Thalondar - Update Existing Character - [%s]", name.c_str());
+        RunUpdateSheet(caption, FALSE);
+        Invalidate();
+    }
+}
+
+void CVYXP1View::OnEnterExistingCharacter() {
+    m_charRecord.Clear();
+    // The blank character's least values, so that the pages start from a
+    // character that exists.
+    m_charRecord.SetExperience(1);
+    m_charRecord.SetCharisma(1);
+    m_charRecord.SetConstitution(1);
+    m_charRecord.SetDexterity(1);
+    m_charRecord.SetIntelligence(1);
+    m_charRecord.SetLevel1(1);
+    m_charRecord.SetStrength(1);
+    m_charRecord.SetWisdom(1);
+    m_charRecord.SetFundsLeftCopper(100);
+    m_charRecord.SetFundsLeftGold(1);
+    m_charRecord.SetGender("MALE");
+    RunUpdateSheet("Thalondar - Enter Existing Character", FALSE);
+    Invalidate();
+}
+
+void CVYXP1View::OnNpcCharacters() {
+    CCharFilesDlg library(kCharFilesNPCMode, this);
+    const INT_PTR result = library.DoModal();
+    Invalidate();
+    const CString path = library.GetSelectedPath();
+    if (result == kCharFilesPrintSheet) {
+        PrintCharacterFile(path);
+        return;
+    }
+    if (result == kCharFilesNewNPC) {
+        m_charRecord.Clear();
+        const BOOL generated = RunNPCGenerator();
+        Invalidate();
+        if (!generated)
+            return;
+    } else if (result == kCharFilesOpened) {
+        if (!LoadCharacterFile(path))
+            return;
+    } else {
+        return;
+    }
+    RunUpdateSheet("Thalondar - Create NonPlayer Character", TRUE);
+    Invalidate();
+}
+
+// --- programs started by name: a program that cannot be started is not reported ---
+
+void CVYXP1View::OnVirivaro() {
+    vyx::ProgramStarter().Start(vyx::RunningProgramFolder() + "\\Virivaro.exe", {});
+}
+
+// The map editor by its bare name: the running program's folder holds it.
+void CVYXP1View::OnMapEditor() {
+    vyx::ProgramStarter().Start("Cartolin.exe", {});
+}
+
+void CVYXP1View::OnAdventureGenerator() {
+    vyx::ProgramStarter().Start("Cartolin.exe", {});
+}
+
+// --- the game master's tool kit ---
+
+void CVYXP1View::OnTreasureGenerators() {
+    CTreasureDlg dialog;
+    dialog.DoModal();
+}
+
+void CVYXP1View::OnTreasureBundles() {
+    // The bundle list (dialog 697) of the bundles issue, which holds the
+    // bundle document the editor needs (Part 8.111).
+    ShowPendingTool(kBundleEditor);
+}
+
+void CVYXP1View::OnMonsterGenerator() {
+    CMonstersDlg browser(nullptr);
+    browser.DoModal();
+}
+
+void CVYXP1View::OnMonsterDatabase() {
+    // The browser with its database-editing flag set shows "Edit Database...".
+    CMonstersDlg browser(nullptr);
+    browser.m_bDatabase = 1;
+    browser.DoModal();
+}
+
+void CVYXP1View::OnEncounterGenerator() {
+    ShowPendingTool(kEncounterGenerator);
+    Invalidate();
+}
+
+void CVYXP1View::OnEncounterDatabase() {
+    ShowPendingTool(kEncounterDatabase);
+}
+
+void CVYXP1View::OnDiceRolls() {
+    CDiceRollDlg dialog;
+    dialog.DoModal();
+}
+
+void CVYXP1View::OnTableRolls() {
+    CRollTablesDlg dialog;
+    dialog.DoModal();
+}
+
+// --- the hidden maintenance commands ---
+
+void CVYXP1View::OnSynchTemplates() {
+    ShowPendingTool(kConversionTool);
+}
+
+void CVYXP1View::OnConvertAsciiCid() {
+    ShowPendingTool(kCatalogueConversion);
+}
+
+void CVYXP1View::OnEditCidFiles() {
+    ShowPendingTool(kCatalogueEditor);
+}
+
+void CVYXP1View::OnScriptWriter() {
+    ShowPendingTool(kScriptWriter);
+}
