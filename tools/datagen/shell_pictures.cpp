@@ -9,6 +9,7 @@
 #include "shell/main_screen_layout.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
+#include "tools/datagen/shell_pictures.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -262,3 +263,7 @@ datagen::RegisterGenerator registerShellPictures("main screen and title pictures
                                                  WriteShellPictures);
 
 } // namespace
+
+QImage datagen::picture::DrawMainScreenScroll() {
+    return DrawScroll();
+}

@@ -1,0 +1,32 @@
+// mviaware: the installation's player of the highest-quality introduction
+// movie. Runeval starts it as "mviaware -F7 -R2 -PFX <movie>": the switches
+// (a frame rate, a repeat count and a full-screen mode of the player it
+// stands in for) are taken as given, the last argument that is no switch is
+// the movie. It plays the movie on the whole screen until its end, Esc or a
+// click, then ends; 1 when there was nothing it could play.
+
+#include "platform/ui/media_control.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    vyx::SelectMediaBackend();
+    QApplication app(argc, argv);
+    CString movie;
+    for (int i = 1; i < argc; ++i) {
+        const CString argument(argv[i]);
+        if (argument.IsEmpty() || argument[0] == '-' || argument[0] == '/') {
+            // A switch; a path that begins with '/' is taken when it names a file.
+            if (!(argument.GetLength() > 3 && argument[0] == '/' && argument.Find('/', 1) > 0))
+                continue;
+        }
+        movie = argument;
+    }
+    if (movie.IsEmpty()) {
+        std::fprintf(stderr, "usage: mviaware [switches] MOVIE\n");
+        return 1;
+    }
+    return vyx::PlayVideoFullScreen(movie) ? 0 : 1;
+}

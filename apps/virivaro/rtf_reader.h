@@ -1,0 +1,30 @@
+#pragma once
+// The subset of the rich-text format that the books on-line are written in
+// (tools/datagen/books.cpp), read into a text document: groups, paragraphs
+// (\pard, \par) with their alignment (\ql, \qc, \qr, \qj), spacing (\sbN,
+// \saN, in twips) and left indent (\liN), bold and italic (\b, \i and their
+// 0 forms), fonts of the font table (\fN) and sizes (\fsN, in half points),
+// line breaks (\line), tabs (\tab), page breaks (\page), the escapes \\ \{
+// \} and \'hh (Windows-1252), and the title of the \info group. Other
+// destinations (\*, \colortbl, \stylesheet, \pict, ...) are skipped; other
+// control words are ignored.
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace virivaro {
+
+struct RtfBook {
+    QString title; // of the \info group; empty when there is none
+    int paragraphs = 0;
+};
+
+// Fills `document`; false when the text does not begin as rich text ("{\rtf").
+bool ReadRtf(const QByteArray& text, QTextDocument& document, RtfBook* book = nullptr);
+
+// The title of a rich-text file's \info group, or an empty text.
+QString RtfTitle(const QByteArray& text);
+
+} // namespace virivaro

@@ -1,0 +1,64 @@
+// The rich-text subset of the books on-line, read into a text document.
+
+#include "apps/virivaro/rtf_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "virivaro_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    return *app;
+}
+
+const char* kBook = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
+                    "{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}\n"
+                    "{\\info{\\title The Valdricon Player\\'92s Codex}}\n\\f0\\fs24\n"
+                    "{\\pard\\qc\\sb480\\sa480\\f1\\fs44\\b The Valdricon\\par}\n"
+                    "{\\pard\\sa160 Plain \\{braces\\} and a back\\\\slash, caf\\'e9.\\par}\n"
+                    "{\\pard\\li360\\sa40 Making a Hero\\par}\n"
+                    "{\\*\\unknown hidden}{\\colortbl;\\red0\\green0\\blue0;}"
+                    "{\\pard\\sa160 {\\i one} two\\tab three\\par}\n}\n";
+
+TEST(RtfReaderTest, ReadsTheBooksSubset) {
+    App();
+    QTextDocument document;
+    virivaro::RtfBook book;
+    ASSERT_TRUE(virivaro::ReadRtf(kBook, document, &book));
+    EXPECT_EQ(book.title, QString::fromUtf8("The Valdricon Player\u2019s Codex"));
+    EXPECT_EQ(book.paragraphs, 4);
+    ASSERT_EQ(document.blockCount(), 4);
+    QTextBlock block = document.firstBlock();
+    EXPECT_EQ(block.text(), "The Valdricon");
+    EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_DOUBLE_EQ(block.blockFormat().topMargin(), 24.0);
+    EXPECT_TRUE(block.begin().fragment().charFormat().font().bold());
+    EXPECT_EQ(block.begin().fragment().charFormat().font().family(), "Arial");
+    EXPECT_DOUBLE_EQ(block.begin().fragment().charFormat().font().pointSizeF(), 22.0);
+    block = block.next();
+    EXPECT_EQ(block.text(), QString::fromUtf8("Plain {braces} and a back\\slash, caf\u00e9."));
+    EXPECT_FALSE(block.begin().fragment().charFormat().font().bold());
+    block = block.next();
+    EXPECT_EQ(block.text(), "Making a Hero");
+    EXPECT_DOUBLE_EQ(block.blockFormat().leftMargin(), 18.0);
+    block = block.next();
+    EXPECT_EQ(block.text(), "one two\tthree");
+    EXPECT_TRUE(block.begin().fragment().charFormat().font().italic());
+}
+
+TEST(RtfReaderTest, RefusesWhatIsNoRichText) {
+    App();
+    QTextDocument document;
+    EXPECT_FALSE(virivaro::ReadRtf("VYX HELP 1\n", document));
+    EXPECT_TRUE(virivaro::RtfTitle("plain").isEmpty());
+    EXPECT_EQ(virivaro::RtfTitle(kBook), QString::fromUtf8("The Valdricon Player\u2019s Codex"));
+}
+
+} // namespace
