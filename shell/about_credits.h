@@ -1,5 +1,5 @@
 #pragma once
-// The About box and the Credits box (Part 1.108). The About box shows three
+// The About box and the Credits box. The About box shows three
 // texts of the program file's version information; the Credits box shows
 // "Credits1.bmp" and changes to "Credits2.bmp" and back every thirty
 // seconds, with an OK gem at (740, 500).

@@ -1,5 +1,5 @@
 #pragma once
-// The books on-line (Part 1.106): the dialog that asks for the form of a
+// The books on-line: the dialog that asks for the form of a
 // book, the stems of the five books and the files they open. The view's
 // commands (CVYXP1View::OpenBookOnLine, OnKeyTopics, OnInstructions) look
 // the files up in the installed folder, then the CD folder, then under the

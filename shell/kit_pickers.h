@@ -1,5 +1,5 @@
 #pragma once
-// The race, class and fighter-kit pickers (Part 1.109), which the main
+// The race, class and fighter-kit pickers, which the main
 // screen's hidden command 3226 (Kits) runs one after the other. Only the
 // race picker gives a result for each of its buttons; the class picker
 // answers only its Fighter button and the kit picker none of its kit

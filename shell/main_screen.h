@@ -82,7 +82,7 @@ public:
     CWnd* GetGem(int index) { return &m_gems[index]; }
     CWnd* GetExitButton() { return &m_exitButton; }
 
-    // The command handlers of the main screen (Part 1.105). RunCommand has
+    // The command handlers of the main screen. RunCommand has
     // tested the busy flag before any of them runs.
     void OnGenerateNewCharacter();
     void OnUpdateExistingCharacter();
@@ -113,10 +113,10 @@ public:
     void OnKits();
     void OnScriptWriter();
 
-    // Books on-line (Part 1.106): asks for the form and opens the book of
+    // Books on-line: asks for the form and opens the book of
     // that stem ("Valdricon", "Ostrelan", "Monster", "Arms", "Tome").
     void OpenBookOnLine(const CString& stem);
-    // The movie (Part 1.107): TRUE when video may be played now.
+    // The movie: TRUE when video may be played now.
     BOOL CheckVideoPlayback();
 
 protected:

@@ -1,10 +1,10 @@
-// The command handlers of the main screen (Part 1.105): the two wizards
+// The command handlers of the main screen: the two wizards
 // over the view's character record, the character and NPC libraries, the
 // game master's tools, the programs started by name. A tool whose subsystem
 // is not part of this version says so in one box and does nothing else;
 // what a handler does before its tool (clearing the record, loading the
-// file, the minimal values, the caption) is done for real. A subsystem's
-// issue wires its tool by filling in the handler here.
+// file, the minimal values, the caption) is done for real. A new tool is
+// wired by filling in its handler here.
 
 #include "dice/dice_roll_dialog.h"
 #include "dice/roll_tables_dialog.h"
@@ -143,8 +143,8 @@ void CVYXP1View::OnTreasureGenerators() {
 }
 
 void CVYXP1View::OnTreasureBundles() {
-    // The bundle list (dialog 697) of the bundles issue, which holds the
-    // bundle document the editor needs (Part 8.111).
+    // The bundle list (dialog 697), not built yet, which holds the
+    // bundle document the editor needs.
     ShowPendingTool(kBundleEditor);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The introduction movie (Part 1.107): the texts of the string table it
+// The introduction movie: the texts of the string table it
 // uses, and the dialog that asks which form of the movie to play when more
 // than one is installed. The view's movie command (CVYXP1View::OnViewMovie)
 // looks for the three forms and plays the chosen one: the standard-quality

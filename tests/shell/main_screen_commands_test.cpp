@@ -1,4 +1,4 @@
-// The main screen's commands (Part 1.105) on the real main screen, with the
+// The main screen's commands on the real main screen, with the
 // books on-line (1.106), the introduction movie (1.107), the About and
 // Credits boxes (1.108) and the race, class and kit pickers (1.109): the
 // command table busy and idle, the character and NPC libraries' results,
@@ -461,7 +461,7 @@ TEST_F(CommandsTest, NPCCharactersOpenOrGenerateUnderTheNPCFlag) {
 TEST_F(CommandsTest, PendingToolsShowOneBoxAndNothingElse) {
     CommandView* view = OpenMainScreen();
     ASSERT_NE(view, nullptr);
-    // The NPC generator of a later issue: New says so and opens no sheet.
+    // The NPC generator is not built yet: New says so and opens no sheet.
     ModalScript script;
     script.Expect(IDD_CHAR_FILES, [](CDialog& dialog) { ClickButton(&dialog, IDC_CHAR_NEW_NPC); });
     m_boxes.Expect(Pending("The NPC generator"));
