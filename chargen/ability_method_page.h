@@ -6,8 +6,8 @@
 // dressing of the Roll and Reset buttons, and the aiming of the kit's six
 // ability pointers at the page's score members by slot id.
 
-#include "chargen/combinations.h"
-#include "chargen/page_layouts.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/page_layouts.h"
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 

@@ -9,7 +9,7 @@
 // the page classes that exist and adds them in index order, so a page is
 // found by its index, not by its place among the pages added.
 
-#include "chargen/new_char_navigator.h"
+#include "chargen/rules/new_char_navigator.h"
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 #include "kit/wizard_sheet.h"

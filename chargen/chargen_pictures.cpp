@@ -5,7 +5,7 @@
 
 #include "chargen/ability_method_page.h"
 #include "chargen/char_sheet.h"
-#include "chargen/combinations.h"
+#include "chargen/rules/combinations.h"
 #include "chargen/method_page.h"
 #include "platform/ui/dib.h"
 

@@ -5,7 +5,7 @@
 // enables the sheet's Next; the sheet then copies the chosen values to the
 // name page.
 
-#include "chargen/combinations.h"
+#include "chargen/rules/combinations.h"
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 

@@ -1,7 +1,7 @@
 #include "chargen/comp_page.h"
 
-#include "chargen/ability_rules.h"
-#include "chargen/page_layouts.h"
+#include "chargen/rules/ability_rules.h"
+#include "chargen/rules/page_layouts.h"
 #include "chargen/page_support.h"
 
 using namespace chargen;

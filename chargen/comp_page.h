@@ -4,7 +4,7 @@
 // pick rolls six scores that suit it (the better of two rolls, at least the
 // combination's minimums), and Roll Dice rolls again for the same pick.
 
-#include "chargen/combinations.h"
+#include "chargen/rules/combinations.h"
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 

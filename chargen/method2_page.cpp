@@ -1,6 +1,6 @@
 #include "chargen/method2_page.h"
 
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/first_level_rules.h"
 #include "chargen/page_support.h"
 #include "platform/ui/app.h"
 

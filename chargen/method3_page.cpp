@@ -1,6 +1,6 @@
 #include "chargen/method3_page.h"
 
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/first_level_rules.h"
 
 #include <ctime>
 

@@ -5,7 +5,7 @@
 // player drags six of them onto the abilities (the kit's half rule).
 
 #include "chargen/ability_method_page.h"
-#include "chargen/ability_rules.h"
+#include "chargen/rules/ability_rules.h"
 
 inline constexpr UINT IDD_PPMETH4 = 148;
 inline constexpr UINT IDC_METH4_ROLL = 2464;

@@ -1,7 +1,7 @@
 #include "chargen/method5_page.h"
 
-#include "chargen/ability_rules.h"
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/ability_rules.h"
+#include "chargen/rules/first_level_rules.h"
 
 using namespace chargen;
 namespace lay = chargen::layout;

@@ -1,6 +1,6 @@
 #include "chargen/method6_page.h"
 
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/first_level_rules.h"
 
 #include <ctime>
 

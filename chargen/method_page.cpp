@@ -1,6 +1,6 @@
 #include "chargen/method_page.h"
 
-#include "chargen/page_layouts.h"
+#include "chargen/rules/page_layouts.h"
 #include "chargen/page_support.h"
 #include "kit/wizard_sheet.h"
 

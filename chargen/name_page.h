@@ -5,8 +5,8 @@
 // height, weight and every first-level figure. The player edits the name and
 // picks gender and alignment; a new gender rolls height and weight again.
 
-#include "chargen/combinations.h"
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/first_level_rules.h"
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 

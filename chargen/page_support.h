@@ -3,8 +3,8 @@
 // control at twice the coordinates given, and the right-click help that sets
 // both palette counters before it opens a topic.
 
-#include "chargen/combinations.h"
-#include "chargen/page_layouts.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/page_layouts.h"
 #include "kit/my_page.h"
 #include "platform/ui/dialog.h"
 

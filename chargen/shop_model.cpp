@@ -1,6 +1,6 @@
 #include "chargen/shop_model.h"
 
-#include "chargen/movement_table.h"
+#include "chargen/rules/movement_table.h"
 #include "records/char_record.h"
 
 #include <algorithm>

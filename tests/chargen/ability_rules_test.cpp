@@ -1,4 +1,4 @@
-#include "chargen/ability_rules.h"
+#include "chargen/rules/ability_rules.h"
 #include "platform/core/random.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "chargen/combinations.h"
-#include "chargen/first_level_rules.h"
-#include "chargen/movement_table.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/first_level_rules.h"
+#include "chargen/rules/movement_table.h"
 #include "platform/core/random.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "chargen/movement_table.h"
+#include "chargen/rules/movement_table.h"
 #include "chargen/shop_model.h"
 #include "chargen/shop_pictures.h"
 #include "records/char_record.h"

@@ -7,8 +7,8 @@
 // the pages of methods 2 to 7 ("PPChr2.BMP" to "PPChr7.BMP"). Every label
 // stands where the page's own layout puts its button or display.
 
-#include "chargen/combinations.h"
-#include "chargen/page_layouts.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/page_layouts.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
 

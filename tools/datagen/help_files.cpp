@@ -8,8 +8,8 @@
 // broken topic, a main-screen region, a library region or a rule term
 // without help, or an item whose topic is missing stops the build.
 
-#include "chargen/combinations.h"
-#include "chargen/page_layouts.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/page_layouts.h"
 #include "kit/help_list_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/help_engine.h"

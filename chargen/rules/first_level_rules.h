@@ -5,7 +5,7 @@
 // the two ranger skills, and age, height and weight by race. Every look-up
 // clamps its index to its table. Dice come from the program's rand().
 
-#include "chargen/combinations.h"
+#include "chargen/rules/combinations.h"
 
 namespace chargen {
 

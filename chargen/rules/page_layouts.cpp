@@ -1,6 +1,6 @@
-#include "chargen/page_layouts.h"
+#include "chargen/rules/page_layouts.h"
 
-#include "chargen/combinations.h"
+#include "chargen/rules/combinations.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "chargen/ability_rules.h"
+#include "chargen/rules/ability_rules.h"
 
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/first_level_rules.h"
 
 #include <algorithm>
 #include <numeric>

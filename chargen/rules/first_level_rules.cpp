@@ -1,4 +1,4 @@
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/first_level_rules.h"
 
 #include "platform/core/random.h"
 

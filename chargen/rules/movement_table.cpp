@@ -1,4 +1,4 @@
-#include "chargen/movement_table.h"
+#include "chargen/rules/movement_table.h"
 
 #include <algorithm>
 #include <cmath>

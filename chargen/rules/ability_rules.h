@@ -3,7 +3,7 @@
 // scores for a chosen combination, the ordering of method 4's twelve totals
 // and the die method 5 drops. Dice come from the program's rand().
 
-#include "chargen/combinations.h"
+#include "chargen/rules/combinations.h"
 
 #include <array>
 

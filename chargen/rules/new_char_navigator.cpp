@@ -1,4 +1,4 @@
-#include "chargen/new_char_navigator.h"
+#include "chargen/rules/new_char_navigator.h"
 
 #include <algorithm>
 

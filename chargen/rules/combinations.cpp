@@ -1,4 +1,4 @@
-#include "chargen/combinations.h"
+#include "chargen/rules/combinations.h"
 
 #include <algorithm>
 
