@@ -66,3 +66,18 @@ function(vyx_program name)
     add_dependencies(${name} ${name}_help)
   endif()
 endfunction()
+
+# vyx_embed_text(<target> <header> <variable> <file>)
+# Compiles the text file into <target> as the string constant <variable>,
+# declared in <header>; the build embeds it again whenever the file changes.
+function(vyx_embed_text target header variable input)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${variable}.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DHEADER=${header} -DVAR=${variable}
+            -DINPUT=${input} -P ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+    DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+    COMMENT "Embedding ${input}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

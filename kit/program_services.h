@@ -7,6 +7,8 @@
 #include "platform/core/cstring.h"
 #include "platform/ui/wintypes.h"
 
+#include <utility>
+
 class CFont;
 
 class CProgramServices {
@@ -19,6 +21,23 @@ public:
     virtual CFont* FixedFont() = 0;
     // Dialog base units: low word horizontal, high word vertical.
     virtual DWORD DialogBaseUnits() const = 0;
+};
+
+// Services with two fixed folders, no fixed font and the layer's base
+// units: what tools, scenes and tests that run windows without the program
+// register.
+class CFixedFolderServices : public CProgramServices {
+public:
+    CFixedFolderServices(CString installFolder, CString cdFolder)
+        : m_install(std::move(installFolder)), m_cd(std::move(cdFolder)) {}
+    CString InstallFolder() const override { return m_install; }
+    CString CdFolder() const override { return m_cd; }
+    CFont* FixedFont() override { return nullptr; }
+    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
+
+private:
+    CString m_install;
+    CString m_cd;
 };
 
 // The registered services, or null when no program registered any (tools

@@ -5,6 +5,7 @@
 #include "kit/window_palette.h"
 #include "library/library_services.h"
 #include "library/select_name_dlg.h"
+#include "library/spell_picture_dialog.h"
 #include "platform/core/datetime.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
@@ -170,11 +171,7 @@ void CCharFilesDlg::AddHelpRegion(int topic, int left, int top, int right, int b
 }
 
 CVYXP1Doc* CCharFilesDlg::GetMainDocument() const {
-    if (m_pDocument)
-        return m_pDocument;
-    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    CView* view = frame ? frame->GetActiveView() : nullptr;
-    return view ? dynamic_cast<CVYXP1Doc*>(view->GetDocument()) : nullptr;
+    return m_pDocument ? m_pDocument : ActiveMainDocument();
 }
 
 void CCharFilesDlg::DoDataExchange(CDataExchange* dx) {

@@ -1,9 +1,12 @@
 #include "platform/ui/controls.h"
 
 #include "platform/ui/dc.h"
-#include "platform/ui/qt_text.h"
 #include "platform/ui/picture_resources.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/wnd_host.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -829,7 +832,16 @@ int CListBox::DeleteString(UINT index) {
     if (!list || static_cast<int>(index) >= list->count())
         return LB_ERR;
     QSignalBlocker block(list);
+    // The other rows keep their selection; the toolkit would otherwise move
+    // the deleted row's selection on to its neighbour.
+    std::vector<QListWidgetItem*> selected;
+    for (QListWidgetItem* item : list->selectedItems())
+        if (item != list->item(static_cast<int>(index)))
+            selected.push_back(item);
     delete list->takeItem(static_cast<int>(index));
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(std::find(selected.begin(), selected.end(), list->item(row)) !=
+                                     selected.end());
     return list->count();
 }
 

@@ -1,5 +1,8 @@
 #include "platform/ui/snapshot.h"
 
+#include "platform/core/message_box.h"
+#include "platform/ui/dialog.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -35,4 +38,39 @@ void vyx::ScheduleSnapshotFromEnvironment() {
         SnapTopLevelWindows(folder);
         QCoreApplication::exit(0);
     });
+}
+
+namespace {
+
+class SnappingRunner : public vyx::IModalRunner {
+public:
+    SnappingRunner(QString folder, std::function<void(CDialog&)> prepare)
+        : m_folder(std::move(folder)), m_prepare(std::move(prepare)) {}
+    void RunModal(CDialog& dialog) override {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (m_prepare)
+            m_prepare(dialog);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        written = vyx::SnapTopLevelWindows(m_folder);
+        if (!dialog.HasEnded())
+            dialog.EndDialog(IDCANCEL);
+    }
+    QStringList written;
+
+private:
+    QString m_folder;
+    std::function<void(CDialog&)> m_prepare;
+};
+
+} // namespace
+
+QStringList vyx::SnapModalDialog(CDialog& dialog, const QString& folder,
+                                 const std::function<void(CDialog&)>& prepare) {
+    auto runner = std::make_shared<SnappingRunner>(folder, prepare);
+    auto previous = SetModalRunner(runner);
+    dialog.DoModal();
+    SetModalRunner(previous);
+    return runner->written;
 }

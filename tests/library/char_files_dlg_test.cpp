@@ -26,19 +26,6 @@ namespace {
 using vyx::test::ClickButton;
 using vyx::test::ModalScript;
 
-class TestProgram : public CProgramServices {
-public:
-    TestProgram(CString install, CString cd) : m_install(std::move(install)), m_cd(std::move(cd)) {}
-    CString InstallFolder() const override { return m_install; }
-    CString CdFolder() const override { return m_cd; }
-    CFont* FixedFont() override { return nullptr; }
-    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
-
-private:
-    CString m_install;
-    CString m_cd;
-};
-
 class RecordingServices : public ILibraryServices {
 public:
     std::unique_ptr<ICustomItemNamePrompt> MakeCustomItemNamePrompt(CWnd*, int, int, int) override {
@@ -59,7 +46,7 @@ protected:
         FoldersTest::SetUp();
         TestApp();
         CTime::SetClockForTesting([this] { return m_now++; });
-        m_program = std::make_unique<TestProgram>(Install(), Cd());
+        m_program = std::make_unique<CFixedFolderServices>(Install(), Cd());
         RegisterProgramServices(m_program.get());
         m_previousServices = RegisterLibraryServices(&m_services);
         std::filesystem::create_directories(m_root / "install" / "Bitmaps");
@@ -105,7 +92,7 @@ protected:
         return result;
     }
 
-    std::unique_ptr<TestProgram> m_program;
+    std::unique_ptr<CFixedFolderServices> m_program;
     RecordingServices m_services;
     ILibraryServices* m_previousServices = nullptr;
     CVYXP1Doc m_document;

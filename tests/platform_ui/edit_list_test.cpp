@@ -307,6 +307,26 @@ TEST_F(EditListTest, TheCaretLineMovesWithoutTouchingTheSelection) {
     EXPECT_EQ(list.GetCaretIndex(), 2);
 }
 
+TEST_F(EditListTest, DeletingTheSelectedLineLeavesNoLineSelected) {
+    CListBox single;
+    ASSERT_TRUE(single.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &m_parent, 105));
+    CListBox multiple;
+    ASSERT_TRUE(multiple.Create(WS_CHILD | WS_VISIBLE | LBS_MULTIPLESEL, CRect(0, 0, 200, 120),
+                                &m_parent, 106));
+    for (CListBox* list : {&single, &multiple})
+        for (const char* line : {"Axe", "Bow", "Club"})
+            list->AddString(line);
+    single.SetCurSel(1);
+    single.DeleteString(1);
+    EXPECT_EQ(single.GetCurSel(), LB_ERR);
+    multiple.SetSel(0);
+    multiple.SetSel(1);
+    multiple.DeleteString(1);
+    EXPECT_EQ(multiple.GetSelCount(), 1);
+    EXPECT_EQ(multiple.GetSel(0), 1);
+    EXPECT_EQ(multiple.GetSel(1), 0);
+}
+
 TEST_F(EditListTest, AClientDCStartsWithTheWindowsFont) {
     CListBox list;
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &m_parent, 104));

@@ -11,6 +11,8 @@
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
 #include "kit/help_list_box.h"
+#include "library/custom_spell_dlg.h"
+#include "library/spell_books_dlg.h"
 #include "platform/core/paths.h"
 #include "platform/ui/help_engine.h"
 #include "records/item_catalogue.h"
@@ -210,6 +212,10 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         Require(programFile, topic, "the character library's region");
     for (int topic : {999203, 999213, 999214, 999215, 999216})
         Require(programFile, topic, "a monster dialog");
+    for (UINT topic :
+         {kHelpNewSpellBook, kHelpSpellBooks, kWizardSpellKind.listHelp,
+          kWizardSpellKind.editorHelp, kPriestSpellKind.listHelp, kPriestSpellKind.editorHelp})
+        Require(programFile, static_cast<int>(topic), "a spell or spell book dialog");
     for (int topic = 999063; topic <= 999073; ++topic)
         Require(programFile, topic, "the climate and terrain chooser's region");
     for (int topic : {999219, 999220})

@@ -1,0 +1,251 @@
+#include "library/custom_spell_dlg.h"
+
+#include "library/spell_dialog_layout.h"
+#include "library/standard_spell_names.h"
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
+#include "records/data_store.h"
+#include "records/spell.h"
+
+namespace {
+
+constexpr DWORD kPictureDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr const char* kListPicture = "SpellBk3.bmp";
+constexpr const char* kEditorPicture = "SpellBk4.bmp";
+
+DialogTemplate ListTemplate(const CustomSpellKind& kind) {
+    DialogTemplate t;
+    t.id = kind.listTemplate;
+    t.caption = kind.listCaption;
+    t.cx = 293;
+    t.cy = 166;
+    t.style = kPictureDialogStyle;
+    t.items.push_back(
+        {kind.listControl, "LISTBOX", "", 7, 7, 212, 152,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY});
+    return t;
+}
+
+DialogTemplate EditorTemplate(const CustomSpellKind& kind) {
+    DialogTemplate t;
+    t.id = kind.editorTemplate;
+    t.caption = kind.editorCaption;
+    t.cx = 347;
+    t.cy = 146;
+    t.style = kPictureDialogStyle;
+    const DWORD edit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+    t.items.push_back({kind.levelControl, "EDIT", "", 45, 18, 27, 14, edit});
+    t.items.push_back({kind.nameControl, "EDIT", "", 156, 18, 112, 14, edit});
+    t.items.push_back({kind.descriptionControl, "EDIT", "", 7, 54, 261, 84,
+                       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE |
+                           ES_AUTOVSCROLL | ES_WANTRETURN});
+    return t;
+}
+
+const vyx::DialogTemplateRegistrar wizardListTemplate(ListTemplate(kWizardSpellKind));
+const vyx::DialogTemplateRegistrar priestListTemplate(ListTemplate(kPriestSpellKind));
+const vyx::DialogTemplateRegistrar wizardEditorTemplate(EditorTemplate(kWizardSpellKind));
+const vyx::DialogTemplateRegistrar priestEditorTemplate(EditorTemplate(kPriestSpellKind));
+
+constexpr const char* kDuplicateName =
+    "The name you have selected is already a spell.  Please enter a different name.";
+
+} // namespace
+
+// --- one spell's editor ---
+
+CCustomSpellEditDlg::CCustomSpellEditDlg(const CustomSpellKind& kind, CWnd* parent)
+    : CSpellPictureDialog(kind.editorTemplate, kEditorPicture, kind.editorHelp, parent),
+      m_kind(kind), m_pStore(std::make_unique<CFileList>(kind.storeKind)) {
+    if (kind.standardNameCheck)
+        m_saStandardNames = StandardSpellNames();
+}
+
+CCustomSpellEditDlg::~CCustomSpellEditDlg() = default;
+
+void CCustomSpellEditDlg::DoDataExchange(CDataExchange* dx) {
+    CSpellPictureDialog::DoDataExchange(dx);
+    DDX_Text(dx, m_kind.levelControl, m_nLevel);
+    if (m_kind.levelLimited)
+        DDV_MinMaxInt(dx, m_nLevel, m_kind.minLevel, m_kind.maxLevel);
+    DDX_Text(dx, m_kind.nameControl, m_strName);
+    if (m_kind.nameLimit)
+        DDV_MaxChars(dx, m_strName, m_kind.nameLimit);
+    DDX_Text(dx, m_kind.descriptionControl, m_strDescription);
+    if (m_kind.descriptionLimit)
+        DDV_MaxChars(dx, m_strDescription, m_kind.descriptionLimit);
+}
+
+BOOL CCustomSpellEditDlg::OnInitDialog() {
+    CSpellPictureDialog::OnInitDialog();
+    if (m_kind.setupAtInit)
+        SetUp();
+    return TRUE;
+}
+
+void CCustomSpellEditDlg::OnShowWindow(BOOL show, UINT status) {
+    CSpellPictureDialog::OnShowWindow(show, status);
+    if (!show)
+        return;
+    if (!m_bSetUp)
+        SetUp();
+    // An existing spell keeps its name: it is its entry's name in the store.
+    if (m_nEditMode)
+        if (auto* name = dynamic_cast<CEdit*>(GetDlgItem(m_kind.nameControl)))
+            name->SetReadOnly(TRUE);
+}
+
+void CCustomSpellEditDlg::SetUp() {
+    m_bSetUp = true;
+    HideNarratorButton();
+    using namespace spelllayout;
+    CreateGem(m_btnOK, kSpellOK.x, kSpellOK.y, IDOK, "");
+    CreateGem(m_btnCancel, kSpellCancel.x, kSpellCancel.y, IDCANCEL, "");
+    PlaceControl(m_kind.levelControl, kSpellLevel.x, kSpellLevel.y, kSpellLevel.width,
+                 kSpellLevel.height);
+    PlaceControl(m_kind.nameControl, kSpellName.x, kSpellName.y, kSpellName.width,
+                 kSpellName.height);
+    PlaceControl(m_kind.descriptionControl, kSpellDescription.x, kSpellDescription.y,
+                 kSpellDescription.width, kSpellDescription.height);
+    if (m_pSpell) {
+        m_strName = m_pSpell->m_strName;
+        m_nLevel = m_pSpell->m_nLevel;
+        m_strDescription = m_pSpell->m_strDescription;
+    }
+    UpdateData(FALSE);
+}
+
+const char* CCustomSpellEditDlg::NameRefusal() const {
+    if (m_strName.IsEmpty())
+        return "A name is required for this spell.  Please enter a name.";
+    if (m_pStore->NameExists(m_strName))
+        return kDuplicateName;
+    CString typed = m_strName;
+    typed.MakeLower();
+    for (const CString& standard : m_saStandardNames) {
+        CString lower = standard;
+        lower.MakeLower();
+        if (lower == typed)
+            return kDuplicateName;
+    }
+    return nullptr;
+}
+
+void CCustomSpellEditDlg::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    if (m_nEditMode == 0) {
+        if (const char* refusal = NameRefusal()) {
+            VyxMessageBox(refusal,
+                          m_strName.IsEmpty() ? "Missing Required Field" : "Duplicate Name", MB_OK);
+            return;
+        }
+    }
+    if (m_pSpell) {
+        m_pSpell->m_strName = m_strName;
+        m_pSpell->m_nSaved = 1;
+        m_pSpell->m_nLevel = m_nLevel;
+        m_pSpell->m_strDescription = m_strDescription;
+    }
+    EndDialog(IDOK);
+}
+
+// --- the list of custom spells ---
+
+CCustomSpellListDlg::CCustomSpellListDlg(const CustomSpellKind& kind, CWnd* parent)
+    : CSpellPictureDialog(kind.listTemplate, kListPicture, kind.listHelp, parent), m_kind(kind),
+      m_pStore(std::make_unique<CFileList>(kind.storeKind)) {
+    OnCommandId(kind.newCommand, [this] { OnNew(); });
+    OnCommandId(kind.editCommand, [this] { OnEdit(); });
+    OnCommandId(kind.deleteCommand, [this] { OnDelete(); });
+    if (kind.selectionEnables)
+        OnControlNotify(kind.listControl, LBN_SELCHANGE, [this] { OnSelChangeList(); });
+}
+
+CCustomSpellListDlg::~CCustomSpellListDlg() = default;
+
+CListBox* CCustomSpellListDlg::GetList() const {
+    return static_cast<CListBox*>(GetDlgItem(m_kind.listControl));
+}
+
+BOOL CCustomSpellListDlg::OnInitDialog() {
+    CSpellPictureDialog::OnInitDialog();
+    HideNarratorButton();
+    using namespace spelllayout;
+    CreateGem(m_btnNew, kSpellNew.x, kSpellNew.y, m_kind.newCommand, "&N");
+    CreateGem(m_btnEdit, kSpellEdit.x, kSpellEdit.y, m_kind.editCommand, "&E");
+    CreateGem(m_btnDelete, kSpellDelete.x, kSpellDelete.y, m_kind.deleteCommand, "&D");
+    CreateGem(m_btnClose, kSpellClose.x, kSpellClose.y, IDOK, "&C");
+    PlaceControl(m_kind.listControl, kSpellList.x, kSpellList.y, kSpellList.width,
+                 kSpellList.height);
+    for (const CString& name : m_pStore->GetNames())
+        GetList()->AddString(name);
+    return TRUE;
+}
+
+void CCustomSpellListDlg::OnSelChangeList() {
+    m_btnEdit.EnableWindow(TRUE);
+    m_btnDelete.EnableWindow(TRUE);
+}
+
+void CCustomSpellListDlg::SelectRow(const CString& name) {
+    const int row = GetList()->FindStringExact(-1, name);
+    if (row == LB_ERR)
+        return;
+    GetList()->SetCurSel(row);
+    OnSelChangeList();
+}
+
+BOOL CCustomSpellListDlg::RunEditor(CSpell& spell, int editMode) {
+    CCustomSpellEditDlg editor(m_kind, this);
+    editor.m_pSpell = &spell;
+    editor.m_nEditMode = editMode;
+    return editor.DoModal() == IDOK;
+}
+
+void CCustomSpellListDlg::OnNew() {
+    CSpell spell;
+    if (!RunEditor(spell, 0))
+        return;
+    // A store that cannot take the entry gets neither a file nor a row.
+    const CString path = m_pStore->AddEntry(spell.m_strName);
+    if (path.IsEmpty())
+        return;
+    spell.OnSaveDocument(path);
+    GetList()->AddString(spell.m_strName);
+    SelectRow(spell.m_strName);
+}
+
+void CCustomSpellListDlg::OnEdit() {
+    CString name;
+    if (SelectedText(GetList(), name) == LB_ERR)
+        return;
+    const CString path = m_pStore->FindByName(name);
+    if (path.IsEmpty())
+        return;
+    CSpell spell;
+    // A file that cannot be read whole is not edited: saving the values read
+    // so far would write a damaged spell over it.
+    if (!spell.OnOpenDocument(path))
+        return;
+    if (!RunEditor(spell, 1))
+        return;
+    spell.OnSaveDocument(path);
+    SelectRow(spell.m_strName);
+}
+
+void CCustomSpellListDlg::OnDelete() {
+    CString name;
+    const int row = SelectedText(GetList(), name);
+    if (row == LB_ERR)
+        return;
+    const CString path = m_pStore->FindByName(name);
+    CString question;
+    question.Format("Are you sure you want to delete the spell: %s?", name.c_str());
+    if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return;
+    if (!path.IsEmpty())
+        vyx::DeleteFile(path);
+    m_pStore->RemoveEntry(name);
+    GetList()->DeleteString(static_cast<UINT>(row));
+}

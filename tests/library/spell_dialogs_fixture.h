@@ -1,0 +1,34 @@
+#pragma once
+// A program with its own installed and CD folders and the spell dialogs'
+// pictures, for the tests of the spell, spell book and catalogue dialogs.
+
+#include "kit/program_services.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/test_driver.h"
+#include "tests/platform_ui/qt_app.h"
+#include "tests/records/folders_fixture.h"
+
+#include <QImage>
+
+class ProgramFoldersTest : public FoldersTest {
+protected:
+    void SetUp() override {
+        FoldersTest::SetUp();
+        TestApp();
+        m_program = std::make_unique<CFixedFolderServices>(Install(), Cd());
+        RegisterProgramServices(m_program.get());
+    }
+    void TearDown() override {
+        RegisterProgramServices(nullptr);
+        FoldersTest::TearDown();
+    }
+    // A plain picture of that size in the installed folder's Bitmaps.
+    void WritePicture(const char* name, int width, int height) {
+        std::filesystem::create_directories(m_root / "install" / "Bitmaps");
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(QColor(200, 180, 140));
+        WriteBytes(Install() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(picture));
+    }
+
+    std::unique_ptr<CFixedFolderServices> m_program;
+};
