@@ -72,6 +72,7 @@ ClassFlags ClassFlags::From(int classCount, const std::array<int, 3>& codes) {
         f.fighter |= code == kFighter;
         f.paladin |= code == kPaladin;
         f.ranger |= code == kRanger;
+        f.cleric |= code == kCleric;
         f.druid |= code == kDruid;
         f.thief |= code == kThief;
         f.bard |= code == kBard;

@@ -12,7 +12,7 @@ namespace chargen {
 // Flags derived from a combination's class codes: 1 when any class matches.
 struct ClassFlags {
     int warrior = 0, priest = 0, rogue = 0, wizard = 0;
-    int fighter = 0, paladin = 0, ranger = 0, druid = 0, thief = 0, bard = 0;
+    int fighter = 0, paladin = 0, ranger = 0, cleric = 0, druid = 0, thief = 0, bard = 0;
 
     static ClassFlags From(int classCount, const std::array<int, 3>& codes);
 };
