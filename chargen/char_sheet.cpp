@@ -7,6 +7,7 @@
 #include "chargen/rules/movement_table.h"
 #include "chargen/name_page.h"
 #include "chargen/rules/page_layouts.h"
+#include "chargen/thief_skills.h"
 #include "kit/program_services.h"
 #include "kit/window_palette.h"
 #include "platform/core/datetime.h"
@@ -472,16 +473,29 @@ void CPSheet::GatherCharacter() {
     record.SetGender(name->GetGender());
     record.SetAlignment(name->GetAlignment());
 
-    // Thief skills: none trained (stale values of an earlier class never reach the record).
-    for (auto setter : {&CCharRecord::SetPickPockets, &CCharRecord::SetOpenLocks,
-                        &CCharRecord::SetFindRemoveTraps, &CCharRecord::SetMoveSilently,
-                        &CCharRecord::SetHideInShadows, &CCharRecord::SetDetectNoise,
-                        &CCharRecord::SetClimbWalls, &CCharRecord::SetReadLanguages,
-                        &CCharRecord::SetBasePickPockets, &CCharRecord::SetBaseOpenLocks,
-                        &CCharRecord::SetBaseFindRemoveTraps, &CCharRecord::SetBaseMoveSilently,
-                        &CCharRecord::SetBaseHideInShadows, &CCharRecord::SetBaseDetectNoise,
-                        &CCharRecord::SetBaseClimbWalls, &CCharRecord::SetBaseReadLanguages})
-        (record.*setter)(0);
+    // Thief skills: a rogue's opening distribution of its skill points; a bard's four
+    // thief-only values and every value of any other character are 0 (stale values of an
+    // earlier class never reach the record).
+    ThiefSkillPoints skills;
+    skills.SetCharacter(name->m_nRace, name->GetDexterity(), name->Flags().thief != 0,
+                        name->Flags().bard != 0);
+    skills.ComputeBases();
+    skills.Distribute();
+    using Setter = void (CCharRecord::*)(int);
+    const std::array<Setter, kThiefSkillCount> current = {
+        &CCharRecord::SetPickPockets,     &CCharRecord::SetOpenLocks,
+        &CCharRecord::SetFindRemoveTraps, &CCharRecord::SetMoveSilently,
+        &CCharRecord::SetHideInShadows,   &CCharRecord::SetDetectNoise,
+        &CCharRecord::SetClimbWalls,      &CCharRecord::SetReadLanguages};
+    const std::array<Setter, kThiefSkillCount> base = {
+        &CCharRecord::SetBasePickPockets,     &CCharRecord::SetBaseOpenLocks,
+        &CCharRecord::SetBaseFindRemoveTraps, &CCharRecord::SetBaseMoveSilently,
+        &CCharRecord::SetBaseHideInShadows,   &CCharRecord::SetBaseDetectNoise,
+        &CCharRecord::SetBaseClimbWalls,      &CCharRecord::SetBaseReadLanguages};
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        (record.*current[i])(skills.Current()[i]);
+        (record.*base[i])(skills.Base()[i]);
+    }
 
     // Money: nothing spent, all of it carried as gold pieces.
     record.SetFundsLeftCopper(gold * 100);

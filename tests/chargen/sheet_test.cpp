@@ -157,7 +157,8 @@ TEST_F(SheetTest, FinishSavesIntoTheLibraryAndTheFileReopens) {
     EXPECT_EQ(record.GetReadiedWeaponMode(), -1);
     EXPECT_EQ(record.GetSecondMeleeThac0(), m_name.GetMeleeThac0());
     EXPECT_EQ(record.GetCarryValueB(), m_name.GetStrengthDamageBonus());
-    EXPECT_EQ(record.GetPickPockets(), 0);
+    EXPECT_EQ(record.GetPickPockets(), 0) << "no rogue, no thief skills";
+    EXPECT_EQ(record.GetBaseClimbWalls(), 0);
     EXPECT_EQ(record.GetEncumberedMove(), "12");
     EXPECT_EQ(reopened.GetClassGroupFlags().m_nFighter, 0);
 }
@@ -172,6 +173,11 @@ TEST_F(SheetTest, FinishNamesUnnamedAndListedCharactersApart) {
     });
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(m_document.GetCharRecord().GetLevel3(), 1) << "three classes, three levels";
+    // A thief's opening distribution: every base plus its share of the 60 points.
+    const CCharRecord& rogue = m_document.GetCharRecord();
+    EXPECT_EQ(rogue.GetClimbWalls(), rogue.GetBaseClimbWalls() + 10);
+    EXPECT_EQ(rogue.GetOpenLocks(), rogue.GetBaseOpenLocks() + 5);
+    EXPECT_EQ(rogue.GetBaseClimbWalls(), 70);
     EXPECT_EQ(m_document.GetCharRecord().GetName(), "");
     // The same name three times within one second.
     for (int i = 0; i < 3; ++i) {
