@@ -1,5 +1,5 @@
-#include "chargen/combinations.h"
-#include "chargen/proficiency_lists.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/proficiency_lists.h"
 #include "platform/core/random.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "chargen/combinations.h"
-#include "chargen/spell_book_rules.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/spell_book_rules.h"
 #include "platform/core/random.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "chargen/combinations.h"
-#include "chargen/thief_skills.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/thief_skills.h"
 
 #include <gtest/gtest.h>
 

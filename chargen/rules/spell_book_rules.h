@@ -5,7 +5,7 @@
 // spells, and the book being filled: at random by d100 rolls, or spell by
 // spell after Clear. Every look-up clamps its index.
 
-#include "chargen/sorted_item_list.h"
+#include "chargen/rules/sorted_item_list.h"
 
 #include <span>
 #include <vector>

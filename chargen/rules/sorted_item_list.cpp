@@ -1,4 +1,4 @@
-#include "chargen/sorted_item_list.h"
+#include "chargen/rules/sorted_item_list.h"
 
 #include "platform/core/collate.h"
 

@@ -6,8 +6,8 @@
 // rolled skills and the languages. The page shows these lists as they stand.
 // Operations on a list take the index of its selected item (-1: none).
 
-#include "chargen/proficiency_tables.h"
-#include "chargen/sorted_item_list.h"
+#include "chargen/rules/proficiency_tables.h"
+#include "chargen/rules/sorted_item_list.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "chargen/proficiency_tables.h"
+#include "chargen/rules/proficiency_tables.h"
 
-#include "chargen/combinations.h"
+#include "chargen/rules/combinations.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "chargen/thief_skills.h"
+#include "chargen/rules/thief_skills.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
-#include "chargen/spell_book_rules.h"
+#include "chargen/rules/spell_book_rules.h"
 
-#include "chargen/combinations.h"
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/combinations.h"
+#include "chargen/rules/first_level_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 // class, the secondary-skill roll and the languages by race. Every look-up
 // clamps its index.
 
-#include "chargen/first_level_rules.h"
+#include "chargen/rules/first_level_rules.h"
 #include "platform/core/cstring.h"
 
 #include <span>

@@ -1,4 +1,4 @@
-#include "chargen/proficiency_lists.h"
+#include "chargen/rules/proficiency_lists.h"
 
 #include <algorithm>
 
