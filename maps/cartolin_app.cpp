@@ -2,7 +2,7 @@
 
 #include "maps/cartolin_doc.h"
 #include "maps/cartolin_resources.h"
-#include "maps/cartolin_views.h"
+#include "maps/cartolin_view.h"
 #include "maps/child_frame.h"
 #include "maps/main_frame.h"
 #include "maps/map3d_view.h"

@@ -1,7 +1,7 @@
 #include "maps/child_frame.h"
 
 #include "maps/cartolin_doc.h"
-#include "maps/cartolin_views.h"
+#include "maps/cartolin_view.h"
 #include "maps/main_frame.h"
 #include "maps/map_folders.h"
 
@@ -21,7 +21,7 @@ void CChildFrame::OnChildActivate() {
     auto* main = dynamic_cast<CMainFrame*>(GetMDIFrame());
     CMDIChildWnd* active = main ? main->MDIGetActive() : nullptr;
     auto* view = active ? dynamic_cast<CCartolinView*>(active->GetActiveView()) : nullptr;
-    if (!view || !view->HasPaintedSection())
+    if (!view || !view->m_bBitmapReady)
         return;
     if (m_nLevel == kLevelUnknown)
         m_nLevel = LevelOfActiveMap(main);

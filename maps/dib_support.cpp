@@ -290,3 +290,19 @@ int PaintDIB(CDC* dc, BOOL useMask, const CRect& dest, HDIB dib, HDIB mask, cons
     CDibPainter painter;
     return painter.PaintDIBMasked(dc, dest, dib, useMask ? mask : nullptr, source, palette);
 }
+
+int DIBWidthOf(HDIB dib) {
+    if (!dib)
+        return 0;
+    const int width = DIBWidth(GlobalLock(dib));
+    GlobalUnlock(dib);
+    return width;
+}
+
+int DIBHeightOf(HDIB dib) {
+    if (!dib)
+        return 0;
+    const int height = DIBHeight(GlobalLock(dib));
+    GlobalUnlock(dib);
+    return height;
+}

@@ -66,6 +66,9 @@ int PaletteSize(const void* header);
 BYTE* FindDIBBits(void* header);
 int DIBWidth(const void* header);
 int DIBHeight(const void* header);
+// The size of the picture in a block (0 for none).
+int DIBWidthOf(HDIB dib);
+int DIBHeightOf(HDIB dib);
 // The whole picture file as a packed picture; 0 when short or malformed.
 HDIB ReadDIBFile(CFile& file);
 BOOL CreateDIBPalette(HDIB dib, CPalette* palette);

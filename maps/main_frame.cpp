@@ -2,7 +2,7 @@
 
 #include "maps/cartolin_app.h"
 #include "maps/cartolin_doc.h"
-#include "maps/cartolin_views.h"
+#include "maps/cartolin_view.h"
 #include "maps/map3d_view.h"
 #include "maps/tile_catalogue.h"
 #include "platform/ui/app.h"

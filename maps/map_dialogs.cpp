@@ -1,5 +1,7 @@
 #include "maps/map_dialogs.h"
 
+#include "platform/ui/print.h"
+
 #include "maps/cartolin_doc.h"
 #include "maps/map_folders.h"
 #include "platform/core/message_box.h"
@@ -169,7 +171,75 @@ CMapSectionDlg::CMapSectionDlg(CWnd* parent) : CDialog(379, parent) {
 CMapInfoDlg::CMapInfoDlg(CCartolinDoc* document, CWnd* parent)
     : CDialog(394, parent), m_pDocument(document), m_pParent(parent) {
     SetMapClosingHook(&CMapInfoDlg::CloseFor);
-    OnCommandId(3, [] {}); // the notes printout is not part of this program yet
+    OnCommandId(3, [this] { OnPrint(); });
+}
+
+std::vector<CString> NotesPrintLines(const CString& notes) {
+    std::vector<CString> lines;
+    const std::string text = notes.str();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t feed = text.find('\n', start);
+        std::string line =
+            text.substr(start, feed == std::string::npos ? std::string::npos : feed - start);
+        // A long line breaks at its last space within 85 characters, or at 85.
+        while (line.size() > 85) {
+            const std::size_t space = line.rfind(' ', 84);
+            if (space != std::string::npos) {
+                lines.emplace_back(line.substr(0, space).c_str());
+                line.erase(0, space + 1);
+            } else {
+                lines.emplace_back(line.substr(0, 85).c_str());
+                line.erase(0, 85);
+            }
+        }
+        lines.emplace_back(line.c_str());
+        if (feed == std::string::npos)
+            break;
+        start = feed + 1;
+    }
+    return lines;
+}
+
+void PrintMapNotes(CDC* dc, const CString& notes) {
+    CFont font;
+    font.CreateFont(-17, 0, 0, 0, 400, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_ROMAN,
+                    "Times New Roman");
+    auto startPage = [&] {
+        dc->StartPage();
+        dc->SetMapMode(MM_LOENGLISH);
+        dc->SelectObject(&font);
+    };
+    dc->StartDoc("Notes");
+    startPage();
+    int y = 1;
+    for (CString line : NotesPrintLines(notes)) {
+        if (!line.IsEmpty()) {
+            if (y > 1004 || line[0] == '\f') {
+                dc->EndPage();
+                startPage();
+                y = 1;
+                if (line[0] == '\f')
+                    line = line.Mid(1);
+            }
+            dc->TextOut(20, -y, line);
+        }
+        y += 17;
+    }
+    dc->EndPage();
+    dc->EndDoc();
+}
+
+void CMapInfoDlg::OnPrint() {
+    UpdateData(TRUE);
+    if (m_strNotes.IsEmpty())
+        return;
+    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_RETURNDC, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (std::shared_ptr<CDC> dc = dialog.GetPrinterDC())
+        PrintMapNotes(dc.get(), m_strNotes);
 }
 
 CMapInfoDlg::~CMapInfoDlg() {

@@ -8,6 +8,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
+#include <vector>
+
 class CCartolinDoc;
 
 class CTransparencyDlg : public CDialog {
@@ -44,6 +46,8 @@ public:
     void OnOK() override;
     void OnCancel() override;
     void PostNcDestroy() override;
+    // Print (3): the notes on the printer the print dialog gives.
+    void OnPrint();
     // Closes the notes window of `document`, if one is open.
     static void CloseFor(CCartolinDoc* document);
 
@@ -52,6 +56,12 @@ public:
     CWnd* m_pParent;
     UINT m_nID = 394;
 };
+
+// The notes printout: lines cut at line feeds and, past 85 characters, at
+// the last space (or at 85); 17 hundredths of an inch a line from the top,
+// a new page past y 1004 or at a line that starts with a form feed.
+std::vector<CString> NotesPrintLines(const CString& notes);
+void PrintMapNotes(CDC* dc, const CString& notes);
 
 class CMapTextDlg : public CDialog {
 public:

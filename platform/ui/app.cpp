@@ -467,13 +467,27 @@ void CWaitCursor::Restore() {
 namespace {
 HCURSOR g_cursor = nullptr;
 int g_cursorShown = 0;
+QPointer<QWidget> g_cursorTarget;
 } // namespace
+
+void vyx::detail::SetCursorTarget(QWidget* widget) {
+    g_cursorTarget = widget;
+}
+
+QWidget* vyx::detail::CursorTarget() {
+    return g_cursorTarget.data();
+}
 
 HCURSOR SetCursor(HCURSOR cursor) {
     HCURSOR old = g_cursor;
     g_cursor = cursor;
     if (!qApp)
         return old;
+    if (g_cursorTarget) {
+        // A window's own cursor, set while it handles WM_SETCURSOR.
+        g_cursorTarget->setCursor(cursor ? *cursor : QCursor(Qt::ArrowCursor));
+        return old;
+    }
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(cursor ? *cursor : QCursor(Qt::ArrowCursor));
     else if (cursor)

@@ -60,6 +60,11 @@ public:
     virtual CSize CalcFixedLayout(int length, BOOL horizontal) = 0;
     // The frame's update handlers reach the bar's items through this.
     virtual void UpdateItems() {}
+    // Notifications of controls on the bar (combo boxes) go to the bar's owner.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        CWnd* owner = GetOwner();
+        return owner && owner != this ? owner->OnCommand(wParam, lParam) : FALSE;
+    }
 
 protected:
     DWORD m_dwBarStyle = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/frame.h"
 
+#include "platform/ui/mdi.h"
+
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "platform/ui/caption_bar.h"
@@ -464,7 +466,15 @@ void CView::OnFilePrintPreview() {
     if (!OnPreparePrinting(&info))
         return;
     CPrintPreviewDlg preview(this, &info, vyx::PrintDialogs().Metrics(info.m_pPD->GetPrinter()));
-    if (preview.Run() == CPrintPreviewDlg::kPrint)
+    // A multiple-document frame is told when the preview comes and goes (it hides its bars).
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    auto alive = frame ? frame->AliveToken() : std::weak_ptr<bool>();
+    if (frame)
+        frame->OnSetPreviewMode(TRUE);
+    const int result = preview.Run();
+    if (frame && !alive.expired())
+        frame->OnSetPreviewMode(FALSE);
+    if (result == CPrintPreviewDlg::kPrint)
         OnFilePrint();
 }
 

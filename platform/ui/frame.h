@@ -196,6 +196,9 @@ public:
     CPoint GetDeviceScrollPosition() const { return m_scrollPos; }
     // Scrolls so that the logical point is the top-left corner shown (as far as the total allows).
     void ScrollToPosition(POINT logical);
+    // One bar's position in device pixels (SB_HORZ, SB_VERT), as far as the total allows;
+    // the old position is returned.
+    int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
     // Sizes the parent frame so that its client area is the total size.
     void ResizeParentToFit(BOOL shrinkOnly = TRUE);
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;

@@ -92,6 +92,12 @@ void CScrollView::ScrollToPosition(POINT logical) {
     ScrollToDevice(device);
 }
 
+int CScrollView::SetScrollPos(int bar, int pos, BOOL) {
+    const int old = bar == SB_HORZ ? m_scrollPos.x : m_scrollPos.y;
+    ScrollToDevice(bar == SB_HORZ ? CPoint(pos, m_scrollPos.y) : CPoint(m_scrollPos.x, pos));
+    return old;
+}
+
 void CScrollView::ScrollToDevice(CPoint device) {
     int width = 0, height = 0;
     if (m_hWnd) {

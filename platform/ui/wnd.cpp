@@ -132,6 +132,15 @@ bool WndHost::Dispatch(QEvent* event) {
         else if (event->type() == QEvent::MouseButtonDblClick)
             message = right ? WM_RBUTTONDBLCLK : middle ? WM_MBUTTONDOWN : WM_LBUTTONDBLCLK;
         const QPoint p = ClientPoint(me);
+        if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
+            auto alive = owner->AliveToken();
+            vyx::detail::SetCursorTarget(m_self);
+            owner->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(owner),
+                               MAKELPARAM(HTCLIENT, message));
+            vyx::detail::SetCursorTarget(nullptr);
+            if (alive.expired() || !owner)
+                return true;
+        }
         Deliver(event, message, MouseFlags(me), MAKELPARAM(p.x(), p.y()));
         event->accept();
         return true;
@@ -814,6 +823,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnNcActivate(static_cast<BOOL>(wParam));
     case WM_QUERYNEWPALETTE:
         return OnQueryNewPalette();
+    case WM_SETCURSOR:
+        return OnSetCursor(reinterpret_cast<CWnd*>(wParam), LOWORD(static_cast<DWORD>(lParam)),
+                           HIWORD(static_cast<DWORD>(lParam)));
     case WM_PALETTECHANGED:
         OnPaletteChanged(reinterpret_cast<CWnd*>(wParam));
         return 0;
@@ -1493,6 +1505,10 @@ void CWnd::OnChar(UINT, UINT, UINT) {
 BOOL CWnd::OnNcActivate(BOOL) {
     return static_cast<BOOL>(Default());
 }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    return FALSE;
+}
+
 BOOL CWnd::OnQueryNewPalette() {
     return static_cast<BOOL>(Default());
 }
@@ -1567,6 +1583,10 @@ int GetSystemMetrics(int index) {
         return 16;
     case SM_CYCAPTION:
         return 18;
+    case SM_CXFULLSCREEN:
+        return GetDesktopRect().Width();
+    case SM_CYFULLSCREEN:
+        return GetDesktopRect().Height() - 18;
     case SM_CXBORDER:
     case SM_CYBORDER:
         return 1;

@@ -210,6 +210,9 @@ public:
     virtual void OnTimer(UINT_PTR id);
     virtual void OnVScroll(UINT code, UINT pos, CWnd* scrollBar);
     virtual void OnHScroll(UINT code, UINT pos, CWnd* scrollBar);
+    // WM_SETCURSOR, sent before every mouse move over the window: a handler
+    // that calls SetCursor sets this window's cursor; TRUE when it did.
+    virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     // Owner-drawn controls draw themselves here (the parent's WM_DRAWITEM is reflected).
     virtual void DrawItem(LPDRAWITEMSTRUCT dis);
 

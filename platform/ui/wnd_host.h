@@ -116,4 +116,8 @@ CWnd* FindMnemonicControl(CWnd* parent, QChar ch);
 // focus to the next control).
 void ActivateMnemonic(CWnd* control);
 
+// While a window handles WM_SETCURSOR, SetCursor sets that widget's cursor.
+void SetCursorTarget(QWidget* widget);
+QWidget* CursorTarget();
+
 } // namespace vyx::detail

@@ -1,0 +1,354 @@
+// The editing view: construction, destruction, the painting path and the
+// small helpers every part of the view shares.
+
+#include "maps/cartolin_view.h"
+
+#include "maps/cartolin_app.h"
+#include "maps/cartolin_doc.h"
+#include "maps/main_frame.h"
+#include "maps/map_dialogs.h"
+#include "maps/map_folders.h"
+#include "maps/tile_catalogue.h"
+#include "platform/ui/app.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+const CRuntimeClass CCartolinView::runtimeClass =
+    CRuntimeClass::Dynamic<CCartolinView>("CCartolinView", &CScrollView::runtimeClass);
+
+namespace {
+
+constexpr float kZoomFactorX = 0.39722863f; // 0x3ECB618D
+constexpr float kZoomFactorY = 0.37795275f; // 0x3EC18306
+
+int MillisecondsNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
+                            1000);
+}
+
+} // namespace
+
+int CCartolinView::Scale(int value, float factor) {
+    return static_cast<int>(static_cast<double>(value) * static_cast<double>(factor));
+}
+
+int CCartolinView::ZoomX(int x) {
+    return Scale(x, kZoomFactorX);
+}
+
+int CCartolinView::ZoomY(int y) {
+    return Scale(y, kZoomFactorY);
+}
+
+CSize CCartolinView::BitmapSize(CSize fullScreen, CSize map) {
+    return CSize(std::max<LONG>(fullScreen.cx, map.cx + 80),
+                 std::max<LONG>(fullScreen.cy, map.cy + 80));
+}
+
+CCartolinView::CCartolinView() {
+    m_astrLetters.Add("Z");
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        m_astrLetters.Add(CString(letter, 1));
+    std::srand(static_cast<unsigned>(MillisecondsNow()));
+    m_strBitmapsDir = CMapFolders::Bitmaps();
+    m_strIconsDir = CMapFolders::IconsFolder();
+    m_strInstallDir = CMapFolders::Install();
+    if (auto* app = dynamic_cast<CCartolinApp*>(AfxGetApp()))
+        m_bNewShell = app->m_bWin4;
+    for (int i = 0; i < kPreloadCount; ++i)
+        m_astrTilePaths.Add(m_strIconsDir + PreloadedTile(i));
+    // The current folder stays as it is: every open names its folder.
+    for (int i = 0; i < m_astrTilePaths.GetSize(); ++i)
+        m_apPreloaded.Add(new CPic(m_astrTilePaths[i], CRect()));
+    RegisterCommands();
+}
+
+void CCartolinView::RegisterCommands() {
+    // Tools.
+    OnCommandId(32788, [this] { OnText(); });
+    OnCommandId(32831, [this] { OnPen(); });
+    OnCommandId(33018, [this] { OnLine(); });
+    OnCommandId(33019, [this] { OnEllipse(); });
+    OnCommandId(32877, [this] { OnToggleTileBar(); });
+    OnCommandId(32827, [this] { OnCustomGraphic(); });
+    OnCommandId(33016, [this] { OnArrow(); });
+    OnCommandId(33017, [this] { OnEraser(); });
+    OnCommandId(33006, [this] { OnFilledPolygon(); });
+    OnCommandId(33003, [this] { OnZoom(); });
+    OnCommandRange(33025, 33038, [this](UINT id) { OnPenColor(id); });
+    // Tiles: every button of the three tile bars and the compass.
+    for (UINT bar : {kBuildingBar, kCityBar, kStateBar})
+        for (const TileButton& button : TileBarButtons(bar))
+            OnCommandId(button.command, [this, id = button.command] { OnTileCommand(id); });
+    OnCommandId(CompassButton().command, [this] { OnTileCommand(CompassButton().command); });
+    // Commands.
+    OnCommandId(57643, [this] { OnUndo(); });
+    OnCommandId(32987, [this] { OnAutoFill(); });
+    OnCommandId(33007, [this] { OnAddEncounter(); });
+    OnCommandId(33020, [this] { OnMapInfo(); });
+    OnCommandId(33093, [this] { OnChooseMapSection(); });
+    OnCommandId(59392, [this] { OnViewMapTools(); });
+    OnCommandId(57670, [this] { OnHelp(); });
+    OnCommandId(57634, [this] { OnCopyMapToClipboard(); });
+    OnCommandId(33130, [this] { OnPrintEntireMap(); });
+    OnCommandId(32980, [this] {
+        if (m_bTileBarShown)
+            if (CMainFrame* frame = MainFrame())
+                frame->NextTileBar();
+    });
+    OnCommandId(32981, [this] {
+        if (m_bTileBarShown)
+            if (CMainFrame* frame = MainFrame())
+                frame->PrevTileBar();
+    });
+    OnCommandId(33008, [this] {
+        CEncounterLabelDlg dialog(this);
+        dialog.m_strEncounter = "Ash";
+        dialog.DoModal();
+    });
+    OnControlNotify(IDC_LEVEL_BOX, CBN_SELCHANGE, [this] { OnChangeLevel(); });
+    OnControlNotify(IDC_GRID_BOX, CBN_SELCHANGE, [this] { OnChangeGrid(); });
+    OnControlNotify(IDC_SECTION_BOX, CBN_SELCHANGE, [this] { OnChangeSection(); });
+    // Check marks: the tool, tile and colour buttons and their menu items.
+    m_updates.Add(32877, [this](CCmdUI* ui) {
+        ui->SetCheck(m_bTileBarShown ? 1 : 0);
+        OnUpdate(nullptr, 0, nullptr);
+    });
+    m_updates.Add(59392, [this](CCmdUI* ui) { ui->SetCheck(m_bMapToolsShown ? 1 : 0); });
+    m_updates.AddRange(33025, 33038,
+                       [this](CCmdUI* ui) { ui->SetCheck(ui->m_nID == m_nCheckedPenColor); });
+    m_updates.AddRange(32780, 33162,
+                       [this](CCmdUI* ui) { ui->SetCheck(ui->m_nID == m_nCheckedCmd ? 1 : 0); });
+}
+
+CCartolinView::~CCartolinView() {
+    ForgetKeptPictures();
+    delete m_pPalette;
+    for (int i = 0; i < m_apPreloaded.GetSize(); ++i) {
+        auto* pic = static_cast<CPic*>(m_apPreloaded[i]);
+        if (pic->m_hDIB)
+            GlobalFree(pic->m_hDIB);
+        delete pic;
+    }
+    for (HDIB dib : m_kept)
+        GlobalFree(dib);
+}
+
+void CCartolinView::ForgetKeptPictures() {
+    // The document's objects must not keep pictures that go with the view.
+    CCartolinDoc* document = GetDocument();
+    if (!document)
+        return;
+    std::set<HDIB> going = m_kept;
+    for (int i = 0; i < m_apPreloaded.GetSize(); ++i)
+        going.insert(static_cast<CPic*>(m_apPreloaded[i])->m_hDIB);
+    for (int section = 0; section < kSectionCount; ++section) {
+        CObList* list = document->SectionList(section);
+        for (POSITION p = list->GetHeadPosition(); p;) {
+            CObject* object = list->GetNext(p);
+            if (auto* pic = dynamic_cast<CPic*>(object); pic && going.count(pic->m_hDIB))
+                pic->m_hDIB = nullptr;
+            if (auto* piece = dynamic_cast<CRivRoad*>(object); piece && going.count(piece->m_hDIB))
+                piece->m_hDIB = nullptr;
+        }
+    }
+}
+
+HDIB CCartolinView::Keep(HDIB dib) {
+    if (!dib)
+        return dib;
+    // The preloaded pictures are the view's already.
+    for (int i = 0; i < m_apPreloaded.GetSize(); ++i)
+        if (static_cast<CPic*>(m_apPreloaded[i])->m_hDIB == dib)
+            return dib;
+    m_kept.insert(dib);
+    return dib;
+}
+
+HDIB CCartolinView::Preloaded(int index) const {
+    if (index < 0 || index >= m_apPreloaded.GetSize())
+        return nullptr;
+    return static_cast<CPic*>(m_apPreloaded.GetAt(index))->m_hDIB;
+}
+
+CCartolinDoc* CCartolinView::GetDocument() const {
+    return dynamic_cast<CCartolinDoc*>(m_pDocument);
+}
+
+CMainFrame* CCartolinView::MainFrame() const {
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
+int CCartolinView::FillIndexOfLevel(int level) {
+    return FillTileOfLevel(level);
+}
+
+CRect CCartolinView::ToWindow(CRect rect) const {
+    rect.OffsetRect(-m_nScrollX, -m_nScrollY);
+    if (m_nZoom) {
+        // The zoomed copy enlarges by the inverse factors; a pixel to spare.
+        rect.left = static_cast<int>(rect.left / static_cast<double>(kZoomFactorX)) - 1;
+        rect.right = static_cast<int>(rect.right / static_cast<double>(kZoomFactorX)) + 2;
+        rect.top = static_cast<int>(rect.top / static_cast<double>(kZoomFactorY)) - 1;
+        rect.bottom = static_cast<int>(rect.bottom / static_cast<double>(kZoomFactorY)) + 2;
+    }
+    return rect;
+}
+
+CRect CCartolinView::Widened(CRect rect) const {
+    if (m_nGrid == 1 || m_nGrid == 2) {
+        rect.right += 1;
+        rect.bottom += 1;
+    }
+    return rect;
+}
+
+CPic* CCartolinView::CellAt(CPoint point, bool widened) const {
+    CCartolinDoc* document = GetDocument();
+    if (!document || !document->m_pCurList)
+        return nullptr;
+    for (POSITION p = document->m_pCurList->GetHeadPosition(); p;) {
+        auto* object = static_cast<CMapObject*>(document->m_pCurList->GetNext(p));
+        if (object->m_nType != kTypeTile)
+            continue;
+        auto* cell = static_cast<CPic*>(object);
+        const CRect r = widened ? Widened(cell->m_rect) : cell->m_rect;
+        if (r.PtInRect(point))
+            return cell;
+    }
+    return nullptr;
+}
+
+void CCartolinView::FillCells(int level, bool removeOthers) {
+    CCartolinDoc* document = GetDocument();
+    if (!document || !document->m_pCurList)
+        return;
+    const int fill = FillIndexOfLevel(level);
+    CObList& list = *document->m_pCurList;
+    int number = 0;
+    for (POSITION p = list.GetHeadPosition(); p;) {
+        const POSITION at = p;
+        auto* object = static_cast<CMapObject*>(list.GetNext(p));
+        if (object->m_nType != kTypeTile) {
+            if (removeOthers) {
+                list.RemoveAt(at);
+                delete object;
+            }
+            continue;
+        }
+        auto* cell = static_cast<CPic*>(object);
+        cell->m_strFile = m_strFilePrefix + PreloadedTile(fill);
+        cell->m_hDIB = Preloaded(fill);
+        cell->m_bPreloaded = 1;
+        cell->m_nPreloadIndex = fill;
+        cell->m_nQuarterTurns = 0;
+        (void)number;
+        ++number;
+    }
+}
+
+BOOL CCartolinView::PreCreateWindow(CREATESTRUCT& cs) {
+    return CScrollView::PreCreateWindow(cs);
+}
+
+int CCartolinView::OnCreate(LPCREATESTRUCT cs) {
+    if (CScrollView::OnCreate(cs) == -1)
+        return -1;
+    // Moves without a button reach the view too (the cursor, rubber bands).
+    if (m_hWnd)
+        m_hWnd->setMouseTracking(true);
+    return 0;
+}
+
+void CCartolinView::OnDestroy() {
+    ForgetKeptPictures();
+    CScrollView::OnDestroy();
+}
+
+void CCartolinView::OnDraw(CDC*) {}
+
+LRESULT CCartolinView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        // The copy covers the whole client area.
+        return 1;
+    case WM_PAINT: {
+        CPaintDC dc(this);
+        if (m_pPalette) {
+            dc.SelectPalette(m_pPalette, TRUE);
+            dc.RealizePalette();
+        }
+        PaintMap();
+        return 0;
+    }
+    case WM_QUERYNEWPALETTE: {
+        RealizeViewPalette(nullptr, 0);
+        if (!m_pPalette)
+            return 0;
+        CClientDC dc(this);
+        CPalette* old = dc.SelectPalette(m_pPalette, FALSE);
+        const UINT changed = dc.RealizePalette();
+        dc.SelectPalette(old, TRUE);
+        if (changed) {
+            Invalidate(TRUE);
+            return 1;
+        }
+        return 0;
+    }
+    case WM_PALETTECHANGED:
+        if (reinterpret_cast<CWnd*>(wParam) != this)
+            PostMessage(WM_QUERYNEWPALETTE, 0, 0);
+        return 0;
+    default:
+        return CScrollView::WindowProc(message, wParam, lParam);
+    }
+}
+
+void CCartolinView::CreatePicture(CSize fullScreen) {
+    CCartolinDoc* document = GetDocument();
+    m_bBitmapReady = 1;
+    m_sizeBitmap = BitmapSize(fullScreen, document ? document->m_sizeMap : m_sizeMap);
+    m_bmpMem.CreateCompatibleBitmap(nullptr, m_sizeBitmap.cx, m_sizeBitmap.cy);
+    m_dcMem.CreateCompatibleDC(nullptr);
+    m_dcMem.SelectObject(&m_bmpMem);
+}
+
+void CCartolinView::CopyPicture(CDC* dc, int w, int h) {
+    m_sizeBlitSource = m_nZoom ? CSize(ZoomX(w), ZoomY(h)) : CSize(w, h);
+    dc->SetStretchBltMode(COLORONCOLOR);
+    dc->StretchBlt(0, 0, w, h, &m_dcMem, m_nScrollX, m_nScrollY, m_sizeBlitSource.cx,
+                   m_sizeBlitSource.cy, SRCCOPY);
+}
+
+void CCartolinView::PaintMap() {
+    if (!m_bBitmapReady) {
+        GetClientRect(&m_rectClient);
+        CreatePicture(CSize(GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)));
+        m_sizeBlitSource = CSize(m_rectClient.Width(), m_rectClient.Height());
+        OnSize(0, 0, 1);
+        RenderSection();
+        // The window takes its map's level once the map has been painted.
+        if (auto* frame = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
+            if (frame->GetMDIFrame() && frame->GetMDIFrame()->MDIGetActive() == frame)
+                frame->OnChildActivate();
+        return;
+    }
+    GetClientRect(&m_rectClient);
+    const CPoint scroll = GetScrollPosition();
+    m_nScrollX = scroll.x;
+    m_nScrollY = -scroll.y;
+    CClientDC dc(this);
+    CopyPicture(&dc, m_rectClient.Width(), m_rectClient.Height());
+}
+
+CPoint CCartolinView::MapPoint(CPoint client) const {
+    CPoint p = client;
+    if (m_nZoom) {
+        p.x = ZoomX(p.x);
+        p.y = ZoomY(p.y);
+    }
+    return CPoint(p.x + m_nScrollX, p.y + m_nScrollY);
+}

@@ -1,0 +1,307 @@
+#pragma once
+// CCartolinView: the editing view of a map window. It shows the document's
+// current section from an off-screen picture of the whole section: every
+// change is drawn into that picture (RenderSection, RenderRect, the tools)
+// and WM_PAINT only copies the visible part, enlarged when zoomed. The view
+// owns the tool state, the current tile, the last three tile placements
+// that Undo takes back, the printing state and the 61 preloaded tiles.
+//
+// The view's work is split by subject over several files:
+//   cartolin_view.cpp          construction, painting (WindowProc, PaintMap)
+//   cartolin_view_render.cpp   RenderSection, RenderRect, grids, picture-open message
+//   cartolin_view_tiles.cpp    tile commands, PlaceTile, wall pieces, right button
+//   cartolin_view_tools.cpp    initial update, cursor, mouse tools, text, tool commands
+//   cartolin_view_commands.cpp Undo, Auto Fill, labels, links, boxes, zoom, colours
+//   cartolin_view_pieces.cpp   openings, river and road pieces, sizing, clipboard
+//   cartolin_view_pictures.cpp compositing, palette, hints, rubber bands, BitmapToDIB
+//   cartolin_view_print.cpp    printing a section and the entire map
+
+#include "maps/map_tiles.h"
+#include "platform/core/collections.h"
+#include "platform/ui/command_ui.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/frame.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+
+class CCartolinDoc;
+class CMainFrame;
+class CPrintInfo;
+class CPolyRgn;
+class CStroke;
+
+class CCartolinView : public CScrollView {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Tool modes.
+    enum Tool {
+        kTile = 1,
+        kText = 2,
+        kPen = 4,
+        kZoom = 6,
+        kEncounter = 9,
+        kArrow = 11,
+        kEllipse = 12,
+        kLine = 13,
+        kRiverPiece = 14,
+        kRoadPiece = 15
+    };
+    // The two zoom factors: single-precision constants, products in double.
+    static int ZoomX(int x);
+    static int ZoomY(int y);
+    // The product of an integer and a single-precision factor, truncated.
+    static int Scale(int value, float factor);
+    // The size of the off-screen picture for a full-screen client area and a map size.
+    static CSize BitmapSize(CSize fullScreen, CSize map);
+    // Label codes: "A" for 1 ... "Z" for 26, "AA" for 27 ... "YZ" for 676; "" past that.
+    static CString LabelCode(int number);
+
+    CCartolinView();
+    ~CCartolinView() override;
+
+    CCartolinDoc* GetDocument() const;
+    CMainFrame* MainFrame() const;
+
+    // Framework overrides.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    void OnDraw(CDC* dc) override;
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+
+    // Painting.
+    void PaintMap();
+    // Makes the off-screen picture for a full-screen client size.
+    void CreatePicture(CSize fullScreen);
+    // Copies the visible part of the picture onto a client area of w x h.
+    void CopyPicture(CDC* dc, int w, int h);
+    // For views without a window (benchmarks): the document shown.
+    void AttachDocument(CDocument* document) { m_pDocument = document; }
+    // Rendering.
+    void RenderSection();
+    void RenderRect(CRect rect);
+    void DrawSquareGrid();
+    void DrawBorder();
+    void DrawHexGrid(CDC* windowDC);
+    void DrawGrid();
+    // One cell of a full render; FALSE when the user cancelled the render.
+    BOOL RenderCell(CCartolinDoc& document, CPic& cell);
+    // Paints m_hWorkDIB at m_rectWork (through `mask` when `useMask`).
+    void PaintWork(BOOL useMask, HDIB mask);
+    void PaintPiece(CRivRoad& piece);
+    void PaintMargins();
+    // The picture-open message: FALSE when the user chose Cancel.
+    static BOOL ReportOpenError(int cause);
+    // Reads a picture for a render; on an open failure the message asks
+    // Retry (null picture, go on) or Cancel (*cancelled set).
+    HDIB ReadPictureOrAsk(const CString& path, bool* cancelled);
+
+    // Mouse and cursor.
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnDestroy() override;
+    // The map point of a client point.
+    CPoint MapPoint(CPoint client) const;
+    void PlaceText(int x, int y);
+    // A segment of the pen from m_ptPenLast to map point m, in the picture and the window.
+    void DrawPenSegment(const CCartolinDoc& document, CPoint m, CPoint client);
+    void UndoStep();
+
+    // Tool commands.
+    void OnText();
+    void OnPen();
+    void OnLine();
+    void OnEllipse();
+    void OnToggleTileBar();
+    void OnTileCommand(UINT id);
+    void OnCustomGraphic();
+    void OnArrow();
+    void OnEraser();
+    void OnFilledPolygon();
+    void OnZoom();
+    void OnPenColor(UINT id);
+
+    // Tiles.
+    BOOL PlaceTile(int x, int y);
+    void JoinWallPieces(int cell, char code);
+    BOOL PlaceOpening(int cell, char code);
+    void PlaceRiverPiece(int x, int y);
+    void PlaceRoadPiece(int x, int y);
+
+    // Commands.
+    void OnUndo();
+    // Clears the undo count and the tile history (another section, level or fill).
+    void ForgetHistory();
+    void OnAutoFill();
+    void OnAddEncounter();
+    void PlaceEncounter(int x, int y);
+    BOOL NextLabelCode();
+    void EditEncounterLabel(int x, int y);
+    void FollowMapLink(int x, int y);
+    void OnChangeLevel();
+    void OnChangeGrid();
+    void OnChangeSection();
+    void SwitchSection(int section);
+    void OnChooseMapSection();
+    void ZoomAt(int x, int y);
+    void OnMapInfo();
+    void OnViewMapTools();
+    void OnHelp();
+    void OnCopyMapToClipboard();
+    // The scroll total of the size handler for a client size, zoom state,
+    // dialog base unit and system; *change false when the sizes stay.
+    static CSize ScrollTotal(int w, int h, int zoom, int baseUnit, BOOL newShell, CSize bitmap,
+                             bool* change);
+    void OnPrintEntireMap();
+
+    // Pictures.
+    void CompositeOverBack();
+    void BuildViewPalette();
+    LRESULT RealizeViewPalette(CWnd* window, LPARAM unused);
+    void RubberLine(int x, int y);
+    void RubberEllipse(int x, int y);
+    void FinishLine(int x, int y);
+    void FinishEllipse(int x, int y);
+    void ShowPenWidthPicture();
+    HDIB BitmapToDIB(CBitmap* bitmap, DWORD compression, WORD bitsPerPixel, CPalette* palette);
+
+    // Printing.
+    void PrintSectionPage(CDC* dc, CPrintInfo* info);
+    void PrintAllSections(CDC* dc, CPrintInfo* info);
+    void WriteSectionName(int section);
+    // m_hPrintDIB from the off-screen picture (the old one freed).
+    void MakePrintPicture();
+
+    // The preloaded picture of an index (null outside 0-60 or when missing).
+    HDIB Preloaded(int index) const;
+    // Takes a picture block the view made into its keeping; freed with the view.
+    HDIB Keep(HDIB dib);
+    // The cell of the current list under a map point (null when none).
+    CPic* CellAt(CPoint point, bool widened = false) const;
+    // The fill tile of a level and its picture name.
+    static int FillIndexOfLevel(int level);
+    // Gives every cell of the current list the fill tile of the level.
+    void FillCells(int level, bool removeOthers);
+    // The window rectangle of a map rectangle: scroll offsets taken off and,
+    // when zoomed, enlarged as the copy shows it.
+    CRect ToWindow(CRect rect) const;
+    // What a rectangle widens to with the hex grid or no grid.
+    CRect Widened(CRect rect) const;
+    // The bounds of an object of a list, normalised; empty for cells.
+    static CRect ObjectArea(CObject* object);
+
+    // --- fields, in the order the view declares them ---
+    BOOL m_bPrintAll = 0;
+    BOOL m_bMarginsDirty = 0;
+    CRect m_rectLastTile{0, 0, 0, 0};
+    char m_cCurCode = '.';
+    char m_cOldCellCode = '.';
+    char m_cAskedCode = '.';
+    UINT m_nCheckedCmd = 99;
+    CSize m_sizeBlitSource;
+    BOOL m_bPrintPrepared = 0;
+    int m_nUndoCount = 0;
+    HDIB m_hPrintDIB = nullptr;
+    BOOL m_bRejoinNorth = 0;
+    BOOL m_bRejoinEast = 0;
+    BOOL m_bRejoinSouth = 0;
+    BOOL m_bRejoinWest = 0;
+    BOOL m_bCurCustom = 0;
+    CString m_strUndoFile[3];
+    int m_nUndoPreload[3] = {0, 0, 0};
+    BOOL m_bUndoPreloaded[3] = {0, 0, 0};
+    char m_cUndoCode[3] = {'.', '.', '.'};
+    CString m_strInstallDir;
+    int m_nBitsPerPixel = 0;
+    UINT m_nCheckedPenColor = 33025;
+    int m_nLevel = 0;
+    CSize m_sizeBitmap;
+    BOOL m_bButtonUp = 1;
+    int m_nScrollY = 0;
+    int m_nScrollX = 0;
+    BOOL m_bBitmapReady = 0;
+    CRect m_rectClient;
+    CBitmap m_bmpMem;
+    BOOL m_bMapToolsShown = 1;
+    CPoint m_ptLastTile;
+    CString m_strEncounter;
+    BOOL m_bFilledPolygon = 0;
+    int m_nSection = 4;
+    CDC m_dcMem;
+    BOOL m_bBold = 0;
+    BOOL m_bStrokeDone = 1;
+    BOOL m_bItalic = 0;
+    BOOL m_bTileBarShown = 1;
+    BOOL m_bShowGrid = 1;
+    BOOL m_bStrikeOut = 0;
+    BOOL m_bCurPreloaded = 1;
+    BOOL m_bUnderline = 0;
+    BOOL m_bNewShell = 1;
+    CObArray m_apPreloaded;
+    COLORREF m_crText = 0;
+    CStringArray m_astrLetters;
+    CPalette* m_pPalette = nullptr;
+    HDIB m_hWorkDIB = nullptr;
+    HDIB m_hBackDIB = nullptr;
+    HDIB m_hFillDIB = nullptr;
+    HDIB m_hTurnDIB = nullptr;
+    CSize m_sizeMap{750, 1000};
+    int m_nZoom = 0;
+    int m_nGrid = 0;
+    int m_nCurPreload = 0;
+    int m_nFontWeight = 400;
+    int m_nFontSize = 30;
+    int m_nNextLabel = 1;
+    UINT m_nCursor = 160;
+    UINT m_nCursorBeforeFocus = 160;
+    int m_nTool = kText;
+    CPoint m_ptLastMouse;
+    CPoint m_ptPenLast;
+    CPoint m_ptPenLastLogical;
+    CPoint m_ptAnchor;
+    CPoint m_ptRubber;
+    CRect m_rectRubber;
+    CPolyRgn* m_pPolygon = nullptr;
+    CRect m_rectWork;
+    CSize m_sizeWorkDIB;
+    CString m_strBitmapsDir;
+    CString m_strTextLink;
+    CString m_strCurFile;
+    CString m_strText;
+    CString m_strIconsDir;
+    CString m_strFilePrefix;
+    CStringArray m_astrTilePaths;
+    CStroke* m_pStroke = nullptr;
+    CString m_strFaceName = "Times New Roman";
+    CString m_strFontStyle;
+    CString m_strLabel;
+
+    CCmdUITable m_updates{this};
+    // The draws of Auto Fill; empty: the standard generator (tests script it).
+    std::function<int()> m_autoFillDraw;
+
+private:
+    void RegisterCommands();
+    void ForgetKeptPictures();
+    // The section list the undo history belongs to.
+    CObList* m_pHistoryList = nullptr;
+    // Blocks the view read or made; every one is freed with the view.
+    std::set<HDIB> m_kept;
+    // The window DC the pen tool draws its live segments on.
+    std::unique_ptr<CDC> m_penWindowDC;
+};

@@ -1,0 +1,119 @@
+// Printing: the off-screen picture of a section, named in its bottom
+// margin, stretched over the printable area of a page; Print Entire Map
+// prints every section made so far, each on a page of its own.
+
+#include "maps/cartolin_doc.h"
+#include "maps/cartolin_view.h"
+#include "maps/dib_support.h"
+#include "maps/main_frame.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/print.h"
+
+namespace {
+
+const char* SectionName(int section) {
+    static const char* const kNames[kSectionCount] = {"NorthWest", "North",  "NorthEast",
+                                                      "West",      "Center", "East",
+                                                      "SouthWest", "South",  "SouthEast"};
+    return section >= 0 && section < kSectionCount ? kNames[section] : "";
+}
+
+// The printed part of the picture: the map with its margins and the name.
+const CRect kPrintedArea(0, 0, 790, 1070);
+
+} // namespace
+
+BOOL CCartolinView::OnPreparePrinting(CPrintInfo* info) {
+    if (!m_bNewShell && m_nBitsPerPixel > 8 &&
+        AfxMessageBox("Printing the map with resolution greater than 256 colors may take several "
+                      "minutes.  To improve printing performance, run Cartolin.exe with 256 "
+                      "colors.    Press OK to continue print job or press Cancel to stop print "
+                      "job.",
+                      MB_OKCANCEL) == IDCANCEL) {
+        m_bPrintAll = 0;
+        return FALSE;
+    }
+    if (!DoPreparePrinting(info)) {
+        // A cancelled Print Entire Map does not carry over to the next print.
+        m_bPrintAll = 0;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CCartolinView::WriteSectionName(int section) {
+    m_dcMem.SetBkMode(TRANSPARENT);
+    m_dcMem.TextOut(350, 1030, SectionName(section));
+}
+
+void CCartolinView::MakePrintPicture() {
+    if (m_hPrintDIB)
+        GlobalFree(m_hPrintDIB);
+    m_hPrintDIB = BitmapToDIB(&m_bmpMem, BI_RGB, 8, m_pPalette);
+}
+
+void CCartolinView::OnBeginPrinting(CDC*, CPrintInfo*) {
+    if (m_bPrintPrepared || m_bPrintAll)
+        return;
+    m_bPrintPrepared = 1;
+    if (CMainFrame* frame = MainFrame())
+        m_nSection = frame->m_wndComboBar.m_wndSectionBox.GetCurSel();
+    WriteSectionName(m_nSection);
+    MakePrintPicture();
+    if (!m_hPrintDIB)
+        AfxMessageBox("m_hPrintDIB == NULL", MB_OK);
+}
+
+void CCartolinView::OnPrint(CDC* dc, CPrintInfo* info) {
+    if (m_bPrintAll)
+        PrintAllSections(dc, info);
+    else
+        PrintSectionPage(dc, info);
+}
+
+void CCartolinView::OnEndPrinting(CDC*, CPrintInfo*) {
+    m_bPrintPrepared = 0;
+    if (m_hPrintDIB)
+        GlobalFree(m_hPrintDIB);
+    m_hPrintDIB = nullptr;
+}
+
+void CCartolinView::PrintSectionPage(CDC* dc, CPrintInfo*) {
+    dc->SetMapMode(MM_LOENGLISH);
+    // The printable area in the page's logical units (y pointing up).
+    CRect area(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
+    dc->DPtoLP(&area);
+    if (m_hPrintDIB)
+        PaintDIB(dc, FALSE, CRect(0, 0, area.right, area.bottom), m_hPrintDIB, nullptr,
+                 kPrintedArea, m_pPalette);
+}
+
+void CCartolinView::PrintAllSections(CDC* dc, CPrintInfo* info) {
+    CCartolinDoc* document = GetDocument();
+    if (!document)
+        return;
+    dc->StartDoc("Map");
+    for (int i = 0; i < kSectionCount; ++i) {
+        if (!document->m_bSectionMade[i])
+            continue;
+        document->SelectSection(i);
+        RenderSection();
+        WriteSectionName(i);
+        MakePrintPicture();
+        dc->StartPage();
+        PrintSectionPage(dc, info);
+        dc->EndPage();
+    }
+    dc->EndDoc();
+    if (CMainFrame* frame = MainFrame())
+        m_nSection = frame->m_wndComboBar.m_wndSectionBox.GetCurSel();
+    SwitchSection(m_nSection);
+    m_bPrintAll = 0;
+}
+
+void CCartolinView::OnPrintEntireMap() {
+    m_bPrintAll = 1;
+    OnFilePrint(FALSE);
+    // Whatever ended the job, the flag does not carry over.
+    m_bPrintAll = 0;
+}

@@ -1,0 +1,303 @@
+// The editing view's off-screen picture: the full render of a section, the
+// partial render of a rectangle, the three grids, the white margins and
+// the message of a picture that cannot be opened.
+
+#include "maps/cartolin_doc.h"
+#include "maps/cartolin_view.h"
+#include "maps/dib_support.h"
+#include "maps/map_objects.h"
+#include "maps/map_tiles.h"
+#include "maps/tile_catalogue.h"
+#include "platform/core/file_errors.h"
+#include "platform/core/message_box.h"
+
+BOOL CCartolinView::ReportOpenError(int cause) {
+    const CString text = CString(vyx::FileErrorKind(static_cast<CFileException::Cause>(cause))) +
+                         " error received trying to open file:";
+    return AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONSTOP) != IDCANCEL;
+}
+
+HDIB CCartolinView::ReadPictureOrAsk(const CString& path, bool* cancelled) {
+    CFile file;
+    CFileException error(CFileException::none, path);
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        if (!ReportOpenError(error.m_cause) && cancelled)
+            *cancelled = true;
+        return nullptr;
+    }
+    return ReadDIBFile(file);
+}
+
+namespace {
+
+void DrawObject(CDC* dc, CMapObject* object) {
+    switch (object->m_nType) {
+    case kTypeStroke:
+        static_cast<CStroke*>(object)->Draw(dc, kDrawShapes);
+        break;
+    case kTypePolygon:
+        static_cast<CPolyRgn*>(object)->Draw(dc, kDrawPolygons);
+        break;
+    case kTypeText:
+        static_cast<CMapText*>(object)->Draw(dc, 0);
+        break;
+    case kTypeEncounter:
+        static_cast<CMapEncounter*>(object)->Draw(dc, 0);
+        break;
+    case kTypeLine:
+        static_cast<CMapLine*>(object)->Draw(dc, kDrawShapes);
+        break;
+    case kTypeEllipse:
+        static_cast<CMapCircle*>(object)->Draw(dc, kDrawShapes);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+CRect CCartolinView::ObjectArea(CObject* object) {
+    CRect area;
+    switch (static_cast<CMapObject*>(object)->m_nType) {
+    case kTypeStroke:
+    case kTypePolygon:
+        area = static_cast<CStroke*>(object)->m_rectBounding;
+        break;
+    case kTypeText:
+        area = static_cast<CMapText*>(object)->m_rect;
+        break;
+    case kTypeEncounter:
+        area = static_cast<CMapEncounter*>(object)->m_rect;
+        break;
+    case kTypeLine: {
+        auto* line = static_cast<CMapLine*>(object);
+        area = CRect(line->m_ptStart, line->m_ptEnd);
+        break;
+    }
+    case kTypeEllipse: {
+        auto* ellipse = static_cast<CMapCircle*>(object);
+        area = CRect(ellipse->m_ptCorner1, ellipse->m_ptCorner2);
+        break;
+    }
+    case kTypeRiverPiece:
+    case kTypeRoadPiece:
+        area = static_cast<CRivRoad*>(object)->m_rect;
+        break;
+    case kTypeTile:
+        area = static_cast<CPic*>(object)->m_rect;
+        break;
+    default:
+        break;
+    }
+    area.NormalizeRect();
+    return area;
+}
+
+BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
+    const CString folder =
+        cell.m_bCustom ? CString(m_strInstallDir + "\\Map\\CusIcons\\") : m_strIconsDir;
+    bool cancelled = false;
+    // A picture this render reads for the cell; it goes once painted.
+    HDIB own = nullptr;
+    auto done = [&](BOOL result) {
+        if (own) {
+            GlobalFree(own);
+            m_hWorkDIB = nullptr;
+        }
+        return result;
+    };
+    if (!cell.m_bPreloaded || cell.m_bCustom)
+        m_hWorkDIB = own = ReadPictureOrAsk(folder + cell.m_strFile, &cancelled);
+    else
+        m_hWorkDIB = Preloaded(cell.m_nPreloadIndex);
+    if (cancelled)
+        return done(FALSE);
+    if (cell.m_nCell >= 0 && cell.m_nCell < CCartolinDoc::kCells)
+        document.m_acGrid[cell.m_nCell] = cell.m_cCode;
+    m_rectWork = Widened(cell.m_rect);
+    const int turns =
+        cell.m_nQuarterTurns >= 0 && cell.m_nQuarterTurns <= 3 ? cell.m_nQuarterTurns : 0;
+    for (int q = 0; q < turns && m_hWorkDIB; ++q) {
+        if (!m_hTurnDIB)
+            m_hTurnDIB = LoadMapPicture(m_strIconsDir + "Inn.BMP");
+        if (!m_hTurnDIB || !TurnQuarter(m_hWorkDIB, m_hTurnDIB))
+            break;
+        if (own)
+            GlobalFree(own);
+        m_kept.erase(m_hTurnDIB);
+        m_hWorkDIB = own = m_hTurnDIB;
+        m_hTurnDIB = Keep(ReadPictureOrAsk(
+            cell.m_bPreloaded ? folder + cell.m_strFile : m_strIconsDir + "Inn.BMP", &cancelled));
+        if (cancelled)
+            return done(FALSE);
+    }
+    if (!cell.m_bPreloaded) {
+        m_hBackDIB = Preloaded(cell.m_nPreloadIndex);
+        CompositeOverBack();
+    }
+    PaintWork(FALSE, nullptr);
+    return done(TRUE);
+}
+
+void CCartolinView::PaintWork(BOOL useMask, HDIB mask) {
+    if (m_hWorkDIB)
+        PaintDIB(&m_dcMem, useMask, m_rectWork, m_hWorkDIB, mask,
+                 CRect(0, 0, DIBWidthOf(m_hWorkDIB), DIBHeightOf(m_hWorkDIB)), m_pPalette);
+}
+
+void CCartolinView::PaintPiece(CRivRoad& piece) {
+    m_hWorkDIB = piece.m_hDIB;
+    m_rectWork = piece.m_rect;
+    if (m_rectWork.left < 20)
+        m_rectWork.left = 20;
+    PaintWork(TRUE, Preloaded(piece.m_nKind));
+}
+
+void CCartolinView::RenderSection() {
+    CCartolinDoc* document = GetDocument();
+    if (!document || !document->m_pCurList || !m_bBitmapReady)
+        return;
+    m_dcMem.FillSolidRect(CRect(0, 0, m_sizeBitmap.cx, m_sizeBitmap.cy), RGB(255, 255, 255));
+    m_dcMem.SetBkMode(TRANSPARENT);
+    CObList& list = *document->m_pCurList;
+    for (POSITION p = list.GetHeadPosition(); p;) {
+        auto* object = static_cast<CMapObject*>(list.GetNext(p));
+        if (object->m_nType == kTypeTile) {
+            if (!RenderCell(*document, *static_cast<CPic*>(object)))
+                return;
+            continue;
+        }
+        if (object->m_nType == kTypeRiverPiece || object->m_nType == kTypeRoadPiece) {
+            PaintPiece(*static_cast<CRivRoad*>(object));
+            continue;
+        }
+        // Objects in front of the first cell are drawn too (they used to be dropped).
+        DrawObject(&m_dcMem, object);
+    }
+    DrawGrid();
+    PaintMargins();
+    Invalidate(TRUE);
+}
+
+void CCartolinView::RenderRect(CRect rect) {
+    CCartolinDoc* document = GetDocument();
+    if (!document || !document->m_pCurList || !m_bBitmapReady)
+        return;
+    CRect normal = rect;
+    normal.NormalizeRect();
+    CObList& list = *document->m_pCurList;
+    for (POSITION p = list.GetHeadPosition(); p;) {
+        auto* object = static_cast<CMapObject*>(list.GetNext(p));
+        CRect meet;
+        if (object->m_nType == kTypeTile) {
+            auto* cell = static_cast<CPic*>(object);
+            if (!meet.IntersectRect(cell->m_rect, normal))
+                continue;
+            m_hWorkDIB = cell->m_hDIB;
+            m_rectWork = Widened(cell->m_rect);
+            if (!cell->m_bPreloaded) {
+                m_hBackDIB = Preloaded(cell->m_nPreloadIndex);
+                CompositeOverBack();
+            }
+            PaintWork(FALSE, nullptr);
+            continue;
+        }
+        if (!meet.IntersectRect(ObjectArea(object), normal))
+            continue;
+        if (object->m_nType == kTypeRiverPiece || object->m_nType == kTypeRoadPiece) {
+            PaintPiece(*static_cast<CRivRoad*>(object));
+            continue;
+        }
+        // Labels are painted again too, so a changed cell does not hide them.
+        DrawObject(&m_dcMem, object);
+    }
+    DrawGrid();
+    PaintMargins();
+    InvalidateRect(ToWindow(m_rectWork), TRUE);
+}
+
+void CCartolinView::DrawGrid() {
+    switch (m_nGrid) {
+    case 0:
+        DrawSquareGrid();
+        break;
+    case 1:
+        DrawHexGrid(nullptr);
+        break;
+    default:
+        DrawBorder();
+        break;
+    }
+}
+
+void CCartolinView::PaintMargins() {
+    const int cx = m_sizeMap.cx;
+    const int cy = m_sizeMap.cy;
+    const int w = m_sizeBitmap.cx;
+    const int h = m_sizeBitmap.cy;
+    m_bMarginsDirty = 0;
+    for (const CRect& margin :
+         {CRect(0, 0, w, 20), CRect(0, 0, 20, h), CRect(cx + 21, 0, w, h), CRect(0, cy + 21, w, h)})
+        m_dcMem.FillSolidRect(margin, RGB(255, 255, 255));
+}
+
+void CCartolinView::DrawSquareGrid() {
+    const int cx = m_sizeMap.cx;
+    const int cy = m_sizeMap.cy;
+    for (int x = 20; x <= cx + 20; x += 50) {
+        m_dcMem.MoveTo(x, 20);
+        m_dcMem.LineTo(x, cy + 20);
+    }
+    for (int y = 20; y <= cy + 20; y += 50) {
+        m_dcMem.MoveTo(20, y);
+        m_dcMem.LineTo(cx + 20, y);
+    }
+}
+
+void CCartolinView::DrawBorder() {
+    const int cx = m_sizeMap.cx;
+    const int cy = m_sizeMap.cy;
+    auto line = [this](int x1, int y1, int x2, int y2) {
+        m_dcMem.MoveTo(x1, y1);
+        m_dcMem.LineTo(x2, y2);
+    };
+    line(20, 20, 20, cy + 21);
+    line(20, 20, cx + 21, 20);
+    line(20, cy + 21, cx + 21, cy + 21);
+    line(cx + 21, 20, cx + 21, cy + 21);
+}
+
+void CCartolinView::DrawHexGrid(CDC*) {
+    DrawBorder();
+    const int cx = m_sizeMap.cx;
+    const int cy = m_sizeMap.cy;
+    if (cy <= 20)
+        return;
+    auto line = [this](int x1, int y1, int x2, int y2) {
+        m_dcMem.MoveTo(x1, y1);
+        m_dcMem.LineTo(x2, y2);
+    };
+    bool even = true;
+    for (int y = 20; y < cy; y += 30, even = !even)
+        for (int x = 20; x < cx; x += 90) {
+            if (even) {
+                line(x, y, x + 15, y + 30);
+                if (x < cx - 30) {
+                    line(x + 60, y, x + 45, y + 30);
+                    line(x + 15, y + 30, x + 45, y + 30);
+                } else {
+                    line(x + 15, y + 30, x + 30, y + 30);
+                }
+            } else {
+                line(x + 15, y, x, y + 30);
+                if (x < cx - 120) {
+                    line(x + 45, y, x + 60, y + 30);
+                    line(x + 60, y + 30, x + 90, y + 30);
+                } else {
+                    line(x, y + 30, x - 30, y + 30);
+                    line(x - 30, y + 30, x - 45, y);
+                }
+            }
+        }
+}

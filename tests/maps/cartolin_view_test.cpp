@@ -1,0 +1,433 @@
+// The editing view in a running Cartolin over the sample tiles: geometry,
+// painting, tile placement and wall joining, openings, Undo, grids, Auto
+// Fill, labels, printing, the clipboard, the picture-open message, level
+// changes and the pictures the view owns.
+
+#include "map_fixtures.h"
+
+#include "maps/cartolin_app.h"
+#include "maps/cartolin_doc.h"
+#include "maps/cartolin_view.h"
+#include "maps/main_frame.h"
+#include "maps/map_dialogs.h"
+#include "maps/map_tiles.h"
+#include "maps/tile_catalogue.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/scripted_print_dialogs.h"
+#include "platform/ui/dib_bits.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const std::filesystem::path kSample = std::filesystem::path(VYX_BUILD_DIR) / "sample";
+
+class CartolinView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        maptest::EnsureToolkit();
+        CProfile profile = CartolinProfile();
+        profile.WriteProfileString("Directories", "Bitmaps",
+                                   (kSample / "CD" / "Bitmaps").string().c_str());
+        profile.WriteProfileString("Directories", "Install", install.string().c_str());
+        profile.WriteProfileString("Level", "Level", "0");
+        std::filesystem::create_directories(install / "Map" / "Saved");
+        std::filesystem::create_directories(install / "Map" / "CusIcons");
+    }
+    void TearDown() override {
+        if (frame)
+            frame->DestroyWindow();
+    }
+    void Start(int level = 0) {
+        CartolinProfile().WriteProfileString("Level", "Level", std::to_string(level).c_str());
+        ASSERT_TRUE(app.InitInstance());
+        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        view = ActiveView();
+        ASSERT_NE(view, nullptr);
+        doc = view->GetDocument();
+        if (!view->m_bBitmapReady)
+            view->PaintMap();
+    }
+    CCartolinView* ActiveView() const {
+        CMDIChildWnd* child = frame->MDIGetActive();
+        return child ? dynamic_cast<CCartolinView*>(child->GetActiveView()) : nullptr;
+    }
+    CPic* Cell(int n) const {
+        for (POSITION p = doc->m_pCurList->GetHeadPosition(); p;)
+            if (auto* pic = dynamic_cast<CPic*>(doc->m_pCurList->GetNext(p));
+                pic && pic->m_nCell == n)
+                return pic;
+        return nullptr;
+    }
+    // Places the current tile at the centre of cell n.
+    BOOL Place(int n) {
+        const CRect r = CCartolinDoc::CellRect(n);
+        return view->PlaceTile(r.CenterPoint().x, r.CenterPoint().y);
+    }
+    QImage Picture() const { return view->m_bmpMem.m_image.convertToFormat(QImage::Format_RGB32); }
+    bool Black(int x, int y) const {
+        const QImage& image = view->m_bmpMem.m_image;
+        return x < image.width() && y < image.height() && (image.pixel(x, y) & 0xFFFFFF) == 0;
+    }
+
+    TempFolder temp{"view"};
+    std::filesystem::path install = temp / "Install";
+    CCartolinApp app;
+    CMainFrame* frame = nullptr;
+    CCartolinView* view = nullptr;
+    CCartolinDoc* doc = nullptr;
+};
+
+TEST(CartolinViewGeometry, ZoomFactorsPictureSizeAndScrollTotals) {
+    // Zoomed, a 400 x 300 client copies 158 x 113 of the picture; (100, 100) is (39, 37).
+    EXPECT_EQ(CCartolinView::ZoomX(400), 158);
+    EXPECT_EQ(CCartolinView::ZoomY(300), 113);
+    EXPECT_EQ(CCartolinView::ZoomX(100), 39);
+    EXPECT_EQ(CCartolinView::ZoomY(100), 37);
+    EXPECT_EQ(CCartolinView::BitmapSize(CSize(1024, 740), CSize(750, 1000)), CSize(1024, 1080));
+    EXPECT_EQ(CCartolinView::BitmapSize(CSize(640, 460), CSize(750, 1000)), CSize(830, 1080));
+    struct Row {
+        BOOL newShell;
+        int zoom;
+        int unit;
+        CSize bitmap;
+        bool change;
+        CSize total;
+    };
+    const CSize big(2000, 2000), small(800, 900);
+    // Client 493 x 472: the factors are n/493 and m/472 in single precision,
+    // so a product may fall just short of n (74.99... is 74).
+    for (const Row& r :
+         {Row{1, 0, 10, small, true, CSize(790 - 74, 1040 - 70)},
+          Row{1, 0, 8, small, true, CSize(810, 1060)}, Row{1, 0, 8, big, true, CSize(800, 1050)},
+          Row{1, 15, 10, small, true, CSize(790 + 240, 1040 + 200)},
+          Row{1, 15, 8, small, true, CSize(790 + 332, 1040 + 318)},
+          Row{0, 0, 10, small, true, CSize(750 + 60, 1000 + 150)},
+          Row{0, 0, 10, big, true, CSize(770, 1000)},
+          Row{0, 0, 8, small, true, CSize(790 + 215, 1040 + 340)},
+          Row{0, 15, 8, small, false, CSize()}, Row{1, 0, 9, small, false, CSize()}}) {
+        bool change = false;
+        const CSize total =
+            CCartolinView::ScrollTotal(493, 472, r.zoom, r.unit, r.newShell, r.bitmap, &change);
+        EXPECT_EQ(change, r.change) << r.newShell << r.zoom << r.unit;
+        if (r.change) {
+            EXPECT_EQ(total, r.total) << r.newShell << r.zoom << r.unit;
+        }
+    }
+}
+
+TEST(CartolinViewGeometry, LabelCodes) {
+    struct Case {
+        int n;
+        const char* code;
+    };
+    for (const Case& c : {Case{1, "A"}, Case{26, "Z"}, Case{27, "AA"}, Case{52, "AZ"},
+                          Case{53, "BA"}, Case{676, "YZ"}, Case{677, ""}, Case{0, ""}})
+        EXPECT_EQ(CCartolinView::LabelCode(c.n), c.code) << c.n;
+}
+
+TEST_F(CartolinView, ANewMapIsPaintedWithItsFillTile) {
+    Start();
+    EXPECT_EQ(view->m_nTool, CCartolinView::kText);
+    EXPECT_EQ(view->m_apPreloaded.GetSize(), 61);
+    for (int i = 0; i < 61; ++i)
+        EXPECT_NE(view->Preloaded(i), nullptr) << i;
+    EXPECT_EQ(Cell(0)->m_strFile, "steppe.BMP");
+    EXPECT_EQ(Cell(0)->m_nPreloadIndex, 14);
+    // Copy Map To Clipboard with No Grid: the top-left cell is the steppe picture.
+    frame->m_wndComboBar.m_wndGridBox.SetCurSel(2);
+    view->OnChangeGrid();
+    view->OnCopyMapToClipboard();
+    const QImage copied = vyx::ClipboardImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), view->m_bmpMem.m_image.size());
+    HDIB steppe = LoadMapPicture(CMapFolders::IconsFolder() + "steppe.BMP");
+    QImage tile;
+    BYTE* block = static_cast<BYTE*>(GlobalLock(steppe));
+    ASSERT_TRUE(vyx::DibToImage(block, GlobalSize(steppe), nullptr, tile));
+    GlobalUnlock(steppe);
+    GlobalFree(steppe);
+    tile = tile.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copied.copy(21, 21, 50, 50), tile);
+}
+
+TEST_F(CartolinView, FencesJoinTheirNeighbours) {
+    Start(1);
+    view->OnTileCommand(33054); // fence
+    ASSERT_EQ(view->m_nCursor, 433u);
+    for (int n : {16, 17, 1})
+        EXPECT_TRUE(Place(n));
+    EXPECT_EQ(Cell(16)->m_strFile, "LLfence.bmp");
+    EXPECT_EQ(Cell(17)->m_strFile, "fence.bmp");
+    EXPECT_EQ(Cell(1)->m_strFile, "Vfence.bmp");
+    for (int n : {16, 17, 1})
+        EXPECT_EQ(Cell(n)->m_cCode, 'f');
+    // The last three objects of the list are cells 16, 17 and 1.
+    POSITION p = doc->m_pCurList->GetTailPosition();
+    std::vector<int> last;
+    for (int i = 0; i < 3; ++i)
+        last.insert(last.begin(), static_cast<CPic*>(doc->m_pCurList->GetPrev(p))->m_nCell);
+    EXPECT_EQ(last, (std::vector<int>{16, 17, 1}));
+    // A wall in column 0 never looks west, one in row 19 never looks south.
+    std::memset(doc->m_acGrid, '.', sizeof doc->m_acGrid);
+    view->m_bRejoinWest = view->m_bRejoinSouth = 0;
+    doc->m_acGrid[14] = 'b'; // the cell before 15, on the row above's end
+    view->JoinWallPieces(15, 'b');
+    EXPECT_EQ(view->m_strCurFile, "wall.bmp");
+    EXPECT_FALSE(view->m_bRejoinWest);
+    view->JoinWallPieces(290, 'b');
+    EXPECT_FALSE(view->m_bRejoinSouth);
+}
+
+TEST_F(CartolinView, OpeningsTakeTheirWallsKind) {
+    Start(2);
+    view->OnTileCommand(32881); // wall kind 0
+    Place(20);
+    Place(22);
+    view->OnTileCommand(33132); // wall kind 1
+    Place(50);
+    Place(52);
+    view->OnTileCommand(33133); // wall kind 2
+    Place(80);
+    Place(82);
+    view->OnTileCommand(32780); // door
+    view->m_nCursorBeforeFocus = 153;
+    for (int n : {21, 51, 81})
+        EXPECT_TRUE(Place(n));
+    EXPECT_EQ(Cell(21)->m_strFile, "door.bmp");
+    EXPECT_EQ(Cell(51)->m_cCode, 'W');
+    EXPECT_EQ(Cell(81)->m_cCode, 'X');
+    // The 3D view reads the codes a full render leaves.
+    view->RenderSection();
+    EXPECT_EQ(doc->m_acGrid[21], 'R');
+    EXPECT_EQ(doc->m_acGrid[51], 'W');
+    EXPECT_EQ(doc->m_acGrid[81], 'X');
+    // Between walls above and below: the upright picture.
+    view->OnTileCommand(33132);
+    Place(110);
+    Place(140);
+    view->OnTileCommand(32780);
+    EXPECT_TRUE(Place(125));
+    EXPECT_EQ(Cell(125)->m_strFile, "Vdoor.bmp");
+    // A wall on the left and one below (a corner) is refused, codes restored.
+    view->OnTileCommand(33132);
+    Place(200);
+    Place(216);
+    view->OnTileCommand(32780);
+    const CString before = Cell(201)->m_strFile;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("You cannot place this tile at that location.");
+    EXPECT_FALSE(Place(201));
+    EXPECT_EQ(doc->m_acGrid[201], '.');
+    EXPECT_EQ(view->m_cCurCode, 'R');
+    EXPECT_EQ(Cell(201)->m_strFile, before);
+    EXPECT_EQ(view->m_nTool, CCartolinView::kTile);
+}
+
+TEST_F(CartolinView, FourPlacementsFourUndos) {
+    Start();
+    view->OnTileCommand(32941); // hills
+    for (int n : {0, 1, 2, 3})
+        Place(n);
+    EXPECT_EQ(view->m_nUndoCount, 3);
+    EXPECT_EQ(frame->m_bUndo, 1);
+    for (int i = 0; i < 4; ++i)
+        view->OnUndo();
+    EXPECT_EQ(Cell(0)->m_strFile, "hills.BMP"); // beyond the three that are kept
+    for (int n : {1, 2, 3}) {
+        EXPECT_EQ(Cell(n)->m_strFile, "steppe.BMP") << n;
+        EXPECT_EQ(Cell(n)->m_nPreloadIndex, 14) << n;
+    }
+    EXPECT_EQ(view->m_nUndoCount, 0);
+    EXPECT_EQ(frame->m_bUndo, 0);
+    // A section switch forgets the history of the section left behind.
+    Place(5);
+    frame->m_wndComboBar.m_wndSectionBox.SetCurSel(1);
+    view->OnChangeSection();
+    EXPECT_EQ(doc->m_pCurList, &doc->m_listN);
+    EXPECT_EQ(view->m_nUndoCount, 0);
+    EXPECT_EQ(doc->m_listN.GetCount(), 300);
+}
+
+TEST_F(CartolinView, GridsDrawTheirLines) {
+    Start();
+    // Cells without pictures show the white ground, so only the grid is black.
+    for (POSITION p = doc->m_pCurList->GetHeadPosition(); p;) {
+        auto* cell = static_cast<CPic*>(doc->m_pCurList->GetNext(p));
+        cell->m_nPreloadIndex = 99;
+    }
+    view->RenderSection();
+    for (int k = 0; k < 16; ++k)
+        EXPECT_TRUE(Black(20 + 50 * k, 500)) << k;
+    for (int k = 0; k < 21; ++k)
+        EXPECT_TRUE(Black(500, 20 + 50 * k)) << k;
+    EXPECT_FALSE(Black(21, 500));
+    EXPECT_FALSE(Black(820, 500));
+    view->m_nGrid = 1;
+    view->RenderSection();
+    int rows = 0;
+    for (int y = 20; y < 1100; y += 30) {
+        int columns = 0;
+        for (int x = 20; x < 1000; x += 90)
+            columns += Black(x + 7, y + 15) || Black(x + 8, y + 15);
+        if (columns) {
+            EXPECT_EQ(columns, 9) << y;
+        }
+        rows += columns ? 1 : 0;
+    }
+    EXPECT_EQ(rows, 33);
+}
+
+TEST_F(CartolinView, ALineDragLeavesOnlyTheFinalLine) {
+    Start();
+    view->OnLine();
+    const QImage before = Picture();
+    view->OnLButtonDown(0, CPoint(200, 200));
+    for (CPoint p : {CPoint(400, 260), CPoint(250, 500), CPoint(600, 600), CPoint(300, 300)})
+        view->OnMouseMove(MK_LBUTTON, p);
+    view->OnLButtonUp(0, CPoint(300, 300));
+    const QImage after = Picture();
+    const CRect line(198, 198, 303, 303);
+    int changedOutside = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (!line.PtInRect(CPoint(x, y)) && after.pixel(x, y) != before.pixel(x, y))
+                ++changedOutside;
+    EXPECT_EQ(changedOutside, 0);
+    EXPECT_TRUE(Black(250, 250));
+    ASSERT_EQ(static_cast<CMapObject*>(doc->m_pCurList->GetTail())->m_nType, kTypeLine);
+}
+
+TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
+    Start();
+    Cell(0)->m_bPreloaded = 0;
+    Cell(0)->m_strFile = "gone.BMP";
+    Cell(1)->m_nPreloadIndex = 5; // hills
+    Cell(1)->m_bPreloaded = 1;
+    view->m_nGrid = 2;
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("File Not Found error received trying to open file:", IDRETRY);
+        view->RenderSection();
+    }
+    const QImage picture = Picture();
+    EXPECT_EQ(picture.pixel(40, 40) & 0xFFFFFF, 0xFFFFFFu); // nothing for the missing one
+    EXPECT_NE(picture.pixel(90, 40), picture.pixel(40, 40));
+    // Cancel stops the render where it is: the next cell is not drawn.
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("File Not Found error received trying to open file:", IDCANCEL);
+    view->RenderSection();
+    EXPECT_EQ(Picture().pixel(90, 40) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(CartolinView, AutoFillNoKeepsTheMapYesFillsTheSection) {
+    Start();
+    view->OnTileCommand(32941);
+    Place(0);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining("Any changes you have made will be lost", IDNO);
+        view->OnAutoFill();
+    }
+    EXPECT_EQ(Cell(0)->m_strFile, "hills.BMP");
+    std::mt19937 engine(7);
+    view->m_autoFillDraw = [&engine] { return static_cast<int>(engine() % 32768); };
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Any changes you have made will be lost", IDYES);
+    view->OnAutoFill();
+    EXPECT_EQ(doc->m_pCurList->GetCount(), 300);
+    EXPECT_EQ(view->m_nTool, CCartolinView::kArrow);
+    EXPECT_EQ(view->m_nUndoCount, 0);
+    EXPECT_EQ(view->m_nNextLabel, 1);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(CartolinView, PrintEntireMapPrintsEachMadeSectionOnItsPage) {
+    Start();
+    frame->m_wndComboBar.m_wndSectionBox.SetCurSel(1);
+    view->OnChangeSection(); // the north section is made
+    frame->m_wndComboBar.m_wndSectionBox.SetCurSel(4);
+    view->OnChangeSection();
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    view->OnPrintEntireMap();
+    ASSERT_NE(printers.LastDevice(), nullptr);
+    CRecordingDC& dc = *printers.LastDevice();
+    EXPECT_EQ(dc.GetPagesStarted(), 2u);
+    for (UINT page : {1u, 2u}) {
+        int pictures = 0;
+        for (const DCRecord& r : dc.PageRecords(page))
+            pictures += r.kind == DCRecord::Picture;
+        EXPECT_EQ(pictures, 1) << page;
+    }
+    EXPECT_EQ(view->m_bPrintAll, 0);
+    EXPECT_EQ(doc->m_pCurList, &doc->m_listC); // the box's section again
+    // A cancelled Print Entire Map does not carry over.
+    printers.Cancel();
+    view->OnPrintEntireMap();
+    EXPECT_EQ(view->m_bPrintAll, 0);
+}
+
+TEST_F(CartolinView, LevelChangeOfASavedMapOpensANewWindow) {
+    Start();
+    const auto path = install / "Map" / "Saved" / "kept.map";
+    view->OnTileCommand(32941);
+    Place(3);
+    ASSERT_TRUE(doc->OnSaveDocument(path.string().c_str()));
+    doc->SetPathName(path.string().c_str(), FALSE);
+    frame->m_wndComboBar.m_wndLevelBox.SetCurSel(2);
+    view->OnChangeLevel();
+    EXPECT_EQ(frame->MDIChildren().size(), 2u);
+    EXPECT_EQ(doc->m_nLevel, 0);
+    EXPECT_EQ(Cell(3)->m_strFile, "hills.BMP");
+    CCartolinView* second = ActiveView();
+    ASSERT_NE(second, view);
+    EXPECT_EQ(second->GetDocument()->m_nLevel, 2);
+}
+
+TEST_F(CartolinView, ClosingTheViewGivesBackItsPictures) {
+    const std::size_t before = vyx::LiveGlobalBlocks();
+    Start(2);
+    view->OnTileCommand(32881);
+    for (int n : {0, 1, 2, 15})
+        Place(n);
+    view->OnTileCommand(32813); // trap, an overlay
+    Place(40);
+    view->RenderSection();
+    doc->SetModifiedFlag(FALSE);
+    frame->DestroyWindow();
+    frame = nullptr;
+    EXPECT_EQ(vyx::LiveGlobalBlocks(), before);
+}
+
+TEST(MapNotesPrintout, LinesAndPages) {
+    maptest::EnsureToolkit();
+    const std::vector<CString> three = NotesPrintLines(CString('x', 200));
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[0].GetLength(), 85);
+    EXPECT_EQ(three[1].GetLength(), 85);
+    EXPECT_EQ(three[2].GetLength(), 30);
+    const std::vector<CString> spaced = NotesPrintLines(CString('a', 80) + " " + CString('b', 10));
+    ASSERT_EQ(spaced.size(), 2u);
+    EXPECT_EQ(spaced[1], CString('b', 10));
+    CString notes;
+    for (int i = 1; i <= 61; ++i)
+        notes += (i == 30 ? CString() : CString("line ") + std::to_string(i).c_str()) + "\n";
+    notes += "\fafter";
+    CRecordingDC dc;
+    PrintMapNotes(&dc, notes);
+    EXPECT_EQ(dc.GetPagesStarted(), 3u);
+    std::vector<DCRecord> first = dc.PageRecords(1);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back().text, "line 60");
+    EXPECT_EQ(first.back().logical.top, -1004);
+    std::vector<DCRecord> second = dc.PageRecords(2);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].text, "line 61");
+    EXPECT_EQ(second[0].logical.top, -1);
+    EXPECT_EQ(dc.PageRecords(3).at(0).text, "after");
+}
+
+} // namespace
