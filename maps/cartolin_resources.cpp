@@ -340,40 +340,44 @@ void RegisterStrings() {
         {57609, "Display full pages\nPrint Preview"},
         {57606, "Change the printer and printing options\nPrint Setup"},
         {57665, "Quit the application; prompts to save maps\nExit"},
-        {57643, "Undo the last tile\nUndo"},
+        {57643, "Undo the last action\nUndo"},
         {57634, "Copy the map to the clipboard\nCopy Map"},
         {33018, "Draw a line\nLine"},
         {33019, "Draw an ellipse\nEllipse"},
-        {33006, "Draw a filled polygon\nFilled Polygon"},
+        {33006, "Current tool is a filled polygon\nFilled Polygon"},
         {32831, "Draw freehand with the pencil\nPencil"},
-        {33017, "Erase what was drawn\nEraser"},
+        {33017, "Current tool is an eraser\nEraser"},
         {32788, "Place a text on the map\nText"},
-        {33003, "Zoom the map in or out\nZoom"},
-        {33020, "Show and edit the map's notes\nMap Information"},
-        {33093, "Choose the map section to edit\nChoose Map Section"},
-        {33016, "Select labels and follow map links\nArrow"},
+        {33003, "Zoom In/Zoom Out\nZoom In/Zoom Out"},
+        {33020, "Map Information\nMap Information"},
+        {33093, "Choose Map Section\nChoose Map Section"},
+        {33016, "Arrow\nArrow"},
         {57664, "Display program information\nAbout"},
         {32827, "Select custom graphic\nSelect custom graphic"},
-        {57670, "List Help topics\nHelp Topics"},
-        {59392, "Show or hide the map tools\nMap Tools"},
+        {57670, "Help\nHelp"},
+        {59392, "Show or hide the map tools\nToggle Map Tools"},
         {32877, "Show or hide the tile bar\nTile Bar"},
         {59393, "Show or hide the status bar\nStatus Bar"},
         {33022, "Walk through the map in three dimensions\n3D Map"},
         {33023, "Show the map\nNormal Map"},
-        {32987, "Fill the section with random terrain\nAuto Fill"},
-        {33007, "Place a label of a saved encounter\nAdd Encounter"},
+        {32987, "Auto Fill Tiles to the Map"},
+        {33007, "Add Encounter"},
         {33130, "Print every section of the map\nPrint Entire Map"},
         {57648, "Open another window on the map\nNew Window"},
         {57650, "Arrange the windows overlapped\nCascade"},
         {57651, "Arrange the windows side by side\nTile"},
         {33021, "Arrange the windows' icons\nArrange Icons"},
-        {32980, "Show the next tile bar\nNext toolbar"},
-        {32981, "Show the previous tile bar\nPrevious toolbar"},
+        {32980, "Display next toolbar\nNext toolbar"},
+        {32981, "Display previous toolbar\nPrevious toolbar"},
     };
     for (const auto& [id, text] : strings)
         vyx::RegisterStringResource(id, text);
-    for (const ColourButton& c : kColours)
-        vyx::RegisterStringResource(c.id, (CString("Draw in ") + c.name + "\n" + c.name).c_str());
+    for (const ColourButton& c : kColours) {
+        CString lower = c.name;
+        lower.MakeLower();
+        vyx::RegisterStringResource(
+            c.id, (CString("Current pen color is ") + lower + "\n" + c.name).c_str());
+    }
     for (UINT bar : {kBuildingBar, kCityBar, kStateBar})
         for (const TileButton& b : TileBarButtons(bar))
             vyx::RegisterStringResource(b.command, b.prompt);

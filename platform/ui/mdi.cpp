@@ -6,6 +6,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/document_commands.h"
 #include "platform/ui/menu_bar.h"
+#include "platform/ui/print.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/string_table.h"
@@ -301,6 +302,40 @@ void CMDIFrameWnd::UpdateBars() {
         bar->UpdateItems();
 }
 
+namespace {
+
+// Whether a command of the active window, the frame or the application has a handler.
+bool CommandHasHandler(const CMDIFrameWnd& frame, UINT id) {
+    using vyx::detail::WndHost;
+    switch (id) {
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_FILE_CLOSE:
+    case ID_WINDOW_NEW:
+    case ID_FILE_OPEN:
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_TILE_VERT:
+    case ID_WINDOW_ARRANGE:
+    case ID_VIEW_STATUS_BAR:
+        return true;
+    default:
+        break;
+    }
+    if ((id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) || id >= AFX_IDM_FIRST_MDICHILD)
+        return true;
+    CMDIChildWnd* child = frame.MDIGetActive();
+    CView* view = child ? child->GetActiveView() : nullptr;
+    if (view && (WndHost::HasCommandHandler(view, id) || id == ID_FILE_PRINT ||
+                 id == ID_FILE_PRINT_DIRECT || id == ID_FILE_PRINT_PREVIEW))
+        return true;
+    if (WndHost::HasCommandHandler(child, id) || WndHost::HasCommandHandler(&frame, id))
+        return true;
+    return WndHost::HasCommandHandler(AfxGetApp(), id);
+}
+
+} // namespace
+
 void CMDIFrameWnd::RouteCommandUI(CCmdUI& ui) {
     std::vector<const void*> targets;
     CMDIChildWnd* child = MDIGetActive();
@@ -312,6 +347,11 @@ void CMDIFrameWnd::RouteCommandUI(CCmdUI& ui) {
     targets.push_back(AfxGetApp());
     if (vyx::RouteCommandUI(targets, ui))
         return;
+    // An item nobody handles is greyed, as the framework does.
+    if (!CommandHasHandler(*this, ui.m_nID)) {
+        ui.Enable(FALSE);
+        return;
+    }
     // The framework's own commands need a document.
     switch (ui.m_nID) {
     case ID_FILE_SAVE:

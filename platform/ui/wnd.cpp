@@ -905,6 +905,15 @@ BOOL CWnd::OnCmdMsg(UINT id, int code) {
     return FALSE;
 }
 
+bool vyx::detail::WndHost::HasCommandHandler(const CWnd* wnd, UINT id) {
+    if (!wnd)
+        return false;
+    for (const CWnd::CommandEntry& entry : wnd->m_commands)
+        if (id >= entry.first && id <= entry.last && (entry.code < 0 || entry.code == BN_CLICKED))
+            return true;
+    return false;
+}
+
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (!header)

@@ -29,6 +29,8 @@ public:
     virtual ~WndHost();
 
     QWidget* Widget() const { return m_self; }
+    // Whether the window's table has a handler for the command `id`.
+    static bool HasCommandHandler(const CWnd* wnd, UINT id);
     CWnd* owner = nullptr;
     // The object that takes over again when a subclassing object goes away.
     CWnd* fallbackOwner = nullptr;

@@ -153,6 +153,22 @@ TEST_F(CartolinView, ANewMapIsPaintedWithItsFillTile) {
     EXPECT_EQ(copied.copy(21, 21, 50, 50), tile);
 }
 
+TEST_F(CartolinView, BarsAndBoxesReachTheView) {
+    Start();
+    frame->SendMessage(WM_COMMAND, 32941, 0); // the hills button
+    EXPECT_EQ(view->m_nTool, CCartolinView::kTile);
+    EXPECT_EQ(view->m_nCheckedCmd, 32941u);
+    frame->m_wndComboBar.m_wndGridBox.SetCurSel(1);
+    frame->m_wndComboBar.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GRID_BOX, CBN_SELCHANGE), 0);
+    EXPECT_EQ(view->m_nGrid, 1);
+    // Only the checked tool's item is checked.
+    auto tools = frame->PreparePopup(3);
+    EXPECT_EQ(tools->GetMenuState(33019, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    view->OnEllipse();
+    tools = frame->PreparePopup(3);
+    EXPECT_NE(tools->GetMenuState(33019, MF_BYCOMMAND) & MF_CHECKED, 0u);
+}
+
 TEST_F(CartolinView, FencesJoinTheirNeighbours) {
     Start(1);
     view->OnTileCommand(33054); // fence
