@@ -114,6 +114,8 @@ BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) {
     if (!CreateEx(0, nullptr, nullptr, windowStyle, 0, 0, 10, 10, parent, id))
         return FALSE;
     m_hWnd->setMouseTracking(true);
+    // A click on a button leaves the keyboard with the window the command acts on.
+    m_hWnd->setFocusPolicy(Qt::NoFocus);
     return TRUE;
 }
 
@@ -353,8 +355,11 @@ void CToolBar::OnMouseMove(UINT, CPoint point) {
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
     m_dwBarStyle = style & (CBRS_ALIGN_ANY | 0x0F00);
-    return CreateEx(0, nullptr, nullptr, WS_CHILD | (style & WS_VISIBLE), 0, 0, 10, kStatusHeight,
-                    parent, id);
+    if (!CreateEx(0, nullptr, nullptr, WS_CHILD | (style & WS_VISIBLE), 0, 0, 10, kStatusHeight,
+                  parent, id))
+        return FALSE;
+    m_hWnd->setFocusPolicy(Qt::NoFocus);
+    return TRUE;
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {

@@ -172,6 +172,10 @@ std::unique_ptr<CMenu> CFrameWnd::PrepareMenuPopup(int index) {
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
+    // A click on the frame itself or on its bars leaves the keys where they
+    // are (with the view); the frame takes them only when given them.
+    if (m_hWnd)
+        m_hWnd->setFocusPolicy(Qt::NoFocus);
     if (m_drawnCaption && m_hWnd && (m_style & WS_CAPTION)) {
         // Only these two: the toolkit puts the decorations back when title or
         // button hints come with them.

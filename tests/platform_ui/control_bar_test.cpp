@@ -1,0 +1,67 @@
+// Control bars of a frame beside the window a user works in: a click on a
+// bar's button sends its command and leaves the keyboard where it was.
+
+#include "platform/ui/control_bars.h"
+#include "platform/ui/frame.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+constexpr UINT kZoom = 33003;
+constexpr UINT kArrow = 33016;
+
+class CommandLog : public CFrameWnd {
+public:
+    // Not made by a template: the test owns it.
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    std::vector<UINT> commands;
+};
+const CRuntimeClass CommandLog::runtimeClass =
+    CRuntimeClass::Plain("CommandLog", &CFrameWnd::runtimeClass);
+
+// As the window system delivers it: only such a click moves the focus.
+void Click(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+TEST(ControlBars, AClickedButtonSendsItsCommandAndLeavesTheFocusWithTheWorkWindow) {
+    TestApp();
+    CommandLog frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CWnd work;
+    ASSERT_TRUE(
+        work.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 40, 300, 120, &frame, 1));
+    CToolBar tools;
+    ASSERT_TRUE(tools.Create(&frame));
+    const UINT ids[] = {kArrow, ID_SEPARATOR, kZoom};
+    ASSERT_TRUE(tools.SetButtons(ids, 3));
+    const CSize size = tools.CalcFixedLayout(300, TRUE);
+    tools.MoveWindow(0, 0, 300, size.cy);
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(&frame));
+    frame.ShowWindow(SW_SHOW);
+
+    work.SetFocus();
+    ASSERT_EQ(frame.GetSafeHwnd()->focusWidget(), work.GetSafeHwnd());
+    CRect zoom;
+    tools.GetItemRect(2, &zoom);
+    Click(tools.GetSafeHwnd(), QPoint(zoom.CenterPoint().x, zoom.CenterPoint().y));
+    Click(status.GetSafeHwnd(), QPoint(5, 5));
+
+    EXPECT_EQ(frame.commands, std::vector<UINT>{kZoom});
+    EXPECT_EQ(frame.GetSafeHwnd()->focusWidget(), work.GetSafeHwnd());
+    frame.DestroyWindow();
+}
+
+} // namespace
