@@ -120,8 +120,9 @@ struct Scene {
     ~Scene() { view->AttachDocument(nullptr); }
     CCartolinDoc doc;
     std::unique_ptr<CCartolinView> view;
-    CDC client;
+    // The picture outlives the device it is selected into.
     CBitmap screen;
+    CDC client;
 };
 
 void RenderAndCopy(benchmark::State& state, int zoom) {
