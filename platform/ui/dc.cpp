@@ -944,13 +944,13 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
     }
     if (!source || !source->m_state.bitmap)
         return FALSE;
-    if (source->m_painter && source->m_ownsPainter)
-        source->m_painter->end(), delete source->m_painter, source->m_painter = nullptr,
-                                                            source->m_ownsPainter = false;
-    const QImage image = source->m_state.bitmap->m_image;
-    if (source->m_state.bitmap)
-        source->m_painter = new QPainter(&source->m_state.bitmap->m_image),
-        source->m_ownsPainter = true;
+    // The raster painter of another memory DC writes straight into its
+    // picture: read it in place (restarting that painter would copy the whole
+    // picture each time). A copy onto itself reads a copy.
+    QImage selfCopy;
+    if (source == this)
+        selfCopy = source->m_state.bitmap->m_image.copy();
+    const QImage& image = source == this ? selfCopy : source->m_state.bitmap->m_image;
     if (m_recording) {
         DCRecord r;
         r.kind = DCRecord::Picture;
