@@ -7,6 +7,7 @@
 #include "records/program_folders.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,10 +53,10 @@ CString NameKey(const CString& name) {
     return key;
 }
 
-// The display name a data file begins with: its first archive string.
-// Nothing when the file cannot be opened; an empty name when the file does
-// not hold a whole one.
-std::optional<CString> ReadLeadingString(const CString& path) {
+// The display name a data file holds: its first archive string after
+// `skip` bytes. Nothing when the file cannot be opened; an empty name when
+// the file does not hold a whole one.
+std::optional<CString> ReadLeadingString(const CString& path, UINT skip) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return std::nullopt;
@@ -67,6 +68,9 @@ std::optional<CString> ReadLeadingString(const CString& path) {
         return true;
     };
     CString name;
+    std::vector<BYTE> skipped(skip);
+    if (skip > 0 && !take(skipped.data(), skip))
+        return name;
     BYTE shortLength = 0;
     if (!take(&shortLength, 1))
         return name;
@@ -90,6 +94,13 @@ std::optional<CString> ReadLeadingString(const CString& path) {
     if (length > 0 && !take(text.data(), static_cast<UINT>(length)))
         return name;
     return CString(std::move(text));
+}
+
+// Where a kind's files keep their name: a bundle file begins with its five
+// coin amounts, every other record file with its name.
+UINT NameOffset(int kind) {
+    constexpr UINT kBundleCoinBytes = 20;
+    return kind == CFileList::kBundles ? kBundleCoinBytes : 0;
 }
 
 // Data-file names compare without regard to case, as the disk's names do
@@ -293,12 +304,26 @@ CString CFileList::ClaimDataFileName(long long seconds) {
 }
 
 BOOL CFileList::RemoveEntry(const CString& name) {
+    return RemoveFoundEntry([this, &name] { return FindIndex(name); });
+}
+
+BOOL CFileList::RemoveEntryOfFile(const CString& path) {
+    const std::string wanted = FileNameKey(vyx::BaseName(path));
+    return RemoveFoundEntry([this, &wanted] {
+        for (int i = 0; i < m_fileNames.GetSize(); ++i)
+            if (FileNameKey(m_fileNames[i]) == wanted)
+                return i;
+        return -1;
+    });
+}
+
+BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
     if (!m_bUsable)
         return FALSE;
     vyx::FileLock lock(LockPath());
     if (!LockTaken(lock) || !RefreshBeforeChange())
         return FALSE;
-    int i = FindIndex(name);
+    const int i = find();
     if (i < 0)
         return FALSE;
     m_displayNames.RemoveAt(i);
@@ -317,7 +342,8 @@ BOOL CFileList::Rebuild(const vyx::FileLock& lock) {
     m_displayNames.RemoveAll();
     m_fileNames.RemoveAll();
     for (const CString& fileName : vyx::ListFiles(m_strFolderPath, "*.dat")) {
-        std::optional<CString> name = ReadLeadingString(m_strFolderPath + fileName);
+        std::optional<CString> name =
+            ReadLeadingString(m_strFolderPath + fileName, NameOffset(m_nKind));
         if (!name)
             continue;
         if (name->IsEmpty()) {

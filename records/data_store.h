@@ -21,6 +21,8 @@
 #include "platform/core/document.h"
 #include "platform/core/file_lock.h"
 
+#include <functional>
+
 class CFileList : public CDocument {
 public:
     static const CRuntimeClass runtimeClass;
@@ -73,6 +75,9 @@ public:
     // Removes the first entry of that name and saves the index; FALSE when
     // no entry matched or the store is unusable. The data file stays.
     BOOL RemoveEntry(const CString& name);
+    // Removes the entry whose data file is the one `path` names (two entries
+    // of one name told apart); FALSE when none is. The data file stays.
+    BOOL RemoveEntryOfFile(const CString& path);
     // Rebuilds both lists from the folder's data files and saves the index;
     // FALSE when the store's folders are missing.
     BOOL RebuildIndex();
@@ -112,6 +117,9 @@ private:
     // on disk, created empty; empty when no file can be created.
     CString ClaimDataFileName(long long seconds);
     int FindIndex(const CString& name) const;
+    // Removes the entry at the index `find` gives once the index was read
+    // again under the folder's lock.
+    BOOL RemoveFoundEntry(const std::function<int()>& find);
     CString ReadDisplayName(const CString& fileName) const;
     BOOL SaveIndex();
 

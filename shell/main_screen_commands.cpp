@@ -14,13 +14,13 @@
 #include "platform/ui/app.h"
 #include "platform/ui/program_start.h"
 #include "shell/main_screen.h"
+#include "treasure/bundle_dlgs.h"
 #include "treasure/treasure_dlg.h"
 
 namespace {
 
 constexpr const char* kUpdateWizard = "The character update wizard";
 constexpr const char* kNPCGenerator = "The NPC generator";
-constexpr const char* kBundleEditor = "The treasure bundle editor";
 constexpr const char* kEncounterGenerator = "The encounter generator";
 constexpr const char* kEncounterDatabase = "The encounter template list";
 constexpr const char* kConversionTool = "The template and monster conversion tool";
@@ -143,9 +143,11 @@ void CVYXP1View::OnTreasureGenerators() {
 }
 
 void CVYXP1View::OnTreasureBundles() {
-    // The bundle list (dialog 697), not built yet, which holds the
-    // bundle document the editor needs.
-    ShowPendingTool(kBundleEditor);
+    // The bundle list rather than the editor alone: the editor needs the
+    // bundle document that the list opens, makes and saves. The chosen
+    // name matters only to an encounter.
+    CBundleListDlg bundles("", nullptr);
+    bundles.DoModal();
 }
 
 void CVYXP1View::OnMonsterGenerator() {

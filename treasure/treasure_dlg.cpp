@@ -8,6 +8,7 @@
 #include "platform/core/time_of_day.h"
 #include "platform/ui/app.h"
 #include "records/data_store.h"
+#include "treasure/custom_items_dlg.h"
 #include "treasure/engine/built_in_texts.h"
 #include "treasure/engine/magic_item_line.h"
 #include "treasure/treasure_print_view.h"
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* kNoCustomItems = "Custom items are not available in this version of Runeval.";
 
 // Where a control stands once the window is set up: id, x, y, width, height in pixels.
 struct Placement {
@@ -295,5 +294,16 @@ void CTreasureDlg::OnPrint() {
 }
 
 void CTreasureDlg::OnAddCustomItem() {
-    AfxMessageBox(kNoCustomItems, MB_OK);
+    // The check box keeps what the user ticked since the last roll.
+    UpdateData(TRUE);
+    CCustomItemsDlg dialog(nullptr);
+    if (dialog.DoModal() != IDOK || dialog.m_text.IsEmpty())
+        return;
+    m_magicList.AddString(dialog.m_text);
+    CTrea& trea = m_engine.m_trea;
+    trea.m_magicItems.Add(dialog.m_text);
+    trea.m_magicValues.Add("0");
+    trea.m_magicXP += static_cast<int>(dialog.m_xp);
+    m_engine.m_magicXPTotal += static_cast<int>(dialog.m_xp);
+    UpdateData(FALSE);
 }

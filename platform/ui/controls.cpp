@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -1216,6 +1217,22 @@ BOOL CComboBox::LimitText(int chars) {
         return FALSE;
     combo->lineEdit()->setMaxLength(chars > 0 ? chars : 32767);
     return TRUE;
+}
+
+int CComboBox::SetDroppedWidth(UINT width) {
+    auto* combo = As<QComboBox>(this);
+    if (!combo)
+        return CB_ERR;
+    combo->view()->setMinimumWidth(static_cast<int>(width));
+    combo->setProperty("vyxDroppedWidth", width);
+    return GetDroppedWidth();
+}
+
+int CComboBox::GetDroppedWidth() const {
+    auto* combo = As<QComboBox>(this);
+    if (!combo)
+        return CB_ERR;
+    return std::max(combo->property("vyxDroppedWidth").toInt(), combo->width());
 }
 
 void CComboBox::ShowDropDown(BOOL show) {

@@ -105,6 +105,10 @@ public:
     int SelectString(int startAfter, LPCTSTR prefix);
     BOOL LimitText(int chars);
     void ShowDropDown(BOOL show = TRUE);
+    // The least width of the drop-down list in pixels; the list is never
+    // narrower than the box. Returns the width set, CB_ERR without a box.
+    int SetDroppedWidth(UINT width);
+    int GetDroppedWidth() const;
 };
 
 struct NMUPDOWN {

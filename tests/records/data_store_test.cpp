@@ -207,6 +207,17 @@ TEST_F(DataStoreTest, RebuildReadsTheLeadingNameByItsLength) {
                   .data);
 }
 
+TEST_F(DataStoreTest, ABundleFileKeepsItsNameAfterItsCoins) {
+    // Ten copper and five gold would otherwise read as a name of ten bytes.
+    CString folder = Install() + "\\Bundles\\";
+    vyx::CreateFolder(folder);
+    WriteBytes(folder + "11111111.dat",
+               Bytes().i32(10).i32(0).i32(5).i32(0).i32(0).str("Zz Hoard").u8(0).u8(0).data);
+    CFileList store(CFileList::kBundles);
+    ASSERT_EQ(store.GetNames().GetSize(), 1);
+    EXPECT_EQ(store.GetNames()[0], "Zz Hoard");
+}
+
 TEST_F(DataStoreTest, MissingCdStopsEveryKindWithOneMessage) {
     std::filesystem::remove_all(m_root / "cd");
     for (int kind : {2, 8, 11}) {

@@ -127,6 +127,7 @@ protected:
         WritePicture(m_root / "cd" / "Bitmaps" / "Credits1.bmp", 784, 552);
         WritePicture(m_root / "cd" / "Bitmaps" / "Credits2.bmp", 780, 540);
         WritePicture(m_root / "cd" / "Bitmaps" / "MonBkgnd.bmp", 790, 540);
+        WritePicture(m_root / "cd" / "Bitmaps" / "BundlLst.bmp", 460, 250);
         WritePicture(m_root / "cd" / "Bitmaps" / "Head.bmp", 240, 300);
         WritePicture(m_root / "cd" / "Bitmaps" / "Treasure.BMP", 790, 540);
     }
@@ -212,8 +213,8 @@ CString Pending(const char* tool) {
 struct Row {
     UINT command;
     enum Kind { PendingBox, Box, Start, Dialog, Help } kind;
-    const char* text;  // the tool, the box's text, the program, or the help file's name
-    UINT dialog = 0;   // the dialog's template
+    const char* text; // the tool, the box's text, the program, or the help file's name
+    UINT dialog = 0;  // the dialog's template
 };
 
 const Row kTable[] = {
@@ -236,7 +237,7 @@ const Row kTable[] = {
     {IDC_ADVENTURE_GENERATOR, Row::Start, "Cartolin.exe"},
     {IDC_DICE_ROLLS, Row::Dialog, nullptr, 253},
     {IDC_TABLE_ROLLS, Row::Dialog, nullptr, 254},
-    {IDC_TREASURE_BUNDLES, Row::PendingBox, "The treasure bundle editor"},
+    {IDC_TREASURE_BUNDLES, Row::Dialog, nullptr, 697},
     {IDC_ENCOUNTER_DATABASE, Row::PendingBox, "The encounter template list"},
     {IDC_MONSTER_DATABASE, Row::Dialog, nullptr, 303},
     {IDC_SYNCH_TEMPLATES, Row::PendingBox, "The template and monster conversion tool"},
@@ -668,8 +669,8 @@ TEST_F(MovieTest, OnTheOldSystemTheVideoInstallerIsOfferedOnce) {
     Movie("cd", "tour_lo.avi");
     vyx::test::ScriptedVersionInfo oldSystem(std::nullopt, VER_PLATFORM_WIN32s);
     m_media.Answer("open", "avivideo", vyx::kMediaCannotPlay);
-    const CString offer =
-        "For the movie to play, Video for Windows must\nbe installed. Do you want to install it now?";
+    const CString offer = "For the movie to play, Video for Windows must\nbe installed. Do you "
+                          "want to install it now?";
 
     // No: nothing plays.
     m_boxes.Expect(offer, IDNO);
@@ -739,8 +740,8 @@ TEST_F(CommandsTest, TheProgramCarriesItsOwnVersionBlock) {
     ASSERT_TRUE(GetFileVersionInfo(self.c_str(), handle, size, block.data()));
     void* text = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValue(block.data(), "\\StringFileInfo\\040904b0\\FileDescription", &text,
-                              &length));
+    ASSERT_TRUE(
+        VerQueryValue(block.data(), "\\StringFileInfo\\040904b0\\FileDescription", &text, &length));
     EXPECT_STREQ(static_cast<char*>(text), "Thalondar Runeval");
     ASSERT_TRUE(
         VerQueryValue(block.data(), "\\StringFileInfo\\040904b0\\FileVersion", &text, &length));

@@ -1,7 +1,8 @@
 #pragma once
 // The treasure windows in tests: the program's folders as registered
 // services, over a CD folder holding the built sample's picture and
-// sub-tables, and the monster browser's picture.
+// sub-tables and item catalogue, the monster browser's picture and the
+// bundle dialogs' pictures.
 
 #include "kit/program_services.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -23,6 +24,13 @@ private:
     CString m_cd;
 };
 
+// Saves what a window shows among the build's pictures ("snaps/treasure/").
+inline void SavePicture(CWnd* window, const char* fileName) {
+    const auto pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "treasure";
+    std::filesystem::create_directories(pictures);
+    vyx::test::Grab(window).save(QString::fromStdString((pictures / fileName).string()));
+}
+
 class TreasureWindowsTest : public FoldersTest {
 protected:
     void SetUp() override {
@@ -30,10 +38,11 @@ protected:
         TestApp();
         const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD";
         std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
-        for (const char* picture : {"Treasure.BMP", "MonBkgnd.bmp"})
+        for (const char* picture : {"Treasure.BMP", "MonBkgnd.bmp", "BundlLst.bmp", "Bundle.bmp"})
             std::filesystem::copy_file(sample / "Bitmaps" / picture,
                                        m_root / "cd" / "Bitmaps" / picture);
         std::filesystem::copy(sample / "NewTable", m_root / "cd" / "NewTable");
+        std::filesystem::copy(sample / "Cid", m_root / "cd" / "Cid");
         m_program = std::make_unique<TreasureTestProgram>(Install(), Cd());
         RegisterProgramServices(m_program.get());
     }

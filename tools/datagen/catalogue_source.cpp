@@ -1,5 +1,7 @@
 #include "tools/datagen/catalogue_source.h"
 
+#include "platform/core/paths.h"
+
 #include <charconv>
 #include <fstream>
 #include <functional>
@@ -252,6 +254,32 @@ CatalogueSource ReadCatalogueFile(const std::filesystem::path& folder, const CSt
     std::ostringstream text;
     text << in.rdbuf();
     return ReadCatalogueText(text.str(), category, code, path.string());
+}
+
+CatalogueItems::CatalogueItems(const CString& source)
+    : m_folder(vyx::NativePath(source) / "catalogue") {}
+
+CID* CatalogueItems::Copy(const char* category, int code, const char* name) {
+    CatalogueSource& source = Category(category, code);
+    CString wanted = name;
+    wanted.Trim();
+    for (const auto& item : source.records) {
+        CString found = item->GetName();
+        found.Trim();
+        if (found.CompareNoCase(wanted.c_str()) == 0) {
+            auto* copy = new CID;
+            *copy = *item;
+            return copy;
+        }
+    }
+    throw std::runtime_error(std::string("the catalogue has no ") + name + " in " + category);
+}
+
+CatalogueSource& CatalogueItems::Category(const char* category, int code) {
+    auto found = m_sources.find(category);
+    if (found == m_sources.end())
+        found = m_sources.emplace(category, ReadCatalogueFile(m_folder, category, code)).first;
+    return found->second;
 }
 
 } // namespace datagen

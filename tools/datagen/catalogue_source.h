@@ -7,6 +7,7 @@
 #include "records/catalogue_item.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,5 +34,20 @@ CatalogueSource ReadCatalogueText(const std::string& text, const CString& catego
 // Reads data/catalogue/<category name>.tsv.
 CatalogueSource ReadCatalogueFile(const std::filesystem::path& folder, const CString& category,
                                   int code);
+
+// The catalogue's sources by category, each read once when first asked for.
+class CatalogueItems {
+public:
+    explicit CatalogueItems(const CString& source);
+
+    // A copy of the item of that name (trimmed, without regard to case).
+    // Throws std::runtime_error when the category has no such item.
+    CID* Copy(const char* category, int code, const char* name);
+    CatalogueSource& Category(const char* category, int code);
+
+private:
+    std::filesystem::path m_folder;
+    std::map<std::string, CatalogueSource> m_sources;
+};
 
 } // namespace datagen

@@ -34,40 +34,6 @@ namespace datagen {
 
 namespace {
 
-// The catalogue's sources by category, read once.
-class Catalogue {
-public:
-    explicit Catalogue(const CString& source) : m_folder(vyx::NativePath(source) / "catalogue") {}
-
-    // A copy of the item of that name (trimmed, without regard to case).
-    CID* Copy(const char* category, int code, const char* name) {
-        CatalogueSource& source = Category(category, code);
-        CString wanted = name;
-        wanted.Trim();
-        for (const auto& item : source.records) {
-            CString found = item->GetName();
-            found.Trim();
-            if (found.CompareNoCase(wanted.c_str()) == 0) {
-                auto* copy = new CID;
-                *copy = *item;
-                return copy;
-            }
-        }
-        throw std::runtime_error(std::string("the catalogue has no ") + name + " in " + category);
-    }
-
-    CatalogueSource& Category(const char* category, int code) {
-        auto found = m_sources.find(category);
-        if (found == m_sources.end())
-            found = m_sources.emplace(category, ReadCatalogueFile(m_folder, category, code)).first;
-        return found->second;
-    }
-
-private:
-    std::filesystem::path m_folder;
-    std::map<std::string, CatalogueSource> m_sources;
-};
-
 // Adds the item to a list the record owns.
 void Own(CObArray* list, CID* item) {
     list->Add(item);
@@ -135,7 +101,7 @@ void DrawPortrait(const CString& path, QColor background, QColor cloak, QColor h
 
 // --- the characters ---
 
-void Tamsin(CCharRecord& r, CClassGroupFlags& flags, Catalogue& catalogue,
+void Tamsin(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
             const CString& portrait) {
     r.SetName("Tamsin Orrow");
     r.SetRace("Half-Elf");
@@ -224,7 +190,7 @@ void Tamsin(CCharRecord& r, CClassGroupFlags& flags, Catalogue& catalogue,
     flags.m_nRogueGroup = 1;
 }
 
-void Corvan(CCharRecord& r, CClassGroupFlags& flags, Catalogue& catalogue) {
+void Corvan(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue) {
     r.SetName("Corvan Ashgrove");
     r.SetRace("Human");
     r.SetClassName("Cleric");
@@ -332,7 +298,8 @@ CString IdrisHistory() {
     return history;
 }
 
-void Idris(CCharRecord& r, CClassGroupFlags& flags, Catalogue& catalogue, const CString& portrait) {
+void Idris(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
+           const CString& portrait) {
     r.SetName("Idris Fallowmere");
     r.SetRace("Elf");
     r.SetClassName("Mage");
@@ -411,7 +378,7 @@ void SaveCharacter(CVYXP1Doc& document, const CString& path) {
 }
 
 void BuildSamples(const Folders& folders) {
-    Catalogue catalogue(folders.source);
+    CatalogueItems catalogue(folders.source);
     const auto native = [](const CString& root, const char* a, const char* b = nullptr) {
         std::filesystem::path path = vyx::NativePath(root) / a;
         if (b)

@@ -1,0 +1,262 @@
+// The custom item windows over a custom store of the test's own: dialog 713
+// and the treasure dialog's "Add Custom Item...", the custom item editor
+// (272) with its item dialog (290) and the container capacity (295), and
+// what reaches the store.
+
+#include "treasure_fixture.h"
+
+#include "list_lines.h"
+
+#include "records/item_catalogue.h"
+#include "records/object_list.h"
+#include "tests/treasure_engine/custom_store.h"
+#include "treasure/custom_item_editor_dlg.h"
+#include "treasure/custom_items_dlg.h"
+#include "treasure/custom_treasure_item_dlg.h"
+#include "treasure/engine/bundle_item_lines.h"
+#include "treasure/engine/item_categories.h"
+#include "treasure/engine/magic_item_line.h"
+#include "treasure/treasure_dlg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyx::test::ClickButton;
+using vyx::test::ModalScript;
+using vyx::test::SetText;
+
+CID* Custom(const char* name, int magical, int xp = 0) {
+    auto* item = new CID;
+    item->SetName(name);
+    CIDNumber(*item, 0) = -1;
+    CIDNumber(*item, 20) = magical;
+    CIDNumber(*item, 21) = xp;
+    item->SetMoneyType("gp");
+    return item;
+}
+
+CString ComboText(CDialog& d, int id) {
+    auto* combo = static_cast<CComboBox*>(d.GetDlgItem(id));
+    CString text;
+    combo->GetLBText(combo->GetCurSel(), text);
+    return text;
+}
+
+void SelectLine(CDialog& d, int id, int line) {
+    static_cast<CListBox*>(d.GetDlgItem(id))->SetCurSel(line);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), 0);
+}
+
+class CustomItemsTest : public TreasureWindowsTest {
+protected:
+    static std::vector<CString> CustomNames(int code) {
+        CIDRay catalogue;
+        catalogue.LoadCustomItems(code);
+        std::vector<CString> names;
+        for (CObject* object : catalogue.m_items)
+            names.push_back(static_cast<CID*>(object)->GetName());
+        return names;
+    }
+    static std::unique_ptr<CID> CustomRecord(int code, const char* name) {
+        CIDRay catalogue;
+        catalogue.LoadCustomItems(code);
+        auto copy = std::make_unique<CID>();
+        if (CID* found = catalogue.FindByName(name))
+            *copy = *found;
+        return copy;
+    }
+};
+
+} // namespace
+
+TEST_F(CustomItemsTest, OnlyCustomMagicItemsAreOfferedAndTheLastEqualCopyWins) {
+    WriteCustomItems(
+        11, {Custom("Zz Ring", 1, 100), Custom("Zz Import", 2, 50), Custom("Zz Ring", 1, 700)});
+    WriteCustomItems(5, {Custom("Zz Cloak", 1, 400), Custom("Zz Plain Cloak", 0)});
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_ITEMS, [](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "Custom Items");
+        EXPECT_EQ(ListLines(d, IDC_CUSTOM_ITEMS_LIST),
+                  (std::vector<CString>{"Zz Cloak", "Zz Ring", "Zz Ring"}));
+        SelectLine(d, IDC_CUSTOM_ITEMS_LIST, 1);
+        EXPECT_EQ(vyx::test::Text(&d, IDC_CUSTOM_ITEMS_TEXT), "Zz Ring");
+        EXPECT_EQ(vyx::test::Text(&d, IDC_CUSTOM_ITEMS_XP), "700");
+        SavePicture(&d, "custom-items.png");
+        SetText(&d, IDC_CUSTOM_ITEMS_XP, "x");
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Please enter an integer.");
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        d.EndDialog(IDCANCEL);
+    });
+    CCustomItemsDlg dialog(nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(CustomItemsTest, TheTreasureGainsATypedItemAndItsExperience) {
+    auto add = [](const char* text, const char* xp, int result) {
+        return [=](CDialog& d) {
+            SetText(&d, IDC_CUSTOM_ITEMS_TEXT, text);
+            SetText(&d, IDC_CUSTOM_ITEMS_XP, xp);
+            result == IDOK ? ClickButton(&d, IDOK) : ClickButton(&d, IDCANCEL);
+        };
+    };
+    ModalScript script;
+    script.Expect(IDD_TREASURE, [](CDialog& d) {
+        auto& treasure = static_cast<CTreasureDlg&>(d);
+        ClickButton(&d, IDC_ACCUMULATE_ROLLS);
+        ClickButton(&d, IDC_TYPE_A + 16); // Q: one magic item or none
+        const int xp = treasure.m_engine.m_magicXPTotal;
+        const int lines = treasure.m_magicList.GetCount();
+        ClickButton(&d, IDC_ADD_CUSTOM_ITEM);
+        EXPECT_EQ(treasure.m_magicList.GetCount(), lines + 1);
+        CString last;
+        treasure.m_magicList.GetText(lines, last);
+        EXPECT_EQ(last, "Zz Idol");
+        EXPECT_EQ(treasure.m_engine.m_magicXPTotal, xp + 250);
+        EXPECT_EQ(treasure.m_engine.m_trea.m_magicXP, xp + 250);
+        EXPECT_EQ(treasure.m_engine.m_trea.m_magicValues[lines], "0");
+        EXPECT_EQ(vyx::test::Text(&d, 1353), IntToText(xp + 250));
+        EXPECT_TRUE(vyx::test::IsChecked(&d, IDC_ACCUMULATE_ROLLS));
+        ClickButton(&d, IDC_ADD_CUSTOM_ITEM); // empty text: nothing
+        ClickButton(&d, IDC_ADD_CUSTOM_ITEM); // Cancel: nothing
+        EXPECT_EQ(treasure.m_magicList.GetCount(), lines + 1);
+        EXPECT_EQ(treasure.m_engine.m_magicXPTotal, xp + 250);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_CUSTOM_ITEMS, add("Zz Idol", "250", IDOK));
+    script.Expect(IDD_CUSTOM_ITEMS, add("", "900", IDOK));
+    script.Expect(IDD_CUSTOM_ITEMS, add("Zz Idol", "900", IDCANCEL));
+    CTreasureDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+TEST_F(CustomItemsTest, TheEditorOpensOnItsCallersCategory) {
+    struct Case {
+        UINT code;
+        bool magical;
+        const char* label;
+    };
+    const Case cases[] = {
+        {881, false, "Weapons"}, {17, true, "Weapons"}, {18, true, "Armor"}, {884, false, "Armor"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ModalScript script;
+        script.Expect(IDD_CUSTOM_ITEM_EDITOR, [&](CDialog& d) {
+            EXPECT_EQ(vyx::test::IsChecked(&d, IDC_EDITOR_MAGICAL), c.magical);
+            EXPECT_EQ(ComboText(d, IDC_EDITOR_TYPE), c.label);
+            EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_EDITOR_EDIT));
+            d.EndDialog(IDCANCEL);
+        });
+        CCustomItemEditorDlg editor(c.code, 0, nullptr);
+        editor.DoModal();
+        EXPECT_TRUE(script.Problems().empty());
+    }
+}
+
+TEST_F(CustomItemsTest, ANewRingAndContainerReachTheStoreAndWhatIsNotShownSurvives) {
+    WriteCustomItems(11, {Custom("Zz Imported Band", 2)});
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
+        ClickButton(&d, IDC_EDITOR_NEW); // Zz Ring
+        ClickButton(&d, IDC_EDITOR_NEW); // a second "zz ring": refused, cancelled
+        ClickButton(&d, IDC_EDITOR_NEW); // Zz Case, a container
+        EXPECT_EQ(ListLines(d, IDC_EDITOR_ITEMS).size(), 2u);
+        SavePicture(&d, "custom-item-editor.png");
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
+        auto& item = static_cast<CCustomTreasureItemDlg&>(d);
+        EXPECT_NE(item.m_pOwner, nullptr) << "the editor is the item dialog's parent";
+        EXPECT_EQ(d.GetWindowText(), "Custom Treasure Item");
+        EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_ITEM_COST)) << "a magic item has no cost";
+        EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_ITEM_XP));
+        SetText(&d, IDC_ITEM_NAME, " Zz Ring ");
+        SetText(&d, IDC_ITEM_XP, "1500");
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
+        SetText(&d, IDC_ITEM_NAME, "zz ring");
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Please Enter a different Name.");
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        ClickButton(&d, IDCANCEL);
+    });
+    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
+        SetText(&d, IDC_ITEM_NAME, "Zz Case");
+        SetText(&d, IDC_ITEM_WEIGHT, "2");
+        SetText(&d, IDC_ITEM_DESCRIPTION, "A stiff leather case for arrows.");
+        SavePicture(&d, "custom-treasure-item.png");
+        ClickButton(&d, IDC_ITEM_CONTAINER_YES);
+        EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_ITEM_CAPACITY));
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_CONTAINER_CAPACITY, [](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "Container Capacity");
+        SetText(&d, IDC_CAPACITY_POUNDS, "30");
+        ClickButton(&d, IDC_CAPACITY_ARROWS);
+        SavePicture(&d, "container-capacity.png");
+        ClickButton(&d, IDOK);
+    });
+    // A magic ring category, as the bundle editor opens it.
+    CCustomItemEditorDlg editor(11, 0, nullptr);
+    EXPECT_EQ(editor.DoModal(), IDOK);
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(script.Pending(), 0u);
+
+    EXPECT_EQ(CustomNames(11), (std::vector<CString>{"Zz Ring", "Zz Case", "Zz Imported Band"}));
+    const auto ring = CustomRecord(11, "Zz Ring");
+    EXPECT_EQ(CIDNumber(*ring, 0), -1);
+    EXPECT_EQ(CIDNumber(*ring, 19), 11);
+    EXPECT_EQ(CIDNumber(*ring, 20), 1);
+    EXPECT_EQ(CIDNumber(*ring, 21), 1500);
+    const auto record = CustomRecord(kContainCategory, "Zz Case");
+    EXPECT_EQ(record->m_fCapacity, 30.0f);
+    EXPECT_EQ(CIDNumber(*record, 41), 1);
+    EXPECT_EQ(CIDNumber(*record, 37), 1);
+}
+
+TEST_F(CustomItemsTest, ASwitchOfTypeSavesThePreviousListAndCancelKeepsIt) {
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
+        ClickButton(&d, IDC_EDITOR_NEW);
+        ClickButton(&d, IDC_EDITOR_MAGICAL); // saves the nonmagical armour
+        EXPECT_EQ(ComboText(d, IDC_EDITOR_TYPE), "Armor");
+        ClickButton(&d, IDC_EDITOR_NONMAGICAL);
+        ASSERT_EQ(ListLines(d, IDC_EDITOR_ITEMS).size(), 1u);
+        SelectLine(d, IDC_EDITOR_ITEMS, 0);
+        EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_EDITOR_EDIT));
+        ClickButton(&d, IDC_EDITOR_DELETE); // reaches the store only at OK
+        EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_EDITOR_EDIT));
+        d.EndDialog(IDCANCEL);
+    });
+    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
+        EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_ITEM_ARMOR_TYPE));
+        EXPECT_EQ(ComboText(d, IDC_ITEM_ARMOR_TYPE), "None");
+        SetText(&d, IDC_ITEM_NAME, "Zz Hauberk");
+        ClickButton(&d, IDOK);
+    });
+    CCustomItemEditorDlg editor(880, 0, nullptr);
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(CustomNames(880), (std::vector<CString>{"Zz Hauberk"}));
+    EXPECT_EQ(CustomRecord(880, "Zz Hauberk")->GetStringA(), "None");
+}
+
+TEST_F(CustomItemsTest, TheWeaponGroupsAndTheirIds) {
+    const auto groups = WeaponGroups();
+    EXPECT_EQ(groups.size(), 78u);
+    const auto find = [&](const char* name) {
+        return std::find_if(groups.begin(), groups.end(),
+                            [&](const WeaponGroupEntry& e) { return CString(e.name) == name; });
+    };
+    EXPECT_EQ(find("Light crossbow")->id, 15);
+    EXPECT_EQ(find("Heavy crossbow")->id, 16);
+    EXPECT_LT(find("Light crossbow"), find("Heavy crossbow"));
+    EXPECT_EQ(groups.back().id, 89);
+}

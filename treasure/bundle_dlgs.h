@@ -1,0 +1,121 @@
+#pragma once
+// The treasure bundles' two picture dialogs.
+//
+// CBundleListDlg (697 "Treasure Bundles") lists the stored bundles, makes,
+// edits and deletes them and returns the name of the bundle chosen for an
+// encounter (empty for none). It alone writes bundle files and the bundle
+// index.
+//
+// CBundleDlg (288 "Treasure Bundles") edits one bundle document in memory:
+// its name, coins and items, which are picked by category from the item
+// catalogue. The document changes only when the dialog ends with OK.
+
+#include "kit/bitmap_dialog.h"
+#include "kit/help_list_box.h"
+#include "platform/ui/controls.h"
+#include "records/item_catalogue.h"
+
+#include <memory>
+
+class CBundleDoc;
+class CFileList;
+
+inline constexpr UINT IDD_BUNDLE_LIST = 697;
+inline constexpr int IDC_BUNDLE_LIST = 3328;
+inline constexpr int IDC_BUNDLE_CHOSEN = 1353;
+inline constexpr UINT IDC_BUNDLE_NEW = 3329;
+inline constexpr UINT IDC_BUNDLE_EDIT = 3330;
+inline constexpr UINT IDC_BUNDLE_DELETE = 3331;
+inline constexpr UINT IDC_BUNDLE_NONE = 734;
+
+inline constexpr UINT IDD_BUNDLE = 288;
+inline constexpr int IDC_BUNDLE_NAME = 1814;
+inline constexpr int IDC_BUNDLE_ITEMS = 1002;
+inline constexpr int IDC_BUNDLE_CATALOGUE = 1001;
+inline constexpr int IDC_BUNDLE_CATEGORIES = 3345;
+inline constexpr int IDC_BUNDLE_COPPER = 1327;
+inline constexpr int IDC_BUNDLE_SILVER = 1328;
+inline constexpr int IDC_BUNDLE_GOLD = 1326;
+inline constexpr int IDC_BUNDLE_PLATINUM = 2122;
+inline constexpr int IDC_BUNDLE_ELECTRUM = 2011;
+inline constexpr int IDC_BUNDLE_NONMAGICAL = 2119;
+inline constexpr int IDC_BUNDLE_MAGICAL = 2120;
+inline constexpr UINT IDC_BUNDLE_REMOVE_ITEM = 1018;
+inline constexpr UINT IDC_BUNDLE_CUSTOM_ITEMS = 1941;
+
+class CBundleListDlg : public CBitmapDialog {
+public:
+    static constexpr const char* kDuplicateName =
+        "A treasure bundle named %s already exists. Please enter a different name.";
+    static constexpr const char* kDuplicateCaption = "Duplicate Bundle Name";
+
+    explicit CBundleListDlg(CString bundleName, CWnd* pParent = nullptr);
+    ~CBundleListDlg() override;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+
+    void OnNew();
+    void OnEdit();
+    void OnDelete();
+    void OnNoBundle();
+    void OnSelchangeList();
+
+    CDibButton m_btnNew;
+    CDibButton m_btnEdit;
+    CDibButton m_btnDelete;
+    CDibButton m_btnNoBundle;
+    CDibButton m_btnOK;
+    CDibButton m_btnCancel;
+    CListBox m_listBundles;
+    CString m_name;
+    std::unique_ptr<CFileList> m_pStore;
+
+private:
+    // Runs the editor on `bundle` until it is cancelled or ends with a name
+    // that no other bundle has (`ownPath`: the bundle's own file, whose name
+    // may change case). FALSE when cancelled.
+    BOOL EditUntilNameIsFree(CBundleDoc& bundle, const CString& ownPath);
+    void FillList();
+    void SelectBundle(const CString& name);
+};
+
+class CBundleDlg : public CBitmapDialog {
+public:
+    CBundleDlg(int nIgnored, CWnd* pParent = nullptr);
+    ~CBundleDlg() override;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnOK() override;
+
+    void FillCategories();
+    void OnSelchangeCategory();
+    void OnAddItem();
+    void OnRemoveItem();
+    void OnCustomItems();
+    void FillFromCatalogue();
+
+    CDibButton m_btnRemoveItem;
+    CDibButton m_btnCustomItems;
+    CDibButton m_btnOK;
+    CBundleDoc* m_pBundle = nullptr;
+    CListBox m_listCategories;
+    CHelpListBox m_listBundleItems;
+    CHelpListBox m_listCatalogue;
+    long m_copper = 0;
+    long m_gold = 0;
+    long m_platinum = 0;
+    long m_silver = 0;
+    long m_electrum = 0;
+    CString m_name;
+    CObArray m_items;
+    CIDRay m_catalogue;
+    int m_nCategorySel = 0;
+    // The category whose records list 1001 shows; -1 before the first.
+    int m_nLoadedCategory = -1;
+
+private:
+    void LoadCatalogue(int code);
+};

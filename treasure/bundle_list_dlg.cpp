@@ -1,0 +1,166 @@
+#include "platform/core/message_box.h"
+#include "records/data_store.h"
+#include "treasure/bundle_dlgs.h"
+#include "treasure/engine/bundle_doc.h"
+#include "treasure/engine/bundle_store.h"
+
+namespace {
+
+vyx::DialogTemplateRegistrar bundleListTemplate(
+    {IDD_BUNDLE_LIST,
+     "Treasure Bundles",
+     0,
+     0,
+     277,
+     151,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+     "MS Sans Serif",
+     8,
+     {
+         {IDC_BUNDLE_LIST, "LISTBOX", "", 7, 36, 203, 110,
+          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY |
+              LBS_NOINTEGRALHEIGHT},
+         {IDC_BUNDLE_CHOSEN, "EDIT", "", 7, 17, 203, 13,
+          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL},
+     }});
+
+} // namespace
+
+CBundleListDlg::CBundleListDlg(CString bundleName, CWnd* pParent)
+    : CBitmapDialog(IDD_BUNDLE_LIST, "BundlLst.bmp", pParent), m_name(std::move(bundleName)),
+      m_pStore(std::make_unique<CFileList>(CFileList::kBundles)) {
+    OnCommandId(IDC_BUNDLE_NEW, [this] { OnNew(); });
+    OnCommandId(IDC_BUNDLE_EDIT, [this] { OnEdit(); });
+    OnCommandId(IDC_BUNDLE_DELETE, [this] { OnDelete(); });
+    OnCommandId(IDC_BUNDLE_NONE, [this] { OnNoBundle(); });
+    OnControlNotify(IDC_BUNDLE_LIST, LBN_SELCHANGE, [this] { OnSelchangeList(); });
+}
+
+CBundleListDlg::~CBundleListDlg() = default;
+
+void CBundleListDlg::DoDataExchange(CDataExchange* dx) {
+    CBitmapDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_BUNDLE_LIST, m_listBundles);
+    DDX_Text(dx, IDC_BUNDLE_CHOSEN, m_name);
+    DDV_MaxChars(dx, m_name, 40);
+}
+
+BOOL CBundleListDlg::OnInitDialog() {
+    CBitmapDialog::OnInitDialog();
+    m_narratorButton.ShowWindow(SW_HIDE);
+    const struct {
+        CDibButton* button;
+        UINT id;
+        const char* caption;
+        int x, y;
+    } buttons[] = {
+        {&m_btnNew, IDC_BUNDLE_NEW, "&N", 332, 11},
+        {&m_btnEdit, IDC_BUNDLE_EDIT, "&E", 332, 41},
+        {&m_btnDelete, IDC_BUNDLE_DELETE, "&D", 332, 72},
+        {&m_btnNoBundle, IDC_BUNDLE_NONE, "", 332, 123},
+        {&m_btnOK, IDOK, "", 332, 180},
+        {&m_btnCancel, IDCANCEL, "", 332, 211},
+    };
+    for (const auto& b : buttons)
+        CreateDibButton(*b.button, b.x, b.y, b.id, vyx::kGemUp, vyx::kGemDown, vyx::kGemAlternate,
+                        b.caption);
+    GetDlgItem(IDC_BUNDLE_CHOSEN)->MoveWindow(11, 28, 305, 20);
+    m_listBundles.MoveWindow(11, 55, 305, 180);
+    FillList();
+    const int found = m_listBundles.FindStringExact(-1, m_name);
+    if (found >= 0)
+        m_listBundles.SetCurSel(found);
+    return TRUE;
+}
+
+void CBundleListDlg::FillList() {
+    m_listBundles.ResetContent();
+    for (const CString& name : m_pStore->GetNames())
+        m_listBundles.AddString(name);
+}
+
+void CBundleListDlg::SelectBundle(const CString& name) {
+    const int found = m_listBundles.FindStringExact(-1, name);
+    m_listBundles.SetCurSel(found);
+    OnSelchangeList();
+}
+
+void CBundleListDlg::OnSelchangeList() {
+    const int selected = m_listBundles.GetCurSel();
+    if (selected < 0)
+        return;
+    m_listBundles.GetText(selected, m_name);
+    SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
+}
+
+BOOL CBundleListDlg::EditUntilNameIsFree(CBundleDoc& bundle, const CString& ownPath) {
+    for (;;) {
+        CBundleDlg editor(0, nullptr);
+        editor.m_pBundle = &bundle;
+        if (editor.DoModal() != IDOK)
+            return FALSE;
+        // A second bundle of one name could never be opened, deleted or
+        // printed: the store finds the first of that name.
+        const CString holder = m_pStore->FindByName(bundle.m_name);
+        if (holder.IsEmpty() || holder == ownPath)
+            return TRUE;
+        CString text;
+        text.Format(kDuplicateName, bundle.m_name);
+        VyxMessageBox(text, kDuplicateCaption, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CBundleListDlg::OnNew() {
+    CBundleDoc bundle;
+    if (!EditUntilNameIsFree(bundle, CString()))
+        return;
+    // A failed save has said why and listed nothing.
+    if (bundles::AddBundle(bundle, *m_pStore).IsEmpty())
+        return;
+    m_listBundles.AddString(bundle.m_name);
+    SelectBundle(bundle.m_name);
+}
+
+void CBundleListDlg::OnEdit() {
+    const int selected = m_listBundles.GetCurSel();
+    if (selected < 0)
+        return;
+    CString listed;
+    m_listBundles.GetText(selected, listed);
+    const CString path = m_pStore->FindByName(listed);
+    if (path.IsEmpty())
+        return;
+    // An unreadable file is left as it is: editing defaults would save them over it.
+    CBundleDoc bundle;
+    if (!bundle.OnOpenDocument(path))
+        return;
+    const CString oldName = bundle.m_name;
+    if (!EditUntilNameIsFree(bundle, path))
+        return;
+    if (bundles::SaveBundle(bundle, *m_pStore, oldName, path).IsEmpty())
+        return;
+    if (bundle.m_name != oldName)
+        FillList();
+    SelectBundle(bundle.m_name);
+}
+
+void CBundleListDlg::OnDelete() {
+    const int selected = m_listBundles.GetCurSel();
+    if (selected < 0)
+        return;
+    CString name;
+    m_listBundles.GetText(selected, name);
+    const CString path = m_pStore->FindByName(name);
+    CString question;
+    question.Format("Are you sure you want to delete the Bundle: %s?", name);
+    if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return;
+    if (!path.IsEmpty() && !bundles::DeleteBundle(*m_pStore, path))
+        return;
+    m_listBundles.DeleteString(static_cast<UINT>(selected));
+}
+
+void CBundleListDlg::OnNoBundle() {
+    m_name.Empty();
+    EndDialog(IDOK);
+}

@@ -1,0 +1,113 @@
+#include "treasure/engine/custom_item_list.h"
+
+#include "records/object_list.h"
+#include "treasure/engine/bundle_item_lines.h"
+#include "treasure/engine/item_categories.h"
+
+namespace {
+
+CID* CopyOf(const CID& record) {
+    CID* copy = new CID;
+    *copy = record;
+    return copy;
+}
+
+CString NameKey(CString name) {
+    name.Trim();
+    name.MakeLower();
+    return name;
+}
+
+} // namespace
+
+CCustomItemList::~CCustomItemList() {
+    DeleteObjects(m_items);
+    DeleteObjects(m_containers);
+    DeleteObjects(m_keptAside);
+}
+
+void CCustomItemList::LoadContainers() {
+    DeleteObjects(m_containers);
+    m_catalogue.LoadCategory(kContainCategory, TRUE);
+    for (CObject* object : m_catalogue.m_items)
+        m_containers.Add(CopyOf(*static_cast<CID*>(object)));
+}
+
+void CCustomItemList::LoadItems(int category, int magical) {
+    m_nCategory = category;
+    m_nMagical = magical;
+    DeleteObjects(m_items);
+    DeleteObjects(m_keptAside);
+    m_catalogue.LoadCategory(category, TRUE);
+    for (CObject* object : m_catalogue.m_items) {
+        const CID& record = *static_cast<CID*>(object);
+        if (CIDNumber(record, 0) != -1)
+            continue;
+        CID* copy = CopyOf(record);
+        if (CIDNumber(record, 20) == magical) {
+            CIDNumber(*copy, 19) = category;
+            m_items.Add(copy);
+        } else {
+            m_keptAside.Add(copy);
+        }
+    }
+}
+
+BOOL CCustomItemList::Save() {
+    CObArray written;
+    written.Copy(m_items);
+    written.Append(m_keptAside);
+    const BOOL itemsSaved = m_catalogue.AddCustomItem(m_nCategory, written);
+    const BOOL containersSaved = m_catalogue.AddCustomItem(kContainCategory, m_containers);
+    return itemsSaved && containersSaved;
+}
+
+void CCustomItemList::AddNew(CID* item, CID* container) {
+    CIDNumber(*item, 19) = m_nCategory;
+    CIDNumber(*item, 20) = m_nMagical;
+    m_items.Add(item);
+    if (CIDNumber(*item, 37) != 0)
+        m_containers.Add(container);
+    else
+        delete container;
+}
+
+CID* CCustomItemList::FindItem(const CString& name) const {
+    const int i = FindCustomItem(m_items, name);
+    return i < 0 ? nullptr : static_cast<CID*>(m_items[i]);
+}
+
+CID* CCustomItemList::FindContainer(const CString& name) const {
+    const int i = FindCustomItem(m_containers, name);
+    return i < 0 ? nullptr : static_cast<CID*>(m_containers[i]);
+}
+
+BOOL CCustomItemList::RemoveItem(const CString& name) {
+    const int i = FindCustomItem(m_items, name);
+    if (i < 0)
+        return FALSE;
+    CID* item = static_cast<CID*>(m_items[i]);
+    if (CIDNumber(*item, 37) != 0)
+        RemoveContainerRecord(name);
+    m_items.RemoveAt(i);
+    delete item;
+    return TRUE;
+}
+
+void CCustomItemList::RemoveContainerRecord(const CString& name) {
+    const int i = FindCustomItem(m_containers, name);
+    if (i < 0)
+        return;
+    delete m_containers[i];
+    m_containers.RemoveAt(i);
+}
+
+bool CCustomItemList::NameTaken(const CString& name) {
+    if (m_catalogue.FindByName(name))
+        return true;
+    const CString key = NameKey(name);
+    for (CObject* object : m_items)
+        if (NameKey(static_cast<CID*>(object)->GetName()) == key)
+            return true;
+    return false;
+}
