@@ -1,13 +1,21 @@
-// The new-character sheet's move from the combination page to the name page
-// and back, offscreen: the name page rolls its defaults and redraws its 35
-// displays, the combination page re-evaluates its 68 buttons. Goal: at most
-// 16 ms a move.
+// The new-character sheet's moves, offscreen. From the combination page to
+// the name page and back: the name page rolls its defaults and redraws its
+// 35 displays, the combination page re-evaluates its 68 buttons. Through the
+// shops over the sample catalogue: each shop stores its purchases into the
+// record, the next loads them, its catalogue category and its lists. Goal:
+// at most 16 ms a move.
 
+#include "bench/bench_folders.h"
+#include "chargen/armor_page.h"
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
+#include "chargen/equipment_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
+#include "chargen/weapon_page.h"
+#include "kit/program_services.h"
 #include "platform/core/message_box.h"
+#include "platform/core/profile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,13 +39,17 @@ public:
     }
 };
 
-void BM_CombinationToNameAndBack(benchmark::State& state) {
+void EnsureApplication() {
     static int argc = 1;
     static char name[] = "vyx_bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+}
+
+void BM_CombinationToNameAndBack(benchmark::State& state) {
+    EnsureApplication();
     auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<QuietBoxes>());
     auto runner = std::make_shared<BenchRunner>();
     auto previousRunner = vyx::SetModalRunner(runner);
@@ -69,5 +81,69 @@ void BM_CombinationToNameAndBack(benchmark::State& state) {
     vyx::SetMessageBoxes(previousBoxes);
 }
 BENCHMARK(BM_CombinationToNameAndBack)->Unit(benchmark::kMillisecond);
+
+// The sample CD's pictures and catalogue.
+class SampleServices : public CProgramServices {
+public:
+    CString InstallFolder() const override { return CdFolder(); }
+    CString CdFolder() const override { return CString(VYX_BUILD_DIR) + "/sample/CD"; }
+    CFont* FixedFont() override { return nullptr; }
+    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
+};
+
+void BM_ShopsNextAndBack(benchmark::State& state) {
+    EnsureApplication();
+    BenchFolders folders;
+    SampleServices services;
+    RegisterProgramServices(&services);
+    vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
+    CProfile profile("Runeval");
+    profile.WriteProfileString("Directories", "CDROM", services.CdFolder());
+    profile.WriteProfileString("Directories", "Install", folders.Root().c_str());
+    auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<QuietBoxes>());
+    auto runner = std::make_shared<BenchRunner>();
+    auto previousRunner = vyx::SetModalRunner(runner);
+    RegisterChargenPictures();
+
+    CVYXP1Doc document;
+    CPSheet sheet("Bench", nullptr, 0, document);
+    CPPOne methods;
+    CPPChar1 combinations;
+    CPPChar2 namePage;
+    CPPArmor armor;
+    CPPWeapon weapons;
+    CPPEquip1 equipment;
+    sheet.SetSlot(0, &methods);
+    sheet.SetSlot(1, &combinations);
+    sheet.SetSlot(8, &namePage);
+    sheet.SetSlot(12, &armor);
+    sheet.SetSlot(13, &weapons);
+    sheet.SetSlot(14, &equipment);
+    sheet.AddSlottedPages();
+    sheet.m_proficientWeapons = {"Long bow", "Long sword"};
+    runner->action = [&](CDialog&) {
+        sheet.OnNext();
+        combinations.SetRolledScores({16, 14, 14, 14, 14, 14});
+        combinations.ComputeAllowedCombos();
+        combinations.PickCombination(0);
+        sheet.OnNext();
+        namePage.m_nStartingGold = 200;
+        sheet.OnNext();
+        for (auto _ : state) {
+            sheet.OnNext();
+            sheet.OnNext();
+            sheet.OnBack();
+            sheet.OnBack();
+        }
+        state.SetItemsProcessed(state.iterations() * 4);
+        sheet.OnCancelButton();
+    };
+    sheet.DoModal();
+    vyx::SetModalRunner(previousRunner);
+    vyx::SetMessageBoxes(previousBoxes);
+    vyx::SetBitmapPathResolver(nullptr);
+    RegisterProgramServices(nullptr);
+}
+BENCHMARK(BM_ShopsNextAndBack)->Unit(benchmark::kMillisecond);
 
 } // namespace

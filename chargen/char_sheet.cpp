@@ -1,13 +1,16 @@
 #include "chargen/char_sheet.h"
 
 #include "chargen/ability_method_page.h"
+#include "chargen/armor_page.h"
 #include "chargen/combination_page.h"
 #include "chargen/comp_page.h"
+#include "chargen/equipment_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
 #include "chargen/rules/movement_table.h"
 #include "chargen/rules/page_layouts.h"
 #include "chargen/rules/thief_skills.h"
+#include "chargen/weapon_page.h"
 #include "kit/program_services.h"
 #include "kit/window_palette.h"
 #include "platform/core/datetime.h"
@@ -88,6 +91,18 @@ CPPComp* CPSheet::CompPage() const {
 
 CPPChar2* CPSheet::NamePage() const {
     return dynamic_cast<CPPChar2*>(PageAt(kPageName));
+}
+
+CPPArmor* CPSheet::ArmorPage() const {
+    return dynamic_cast<CPPArmor*>(PageAt(kPageArmor));
+}
+
+CPPWeapon* CPSheet::WeaponPage() const {
+    return dynamic_cast<CPPWeapon*>(PageAt(kPageWeapons));
+}
+
+CPPEquip1* CPSheet::EquipmentPage() const {
+    return dynamic_cast<CPPEquip1*>(PageAt(kPageEquipment));
 }
 
 CDibButton& CPSheet::Button(UINT id) {
@@ -308,6 +323,63 @@ void CPSheet::RunCopy(CopyOp op, int sourcePage) {
         break;
     }
     default:
+        RunShopCopy(op);
+        break;
+    }
+}
+
+void CPSheet::RunShopCopy(CopyOp op) {
+    CPPChar2* name = NamePage();
+    CPPArmor* armor = ArmorPage();
+    CPPWeapon* weapons = WeaponPage();
+    CPPEquip1* equipment = EquipmentPage();
+    auto strengthAndMove = [name](CShopPage& shop) {
+        shop.m_nStrength = name->GetStrength();
+        shop.m_nExceptional = name->GetExceptionalStrength();
+        shop.m_nBaseMove = name->GetBaseMove();
+    };
+    switch (op) {
+    case CopyOp::kToArmorShop:
+        if (!name || !armor)
+            break;
+        strengthAndMove(*armor);
+        armor->SetClassText(name->GetClassName());
+        armor->m_classFlags = {name->Flags().wizard, name->Flags().thief, name->Flags().bard,
+                               name->Flags().druid};
+        armor->m_bStartingArmorPending = m_navigator.m_bArmorMoneyPending;
+        break;
+    case CopyOp::kToWeaponShop:
+        if (!name || !armor || !weapons)
+            break;
+        weapons->m_bAutoPurchasePending = m_navigator.m_bWeaponShopPending;
+        weapons->m_proficiencies = m_proficientWeapons;
+        strengthAndMove(*weapons);
+        weapons->SetMoneyCp(armor->MoneyCp());
+        weapons->m_strMovementCaption = armor->m_strMovementCaption;
+        break;
+    case CopyOp::kToEquipment:
+        if (name && equipment)
+            strengthAndMove(*equipment);
+        break;
+    case CopyOp::kWeaponShopToEquipment:
+        if (weapons && equipment) {
+            equipment->m_purchaseLines.Copy(weapons->m_purchaseLines);
+            equipment->SetMoneyCp(weapons->MoneyCp());
+        }
+        break;
+    case CopyOp::kReturnWeaponShopToArmor:
+        if (weapons && armor) {
+            armor->m_purchaseLines.Copy(weapons->m_purchaseLines);
+            armor->SetMoneyCp(weapons->MoneyCp());
+        }
+        break;
+    case CopyOp::kReturnEquipmentToWeaponShop:
+        if (equipment && weapons) {
+            weapons->m_purchaseLines.Copy(equipment->m_purchaseLines);
+            weapons->SetMoneyCp(equipment->MoneyCp());
+        }
+        break;
+    default:
         // The other copies join with the pages they serve.
         break;
     }
@@ -357,6 +429,14 @@ void CPSheet::RunCall(PageCall call, int page) {
         break;
     case PageCall::kClearRecord:
         CharacterHost().GetCharRecord().Clear();
+        break;
+    case PageCall::kSetArmorMoney:
+        if (CPPArmor* armor = ArmorPage(); armor && NamePage())
+            armor->SetMoney(NamePage()->GetStartingGold());
+        break;
+    case PageCall::kCommitPurchases:
+        if (CPPArmor* armor = ArmorPage())
+            armor->CommitPurchases();
         break;
     default:
         // The calls of pages still to come.
@@ -430,12 +510,16 @@ void CPSheet::GatherCharacter() {
     CPPChar2* name = NamePage();
     if (!name)
         return;
-    // Pages still to come write "nothing bought, trained or carried".
+    // Pages still to come write "nothing bought, trained or carried"; the
+    // shops have stored their purchases in the record themselves.
+    CPPEquip1* equipment = EquipmentPage();
     const int gold = name->GetStartingGold();
     const CStringArray none;
     record.SetInventoryLines(none);
-    record.SetArmor(CObArray());
-    record.SetWeapons(CObArray());
+    if (!equipment) {
+        record.SetArmor(CObArray());
+        record.SetWeapons(CObArray());
+    }
 
     record.SetAge(name->GetAge());
     record.SetHeight(name->GetHeight());
@@ -497,21 +581,26 @@ void CPSheet::GatherCharacter() {
         (record.*base[i])(skills.Base()[i]);
     }
 
-    // Money: nothing spent, all of it carried as gold pieces.
-    record.SetFundsLeftCopper(gold * 100);
-    record.SetFundsLeftGold(gold);
-    record.SetGoldPieces(gold);
-    record.SetSilverPieces(0);
-    record.SetCopperPieces(0);
+    // Money: what the equipment shop left, carried as its coins; without
+    // the shops nothing is spent and all of it is carried as gold pieces.
+    const int moneyLeft = equipment ? equipment->MoneyCp() : gold * 100;
+    const CoinSplit coins = SplitCoins(moneyLeft);
+    record.SetFundsLeftCopper(moneyLeft);
+    record.SetFundsLeftGold(coins.gold);
+    record.SetGoldPieces(coins.gold);
+    record.SetSilverPieces(coins.silver);
+    record.SetCopperPieces(coins.copper);
     record.SetArmorClass(name->GetAdjustedArmorClass());
-    const float load = 5.0f + 0.02f * static_cast<float>(gold);
-    const int rate = MovementTable::Lookup(load, name->GetStrength(),
-                                           name->GetExceptionalStrength(), name->GetBaseMove())
-                         .rate;
+    const int rate =
+        equipment ? equipment->m_nMovement
+                  : MovementTable::Lookup(kClothingWeight + coins.weight, name->GetStrength(),
+                                          name->GetExceptionalStrength(), name->GetBaseMove())
+                        .rate;
     record.SetEncumberedMove(CString(std::to_string(rate).c_str()));
     record.SetWornItemNames(none);
-    record.SetEquipmentPageList(none);
-    record.SetEquipmentPageListCopy(none, 1);
+    const CStringArray& pageList = equipment ? equipment->GetEquipmentPageList() : none;
+    record.SetEquipmentPageList(pageList);
+    record.SetEquipmentPageListCopy(pageList, 1);
     record.SetCarryListA(none);
     record.SetWornItemLines(none);
     record.SetReadiedItemLines(none);
@@ -573,6 +662,8 @@ void CPSheet::OnFinish() {
         shown->UpdateData(TRUE);
     if (m_nCurPage == kPageName)
         name->StoreToRecord();
+    if (auto* shop = dynamic_cast<CShopPage*>(PageAt(m_nCurPage)))
+        shop->StoreToRecord();
     bool saved = false;
     {
         CWaitCursor wait;

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 inline constexpr UINT IDC_SHEET_FINISH = 581;
 inline constexpr UINT IDC_SHEET_NEXT = 1014;
@@ -27,6 +28,9 @@ class CPPOne;
 class CPPChar1;
 class CPPChar2;
 class CPPComp;
+class CPPArmor;
+class CPPWeapon;
+class CPPEquip1;
 
 class CPSheet : public CWizardSheet, public INextButtonSheet {
 public:
@@ -47,6 +51,9 @@ public:
     CPPChar1* CombinationPage() const;
     CPPChar2* NamePage() const;
     CPPComp* CompPage() const;
+    CPPArmor* ArmorPage() const;
+    CPPWeapon* WeaponPage() const;
+    CPPEquip1* EquipmentPage() const;
 
     // INextButtonSheet: TRUE enables Next, FALSE disables it, any other value does nothing.
     void EnableNext(int flag) override;
@@ -93,12 +100,17 @@ public:
 
     int m_nCurPage = 0;
     int m_nBackTarget = 0;
+    // The weapons the character is proficient in, in the proficiency page's
+    // order; the weapon shop buys its first weapons from them.
+    std::vector<CString> m_proficientWeapons;
 
 private:
     chargen::NavFacts CollectFacts();
     // Carries out a move's steps; false when a question was answered No.
     bool RunSteps(const chargen::NavMove& move);
     void RunCopy(chargen::CopyOp op, int sourcePage);
+    // The copies into and between the three shops.
+    void RunShopCopy(chargen::CopyOp op);
     void RunCall(chargen::PageCall call, int page);
     void Activate(int page, int backLink);
     void SetButtonState(CDibButton& button, bool enable, bool& state);

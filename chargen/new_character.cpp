@@ -1,8 +1,10 @@
 #include "chargen/new_character.h"
 
+#include "chargen/armor_page.h"
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
 #include "chargen/comp_page.h"
+#include "chargen/equipment_page.h"
 #include "chargen/method2_page.h"
 #include "chargen/method3_page.h"
 #include "chargen/method4_page.h"
@@ -10,6 +12,7 @@
 #include "chargen/method6_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
+#include "chargen/weapon_page.h"
 
 void RunNewCharacterSheet(CVYXP1Doc& document) {
     RegisterChargenPictures();
@@ -23,12 +26,18 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     CPPMeth6 method6;
     CPPComp comp;
     CPPChar2 name;
+    CPPArmor armor;
+    CPPWeapon weapons;
+    CPPEquip1 equipment;
     sheet.SetSlot(chargen::kPageMethod, &methods);
     sheet.SetSlot(chargen::kPageCombination, &combinations);
     CMyPage* methodPages[] = {&method2, &method3, &method4, &method5, &method6, &comp};
     for (int page = chargen::kPageMethod2; page <= chargen::kPageMethod7; ++page)
         sheet.SetSlot(page, methodPages[page - chargen::kPageMethod2]);
     sheet.SetSlot(chargen::kPageName, &name);
+    sheet.SetSlot(chargen::kPageArmor, &armor);
+    sheet.SetSlot(chargen::kPageWeapons, &weapons);
+    sheet.SetSlot(chargen::kPageEquipment, &equipment);
     sheet.AddSlottedPages();
     sheet.DoModal();
 }

@@ -57,10 +57,11 @@ std::vector<int> CopyPages(CopyOp op, int sourcePage) {
         return {kPageName, kPageThiefSkills};
     case CopyOp::kProficienciesToSpellBook:
         return {kPageProficiencies, kPageSpellBook};
+    // The shops take the proficiency page's weapons when it is there.
     case CopyOp::kToArmorShop:
-        return {kPageProficiencies, kPageName, kPageArmor};
+        return {kPageName, kPageArmor};
     case CopyOp::kToWeaponShop:
-        return {kPageProficiencies, kPageName, kPageArmor, kPageWeapons};
+        return {kPageName, kPageArmor, kPageWeapons};
     case CopyOp::kToEquipment:
         return {kPageName, kPageEquipment};
     case CopyOp::kWeaponShopToEquipment:
@@ -137,6 +138,28 @@ int CNewCharNavigator::FollowingPage(int page, const NavFacts& facts) const {
 void CNewCharNavigator::SetAllPending() {
     m_bArmorMoneyPending = m_bWeaponShopPending = m_bThiefSkillsPending = m_bSpellBookPending =
         m_bProficienciesPending = 1;
+}
+
+void CNewCharNavigator::ClearPendingOf(int page) {
+    switch (page) {
+    case kPageProficiencies:
+        m_bProficienciesPending = 0;
+        break;
+    case kPageSpellBook:
+        m_bSpellBookPending = 0;
+        break;
+    case kPageThiefSkills:
+        m_bThiefSkillsPending = 0;
+        break;
+    case kPageArmor:
+        m_bArmorMoneyPending = 0;
+        break;
+    case kPageWeapons:
+        m_bWeaponShopPending = 0;
+        break;
+    default:
+        break;
+    }
 }
 
 void CNewCharNavigator::Add(NavMove& move, NavStep step) const {
@@ -341,6 +364,9 @@ NavMove CNewCharNavigator::Back(const NavFacts& facts) {
     default:
         break;
     }
+    // Back to the page before a page keeps that page's entries, also where
+    // the pages between them are not built.
+    ClearPendingOf(from);
     Add(move, PageStep(NavStep::kActivate, target));
     if (target == kPageMethod)
         Add(move, ButtonStep(NavStep::kEnableBack, false));

@@ -140,6 +140,8 @@ private:
     // The Part's target of Next from a page, present or not.
     int RawTarget(int page, const NavFacts& facts, bool atProficiencyPage) const;
     void SetAllPending();
+    // The pending flag of the page itself (none for the pages before 9).
+    void ClearPendingOf(int page);
     void Add(NavMove& move, NavStep step) const;
     void AddCopy(NavMove& move, CopyOp op, int sourcePage = -1) const;
     void AddCall(NavMove& move, PageCall call, int page) const;

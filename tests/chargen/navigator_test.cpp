@@ -275,3 +275,16 @@ TEST(Navigator, EmptySlotsArePassedOverByTheNamePagesGroups) {
     sheet.facts.rogue = false;
     EXPECT_EQ(sheet.nav.FollowingPage(8, sheet.facts), -1);
 }
+
+TEST(Navigator, TheShopsFollowTheNamePageWhileTheProficienciesAreNotBuilt) {
+    FakeSheet sheet(Pages({0, 1, 8, 12, 13, 14}));
+    sheet.Next();
+    EXPECT_EQ(sheet.Next(), "hide1 exchange1 1>name show8 defaults8 clear-record");
+    EXPECT_EQ(sheet.Next(), "hide8 armor-money12 >armor show12");
+    // Back past the missing pages keeps the armour shop's money.
+    EXPECT_EQ(sheet.Back(), "hide12 show8 next+");
+    EXPECT_EQ(sheet.Next(), "hide8 >armor show12");
+    EXPECT_EQ(sheet.Next(), "hide12 purchases12 >weapons show13");
+    EXPECT_EQ(sheet.Next(), "hide13 >equip weapons>equip show14 next- finish+");
+    EXPECT_EQ(sheet.Back(), "hide14 equip>weapons show13 next+ finish-");
+}

@@ -9,6 +9,11 @@
 
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
+#include "chargen/shop_layouts.h"
+#include "chargen/shop_model.h"
+#include "chargen/shop_pictures.h"
+#include "platform/core/paths.h"
+#include "tools/datagen/catalogue_source.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
 
@@ -16,6 +21,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
 #include <span>
 
 namespace {
@@ -312,5 +318,80 @@ void WriteChargenPictures(const datagen::Folders& folders) {
 
 datagen::RegisterGenerator registerChargenPictures("new-character sheet pictures",
                                                    WriteChargenPictures);
+
+// A shop's background: every caption of its layout at its place, the long
+// directions and notes wrapped in their boxes.
+QImage ShopPage(const chargen::shop::Layout& shop, const char* title) {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Label(painter, title, 96, 8, 184, 30, 15, kDimInk);
+    for (const chargen::shop::Caption& caption : shop.captions) {
+        const layout::Box& b = caption.box;
+        if (std::string_view(caption.text).size() > 40)
+            Paragraph(painter, caption.text,
+                      QRect(b.left, b.top, b.right - b.left, b.bottom - b.top), 11);
+        else
+            Label(painter, caption.text, b.left, b.top, b.right, b.bottom, 12);
+    }
+    painter.setPen(QPen(QColor(150, 110, 50), 1));
+    painter.drawLine(6, 330, 400, 330);
+    return image;
+}
+
+// A numbered item picture: a small plate with the item's or category's name.
+QImage ItemPicture(int number, const CString& name) {
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(kStone);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(196, 160, 84), 2));
+    painter.setBrush(QColor(88 + number % 5 * 12, 62 + number % 7 * 6, 36));
+    painter.drawRoundedRect(QRectF(4, 4, 56, 56), 6, 6);
+    QFont font = SerifFont(11, true);
+    painter.setFont(font);
+    painter.setPen(kInk);
+    QString text = QString::fromLatin1(name.str().c_str()).trimmed();
+    painter.drawText(QRect(6, 6, 52, 52), Qt::AlignCenter | Qt::TextWordWrap, text);
+    return image;
+}
+
+// Names of the catalogue records of a category by ID.
+std::map<int, CString> NamesById(const datagen::Folders& folders, const char* file, int code) {
+    const datagen::CatalogueSource source =
+        datagen::ReadCatalogueFile(vyx::NativePath(folders.source) / "catalogue", file, code);
+    std::map<int, CString> names;
+    for (const auto& record : source.records)
+        names.emplace(record->m_nID, record->GetName());
+    return names;
+}
+
+void WriteShopPictures(const datagen::Folders& folders) {
+    datagen::picture::EnsureGuiApplication();
+    const CString bitmaps = folders.cd + "/Bitmaps";
+    datagen::MakeFolders(bitmaps);
+    Write(bitmaps, "Armor.BMP", ShopPage(chargen::shop::kArmorLayout, "Armourer"));
+    Write(bitmaps, "Weapns.BMP", ShopPage(chargen::shop::kWeaponLayout, "Weaponsmith"));
+    Write(bitmaps, "Equip.BMP", ShopPage(chargen::shop::kEquipmentLayout, "Outfitter"));
+
+    // Every picture the weapon and equipment tables and the categories name, once.
+    std::map<std::string, CString> pictures;
+    const std::map<int, CString> weapons = NamesById(folders, "Weapons", 881);
+    for (int id = 253; id <= 352; ++id)
+        if (const CString file = chargen::WeaponPictureFile(id); !file.IsEmpty())
+            pictures.emplace(file.str(), weapons.contains(id) ? weapons.at(id) : CString());
+    const std::map<int, CString> goods = NamesById(folders, "Equip", 887);
+    for (int id = 400; id <= 778; ++id)
+        if (const CString file = chargen::EquipmentPictureFile(id); !file.IsEmpty())
+            pictures.emplace(file.str(), goods.contains(id) ? goods.at(id) : CString());
+    for (int c = 0; c < chargen::kEquipmentCategoryCount; ++c) {
+        const chargen::EquipmentCategory& category = chargen::EquipmentCategoryAt(c);
+        pictures.emplace(category.picture, category.text);
+    }
+    for (const auto& [file, name] : pictures)
+        Write(bitmaps, file.c_str(), ItemPicture(std::atoi(file.c_str()), name));
+}
+
+datagen::RegisterGenerator registerShopPictures("new-character shop pictures", WriteShopPictures);
 
 } // namespace

@@ -121,9 +121,18 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         if (!program.empty() && program.back() != '\n')
             program += '\n';
     }
-    program += ReadText(folders.source + "/chargen/new_character.hlp");
+    // The sheet's topics first, then those of its other pages' files.
+    const CString chargen = folders.source + "/chargen";
+    program += ReadText(chargen + "/new_character.hlp");
     if (!program.empty() && program.back() != '\n')
         program += '\n';
+    for (const CString& name : vyx::ListFiles(chargen, "*.hlp")) {
+        if (name.CompareNoCase("new_character.hlp") == 0)
+            continue;
+        program += ReadText(chargen + "/" + name);
+        if (!program.empty() && program.back() != '\n')
+            program += '\n';
+    }
     program += CombinationTopics();
     std::string error;
     const std::optional<vyx::HelpFile> written = vyx::HelpFile::Parse(program, &error);

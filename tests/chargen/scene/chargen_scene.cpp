@@ -4,12 +4,15 @@
 //   chargen_scene CD_FOLDER OUT_FOLDER
 //
 // It walks method 1 from the method page to the combination page and the
-// name page, shows the pages of methods 2 to 7 with values placed, and the
+// name page, shows the pages of methods 2 to 7 with values placed, walks a
+// fighter through the armour, weapon and equipment shops, and shows the
 // manage-multiples dialog for a stack of 12.
 
+#include "chargen/armor_page.h"
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
 #include "chargen/comp_page.h"
+#include "chargen/equipment_page.h"
 #include "chargen/manage_multiples_dialog.h"
 #include "chargen/method2_page.h"
 #include "chargen/method3_page.h"
@@ -18,6 +21,7 @@
 #include "chargen/method6_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
+#include "chargen/weapon_page.h"
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
 #include "platform/core/random.h"
@@ -36,11 +40,19 @@ public:
     explicit SceneServices(CString cd) : m_cd(std::move(cd)) {}
     CString InstallFolder() const override { return m_cd; }
     CString CdFolder() const override { return m_cd; }
-    CFont* FixedFont() override { return nullptr; }
+    // The program's fixed-pitch font, which lines up the shops' columns.
+    CFont* FixedFont() override {
+        if (!m_fixedFont.GetSafeHandle())
+            m_fixedFont.CreateFont(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   FIXED_PITCH | FF_MODERN, "Courier New");
+        return &m_fixedFont;
+    }
     DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
 
 private:
     CString m_cd;
+    CFont m_fixedFont;
 };
 
 class SceneRunner : public vyx::IModalRunner {
@@ -64,6 +76,53 @@ void Snap(const char* name) {
         std::printf("%s\n", file.toLocal8Bit().constData());
 }
 
+// A human fighter with 200 gold, proficient in the long bow and the long
+// sword, in the three shops: what it owns on entering each, and a riding
+// horse bought in the last.
+void SnapShops(SceneRunner& runner) {
+    CVYXP1Doc document;
+    CPSheet sheet("Thalondar - Generate New Character", nullptr, 0, document);
+    CPPOne methods;
+    CPPChar1 combinations;
+    CPPChar2 name;
+    CPPArmor armor;
+    CPPWeapon weapons;
+    CPPEquip1 equipment;
+    sheet.SetSlot(0, &methods);
+    sheet.SetSlot(1, &combinations);
+    sheet.SetSlot(8, &name);
+    sheet.SetSlot(12, &armor);
+    sheet.SetSlot(13, &weapons);
+    sheet.SetSlot(14, &equipment);
+    sheet.AddSlottedPages();
+    sheet.m_proficientWeapons = {"Long bow", "Long sword"};
+    runner.action = [&](CDialog&) {
+        vyx::SeedRandom(1234);
+        sheet.OnNext();
+        combinations.SetRolledScores({16, 12, 14, 10, 10, 10});
+        combinations.ComputeAllowedCombos();
+        combinations.PickCombination(0);
+        sheet.OnNext();
+        name.m_nStartingGold = 200;
+        sheet.OnNext();
+        armor.m_listForSale.SetCurSel(armor.m_listForSale.FindString(-1, "Chain mail"));
+        armor.ShowSelectedPicture();
+        Snap("chargen-page-12-armor");
+        sheet.OnNext();
+        weapons.m_listForSale.SetCurSel(weapons.m_listForSale.FindString(-1, " Long sword"));
+        weapons.ShowSelectedPicture();
+        Snap("chargen-page-13-weapons");
+        sheet.OnNext();
+        equipment.SelectCategory(4);
+        equipment.m_listForSale.SetCurSel(equipment.m_listForSale.FindString(-1, "Horse, Riding"));
+        equipment.BuySelected();
+        equipment.ShowSelectedPicture();
+        Snap("chargen-page-14-equipment");
+        sheet.OnCancelButton();
+    };
+    sheet.DoModal();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +137,7 @@ int main(int argc, char** argv) {
     SceneServices services(argv[1]);
     RegisterProgramServices(&services);
     RegisterChargenPictures();
+    vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
     auto runner = std::make_shared<SceneRunner>();
     vyx::SetModalRunner(runner);
 
@@ -148,6 +208,8 @@ int main(int argc, char** argv) {
         sheet.OnCancelButton();
     };
     sheet.DoModal();
+
+    SnapShops(*runner);
 
     CManageMultiplesDlg multiples(nullptr);
     multiples.m_strPrompt = "You have 12 Arrows";
