@@ -2,7 +2,7 @@
 
 #include "chargen/char_sheet.h"
 #include "chargen/page_support.h"
-#include "chargen/shop_pictures.h"
+#include "chargen/rules/shop_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dib.h"
 

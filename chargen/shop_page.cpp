@@ -1,8 +1,8 @@
 #include "chargen/shop_page.h"
 
 #include "chargen/char_sheet.h"
-#include "chargen/rules/movement_table.h"
 #include "chargen/page_support.h"
+#include "chargen/rules/movement_table.h"
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"

@@ -11,8 +11,8 @@
 // Every list line keeps its item's catalogue ID as item data; lines and
 // purchases are found by it.
 
-#include "chargen/shop_layouts.h"
-#include "chargen/shop_model.h"
+#include "chargen/rules/shop_layouts.h"
+#include "chargen/rules/shop_model.h"
 #include "kit/help_list_box.h"
 #include "kit/help_regions.h"
 #include "kit/my_page.h"

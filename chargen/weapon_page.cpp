@@ -1,6 +1,6 @@
 #include "chargen/weapon_page.h"
 
-#include "chargen/shop_pictures.h"
+#include "chargen/rules/shop_pictures.h"
 
 using namespace chargen;
 

@@ -1,6 +1,6 @@
 #include "chargen/rules/movement_table.h"
-#include "chargen/shop_model.h"
-#include "chargen/shop_pictures.h"
+#include "chargen/rules/shop_model.h"
+#include "chargen/rules/shop_pictures.h"
 #include "records/char_record.h"
 
 #include <gtest/gtest.h>

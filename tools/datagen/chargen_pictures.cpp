@@ -9,9 +9,9 @@
 
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
-#include "chargen/shop_layouts.h"
-#include "chargen/shop_model.h"
-#include "chargen/shop_pictures.h"
+#include "chargen/rules/shop_layouts.h"
+#include "chargen/rules/shop_model.h"
+#include "chargen/rules/shop_pictures.h"
 #include "platform/core/paths.h"
 #include "tools/datagen/catalogue_source.h"
 #include "tools/datagen/generator.h"

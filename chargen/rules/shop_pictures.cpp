@@ -1,4 +1,4 @@
-#include "chargen/shop_pictures.h"
+#include "chargen/rules/shop_pictures.h"
 
 #include <array>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "chargen/shop_model.h"
+#include "chargen/rules/shop_model.h"
 
 #include "chargen/rules/movement_table.h"
 #include "records/char_record.h"
