@@ -136,5 +136,15 @@ void CPPArmor::SetPictureForId(int id) {
 void CPPArmor::CommitPurchases() {
     if (GetSafeHwnd())
         UpdateData(TRUE);
-    m_shop.SortByName(ShopModel::kArmor);
+    if (m_bLoaded) {
+        m_shop.SortByName(ShopModel::kArmor);
+        return;
+    }
+    // Next hides the page first, which stores the armour in the record.
+    if (CCharRecord* record = Record()) {
+        ShopModel stored;
+        stored.Load(*record);
+        stored.SortByName(ShopModel::kArmor);
+        stored.Store(*record);
+    }
 }

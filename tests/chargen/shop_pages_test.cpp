@@ -195,6 +195,10 @@ TEST_F(ShopPagesTest, BackAndNextKeepPurchasesAndMoneyUntilTheRaceIsChosenAgain)
         EXPECT_EQ(m_armor.MoneyCp(), money);
 
         sheet.OnNext();
+        // Leaving by Next puts the armour in the order of its names.
+        const CObArray* armor = m_document.GetCharacterHost().GetCharRecord().GetArmor();
+        ASSERT_EQ(armor->GetSize(), 3);
+        EXPECT_EQ(dynamic_cast<const CID*>(armor->GetAt(1))->GetName(), "Leather");
         sheet.OnBack();
         ASSERT_EQ(sheet.m_nCurPage, chargen::kPageArmor);
         EXPECT_EQ(m_armor.MoneyCp(), money);
