@@ -374,8 +374,13 @@ void WriteShopPictures(const datagen::Folders& folders) {
     Write(bitmaps, "Weapns.BMP", ShopPage(chargen::shop::kWeaponLayout, "Weaponsmith"));
     Write(bitmaps, "Equip.BMP", ShopPage(chargen::shop::kEquipmentLayout, "Outfitter"));
 
-    // Every picture the weapon and equipment tables and the categories name, once.
+    // Every picture the categories and the weapon and equipment tables
+    // name, once; a category's picture shows the category's name.
     std::map<std::string, CString> pictures;
+    for (int c = 0; c < chargen::kEquipmentCategoryCount; ++c) {
+        const chargen::EquipmentCategory& category = chargen::EquipmentCategoryAt(c);
+        pictures.emplace(category.picture, category.text);
+    }
     const std::map<int, CString> weapons = NamesById(folders, "Weapons", 881);
     for (int id = 253; id <= 352; ++id)
         if (const CString file = chargen::WeaponPictureFile(id); !file.IsEmpty())
@@ -384,10 +389,6 @@ void WriteShopPictures(const datagen::Folders& folders) {
     for (int id = 400; id <= 778; ++id)
         if (const CString file = chargen::EquipmentPictureFile(id); !file.IsEmpty())
             pictures.emplace(file.str(), goods.contains(id) ? goods.at(id) : CString());
-    for (int c = 0; c < chargen::kEquipmentCategoryCount; ++c) {
-        const chargen::EquipmentCategory& category = chargen::EquipmentCategoryAt(c);
-        pictures.emplace(category.picture, category.text);
-    }
     for (const auto& [file, name] : pictures)
         Write(bitmaps, file.c_str(), ItemPicture(std::atoi(file.c_str()), name));
 }
