@@ -33,6 +33,20 @@ int CID::Number(int k) const {
 }
 
 void CID::operator=(const CID& other) {
+    CopyFieldsFrom(other);
+
+    // Known slips of the shipped catalogue, mended in every copy.
+    if (m_strName == "Robe of Repition")
+        m_strName = "Robe of Repitition";
+    if (m_strName == "Gaff/Hook,Attached")
+        m_strName = "Gaff/Hook";
+    if (m_strName.Find("Flail") >= 0 && m_strName.Find("Horseman") >= 0)
+        m_nWeaponProfCode = 28;
+    if (m_strName == "Scale mail")
+        m_nArmorClass = 6;
+}
+
+void CID::CopyFieldsFrom(const CID& other) {
     m_strName = other.m_strName;
     for (const CIDNumberInfo& info : kCIDNumbers)
         this->*info.field = other.*info.field;
@@ -45,16 +59,6 @@ void CID::operator=(const CID& other) {
     m_strB = other.m_strB;
     m_strC = other.m_strC;
     m_strDescription = other.m_strDescription;
-
-    // Known slips of the shipped catalogue, mended in every copy.
-    if (m_strName == "Robe of Repition")
-        m_strName = "Robe of Repitition";
-    if (m_strName == "Gaff/Hook,Attached")
-        m_strName = "Gaff/Hook";
-    if (m_strName.Find("Flail") >= 0 && m_strName.Find("Horseman") >= 0)
-        m_nWeaponProfCode = 28;
-    if (m_strName == "Scale mail")
-        m_nArmorClass = 6;
 }
 
 BOOL CID::operator==(const CID& other) const {

@@ -29,6 +29,9 @@ public:
 
     // Copies every field of `other`, then mends the copy by its name.
     void operator=(const CID& other);
+    // Copies every field of `other` exactly as it stands (the maintenance
+    // editor writes what was typed).
+    void CopyFieldsFrom(const CID& other);
     // Equality over the fields that tell two catalogue entries apart (not the
     // name, string A, numbers 4, 13, 14, 17, 21 or the weight).
     BOOL operator==(const CID& other) const;

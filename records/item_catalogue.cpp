@@ -1,5 +1,6 @@
 #include "records/item_catalogue.h"
 
+#include "platform/core/message_box.h"
 #include "records/object_list.h"
 
 const CRuntimeClass CIDRay::runtimeClass =
@@ -160,6 +161,18 @@ BOOL CIDRay::SaveCategory(const CString& name) {
         return FALSE;
     return OnSaveDocument(path);
 }
+
+void CIDRay::ConvertAsciiFiles() {
+    if (AfxMessageBox(
+            "Ready to convert ascii CID files to binary CDocument CID files.\n\nContinue?",
+            MB_YESNO) != IDYES)
+        return;
+    for (const CIDCategory& category : kCIDCategories)
+        ConvertAsciiCategory(category.name, category.code);
+    AfxMessageBox("Conversion Done", MB_OK);
+}
+
+void CIDRay::ConvertAsciiCategory(const CString&, int) {}
 
 void CIDRay::Serialize(CArchive& ar) {
     SerializeCategory(ar, m_strCategoryName, m_fileRecords);

@@ -73,6 +73,13 @@ public:
     // records (never the custom ones). FALSE when it could not be written.
     BOOL SaveCategory(const CString& name);
 
+    // The maintenance command that once turned the text catalogue into
+    // category files: asks, runs the step of each of the 27 categories and
+    // reports "Conversion Done". No text catalogue exists any more, so the
+    // steps do nothing.
+    void ConvertAsciiFiles();
+    void ConvertAsciiCategory(const CString& name, int code);
+
     // The category file format: the name, then the records.
     void Serialize(CArchive& ar) override;
     // Writes or reads one category file's contents; `records` holds CIDs.

@@ -9,6 +9,7 @@
 #include "dice/dice_roll_dialog.h"
 #include "dice/roll_tables_dialog.h"
 #include "library/char_files_dlg.h"
+#include "library/cid_files_dlg.h"
 #include "monsters/dialogs/monsters_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
@@ -24,8 +25,6 @@ constexpr const char* kNPCGenerator = "The NPC generator";
 constexpr const char* kEncounterGenerator = "The encounter generator";
 constexpr const char* kEncounterDatabase = "The encounter template list";
 constexpr const char* kConversionTool = "The template and monster conversion tool";
-constexpr const char* kCatalogueConversion = "The catalogue text conversion";
-constexpr const char* kCatalogueEditor = "The catalogue maintenance tool";
 constexpr const char* kScriptWriter = "The Script Writer";
 
 } // namespace
@@ -188,11 +187,13 @@ void CVYXP1View::OnSynchTemplates() {
 }
 
 void CVYXP1View::OnConvertAsciiCid() {
-    ShowPendingTool(kCatalogueConversion);
+    CIDRay catalogue;
+    catalogue.ConvertAsciiFiles();
 }
 
 void CVYXP1View::OnEditCidFiles() {
-    ShowPendingTool(kCatalogueEditor);
+    CCidFilesDlg dialog;
+    dialog.DoModal();
 }
 
 void CVYXP1View::OnScriptWriter() {

@@ -7,6 +7,7 @@
 
 #include "kit/narration_window.h"
 #include "library/char_files_dlg.h"
+#include "library/cid_files_dlg.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/testing/recorded_program_starts.h"
@@ -241,8 +242,9 @@ const Row kTable[] = {
     {IDC_ENCOUNTER_DATABASE, Row::PendingBox, "The encounter template list"},
     {IDC_MONSTER_DATABASE, Row::Dialog, nullptr, 303},
     {IDC_SYNCH_TEMPLATES, Row::PendingBox, "The template and monster conversion tool"},
-    {IDC_CONVERT_ASCII_CID, Row::PendingBox, "The catalogue text conversion"},
-    {IDC_EDIT_CID_FILES, Row::PendingBox, "The catalogue maintenance tool"},
+    {IDC_CONVERT_ASCII_CID, Row::Box,
+     "Ready to convert ascii CID files to binary CDocument CID files.\n\nContinue?"},
+    {IDC_EDIT_CID_FILES, Row::Dialog, nullptr, IDD_CID_FILES},
     {IDC_KITS, Row::Dialog, nullptr, IDD_KIT_RACE},
     {IDC_SCRIPT_WRITER, Row::PendingBox, "The Script Writer"},
 };

@@ -5,9 +5,11 @@
 //   library_scene CD_FOLDER OUT_FOLDER
 //
 // The installed folder is a fresh temporary one with a few custom spells;
-// the character holds two spell books.
+// the character holds two spell books; the catalogue dialogs show the
+// sample's "Equip" category.
 
 #include "kit/program_services.h"
+#include "library/cid_files_dlg.h"
 #include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
 #include "platform/core/message_box.h"
@@ -109,6 +111,19 @@ int main(int argc, char** argv) {
     CCustomPriestSpellDlg priestSpell;
     priestSpell.m_pSpell = &hymn;
     Show(priestSpell, "library-custom-priest-spell-705");
+
+    // The catalogue maintenance over the sample catalogue: nothing is saved.
+    CCidFilesDlg cidFiles;
+    Show(cidFiles, "library-cid-files-438",
+         [](CDialog& d) { static_cast<CCidFilesDlg&>(d).GetList()->SetCurSel(0); });
+    CIDRay catalogue;
+    catalogue.LoadCategoryByName("Equip");
+    CEditCidFileDlg editCid(&catalogue.m_items);
+    Show(editCid, "library-edit-cid-file-439", [](CDialog& d) {
+        auto& editor = static_cast<CEditCidFileDlg&>(d);
+        editor.GetRecords()->SetCurSel(2);
+        editor.OnEdit();
+    });
     RegisterProgramServices(nullptr);
     return 0;
 }
