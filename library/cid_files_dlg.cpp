@@ -1,5 +1,6 @@
 #include "library/cid_files_dlg.h"
 
+#include "library/list_text.h"
 #include "platform/core/message_box.h"
 #include "records/data_store.h"
 
@@ -110,11 +111,9 @@ BOOL CCidFilesDlg::OnInitDialog() {
 }
 
 void CCidFilesDlg::OnEdit() {
-    const int row = GetList()->GetCurSel();
-    if (row == LB_ERR)
-        return;
     CString name;
-    GetList()->GetText(row, name);
+    if (SelectedListText(GetList(), name) == LB_ERR)
+        return;
     m_catalogue.LoadCategoryByName(name);
     CEditCidFileDlg editor(&m_catalogue.m_items, this);
     if (editor.DoModal() == IDOK)
@@ -231,11 +230,10 @@ BOOL CEditCidFileDlg::Apply() {
 void CEditCidFileDlg::OnEdit() {
     if (!Apply())
         return;
-    const int row = GetRecords()->GetCurSel();
+    CString name;
+    const int row = SelectedListText(GetRecords(), name);
     if (row == LB_ERR)
         return;
-    CString name;
-    GetRecords()->GetText(row, name);
     // The last record of the name: the one an earlier apply would not reach.
     for (int i = m_pItems->GetSize() - 1; i >= 0; --i) {
         if (Item(i)->GetName() == name) {
@@ -258,11 +256,10 @@ void CEditCidFileDlg::OnNew() {
 void CEditCidFileDlg::OnDelete() {
     if (!Apply())
         return;
-    const int row = GetRecords()->GetCurSel();
+    CString name;
+    const int row = SelectedListText(GetRecords(), name);
     if (row == LB_ERR)
         return;
-    CString name;
-    GetRecords()->GetText(row, name);
     for (int i = 0; i < m_pItems->GetSize(); ++i) {
         if (Item(i)->GetName() != name)
             continue;
@@ -290,11 +287,10 @@ void CEditCidFileDlg::OnDoubleClickRecords() {
         OnEdit();
         return;
     }
-    const int row = GetRecords()->GetCurSel();
+    CString name;
+    const int row = SelectedListText(GetRecords(), name);
     if (row == LB_ERR)
         return;
-    CString name;
-    GetRecords()->GetText(row, name);
     GetRecords()->DeleteString(static_cast<UINT>(row));
     GetOrder()->AddString(name);
     for (int i = 0; i < m_pItems->GetSize(); ++i) {

@@ -218,7 +218,7 @@ void CCustomSpellListDlg::OnNew() {
 
 void CCustomSpellListDlg::OnEdit() {
     CString name;
-    if (SelectedText(GetList(), name) == LB_ERR)
+    if (SelectedListText(GetList(), name) == LB_ERR)
         return;
     const CString path = m_pStore->FindByName(name);
     if (path.IsEmpty())
@@ -236,7 +236,7 @@ void CCustomSpellListDlg::OnEdit() {
 
 void CCustomSpellListDlg::OnDelete() {
     CString name;
-    const int row = SelectedText(GetList(), name);
+    const int row = SelectedListText(GetList(), name);
     if (row == LB_ERR)
         return;
     const CString path = m_pStore->FindByName(name);

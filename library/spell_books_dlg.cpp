@@ -115,7 +115,7 @@ void CSpellBooksDlg::OnNew() {
 
 void CSpellBooksDlg::OnDelete() {
     CString title;
-    const int row = SelectedText(GetList(), title);
+    const int row = SelectedListText(GetList(), title);
     if (row == LB_ERR)
         return;
     CString question;
@@ -137,7 +137,7 @@ void CSpellBooksDlg::OnDelete() {
 }
 
 void CSpellBooksDlg::OnOK() {
-    if (SelectedText(GetList(), m_strSelectedTitle) == LB_ERR)
+    if (SelectedListText(GetList(), m_strSelectedTitle) == LB_ERR)
         return;
     EndDialog(IDOK);
 }

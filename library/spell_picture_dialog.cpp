@@ -34,13 +34,6 @@ BOOL CSpellPictureDialog::CreateGem(CDibButton& button, int x, int y, UINT id,
     return CreateDibButton(button, x, y, id, kFaceUp, kFaceDown, kFaceAlt, caption);
 }
 
-int CSpellPictureDialog::SelectedText(CListBox* list, CString& text) {
-    const int row = list ? list->GetCurSel() : LB_ERR;
-    if (row != LB_ERR)
-        list->GetText(row, text);
-    return row;
-}
-
 void CSpellPictureDialog::EnableGem(CDibButton& button, BOOL enable) {
     button.m_disabledLook = enable ? 0 : 1;
     if (enable)

@@ -6,6 +6,7 @@
 // window's active view.
 
 #include "kit/bitmap_dialog.h"
+#include "library/list_text.h"
 
 class CCharRecord;
 class CVYXP1Doc;
@@ -32,8 +33,6 @@ protected:
     void HideNarratorButton();
     // The three gem faces, sized to 27 x 27.
     BOOL CreateGem(CDibButton& button, int x, int y, UINT id, const char* caption);
-    // The selected row of the list and its text; LB_ERR without a selection.
-    static int SelectedText(CListBox* list, CString& text);
     // Enables a gem, or disables it and shows its disabled face.
     static void EnableGem(CDibButton& button, BOOL enable);
     // Places a template control at pixels of the picture.

@@ -45,20 +45,6 @@ protected:
             names.push_back(static_cast<CID*>(object)->GetName());
         return names;
     }
-    static std::vector<CString> Rows(CListBox* list) {
-        std::vector<CString> rows;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString row;
-            list->GetText(i, row);
-            rows.push_back(row);
-        }
-        return rows;
-    }
-    static CString Text(const CWnd& dialog, int id) {
-        CString text;
-        dialog.GetDlgItemText(id, text);
-        return text;
-    }
     static void ChooseRow(CListBox* list, const CString& text) {
         list->SetCurSel(list->FindStringExact(-1, text));
     }

@@ -30,5 +30,20 @@ protected:
         WriteBytes(Install() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(picture));
     }
 
+    static std::vector<CString> Rows(CListBox* list) {
+        std::vector<CString> rows;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            CString row;
+            list->GetText(i, row);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    static CString Text(const CWnd& dialog, int id) {
+        CString text;
+        dialog.GetDlgItemText(id, text);
+        return text;
+    }
+
     std::unique_ptr<CFixedFolderServices> m_program;
 };

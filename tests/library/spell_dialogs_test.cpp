@@ -44,25 +44,11 @@ protected:
         return path;
     }
 
-    static std::vector<CString> Rows(CListBox* list) {
-        std::vector<CString> rows;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString row;
-            list->GetText(i, row);
-            rows.push_back(row);
-        }
-        return rows;
-    }
     // Chooses a row as the user does, with a click.
     static void ClickRow(CListBox* list, int index) {
         CRect rect;
         list->GetItemRect(index, &rect);
         vyx::test::Click(list, rect.CenterPoint());
-    }
-    static CString Text(const CWnd& dialog, int id) {
-        CString text;
-        dialog.GetDlgItemText(id, text);
-        return text;
     }
     static CString Selected(CListBox* list) {
         CString row;
