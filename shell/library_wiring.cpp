@@ -2,6 +2,7 @@
 
 #include "dice/treasure_link.h"
 #include "library/library_services.h"
+#include "monsters/conversion_monster.h"
 #include "npc/npc_print_view.h"
 #include "treasure/custom_item_name_dlg.h"
 #include "treasure/treasure_dlg.h"
@@ -46,6 +47,8 @@ void RegisterRunevalLibraryServices() {
     static RunevalLibraryServices services;
     RegisterLibraryServices(&services);
     // Table 84 of the Roll Tables list opens the treasure generator.
+    // The conversion of serialized files reads and writes catalogue monsters.
+    RegisterConversionMonsters(MakeConversionMonster);
     RegisterTreasureGenerator([] {
         CTreasureDlg dialog;
         dialog.DoModal();

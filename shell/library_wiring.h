@@ -1,7 +1,8 @@
 #pragma once
 // What Runeval gives the subsystems of the folders above them: the character
 // library the treasure generator's custom item name dialog and the NPC
-// printout, the roll tables the treasure generator for Table 84.
+// printout, the roll tables the treasure generator for Table 84, the
+// conversion of serialized files the catalogue monster documents.
 
 // Registers them for the rest of the run (once; later calls do nothing).
 void RegisterRunevalLibraryServices();

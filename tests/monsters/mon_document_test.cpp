@@ -1,8 +1,10 @@
 // Loading and saving monsters by name through the catalogue and custom
 // stores, and what a failed read or save leaves behind.
 
+#include "monsters/conversion_monster.h"
 #include "monsters/mon_document.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "tests/records/conversion_doubles.h"
 #include "tests/records/folders_fixture.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +121,33 @@ TEST_F(MonDocumentTest, AFailedSaveAnswersFalse) {
     ScriptedMessageBoxes boxes;
     boxes.ExpectContaining(CDocument::kFailedToSave);
     EXPECT_FALSE(doc.SaveByName());
+}
+
+// The conversion of serialized files over the catalogue store itself: the
+// catalogue monsters' folder is the preparation folder.
+TEST_F(MonDocumentTest, TheConversionRecordsTemplatesInCatalogueMonsterFiles) {
+    const CString bear = AddMonster(CFileList::kCatalogueMonsters, "Cave Bear", 4);
+    {
+        CMonFullRay doc(FALSE);
+        ASSERT_TRUE(doc.OnOpenDocument(bear));
+        doc.m_mon.m_arrEncounters.Add("Old Camp");
+        ASSERT_TRUE(doc.OnSaveDocument(bear));
+    }
+    std::filesystem::create_directories(m_root / "cd" / "enc" / "template");
+    const CString den = Cd() + "\\enc\\template\\00000010.dat";
+    WriteBytes(den, {0});
+    std::map<CString, FakeTemplateFile> templates{{den, {"Bear Den", {"Cave Bear", "Yeti"}}}};
+    std::vector<CString> missing;
+    for (int run = 0; run < 2; ++run) {
+        CSerializedFilesConversion conversion(
+            MakeConversionMonster, [&] { return std::make_unique<FakeTemplate>(templates); });
+        conversion.onMissingMonster = [&](const CString& name) { missing.push_back(name); };
+        conversion.Run(Cd());
+    }
+    EXPECT_EQ(missing, (std::vector<CString>{"Bear Den", "Bear Den"}));
+    CMonFullRay doc(FALSE);
+    ASSERT_TRUE(doc.LoadByName("Cave Bear"));
+    ASSERT_EQ(doc.m_mon.m_arrEncounters.GetSize(), 1);
+    EXPECT_EQ(doc.m_mon.m_arrEncounters[0], "Bear Den");
+    EXPECT_EQ(doc.m_mon.m_nHitDice, 4);
 }
