@@ -10,11 +10,14 @@
 #include "dice/roll_tables_dialog.h"
 #include "library/char_files_dlg.h"
 #include "library/cid_files_dlg.h"
+#include "library/convert_files_dlg.h"
 #include "monsters/dialogs/monsters_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "platform/ui/program_start.h"
 #include "shell/main_screen.h"
+#include "shell/runeval_app.h"
+#include "shell/script_writer_dlg.h"
 #include "treasure/bundle_dlgs.h"
 #include "treasure/treasure_dlg.h"
 
@@ -25,7 +28,6 @@ constexpr const char* kNPCGenerator = "The NPC generator";
 constexpr const char* kEncounterGenerator = "The encounter generator";
 constexpr const char* kEncounterDatabase = "The encounter template list";
 constexpr const char* kConversionTool = "The template and monster conversion tool";
-constexpr const char* kScriptWriter = "The Script Writer";
 
 } // namespace
 
@@ -183,7 +185,13 @@ void CVYXP1View::OnTableRolls() {
 // --- the hidden maintenance commands ---
 
 void CVYXP1View::OnSynchTemplates() {
-    ShowPendingTool(kConversionTool);
+    // The tool needs the templates' documents of the encounter generator too.
+    if (!ConversionAvailable()) {
+        ShowPendingTool(kConversionTool);
+        return;
+    }
+    CConvertFilesDlg dialog;
+    dialog.DoModal();
 }
 
 void CVYXP1View::OnConvertAsciiCid() {
@@ -197,5 +205,17 @@ void CVYXP1View::OnEditCidFiles() {
 }
 
 void CVYXP1View::OnScriptWriter() {
-    ShowPendingTool(kScriptWriter);
+    const CRunevalApp* app = GetRunevalApp();
+    // The CD folder's script whatever Flags/Wizard says: it is the one the
+    // sample data ships.
+    const CString path = (app ? app->m_strCDROM : CString()) + "\\Wizard\\ScriptVw.SPT";
+    CScriptWriterDlg dialog;
+    dialog.m_strScriptPath = path;
+    dialog.m_saSounds.Copy(m_narration.Narration().Player().m_saSounds);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // Saved to the same script even when the first-script button named another.
+    CArrayOfArrays script;
+    CopyScript(dialog.m_script, script);
+    script.OnSaveDocument(path);
 }

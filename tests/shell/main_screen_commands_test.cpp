@@ -8,6 +8,7 @@
 #include "kit/narration_window.h"
 #include "library/char_files_dlg.h"
 #include "library/cid_files_dlg.h"
+#include "library/convert_files_dlg.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/testing/recorded_program_starts.h"
@@ -23,10 +24,12 @@
 #include "shell/about_credits.h"
 #include "shell/books_on_line.h"
 #include "shell/kit_pickers.h"
+#include "shell/library_wiring.h"
 #include "shell/main_frame.h"
 #include "shell/main_screen.h"
 #include "shell/movie_playback.h"
 #include "shell/runeval_app.h"
+#include "shell/script_writer_dlg.h"
 #include "shell/title_window.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +191,19 @@ protected:
         ADD_FAILURE() << "no line for " << name.str();
     }
 
+    // The main screen's narration script: `steps` steps (WIZ_TALK at x, 40)
+    // in each entry.
+    void WriteMainScript(const std::vector<int>& steps) {
+        fs::create_directories(m_root / "cd" / "Wizard");
+        CArrayOfArrays script;
+        for (std::size_t entry = 0; entry < steps.size(); ++entry) {
+            script.AddEntry();
+            for (int step = 0; step < steps[entry]; ++step)
+                script.AddStep(static_cast<int>(entry), 13, 100 + step, 40);
+        }
+        ASSERT_TRUE(script.OnSaveDocument(Cd() + "\\Wizard\\ScriptVw.Spt"));
+    }
+
     static void Spoil(const CString& path) {
         std::ofstream(vyx::NativePath(path), std::ios::binary | std::ios::trunc) << "broken";
     }
@@ -246,7 +262,7 @@ const Row kTable[] = {
      "Ready to convert ascii CID files to binary CDocument CID files.\n\nContinue?"},
     {IDC_EDIT_CID_FILES, Row::Dialog, nullptr, IDD_CID_FILES},
     {IDC_KITS, Row::Dialog, nullptr, IDD_KIT_RACE},
-    {IDC_SCRIPT_WRITER, Row::PendingBox, "The Script Writer"},
+    {IDC_SCRIPT_WRITER, Row::Dialog, nullptr, IDD_SCRIPT_WRITER},
 };
 
 TEST_F(CommandsTest, EveryCommandReachesItsToolWhenIdle) {
@@ -255,6 +271,7 @@ TEST_F(CommandsTest, EveryCommandReachesItsToolWhenIdle) {
     WriteText(m_root / "cd" / "Keyii.HLP", "VYX HELP 1\n:topic 1 Key Topics\nKeys.\n");
     WriteText(m_root / "cd" / "INSTRUCT.HLP", "VYX HELP 1\n:topic 1 Instructions\nUse.\n");
     WriteText(m_root / "cd" / "Valdricon.hlp", "VYX HELP 1\n:topic 1 Valdricon\nRules.\n");
+    WriteMainScript({1});
     for (const Row& row : kTable) {
         SCOPED_TRACE(row.command);
         ScriptedMessageBoxes boxes;
@@ -304,11 +321,12 @@ TEST_F(CommandsTest, WhileTheMainScreenNarratesOnlyTheMovieAndTheScriptWriterRun
     CommandView* view = OpenMainScreen();
     ASSERT_NE(view, nullptr);
     view->Narration().Narration().Player().m_bNarrating = TRUE;
-    ModalScript script; // no dialog may open
+    WriteMainScript({1});
+    ModalScript script; // no dialog but the Script Writer may open
+    script.Expect(IDD_SCRIPT_WRITER, [](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
     RecordedProgramStarts starts;
     vyx::test::RecordedMediaCommands media;
     m_boxes.Expect("Make sure the CD-ROM is in the drive and try again.");
-    m_boxes.Expect(Pending("The Script Writer"));
     view->SendMessage(WM_COMMAND, IDC_GENERATE_NEW_CHARACTER, 0);
     for (const Row& row : kTable)
         view->SendMessage(WM_COMMAND, row.command, 0);
@@ -319,6 +337,138 @@ TEST_F(CommandsTest, WhileTheMainScreenNarratesOnlyTheMovieAndTheScriptWriterRun
     EXPECT_TRUE(m_help->requests.empty());
     EXPECT_EQ(m_boxes.Pending(), 0u);
     view->Narration().Narration().Player().m_bNarrating = FALSE;
+}
+
+// --- the conversion of serialized files ---
+
+class NoTemplate : public IConversionTemplate {
+public:
+    BOOL Open(const CString&) override { return FALSE; }
+    CString Name() const override { return {}; }
+    const CStringArray& MonsterNames() const override { return m_names; }
+
+private:
+    CStringArray m_names;
+};
+
+TEST_F(CommandsTest, TheConversionToolOpensOnceTheTemplatesCanBeReadToo) {
+    CommandView* view = OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    RegisterRunevalLibraryServices();
+    RegisterConversionTemplates([] { return std::make_unique<NoTemplate>(); });
+    ModalScript script;
+    script.Expect(IDD_CONVERT_FILES, [](CDialog& dialog) {
+        CString status;
+        dialog.GetDlgItemText(IDC_CONVERT_STATUS, status);
+        EXPECT_EQ(status, "Press the Convert button below to begin the conversion.");
+        ClickButton(&dialog, IDOK); // the preparation folder "c:\VYX" holds nothing here
+        dialog.GetDlgItemText(IDC_CONVERT_STATUS, status);
+        EXPECT_EQ(status, "Conversion Done");
+        EXPECT_FALSE(dialog.HasEnded());
+        ClickButton(&dialog, IDCANCEL);
+    });
+    view->SendMessage(WM_COMMAND, IDC_SYNCH_TEMPLATES, 0);
+    RegisterConversionTemplates({});
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+// --- the Script Writer ---
+
+// Chooses a line of a list as the user does, with a click.
+void ClickLine(CListBox* list, int index) {
+    CRect rect;
+    list->GetItemRect(index, &rect);
+    vyx::test::Click(list, rect.CenterPoint());
+}
+
+std::vector<CString> StepTexts(const CArrayOfArrays& script, int entry) {
+    std::vector<CString> texts;
+    for (int step = 0; step < script.GetStepCount(entry); ++step)
+        texts.push_back(CScriptWriterDlg::StepText(*script.GetStep(entry, step)));
+    return texts;
+}
+
+TEST_F(CommandsTest, ScriptWriterAddsStepsToTheSecondSoundAndReplacesTheShippedScript) {
+    CommandView* view = OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    WriteMainScript({1, 0, 2});
+    CStringArray& sounds = view->Narration().Narration().Player().m_saSounds;
+    for (const char* sound : {"Final6.WAV", "Final7.WAV", "Final8.WAV"})
+        sounds.Add(Cd() + "\\Wizard\\" + sound);
+    ModalScript script;
+    script.Expect(IDD_SCRIPT_WRITER, [&](CDialog& d) {
+        auto& writer = static_cast<CScriptWriterDlg&>(d);
+        CListBox* gestures = writer.GetList(IDC_SCRIPT_GESTURES);
+        ASSERT_EQ(gestures->GetCount(), 31);
+        CString first, last;
+        gestures->GetText(0, first);
+        gestures->GetText(30, last);
+        EXPECT_EQ(first, "WIZ_APPEARING");
+        EXPECT_EQ(last, "WIZ_DISAPPEARING");
+        EXPECT_EQ(gestures->FindStringExact(-1, "WIZ_LEAN"), LB_ERR);
+        CString fileName;
+        d.GetDlgItemText(IDC_SCRIPT_FILE_NAME, fileName);
+        EXPECT_EQ(fileName, Cd() + "\\Wizard\\ScriptVw.SPT");
+        ClickLine(writer.GetList(IDC_SCRIPT_SOUNDS), 1);
+        vyx::test::SetText(&d, IDC_SCRIPT_X, "10");
+        vyx::test::SetText(&d, IDC_SCRIPT_Y, "20");
+        ClickButton(&d, IDC_SCRIPT_ADD);
+        EXPECT_EQ(writer.GetList(IDC_SCRIPT_ORDER)->GetCount(), 0)
+            << "no step before a gesture is chosen";
+        ClickLine(gestures, gestures->FindStringExact(-1, "WIZ_BOW_REVERSE"));
+        ClickButton(&d, IDC_SCRIPT_ADD);
+        ClickLine(gestures, gestures->FindStringExact(-1, "WIZ_TALK"));
+        vyx::test::SetText(&d, IDC_SCRIPT_X, "120");
+        vyx::test::SetText(&d, IDC_SCRIPT_Y, "40");
+        ClickButton(&d, IDC_SCRIPT_ADD);
+        ClickButton(&d, IDC_SCRIPT_ADD);
+        CString line;
+        writer.GetList(IDC_SCRIPT_ORDER)->GetText(0, line);
+        EXPECT_EQ(line, "WIZ_BOW_REVERSE X:10 Y:20");
+        EXPECT_EQ(writer.GetList(IDC_SCRIPT_ORDER)->GetCount(), 3);
+        ClickButton(&d, IDOK);
+    });
+    view->SendMessage(WM_COMMAND, IDC_SCRIPT_WRITER, 0);
+    EXPECT_EQ(script.Pending(), 0u);
+    CArrayOfArrays saved;
+    ASSERT_TRUE(saved.OnOpenDocument(Cd() + "\\Wizard\\ScriptVw.Spt"));
+    ASSERT_EQ(saved.GetEntryCount(), 3);
+    EXPECT_EQ(StepTexts(saved, 0), std::vector<CString>{"WIZ_TALK X:100 Y:40"});
+    EXPECT_EQ(StepTexts(saved, 1),
+              (std::vector<CString>{"WIZ_BOW_REVERSE X:10 Y:20", "WIZ_TALK X:120 Y:40",
+                                    "WIZ_TALK X:120 Y:40"}));
+    EXPECT_EQ(StepTexts(saved, 2),
+              (std::vector<CString>{"WIZ_TALK X:100 Y:40", "WIZ_TALK X:101 Y:40"}));
+    int scripts = 0;
+    for (const auto& file : fs::directory_iterator(m_root / "cd" / "Wizard"))
+        scripts += CString(file.path().filename().c_str()).CompareNoCase("ScriptVw.Spt") == 0;
+    EXPECT_EQ(scripts, 1) << "OK replaces the shipped script";
+}
+
+TEST_F(CommandsTest, TheFirstScriptButtonStartsAfreshButOkKeepsTheFixedPath) {
+    CommandView* view = OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    WriteMainScript({2});
+    CStringArray& sounds = view->Narration().Narration().Player().m_saSounds;
+    sounds.Add("One.WAV");
+    sounds.Add("Two.WAV");
+    m_boxes.Expect("Do you really know what your doing?", IDYES);
+    ModalScript script;
+    script.Expect(IDD_SCRIPT_WRITER, [&](CDialog& d) {
+        auto& writer = static_cast<CScriptWriterDlg&>(d);
+        vyx::test::SetText(&d, IDC_SCRIPT_FILE_NAME, Cd() + "\\Wizard\\Other.Spt");
+        ClickButton(&d, IDC_SCRIPT_FIRST);
+        EXPECT_EQ(writer.m_strScriptPath, Cd() + "\\Wizard\\Other.Spt");
+        EXPECT_EQ(writer.m_script.GetEntryCount(), 2);
+        ClickButton(&d, IDOK);
+    });
+    view->SendMessage(WM_COMMAND, IDC_SCRIPT_WRITER, 0);
+    EXPECT_EQ(m_boxes.History().back().caption, "First Script");
+    CArrayOfArrays saved;
+    ASSERT_TRUE(saved.OnOpenDocument(Cd() + "\\Wizard\\ScriptVw.Spt"));
+    EXPECT_EQ(saved.GetEntryCount(), 2);
+    EXPECT_EQ(saved.GetStepCount(0), 0);
+    EXPECT_FALSE(vyx::FileExists(Cd() + "\\Wizard\\Other.Spt"));
 }
 
 // --- the character and NPC libraries ---

@@ -7,12 +7,14 @@
 // box, the Credits box (its first picture) and the fighter-kit picker.
 
 #include "kit/program_services.h"
+#include "library/convert_files_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/snapshot.h"
 #include "shell/about_credits.h"
 #include "shell/books_on_line.h"
 #include "shell/kit_pickers.h"
 #include "shell/movie_playback.h"
+#include "shell/script_writer_dlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,6 +90,21 @@ int main(int argc, char** argv) {
     Show(credits, "shell-credits-696");
     CFighterKitDlg kits;
     Show(kits, "shell-fighter-kits-451");
+    // The Script Writer on the sample's main-screen script, its first sound chosen.
+    CScriptWriterDlg writer;
+    writer.m_strScriptPath = CString(argv[1]) + "\\Wizard\\ScriptVw.Spt";
+    writer.m_saSounds.Add(CString(argv[1]) + "\\Wizard\\Final6.WAV");
+    for (const QString& file : vyx::SnapModalDialog(
+             writer, QDir(g_out).filePath("shell-script-writer-662"), [](CDialog& d) {
+                 auto& dialog = static_cast<CScriptWriterDlg&>(d);
+                 dialog.GetList(IDC_SCRIPT_SOUNDS)->SetCurSel(0);
+                 dialog.OnSelectSound();
+                 dialog.GetList(IDC_SCRIPT_GESTURES)->SetCurSel(2);
+                 dialog.OnSelectGesture();
+             }))
+        std::printf("%s\n", file.toLocal8Bit().constData());
+    CConvertFilesDlg convert;
+    Show(convert, "shell-convert-files-426");
     RegisterProgramServices(nullptr);
     return 0;
 }
