@@ -107,7 +107,9 @@ TEST_F(FilesTest, AtomicSaveKeepsTheOldFileOnFailure) {
 
 TEST_F(FilesTest, AtomicSaveClearsLeftoversOfKilledSavesButNeverARunningOne) {
     CString target = At("\\record.dat");
-    auto aMinuteAgoAndMore = fs::file_time_type::clock::now() - std::chrono::seconds(61);
+    // Well past the minute: the system clock that judges the age may read a
+    // coarse second behind the file clock that stamps the file.
+    auto aMinuteAgoAndMore = fs::file_time_type::clock::now() - std::chrono::minutes(2);
     fs::path leftover = root / "record.dat.tmp123456";
     std::ofstream(leftover) << "killed";
     fs::last_write_time(leftover, aMinuteAgoAndMore);
