@@ -164,7 +164,8 @@ TEST(FirstLevelRules, RangerSkillsAndLooks) {
     EXPECT_EQ(RangerSkillsFor(ranger, kHuman, 14), (RangerSkills{15, 10}));
     EXPECT_EQ(RangerSkillsFor(ranger, kHalfElf, 18), (RangerSkills{25, 25}));
     EXPECT_EQ(RangerSkillsFor(ranger, kElf, 19), (RangerSkills{35, 35}));
-    EXPECT_EQ(RangerSkillsFor(ranger, kHuman, 9), (RangerSkills{-5, 0}));
+    // Held within 0 to 99, as the update wizard holds them.
+    EXPECT_EQ(RangerSkillsFor(ranger, kHuman, 9), (RangerSkills{0, 0}));
     EXPECT_EQ(RangerSkillsFor(ClassFlags::From(1, {kFighter, 0, 0}), kElf, 18), (RangerSkills{}));
 
     vyx::ScriptRandom({0, 0, 0, 0, 0, 0});
@@ -174,6 +175,62 @@ TEST(FirstLevelRules, RangerSkillsAndLooks) {
     EXPECT_EQ(RollWeight(kHalfling, true), 48 + 20);
     vyx::ScriptRandom({11, 11, 11});
     EXPECT_EQ(RollAge(kGnome), 60 + 36);
+}
+
+// The tables both wizards read: the new character's figures are their
+// level-1 rows, the update wizard reads every level and every score to 25.
+TEST(FirstLevelRules, TablesReachEveryLevelAndScoreTheUpdateReads) {
+    struct ScoreCase {
+        int score, conWarrior, conOther, dexDefense, dexMissile, saveBonus;
+    } scores[] = {{0, 0, 0, 0, 0, 0},   {1, -3, -3, 5, -6, 0}, {18, 4, 2, -4, 2, 5},
+                  {19, 5, 2, -4, 3, 5}, {20, 5, 2, -4, 3, 5},  {21, 6, 2, -5, 4, 6},
+                  {24, 7, 2, -6, 5, 6}, {25, 7, 2, -6, 5, 7},  {40, 7, 2, -6, 5, 7}};
+    for (const ScoreCase& c : scores) {
+        EXPECT_EQ(ConstitutionHitAdjustment(c.score, true), c.conWarrior) << c.score;
+        EXPECT_EQ(ConstitutionHitAdjustment(c.score, false), c.conOther) << c.score;
+        EXPECT_EQ(DexterityDefenseAdjustment(c.score), c.dexDefense) << c.score;
+        EXPECT_EQ(DexterityMissileAdjustment(c.score), c.dexMissile) << c.score;
+        EXPECT_EQ(RacialSaveBonus(kDwarf, c.score), c.saveBonus) << c.score;
+        EXPECT_EQ(RacialSaveBonus(kElf, c.score), 0);
+    }
+    struct StrengthCase {
+        int strength, exceptional, index, hit, damage;
+    } strengths[] = {{0, 0, 0, 0, 0},    {18, 100, 23, 3, 6}, {19, 0, 24, 3, 7}, {20, 0, 25, 3, 8},
+                     {22, 0, 27, 4, 10}, {25, 0, 30, 7, 14},  {30, 0, 30, 7, 14}};
+    for (const StrengthCase& c : strengths) {
+        EXPECT_EQ(StrengthIndex(c.strength, c.exceptional), c.index) << c.strength;
+        EXPECT_EQ(StrengthHitAdjustment(c.index), c.hit) << c.strength;
+        EXPECT_EQ(StrengthDamageAdjustment(c.index), c.damage) << c.strength;
+    }
+    // Saves by group and level; the level-1 rows are the new character's.
+    EXPECT_EQ(GroupSaves(kWarriorGroup, 0), (SavingThrows{16, 18, 17, 20, 19}));
+    EXPECT_EQ(GroupSaves(kWarriorGroup, 1), (SavingThrows{14, 16, 15, 17, 17}));
+    EXPECT_EQ(GroupSaves(kWarriorGroup, 99), (SavingThrows{3, 5, 4, 4, 6}));
+    EXPECT_EQ(GroupSaves(kPriestGroup, 0), (SavingThrows{10, 14, 13, 16, 15}));
+    EXPECT_EQ(GroupSaves(kRogueGroup, 21), (SavingThrows{9, 6, 8, 12, 7}));
+    EXPECT_EQ(GroupSaves(kWizardGroup, 150), (SavingThrows{8, 3, 5, 7, 4}));
+    // Hit dice by level: the fixed rolls from 10 and 11 on still take a number.
+    EXPECT_EQ(HitDieAt(kWarriorGroup, 9).high, 10);
+    EXPECT_EQ(HitDieAt(kWarriorGroup, 10).low, 3);
+    EXPECT_EQ(HitDieAt(kRogueGroup, 10).high, 6);
+    EXPECT_EQ(HitDieAt(kWizardGroup, 40).high, 1);
+    vyx::ScriptRandom({7});
+    EXPECT_EQ(RollHitDie(kPriestGroup, 12), 2);
+    EXPECT_EQ(vyx::ScriptedRandomLeft(), 0u);
+    // THAC0 by group and level.
+    struct Thac0Case {
+        ClassGroup group;
+        int level, thac0;
+    } thac0s[] = {{kWarriorGroup, 0, 20}, {kWarriorGroup, 20, 1}, {kWarriorGroup, 40, 1},
+                  {kPriestGroup, 4, 18},  {kPriestGroup, 20, 8},  {kRogueGroup, 2, 20},
+                  {kRogueGroup, 3, 19},   {kRogueGroup, 20, 11},  {kWizardGroup, 10, 17}};
+    for (const Thac0Case& c : thac0s)
+        EXPECT_EQ(GroupThac0(c.group, c.level), c.thac0) << c.group << " " << c.level;
+    EXPECT_EQ(RangerSkillsAt(15, kHalfling, 19), (RangerSkills{99, 99}));
+    EXPECT_EQ(RangerSkillsAt(0, kHuman, 9), (RangerSkills{0, 0}));
+    // A Paladin: the lowest over its groups, then 2 off.
+    EXPECT_EQ(SavingThrowsFor(ClassFlags::From(1, {kPaladin, 0, 0}), kHuman, 12),
+              (SavingThrows{12, 14, 13, 15, 15}));
 }
 
 TEST(MovementTable, LooksUpTheLeftmostColumnAboveTheWeight) {
