@@ -13,7 +13,6 @@
 
 #include "platform/ui/wnd.h"
 // (the window header first: the headers below build on its types)
-#include "monsters/dialogs/focus_notify_edit.h"
 #include "monsters/dialogs/monster_sub_dialogs.h"
 #include "monsters/mon_record.h"
 #include "monsters/mon_rules.h"
@@ -90,7 +89,7 @@ public:
         m_nMoveLand = 0;
     CString m_strSize;
     // The fields whose focus changes the editor acts on.
-    CFocusNotifyEdit m_editOtherPercent, m_editTHAC0, m_editXP;
+    CEdit m_editOtherPercent, m_editTHAC0, m_editXP;
     // Whether an unchanged name is checked too (the forms that add a monster).
     int m_bCheckUnchangedName = 0;
 

@@ -11,7 +11,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -151,11 +153,14 @@ bool WndHost::Dispatch(QEvent* event) {
     case QEvent::Paint:
         return Paint(event);
     case QEvent::FocusIn:
-        Deliver(event, WM_SETFOCUS, 0, 0);
+    case QEvent::FocusOut: {
+        const bool in = event->type() == QEvent::FocusIn;
+        Deliver(event, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
+        // An edit control tells its parent when it gains or loses the focus.
+        if (qobject_cast<QLineEdit*>(m_self) || qobject_cast<QPlainTextEdit*>(m_self))
+            NotifyParent(m_self, in ? EN_SETFOCUS : EN_KILLFOCUS);
         return true;
-    case QEvent::FocusOut:
-        Deliver(event, WM_KILLFOCUS, 0, 0);
-        return true;
+    }
     case QEvent::Resize: {
         BaseEvent(event);
         const QSize s = static_cast<QResizeEvent*>(event)->size();

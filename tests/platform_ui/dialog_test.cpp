@@ -46,6 +46,12 @@ public:
     ExchangeDialog() : CDialog(kDialogId) {
         OnControlNotify(kList, LBN_SELCHANGE, [this] { ++selectionChanges; });
         OnControlNotify(kName, EN_CHANGE, [this] { ++nameChanges; });
+        for (int id : {kNumber, kName}) {
+            OnControlNotify(id, EN_SETFOCUS, [this, id] { focusLog.push_back({id, EN_SETFOCUS}); });
+            OnControlNotify(id, EN_KILLFOCUS, [this, id] {
+                focusLog.push_back({id, EN_KILLFOCUS});
+            });
+        }
         OnCommandId(kHidden, [this] { ++hiddenPresses; });
     }
     void DoDataExchange(CDataExchange* dx) override {
@@ -59,6 +65,7 @@ public:
     int selectionChanges = 0;
     int nameChanges = 0;
     int hiddenPresses = 0;
+    std::vector<std::pair<int, int>> focusLog;
 };
 
 class DialogTest : public ::testing::Test {
@@ -201,6 +208,19 @@ TEST_F(DialogTest, SettingTheSameTextSendsNoChangeNotification) {
         EXPECT_EQ(dialog.nameChanges, before);
         d.SetDlgItemText(kName, "Bera");
         EXPECT_EQ(dialog.nameChanges, before + 1);
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, EditsTellTheirParentWhenTheyGainAndLoseTheFocus) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        d.GetDlgItem(kNumber)->SetFocus();
+        dialog.focusLog.clear();
+        d.GetDlgItem(kName)->SetFocus();
+        EXPECT_EQ(dialog.focusLog, (std::vector<std::pair<int, int>>{{kNumber, EN_KILLFOCUS},
+                                                                     {kName, EN_SETFOCUS}}));
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();
