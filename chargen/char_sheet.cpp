@@ -32,24 +32,34 @@ const char* const kTimeFormat = "%m/%d/%Y, %I:%M:%S %p";
 
 } // namespace
 
+namespace {
+
+std::array<CPlayScreenSheet::ButtonSpec, CPlayScreenSheet::kButtonCount> Buttons() {
+    std::array<CPlayScreenSheet::ButtonSpec, CPlayScreenSheet::kButtonCount> specs{};
+    // The sheet's order is Next, Back, Help, Cancel, Finish.
+    const int order[] = {1, 0, 2, 3, 4};
+    for (int i = 0; i < CPlayScreenSheet::kButtonCount; ++i) {
+        const layout::SheetButton& b = layout::kSheetButtons[order[i]];
+        specs[static_cast<std::size_t>(i)] = {
+            b.text, b.id, CRect(b.rect.left, b.rect.top, b.rect.right, b.rect.bottom),
+            vyx::kSizingBitmap};
+    }
+    return specs;
+}
+
+} // namespace
+
 CPSheet::CPSheet(LPCTSTR caption, CWnd* parent, UINT selectPage, CVYXP1Doc& document)
-    : CWizardSheet(caption, parent, selectPage), m_document(document) {
+    : CPlayScreenSheet(caption, parent, selectPage, Buttons(), kMaxHotRegions, true),
+      m_document(document) {
     m_nPaletteSkip = 0;
-    AddHotRegion(297, 0, 508, 120, 546);
-    AddHotRegion(581, 250, 508, 355, 546);
-    AddHotRegion(1, 400, 508, 500, 546);
-    AddHotRegion(1015, 580, 508, 675, 546);
-    AddHotRegion(1014, 710, 508, 793, 546);
     OnCommandId(IDC_SHEET_NEXT, [this] { OnNext(); });
     OnCommandId(IDC_SHEET_BACK, [this] { OnBack(); });
     OnCommandId(IDC_SHEET_FINISH, [this] { OnFinish(); });
     OnCommandId(IDC_SHEET_CANCEL, [this] { OnCancelButton(); });
-    OnCommandId(57666, [] {}); // the framework's help index: nothing
 }
 
-CPSheet::~CPSheet() {
-    FreeDibHandle(&m_hBackground);
-}
+CPSheet::~CPSheet() = default;
 
 void CPSheet::SetSlot(int index, CMyPage* page) {
     if (index >= 0 && index < kNewCharPageCount)
@@ -103,155 +113,6 @@ CPPWeapon* CPSheet::WeaponPage() const {
 
 CPPEquip1* CPSheet::EquipmentPage() const {
     return dynamic_cast<CPPEquip1*>(PageAt(kPageEquipment));
-}
-
-CDibButton& CPSheet::Button(UINT id) {
-    switch (id) {
-    case IDC_SHEET_FINISH:
-        return m_finish;
-    case IDC_SHEET_NEXT:
-        return m_next;
-    case IDC_SHEET_BACK:
-        return m_back;
-    case IDC_SHEET_CANCEL:
-        return m_cancel;
-    default:
-        return m_help;
-    }
-}
-
-void CPSheet::SetButtonState(CDibButton& button, bool enable, bool& state) {
-    state = enable;
-    if (!button.GetSafeHwnd())
-        return;
-    button.EnableWindow(enable ? TRUE : FALSE);
-    button.m_disabledLook = enable ? 0 : 1; // the alternate-face flag the drawing follows
-    if (enable)
-        button.ShowUpFace();
-    else
-        button.ShowAltFace();
-    button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-}
-
-void CPSheet::EnableNext(int flag) {
-    if (flag == TRUE || flag == FALSE)
-        SetButtonState(m_next, flag == TRUE, m_nextEnabled);
-}
-
-void CPSheet::EnableBack(bool enable) {
-    SetButtonState(m_back, enable, m_backEnabled);
-}
-
-void CPSheet::EnableFinish(bool enable) {
-    SetButtonState(m_finish, enable, m_finishEnabled);
-}
-
-void CPSheet::AddHotRegion(int id, int left, int top, int right, int bottom) {
-    m_hotRegions.Add(id, left, top, right, bottom);
-}
-
-// --- window ---
-
-void CPSheet::LoadBackground() {
-    FreeDibHandle(&m_hBackground);
-    m_pPalette.reset();
-    const CString path = ResolveBitmapPath("PlayScrn.bmp");
-    CFile file;
-    if (file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
-        m_hBackground = m_painter.ReadDIBFile(file);
-        file.Close();
-    }
-    if (!m_hBackground) {
-        // Without its frame the sheet keeps its usual size rather than vanishing.
-        AfxMessageBox("Unable to load image file: " + path);
-        m_nPictureWidth = kDefaultWidth;
-        m_nPictureHeight = kDefaultHeight;
-        return;
-    }
-    auto* header = GlobalLock(m_hBackground);
-    m_nPictureWidth = CDibPainter::DIBWidth(header);
-    m_nPictureHeight = CDibPainter::DIBHeight(header);
-    GlobalUnlock(m_hBackground);
-    m_pPalette = std::make_unique<CPalette>();
-    if (!m_painter.CreateDIBPalette(m_hBackground, m_pPalette.get(), FALSE))
-        m_pPalette.reset();
-}
-
-int CPSheet::OnCreate(LPCREATESTRUCT cs) {
-    if (CWizardSheet::OnCreate(cs) == -1)
-        return -1;
-    LoadBackground();
-    return 0;
-}
-
-CPoint CPSheet::Placement(const CRect& desktop, const CSize& window) {
-    if (desktop.Width() <= 800)
-        return CPoint(0, 0);
-    return CPoint(desktop.left + (desktop.Width() - window.cx) / 2,
-                  desktop.top + (desktop.Height() - window.cy) / 2);
-}
-
-void CPSheet::OnShowWindow(BOOL show, UINT status) {
-    CWizardSheet::OnShowWindow(show, status);
-    if (!show)
-        return;
-    CRect window(0, 0, m_nPictureWidth, m_nPictureHeight);
-    CalcWindowRect(&window);
-    CRect desktop;
-    GetDesktopWindow()->GetWindowRect(&desktop);
-    const CPoint at = Placement(desktop, window.Size());
-    SetWindowPos(nullptr, at.x, at.y, window.Width(), window.Height(), SWP_NOZORDER);
-    if (CWnd* tabs = GetTabControl())
-        tabs->ShowWindow(SW_HIDE);
-    for (int id : {int(ID_APPLY_NOW), int(IDHELP), IDOK, IDCANCEL}) {
-        if (CWnd* button = GetDlgItem(id))
-            button->ShowWindow(SW_HIDE);
-    }
-    CreateButtons();
-}
-
-void CPSheet::CreateButtons() {
-    if (m_buttonsMade)
-        return;
-    m_buttonsMade = true;
-    for (const layout::SheetButton& spec : layout::kSheetButtons) {
-        CDibButton& button = Button(spec.id);
-        button.Create(spec.text, WS_VISIBLE | BS_OWNERDRAW,
-                      CRect(spec.rect.left, spec.rect.top, spec.rect.right, spec.rect.bottom), this,
-                      spec.id);
-        button.SetUpFace(vyx::kGemUp);
-        button.SetDownFace(vyx::kGemDown);
-        button.SetAltFace(vyx::kGemGlow);
-        button.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap, vyx::kSizingBitmap);
-        button.SizeToContent();
-    }
-    SetButtonState(m_back, m_backEnabled, m_backEnabled);
-    SetButtonState(m_finish, m_finishEnabled, m_finishEnabled);
-    SetButtonState(m_next, m_nextEnabled, m_nextEnabled);
-}
-
-BOOL CPSheet::OnEraseBkgnd(CDC* dc) {
-    dc->SetBkMode(TRANSPARENT);
-    if (m_hBackground) {
-        CRect rect(0, 0, m_nPictureWidth, m_nPictureHeight);
-        m_painter.m_noStretch = 1;
-        m_painter.PaintDIB(dc, &rect, m_hBackground, &rect, m_pPalette.get());
-    }
-    return TRUE;
-}
-
-BOOL CPSheet::OnQueryNewPalette() {
-    if (m_hBackground && m_pPalette && GetSafeHwnd())
-        RealizeWindowPalette(this, m_pPalette.get());
-    return CWizardSheet::OnQueryNewPalette();
-}
-
-void CPSheet::OnRButtonDown(UINT, CPoint point) {
-    for (int index : m_hotRegions.HitTestAll(point)) {
-        m_nPaletteSkip = 2;
-        WinHelp(this, vyx::ProgramHelpFilePath(), HELP_CONTEXTPOPUP,
-                static_cast<DWORD_PTR>(m_hotRegions.GetTopic(index)));
-    }
 }
 
 void CPSheet::OnCancelButton() {
@@ -483,8 +344,8 @@ bool CPSheet::RunSteps(const NavMove& move) {
 
 void CPSheet::OnNext() {
     CWaitCursor wait;
-    if (m_next.GetSafeHwnd())
-        m_next.SetFocus();
+    if (Button(IDC_SHEET_NEXT).GetSafeHwnd())
+        Button(IDC_SHEET_NEXT).SetFocus();
     const NavMove move = m_navigator.Next(CollectFacts());
     if (RunSteps(move))
         m_navigator.Complete(move);
@@ -494,8 +355,8 @@ void CPSheet::OnNext() {
 
 void CPSheet::OnBack() {
     CWaitCursor wait;
-    if (m_back.GetSafeHwnd())
-        m_back.SetFocus();
+    if (Button(IDC_SHEET_BACK).GetSafeHwnd())
+        Button(IDC_SHEET_BACK).SetFocus();
     const NavMove move = m_navigator.Back(CollectFacts());
     if (RunSteps(move))
         m_navigator.Complete(move);
@@ -652,8 +513,8 @@ bool CPSheet::SaveToLibrary(const CString& typedName) {
 }
 
 void CPSheet::OnFinish() {
-    if (m_finish.GetSafeHwnd())
-        m_finish.SetFocus();
+    if (Button(IDC_SHEET_FINISH).GetSafeHwnd())
+        Button(IDC_SHEET_FINISH).SetFocus();
     CPPChar2* name = NamePage();
     if (!name)
         return;

@@ -1,8 +1,7 @@
 #pragma once
-// CPSheet: the new-character property sheet. It paints "PlayScrn.bmp" behind
-// its pages, hides the framework's tabs and buttons and carries five picture
-// buttons of its own (Help, Finish, Cancel, Back, Next). Next and Back carry
-// out the navigator's steps; Finish gathers the pages into the character
+// CPSheet: the new-character property sheet, on the wizards' shared frame
+// (its five picture buttons 27 by 27, every matching hot region opening).
+// Next and Back carry out the navigator's steps; Finish gathers the pages into the character
 // record, adds an entry to the character library and saves the record there.
 //
 // The sheet keeps seventeen slots by page index. Its creator puts into them
@@ -10,13 +9,10 @@
 // found by its index, not by its place among the pages added.
 
 #include "chargen/rules/new_char_navigator.h"
-#include "kit/help_regions.h"
-#include "kit/my_page.h"
-#include "kit/wizard_sheet.h"
+#include "kit/play_screen_sheet.h"
 #include "records/char_document.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 inline constexpr UINT IDC_SHEET_FINISH = 581;
@@ -32,11 +28,9 @@ class CPPArmor;
 class CPPWeapon;
 class CPPEquip1;
 
-class CPSheet : public CWizardSheet, public INextButtonSheet {
+class CPSheet : public CPlayScreenSheet {
 public:
     static constexpr int kMaxHotRegions = 30;
-    static constexpr int kDefaultWidth = 800;
-    static constexpr int kDefaultHeight = 560;
 
     // `document` saves the character; its character host holds the record
     // the pages fill.
@@ -55,20 +49,10 @@ public:
     CPPWeapon* WeaponPage() const;
     CPPEquip1* EquipmentPage() const;
 
-    // INextButtonSheet: TRUE enables Next, FALSE disables it, any other value does nothing.
-    void EnableNext(int flag) override;
-    void EnableBack(bool enable);
-    void EnableFinish(bool enable);
-    bool IsNextEnabled() const { return m_nextEnabled; }
-    bool IsBackEnabled() const { return m_backEnabled; }
-    bool IsFinishEnabled() const { return m_finishEnabled; }
-
     void SetAlignmentSelection(int index) { m_nAlignmentSel = index; }
     int GetAlignmentSelection() const { return m_nAlignmentSel; }
     void SetGenderSelection(int index) { m_nGenderSel = index; }
     int GetGenderSelection() const { return m_nGenderSel; }
-    void AddHotRegion(int id, int left, int top, int right, int bottom);
-    const CHelpRegions& HotRegions() const { return m_hotRegions; }
 
     // The record and class-group flags the pages fill.
     ICharacterHost& CharacterHost() { return m_document.GetCharacterHost(); }
@@ -81,22 +65,9 @@ public:
     // Writes the pages into the character record.
     void GatherCharacter();
 
-    int OnCreate(LPCREATESTRUCT cs) override;
-    void OnShowWindow(BOOL show, UINT status) override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
-    BOOL OnQueryNewPalette() override;
-    void OnRButtonDown(UINT flags, CPoint point) override;
     // Enter does nothing; Escape and the close box act as Cancel.
     void OnOK() override {}
     void OnCancel() override { OnCancelButton(); }
-
-    // Where the sheet stands on a desktop: centred, or at the origin on a
-    // desktop 800 pixels wide or less.
-    static CPoint Placement(const CRect& desktop, const CSize& window);
-
-    HDIB GetBackground() const { return m_hBackground; }
-    CSize PictureSize() const { return {m_nPictureWidth, m_nPictureHeight}; }
-    CDibButton& Button(UINT id);
 
     int m_nCurPage = 0;
     int m_nBackTarget = 0;
@@ -113,24 +84,12 @@ private:
     void RunShopCopy(chargen::CopyOp op);
     void RunCall(chargen::PageCall call, int page);
     void Activate(int page, int backLink);
-    void SetButtonState(CDibButton& button, bool enable, bool& state);
-    void CreateButtons();
-    void LoadBackground();
     // Saves the gathered record as a new library entry; false when it was not saved.
     bool SaveToLibrary(const CString& typedName);
 
     CVYXP1Doc& m_document;
     chargen::CNewCharNavigator m_navigator{{}};
     std::array<CMyPage*, chargen::kNewCharPageCount> m_slots{};
-    CDibButton m_finish, m_next, m_back, m_help, m_cancel;
-    bool m_nextEnabled = true, m_backEnabled = false, m_finishEnabled = false;
-    bool m_buttonsMade = false;
-    CHelpRegions m_hotRegions = CHelpRegions::InPixels(kMaxHotRegions);
-    HDIB m_hBackground = nullptr;
-    std::unique_ptr<CPalette> m_pPalette;
-    CDibPainter m_painter;
-    int m_nPictureWidth = 0;
-    int m_nPictureHeight = 0;
     int m_nAlignmentSel = 0;
     int m_nGenderSel = 0;
 };

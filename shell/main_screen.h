@@ -123,9 +123,10 @@ protected:
     // The tools that the commands open come with their subsystems; a command
     // that passed the busy test arrives here and goes to its handler.
     virtual void OnToolCommand(UINT command);
-    // The update wizard over the record, with its caption and NPC flag
-    // (Finish saves into the NPC library when the flag is set).
-    virtual void RunUpdateSheet(const CString& caption, BOOL npc);
+    // The update wizard over the record, with its caption, NPC flag (Finish
+    // saves into the NPC library when it is set) and the library file the
+    // record was read from; the result is the file Finish wrote.
+    virtual CString RunUpdateSheet(const CString& caption, BOOL npc, const CString& openedPath);
     // The NPC generator over the record: TRUE when it generated one.
     virtual BOOL RunNPCGenerator();
     // A tool whose subsystem is not part of this version: one box that says so.

@@ -6,6 +6,7 @@
 // file, the minimal values, the caption) is done for real. A new tool is
 // wired by filling in its handler here.
 
+#include "charupdate/update_character.h"
 #include "dice/dice_roll_dialog.h"
 #include "dice/roll_tables_dialog.h"
 #include "library/char_files_dlg.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kUpdateWizard = "The character update wizard";
 constexpr const char* kNPCGenerator = "The NPC generator";
 constexpr const char* kEncounterGenerator = "The encounter generator";
 constexpr const char* kEncounterDatabase = "The encounter template list";
@@ -43,8 +43,9 @@ BOOL CVYXP1View::LoadCharacterFile(const CString& path) {
     return document && document->OnOpenDocument(path.c_str());
 }
 
-void CVYXP1View::RunUpdateSheet(const CString&, BOOL) {
-    ShowPendingTool(kUpdateWizard);
+CString CVYXP1View::RunUpdateSheet(const CString& caption, BOOL npc, const CString& openedPath) {
+    CVYXP1Doc* document = GetDocument();
+    return document ? ::RunUpdateSheet(*document, caption, npc, openedPath) : CString();
 }
 
 BOOL CVYXP1View::RunNPCGenerator() {
@@ -72,7 +73,7 @@ void CVYXP1View::OnUpdateExistingCharacter() {
         name.Trim();
         CString caption;
         caption.Format("Thalondar - Update Existing Character - [%s]", name.c_str());
-        RunUpdateSheet(caption, FALSE);
+        RunUpdateSheet(caption, FALSE, path);
         Invalidate();
     }
 }
@@ -92,7 +93,7 @@ void CVYXP1View::OnEnterExistingCharacter() {
     m_charRecord.SetFundsLeftCopper(100);
     m_charRecord.SetFundsLeftGold(1);
     m_charRecord.SetGender("MALE");
-    RunUpdateSheet("Thalondar - Enter Existing Character", FALSE);
+    RunUpdateSheet("Thalondar - Enter Existing Character", FALSE, CString());
     Invalidate();
 }
 
@@ -105,6 +106,7 @@ void CVYXP1View::OnNpcCharacters() {
         PrintCharacterFile(path);
         return;
     }
+    CString opened;
     if (result == kCharFilesNewNPC) {
         m_charRecord.Clear();
         const BOOL generated = RunNPCGenerator();
@@ -114,10 +116,11 @@ void CVYXP1View::OnNpcCharacters() {
     } else if (result == kCharFilesOpened) {
         if (!LoadCharacterFile(path))
             return;
+        opened = path;
     } else {
         return;
     }
-    RunUpdateSheet("Thalondar - Create NonPlayer Character", TRUE);
+    RunUpdateSheet("Thalondar - Create NonPlayer Character", TRUE, opened);
     Invalidate();
 }
 

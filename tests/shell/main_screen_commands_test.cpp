@@ -74,6 +74,7 @@ public:
     struct Sheet {
         CString caption;
         BOOL npc;
+        CString opened;
         CString name;
         int strength, dexterity, constitution, intelligence, wisdom, charisma;
         int level, experience, copper, gold;
@@ -85,14 +86,15 @@ public:
     int npcRuns = 0;
 
 protected:
-    void RunUpdateSheet(const CString& caption, BOOL npc) override {
+    CString RunUpdateSheet(const CString& caption, BOOL npc, const CString& opened) override {
         if (!recordSheets)
-            return CVYXP1View::RunUpdateSheet(caption, npc);
+            return CVYXP1View::RunUpdateSheet(caption, npc, opened);
         CCharRecord& r = GetCharRecord();
-        sheets.push_back({caption, npc, r.GetName(), r.GetStrength(), r.GetDexterity(),
+        sheets.push_back({caption, npc, opened, r.GetName(), r.GetStrength(), r.GetDexterity(),
                           r.GetConstitution(), r.GetIntelligence(), r.GetWisdom(), r.GetCharisma(),
                           r.GetLevel1(), r.GetExperience(), r.GetFundsLeftCopper(),
                           r.GetFundsLeftGold(), r.GetGender()});
+        return CString();
     }
     BOOL RunNPCGenerator() override {
         if (!npcGenerated)
@@ -133,6 +135,8 @@ protected:
         WritePicture(m_root / "cd" / "Bitmaps" / "MonBkgnd.bmp", 790, 540);
         WritePicture(m_root / "cd" / "Bitmaps" / "BundlLst.bmp", 460, 250);
         WritePicture(m_root / "cd" / "Bitmaps" / "Head.bmp", 240, 300);
+        WritePicture(m_root / "cd" / "Bitmaps" / "PlayScrn.bmp", 800, 560);
+        WritePicture(m_root / "cd" / "Bitmaps" / "Update1.bmp", 774, 476);
         WritePicture(m_root / "cd" / "Bitmaps" / "Treasure.BMP", 790, 540);
     }
 
@@ -236,7 +240,7 @@ struct Row {
 
 const Row kTable[] = {
     {IDC_UPDATE_EXISTING_CHARACTER, Row::Dialog, nullptr, IDD_CHAR_FILES},
-    {IDC_ENTER_EXISTING_CHARACTER, Row::PendingBox, "The character update wizard"},
+    {IDC_ENTER_EXISTING_CHARACTER, Row::Dialog, nullptr, 0}, // the update sheet
     {IDC_VIEW_MOVIE, Row::Box, "Make sure the CD-ROM is in the drive and try again."},
     {IDC_KEY_TOPICS, Row::Help, "Keyii.HLP"},
     {IDC_PLAYER_BOOK, Row::Dialog, nullptr, IDD_BOOKS_ON_LINE},
@@ -492,6 +496,8 @@ TEST_F(CommandsTest, UpdateExistingCharacterOpensTheChosenOneUnderItsTrimmedName
     EXPECT_FALSE(view->sheets[0].npc);
     EXPECT_EQ(view->sheets[0].name, "  Brannoc Vale  ");
     EXPECT_EQ(view->sheets[0].strength, 17);
+    // The sheet knows the file it was opened from, to write it again.
+    EXPECT_EQ(view->sheets[0].opened, CFileList(CFileList::kCharacters).FindByName("Brannoc Vale"));
 }
 
 TEST_F(CommandsTest, UpdateCancelledKeepsTheLastListedCharacterAndOpensNoSheet) {

@@ -1,0 +1,82 @@
+#pragma once
+// CUpdSheet: the update sheet of ten pages over the main view's character
+// record, on the wizards' shared frame (Back and Finish 24 by 24, the other
+// buttons 27 by 27, the first matching hot region opening). Next and Back
+// carry out the navigator's steps; each page stores itself into the record
+// when hidden. Finish saves the record into the character library, or the
+// NPC library for a non-player character, and keeps the file's path.
+//
+// The sheet keeps ten slots by page index. Its creator puts into them the
+// page classes that exist and adds them in index order.
+
+#include "charupdate/rules/upd_navigator.h"
+#include "kit/play_screen_sheet.h"
+#include "records/char_document.h"
+
+#include <array>
+
+inline constexpr UINT IDC_UPD_SHEET_NEXT = 1014;
+inline constexpr UINT IDC_UPD_SHEET_BACK = 1015;
+inline constexpr UINT IDC_UPD_SHEET_FINISH = 581;
+inline constexpr UINT IDC_UPD_SHEET_CANCEL = 2;
+
+class CPPUChar2;
+
+class CUpdSheet : public CPlayScreenSheet {
+public:
+    static constexpr int kMaxHotRegions = 10;
+
+    // `document` saves the character; its character host holds the record the
+    // pages edit. `openedPath`: the library file the record was read from, if any.
+    CUpdSheet(LPCTSTR caption, CWnd* parent, UINT selectPage, CVYXP1Doc& document,
+              const CString& openedPath = CString());
+    ~CUpdSheet() override;
+
+    void SetSlot(int index, CMyPage* page);
+    void AddSlottedPages();
+    CMyPage* PageAt(int index) const;
+    CPPUChar2* CharDataPage() const;
+
+    ICharacterHost& CharacterHost() { return m_document.GetCharacterHost(); }
+    const charupdate::CUpdNavigator& Navigator() const { return m_navigator; }
+
+    void OnNext();
+    void OnBack();
+    void OnFinish();
+    void OnCancelButton();
+    // The OK command (Enter): nothing.
+    virtual void OnDefaultCommand() {}
+    // Brings the inventory page's state and page 0's values into the record.
+    void GatherCharacter();
+    void OnOK() override { OnDefaultCommand(); }
+    // Escape and the close box act as Cancel.
+    void OnCancel() override { OnCancelButton(); }
+
+    // Page 0 chose a race or class: Next off until its values are computed
+    // again, Finish off unless page 0 is the last page.
+    void CharDataChoiceMade();
+    // Page 0 computed its values: Next again while a page follows it.
+    void CharDataRecalculated();
+    // The run is ending: pages hidden now store nothing.
+    bool IsEnding() const { return m_bEnding; }
+
+    int m_bNpc = 0;
+    CString m_strSavedPath;
+    int m_nCurPage = 0;
+    int m_nBackTarget = 0;
+
+private:
+    charupdate::UpdFacts CollectFacts() const;
+    // Carries out a move's steps; false when page 0's validation refused it.
+    bool RunSteps(const charupdate::UpdMove& move);
+    void Finish(int result);
+    // Saves the record under the name the page holds; false when nothing was saved.
+    bool SaveToLibrary(const CString& typedName, bool& asked);
+
+    CVYXP1Doc& m_document;
+    CString m_strOpenedPath;
+    CString m_strOpenedName;
+    charupdate::CUpdNavigator m_navigator{{}};
+    std::array<CMyPage*, charupdate::kUpdPageCount> m_slots{};
+    bool m_bEnding = false;
+};

@@ -1,0 +1,34 @@
+#include "charupdate/update_character.h"
+
+#include "chargen/char_sheet.h"
+#include "charupdate/char_data_page.h"
+#include "charupdate/rules/new_abilities.h"
+#include "charupdate/upd_sheet.h"
+#include "platform/ui/app.h"
+#include "platform/ui/string_table.h"
+
+#include <memory>
+
+void RegisterUpdateStrings() {
+    for (int id = charupdate::kFirstNewAbilityText; id <= charupdate::kLastNewAbilityText; ++id) {
+        if (const char* text = charupdate::NewAbilityText(id))
+            vyx::RegisterStringResource(static_cast<UINT>(id), text);
+    }
+}
+
+CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
+                       const CString& openedPath) {
+    RegisterChargenPictures();
+    RegisterUpdateStrings();
+    CPPUChar2 charData;
+    std::unique_ptr<CUpdSheet> sheet;
+    {
+        CWaitCursor wait;
+        sheet = std::make_unique<CUpdSheet>(caption, nullptr, 0, document, openedPath);
+        sheet->SetSlot(charupdate::kPageCharData, &charData);
+        sheet->AddSlottedPages();
+        sheet->m_bNpc = npc ? 1 : 0;
+    }
+    sheet->DoModal();
+    return sheet->m_strSavedPath;
+}
