@@ -385,11 +385,5 @@ void CPPChar2::OnShowWindow(BOOL show, UINT status) {
 }
 
 void CPPChar2::OnRButtonDown(UINT, CPoint point) {
-    for (int i : m_helpRegions.HitTestAll(point)) {
-        const int topic = m_helpRegions.GetTopic(i);
-        if (!m_flags.ranger && (topic == 1301 || topic == 1302 || topic == 1303))
-            continue;
-        OpenPageHelp(*this, topic);
-        return;
-    }
+    OpenRegionHelp(*this, m_helpRegions, point, m_flags.ranger != 0);
 }

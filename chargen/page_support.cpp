@@ -39,6 +39,16 @@ void OpenPageHelp(CMyPage& page, int topic, std::span<const int> fullWindowTopic
             static_cast<DWORD_PTR>(topic));
 }
 
+void OpenRegionHelp(CMyPage& page, const CHelpRegions& regions, CPoint point, bool ranger) {
+    for (int i : regions.HitTestAll(point)) {
+        const int topic = regions.GetTopic(i);
+        if (!ranger && (topic == 1301 || topic == 1302 || topic == 1303))
+            continue;
+        OpenPageHelp(page, topic);
+        return;
+    }
+}
+
 void SeedFromMilliseconds() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %

@@ -5,6 +5,7 @@
 
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
+#include "kit/help_regions.h"
 #include "kit/my_page.h"
 #include "platform/ui/dialog.h"
 
@@ -27,6 +28,11 @@ void MoveDoubled(CWnd* window, int x, int y);
 // page's and its sheet's palette counters are set to 2, so the two palette
 // notifications the help window causes do not repaint them.
 void OpenPageHelp(CMyPage& page, int topic, std::span<const int> fullWindowTopics = {});
+
+// A right click on one of the two character data pages: the first region
+// that holds the point opens its topic; the ranger regions (1301 to 1303)
+// count only for a ranger.
+void OpenRegionHelp(CMyPage& page, const CHelpRegions& regions, CPoint point, bool ranger);
 
 // Seeds the generator with the milliseconds of the time of day.
 void SeedFromMilliseconds();
