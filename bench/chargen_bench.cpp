@@ -6,6 +6,7 @@
 // at most 16 ms a move.
 
 #include "bench/bench_folders.h"
+#include "bench/bench_support.h"
 #include "chargen/armor_page.h"
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
@@ -23,35 +24,14 @@
 
 namespace {
 
-// Pictures are not needed here: boxes about them are answered at once.
-class QuietBoxes : public IMessageBoxService {
-public:
-    int Show(const CString&, const CString&, UINT) override { return IDOK; }
-};
-
-class BenchRunner : public vyx::IModalRunner {
-public:
-    std::function<void(CDialog&)> action;
-    void RunModal(CDialog& dialog) override {
-        action(dialog);
-        if (!dialog.HasEnded())
-            dialog.EndDialog(IDCANCEL);
-    }
-};
-
 void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "vyx_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    bench::StartOffscreen();
 }
 
 void BM_CombinationToNameAndBack(benchmark::State& state) {
     EnsureApplication();
-    auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<QuietBoxes>());
-    auto runner = std::make_shared<BenchRunner>();
+    auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
+    auto runner = std::make_shared<bench::Runner>();
     auto previousRunner = vyx::SetModalRunner(runner);
     RegisterChargenPictures();
 
@@ -100,8 +80,8 @@ void BM_ShopsNextAndBack(benchmark::State& state) {
     CProfile profile("Runeval");
     profile.WriteProfileString("Directories", "CDROM", services.CdFolder());
     profile.WriteProfileString("Directories", "Install", folders.Root().c_str());
-    auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<QuietBoxes>());
-    auto runner = std::make_shared<BenchRunner>();
+    auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
+    auto runner = std::make_shared<bench::Runner>();
     auto previousRunner = vyx::SetModalRunner(runner);
     RegisterChargenPictures();
 

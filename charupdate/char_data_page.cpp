@@ -2,6 +2,7 @@
 
 #include "chargen/page_support.h"
 #include "charupdate/new_abilities_dialog.h"
+#include "charupdate/rules/char_data_layout.h"
 #include "charupdate/rules/field_checks.h"
 #include "charupdate/upd_sheet.h"
 #include "platform/core/datetime.h"
@@ -116,23 +117,6 @@ DialogTemplate CharDataTemplate() {
 }
 vyx::DialogTemplateRegistrar registrar(CharDataTemplate());
 
-// The help regions (topic: left, top, right, bottom), in the order they are tried.
-const int kRegions[][5] = {
-    {1353, 4, 0, 178, 22},      {1354, 4, 23, 49, 44},      {1355, 4, 54, 51, 75},
-    {1356, 306, 56, 422, 74},   {1357, 228, 23, 351, 44},   {1358, 21, 80, 106, 106},
-    {1359, 189, 80, 240, 106},  {1360, 350, 84, 443, 102},  {1361, 506, 80, 613, 106},
-    {1329, 674, 80, 762, 106},  {1630, 177, 143, 247, 163}, {1362, 173, 180, 280, 193},
-    {5010, 9, 129, 110, 144},   {1845, 9, 149, 110, 164},   {5011, 9, 169, 110, 184},
-    {1846, 9, 189, 110, 204},   {1847, 9, 205, 110, 229},   {1363, 332, 127, 446, 148},
-    {1364, 331, 158, 440, 175}, {1365, 331, 195, 440, 214}, {1366, 490, 158, 619, 175},
-    {1367, 490, 195, 619, 214}, {1368, 638, 158, 756, 176}, {1369, 638, 195, 756, 214},
-    {1370, 7, 235, 196, 258},   {1371, 89, 264, 265, 279},  {1372, 2, 296, 264, 309},
-    {1373, 311, 263, 493, 281}, {1374, 271, 294, 493, 309}, {1375, 572, 262, 751, 282},
-    {1376, 503, 294, 756, 312}, {1377, 6, 326, 405, 351},   {1378, 10, 369, 199, 405},
-    {1379, 308, 355, 475, 371}, {1380, 278, 383, 475, 404}, {1381, 575, 354, 713, 374},
-    {1382, 630, 385, 713, 403}, {1303, 1, 419, 178, 442},   {1302, 349, 450, 500, 472},
-    {1301, 15, 450, 192, 472},  {5001, 613, 0, 768, 24},    {5005, 584, 31, 734, 49}};
-
 CString Number(long value) {
     CString text;
     text.Format("%ld", value);
@@ -156,8 +140,8 @@ CPPUChar2::CPPUChar2() : CMyPage(IDD_PPUCHAR2) {
     for (const char* sound : {"Final40.WAV", "Final76.WAV", "Final41.WAV"})
         m_saSounds.Add(m_strWizardFolder + sound);
     m_strBackgroundName = "Update1.bmp";
-    for (const auto& r : kRegions)
-        m_helpRegions.Add(r[0], r[1], r[2], r[3], r[4]);
+    for (const charupdate::layout::LabelledRegion& r : charupdate::layout::kCharDataRegions)
+        m_helpRegions.Add(r.topic, r.left, r.top, r.right, r.bottom);
 
     OnCommandId(IDC_UPD_ADD, [this] { OnAddExperience(); });
     OnCommandId(IDC_UPD_HISTORY, [this] { OnHistory(); });
@@ -173,8 +157,17 @@ CPPUChar2::CPPUChar2() : CMyPage(IDD_PPUCHAR2) {
         recalculating.push_back(id);
     for (UINT id = IDC_UPD_DEXTERITY; id <= IDC_UPD_CHARISMA; ++id)
         recalculating.push_back(id);
-    for (UINT id : recalculating)
-        OnControlNotify(id, EN_CHANGE, [this] { Recalculate(); });
+    for (UINT id : recalculating) {
+        if (id != IDC_UPD_HIT_POINTS)
+            OnControlNotify(id, EN_CHANGE, [this] { Recalculate(); });
+    }
+    // A total typed by the user (not one the page wrote) stands over the rolls.
+    OnControlNotify(IDC_UPD_HIT_POINTS, EN_CHANGE, [this] {
+        if (m_bWriting)
+            return;
+        m_bHitPointsTyped = true;
+        Recalculate();
+    });
     OnControlNotify(IDC_UPD_STRENGTH, EN_CHANGE, [this] { OnStrengthChange(); });
     // The fields checked when they lose the focus.
     std::vector<UINT> checked = {IDC_UPD_LEVEL1, IDC_UPD_EXPERIENCE, IDC_UPD_LEVEL2,
@@ -317,14 +310,23 @@ void CPPUChar2::ReadControls() {
             static_cast<int>(ParseNumber(EditText(kScoreEdits[a])));
     r.m_nExceptional = static_cast<int>(ParseNumber(EditText(IDC_UPD_EXCEPTIONAL)));
     r.m_nBaseMove = static_cast<int>(ParseNumber(EditText(IDC_UPD_BASE_MOVE)));
-    const int typed = static_cast<int>(ParseNumber(EditText(IDC_UPD_HIT_POINTS)));
-    if (typed != r.TotalHitPoints())
-        r.SetTypedHitPoints(typed);
+    if (m_bHitPointsTyped) {
+        m_bHitPointsTyped = false;
+        r.SetTypedHitPoints(static_cast<int>(ParseNumber(EditText(IDC_UPD_HIT_POINTS))));
+    }
 }
 
 void CPPUChar2::WriteControls() {
     if (!GetSafeHwnd())
         return;
+    // The page's own writes are no edits of the user's: they recompute nothing.
+    const bool wasWriting = m_bWriting;
+    m_bWriting = true;
+    WriteEachControl();
+    m_bWriting = wasWriting;
+}
+
+void CPPUChar2::WriteEachControl() {
     const CAdvancement& r = m_rules;
     SetEditText(IDC_UPD_NAME, r.m_strName);
     FillCombo(IDC_UPD_RACE, RaceList(), r.m_strRace);
@@ -419,8 +421,6 @@ void CPPUChar2::OnShowWindow(BOOL show, UINT status) {
         // The rogue level this load derived: a lower one later arms the thief page.
         m_rules.m_nShownRogueLevel = m_rules.m_nRogueLevel;
         ChooseBackground();
-        if (auto* exceptional = dynamic_cast<CEdit*>(GetDlgItem(IDC_UPD_EXCEPTIONAL)))
-            exceptional->SetSel(3, 3);
         m_historyButton.SetUpFace(vyx::kGemUp);
         m_historyButton.SetDownFace(vyx::kGemDown);
         m_historyButton.SetAltFace(vyx::kGemGlow);
@@ -429,6 +429,11 @@ void CPPUChar2::OnShowWindow(BOOL show, UINT status) {
         MoveDoubled(&m_historyButton, 308, 0);
         FillClassList();
         WriteControls();
+        // The caret after the exceptional Strength's digits.
+        if (auto* exceptional = dynamic_cast<CEdit*>(GetDlgItem(IDC_UPD_EXCEPTIONAL))) {
+            const int end = std::min(3, EditText(IDC_UPD_EXCEPTIONAL).GetLength());
+            exceptional->SetSel(end, end);
+        }
         return;
     }
     // Hidden: stored once, and not at all when the sheet's run is ending
@@ -468,6 +473,7 @@ void CPPUChar2::StoreToRecord() {
 void CPPUChar2::RefreshAfterLoad() {
     WriteControls();
     m_rules.AfterLoad();
+    UpdateExceptionalStrength();
     FillClassList();
     ShowDisplays();
     FillDualClassList();
@@ -487,7 +493,7 @@ void CPPUChar2::ChooseBackground() {
 // --- the recomputation ---
 
 void CPPUChar2::Recalculate() {
-    if (m_bRecalculating || !GetDlgItem(IDC_UPD_RACE) || !GetDlgItem(IDC_UPD_CLASS))
+    if (m_bRecalculating || m_bWriting || !GetDlgItem(IDC_UPD_RACE) || !GetDlgItem(IDC_UPD_CLASS))
         return;
     m_bRecalculating = true;
     if (EditText(IDC_UPD_EXPERIENCE).GetLength() > 9)
@@ -724,11 +730,5 @@ void CPPUChar2::OnHistory() {
 }
 
 void CPPUChar2::OnRButtonDown(UINT, CPoint point) {
-    for (int i : m_helpRegions.HitTestAll(point)) {
-        const int topic = m_helpRegions.GetTopic(i);
-        if (!m_rules.m_bRanger && (topic == 1301 || topic == 1302 || topic == 1303))
-            continue;
-        OpenPageHelp(*this, topic);
-        return;
-    }
+    OpenRegionHelp(*this, m_helpRegions, point, m_rules.m_bRanger != 0);
 }

@@ -78,10 +78,10 @@ private:
         kSavePetrification,
         kSaveBreath,
         kSaveSpell,
+        kRangerMove, // under its label at the left, Hide in Shadows at the right
         kRangerHide,
-        kRangerMove,
-        kRangerHidePercent,
         kRangerMovePercent,
+        kRangerHidePercent,
         kStrengthSep,
         kDisplayCount
     };
@@ -89,6 +89,7 @@ private:
     CCharRecord* Record() const;
     void ReadControls();
     void WriteControls();
+    void WriteEachControl();
     void ShowDisplays();
     void Show(Display display, int value);
     void StoreToRecord();
@@ -108,6 +109,8 @@ private:
     bool m_bExchange = false; // the controls are exchanged only while the page is shown
     bool m_bShown = false;
     bool m_bRecalculating = false;
+    bool m_bWriting = false;        // the page is writing its own controls
+    bool m_bHitPointsTyped = false; // the user typed a total since the last reading
     bool m_bSpinRangesSet = false;
     int m_nStores = 0;
     CString m_strBackground;

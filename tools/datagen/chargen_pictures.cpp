@@ -4,14 +4,17 @@
 // of the method page ("PPOne.BMP"), the combination page ("PPChr1.BMP", the
 // class text of each combination beside its button) and the name page
 // ("Stats1.BMP", and "Stats1a.BMP" with the ranger skills), and those of
-// the pages of methods 2 to 7 ("PPChr2.BMP" to "PPChr7.BMP"). Every label
-// stands where the page's own layout puts its button or display.
+// the pages of methods 2 to 7 ("PPChr2.BMP" to "PPChr7.BMP"), and the update
+// sheet's character data page ("Update1.bmp", and "Update.bmp" with the
+// ranger skills). Every label stands where the page's own layout puts its
+// button, display or help region.
 
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
 #include "chargen/rules/shop_layouts.h"
 #include "chargen/rules/shop_model.h"
 #include "chargen/rules/shop_pictures.h"
+#include "charupdate/rules/char_data_layout.h"
 #include "platform/core/paths.h"
 #include "tools/datagen/catalogue_source.h"
 #include "tools/datagen/generator.h"
@@ -63,7 +66,7 @@ QImage SheetFrame() {
     QImage image = Canvas(800, 560);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    Label(painter, "Generate New Character", 12, 6, 500, 28, 18);
+    Label(painter, "Thalondar", 12, 6, 500, 28, 18); // both wizards' frame
     painter.fillRect(QRect(7, 31, kPageWidth, kPageHeight), kStone);
     for (const layout::SheetButton& button : layout::kSheetButtons) {
         const layout::Box& r = button.rect;
@@ -162,6 +165,26 @@ QImage NamePage(bool ranger) {
         Label(painter, "Ranger Skills", 6, 422, 176, 442, 16);
         Label(painter, "Move Silently", 20, 452, 128, 468, 12);
         Label(painter, "Hide in Shadows", 352, 452, 442, 468, 12);
+    }
+    return image;
+}
+
+// The character data page: each help region's word at the region's left.
+QImage UpdatePage(bool ranger) {
+    namespace upd = charupdate::layout;
+    QImage image = Canvas(upd::kCharDataPageWidth, upd::kCharDataPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const upd::LabelledRegion& r : upd::kCharDataRegions) {
+        if (r.ranger && !ranger)
+            continue;
+        const bool heading = QString::fromLatin1(r.label).isUpper();
+        painter.setFont(SerifFont(heading ? 13 : 11, true));
+        painter.setPen(heading ? kInk : kDimInk);
+        painter.drawText(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
+                         (r.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter |
+                             Qt::TextWordWrap,
+                         QString::fromLatin1(r.label));
     }
     return image;
 }
@@ -314,6 +337,8 @@ void WriteChargenPictures(const datagen::Folders& folders) {
     Write(bitmaps, "PPChr5.BMP", Method5Page());
     Write(bitmaps, "PPChr6.BMP", Method6Page());
     Write(bitmaps, "PPChr7.BMP", Method7Page());
+    Write(bitmaps, "Update.bmp", UpdatePage(true));
+    Write(bitmaps, "Update1.bmp", UpdatePage(false));
 }
 
 datagen::RegisterGenerator registerChargenPictures("new-character sheet pictures",

@@ -10,6 +10,7 @@
 
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
+#include "charupdate/rules/char_data_layout.h"
 #include "kit/help_list_box.h"
 #include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
@@ -133,6 +134,9 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         if (!program.empty() && program.back() != '\n')
             program += '\n';
     }
+    program += ReadText(folders.source + "/charupdate/update_character.hlp");
+    if (!program.empty() && program.back() != '\n')
+        program += '\n';
     program += CombinationTopics();
     std::string error;
     const std::optional<vyx::HelpFile> written = vyx::HelpFile::Parse(program, &error);
@@ -202,6 +206,8 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         Require(programFile, region.topic, "the main screen's region");
     for (int topic : {297, 581, 1, 1015, 1014})
         Require(programFile, topic, "the new-character sheet's region");
+    for (const auto& region : charupdate::layout::kCharDataRegions)
+        Require(programFile, region.topic, "the character data page's region");
     for (const auto& button : chargen::layout::kMethodButtons)
         Require(programFile, button.topic, "the method page's region");
     for (auto regions :

@@ -1,0 +1,415 @@
+// The update sheet with the character data page, offscreen over a test's own
+// folders: the page's road from a blank character to a saved one, Finish
+// into the two libraries, and what Cancel keeps.
+
+#include "chargen/char_sheet.h"
+#include "charupdate/char_data_page.h"
+#include "charupdate/new_abilities_dialog.h"
+#include "charupdate/rules/char_data_ids.h"
+#include "charupdate/upd_sheet.h"
+#include "charupdate/update_character.h"
+#include "kit/program_services.h"
+#include "platform/core/random.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/help_engine.h"
+#include "platform/ui/test_driver.h"
+#include "records/data_store.h"
+#include "tests/platform_ui/qt_app.h"
+#include "tests/records/folders_fixture.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+
+using namespace charupdate;
+using vyx::test::ModalScript;
+
+namespace {
+
+class TestDocument : public CVYXP1Doc {
+public:
+    BOOL OnSaveDocument(const char* path) override {
+        return failSaves ? FALSE : CVYXP1Doc::OnSaveDocument(path);
+    }
+    bool failSaves = false;
+};
+
+const char* const kSaved = "Your character has been saved under the name of: ";
+
+class UpdSheetTest : public FoldersTest {
+protected:
+    void SetUp() override {
+        TestApp();
+        FoldersTest::SetUp();
+        m_services = std::make_unique<CFixedFolderServices>(Install(), Cd());
+        RegisterProgramServices(m_services.get());
+        m_previousHelp = vyx::SetHelp(m_help);
+        RegisterChargenPictures();
+        RegisterUpdateStrings();
+        std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
+        WritePicture("PlayScrn.bmp", 800, 560);
+        WritePicture("Update.bmp", 774, 476);
+        WritePicture("Update1.bmp", 774, 476);
+    }
+    void TearDown() override {
+        vyx::SetHelp(m_previousHelp);
+        RegisterProgramServices(nullptr);
+        FoldersTest::TearDown();
+    }
+
+    void WritePicture(const char* name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(40, 60, 90));
+        WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
+    }
+
+    CCharRecord& Record() { return m_document.GetCharacterHost().GetCharRecord(); }
+
+    // The blank character Enter Existing Character starts from.
+    void BlankCharacter() {
+        CCharRecord& r = Record();
+        r.Clear();
+        r.SetExperience(1);
+        for (auto setter :
+             {&CCharRecord::SetStrength, &CCharRecord::SetDexterity, &CCharRecord::SetConstitution,
+              &CCharRecord::SetIntelligence, &CCharRecord::SetWisdom, &CCharRecord::SetCharisma})
+            (r.*setter)(1);
+        r.SetLevel1(1);
+        r.SetFundsLeftCopper(100);
+        r.SetGender("Male");
+    }
+
+    // A character in the library (or the NPC library) under `name`; its path.
+    CString AddToLibrary(int kind, const char* name, int strength) {
+        CCharRecord& r = Record();
+        r.Clear();
+        r.SetName(name);
+        r.SetRace("Dwarf");
+        r.SetClassName("Fighter");
+        r.SetAlignment("Lawful Good");
+        r.SetExperience(2500);
+        r.SetLevel1(2);
+        r.SetHitPoints(15);
+        for (auto setter :
+             {&CCharRecord::SetDexterity, &CCharRecord::SetConstitution,
+              &CCharRecord::SetIntelligence, &CCharRecord::SetWisdom, &CCharRecord::SetCharisma})
+            (r.*setter)(12);
+        r.SetStrength(strength);
+        CFileList library(kind);
+        const CString path = library.AddEntry(name);
+        EXPECT_TRUE(m_document.OnSaveDocument(path));
+        return path;
+    }
+
+    CString LoadFromLibrary(int kind, const char* name) {
+        const CString path = CFileList(kind).FindByName(name);
+        Record().Clear();
+        EXPECT_TRUE(m_document.OnOpenDocument(path));
+        return path;
+    }
+
+    // The sheet with page 0, as the main screen builds it; `action` runs in its loop.
+    // `then`: the modal runs expected inside the sheet's.
+    INT_PTR Run(std::function<void(CUpdSheet&, CPPUChar2&)> action, BOOL npc = FALSE,
+                const CString& opened = CString(), std::function<void()> then = {}) {
+        CPPUChar2 page;
+        CUpdSheet sheet("Thalondar - Enter Existing Character", nullptr, 0, m_document, opened);
+        sheet.SetSlot(kPageCharData, &page);
+        sheet.AddSlottedPages();
+        sheet.m_bNpc = npc;
+        m_script.Expect(0, [&](CDialog&) { action(sheet, page); });
+        if (then)
+            then();
+        const INT_PTR result = sheet.DoModal();
+        m_savedPath = sheet.m_strSavedPath;
+        m_stores = page.StoreCount();
+        return result;
+    }
+
+    static void Pick(CPPUChar2& page, UINT id, const char* entry) {
+        auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(static_cast<int>(id)));
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->FindStringExact(-1, entry);
+        ASSERT_GE(index, 0) << entry;
+        combo->SetCurSel(index);
+        if (id == IDC_UPD_RACE)
+            page.OnRaceSelect();
+        else if (id == IDC_UPD_CLASS)
+            page.OnClassSelect();
+        else if (id == IDC_UPD_ALIGNMENT)
+            page.OnAlignmentSelect();
+        else if (id == IDC_UPD_DUAL_CLASS)
+            page.OnDualClassSelect();
+    }
+
+    static CString Field(CPPUChar2& page, UINT id) {
+        return vyx::test::Text(&page, static_cast<int>(id));
+    }
+
+    std::unique_ptr<CFixedFolderServices> m_services;
+    std::shared_ptr<vyx::test::RecordedHelp> m_help = std::make_shared<vyx::test::RecordedHelp>();
+    std::shared_ptr<vyx::IHelpService> m_previousHelp;
+    TestDocument m_document;
+    ModalScript m_script;
+    CString m_savedPath;
+    int m_stores = 0;
+};
+
+} // namespace
+
+TEST_F(UpdSheetTest, ABlankCharacterBecomesADwarfFighterOfLevelThreeAndIsSaved) {
+    BlankCharacter();
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Would you like to reroll for height and weight?", IDNO);
+    boxes.Expect(CString(kSaved) + "Borin Ashfall");
+    CString abilities;
+    const INT_PTR result = Run(
+        [&](CUpdSheet& sheet, CPPUChar2& page) {
+            EXPECT_EQ(sheet.GetWindowText(), "Thalondar - Enter Existing Character");
+            EXPECT_EQ(Field(page, IDC_UPD_LEVEL1), "1");
+            EXPECT_EQ(Field(page, IDC_UPD_EXPERIENCE), "1");
+            for (UINT id : {IDC_UPD_STRENGTH, IDC_UPD_DEXTERITY, IDC_UPD_CONSTITUTION,
+                            IDC_UPD_INTELLIGENCE, IDC_UPD_WISDOM, IDC_UPD_CHARISMA})
+                EXPECT_EQ(Field(page, id), "1") << id;
+            // Page 0 alone: Finish on, Next and Back off.
+            EXPECT_TRUE(sheet.IsFinishEnabled());
+            EXPECT_FALSE(sheet.IsNextEnabled());
+            EXPECT_FALSE(sheet.IsBackEnabled());
+
+            vyx::test::SetText(&page, IDC_UPD_NAME, "Borin Ashfall");
+            Pick(page, IDC_UPD_RACE, "Dwarf");
+            Pick(page, IDC_UPD_CLASS, "Fighter");
+            EXPECT_TRUE(sheet.IsFinishEnabled()); // page 0 is the last page
+            Pick(page, IDC_UPD_ALIGNMENT, "Lawful Good");
+            for (UINT id : {IDC_UPD_STRENGTH, IDC_UPD_DEXTERITY, IDC_UPD_INTELLIGENCE,
+                            IDC_UPD_WISDOM, IDC_UPD_CHARISMA})
+                vyx::test::SetText(&page, static_cast<int>(id), "12");
+            vyx::test::SetText(&page, IDC_UPD_CONSTITUTION, "18");
+            vyx::test::SetText(&page, IDC_UPD_HIT_POINTS, "10");
+            vyx::test::SetText(&page, IDC_UPD_ADD_AMOUNT, "4000");
+            vyx::ScriptRandom({4, 5});
+            vyx::test::ClickButton(&page, IDC_UPD_ADD);
+            EXPECT_EQ(Field(page, IDC_UPD_LEVEL1), "3");
+            EXPECT_EQ(Field(page, IDC_UPD_EXPERIENCE), "4001");
+            EXPECT_EQ(Field(page, IDC_UPD_HIT_POINTS), "29");
+            const char* saves[5] = {"13", "10", "14", "16", "11"};
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(Field(page, IDC_UPD_SAVE_FIRST + static_cast<UINT>(i)), saves[i]);
+            EXPECT_EQ(Field(page, IDC_UPD_BASE_THAC0), "18");
+            sheet.OnFinish();
+            EXPECT_TRUE(sheet.HasEnded());
+        },
+        FALSE, CString(),
+        [&] {
+            m_script.Expect(IDD_NEW_ABILITIES, [&](CDialog& d) {
+                abilities = vyx::test::Text(&d, IDC_NEW_ABILITIES_TEXT);
+                vyx::test::ClickButton(&d, IDOK);
+            });
+        });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(m_script.Problems().empty());
+    EXPECT_EQ(abilities, "Fighter: Your character now gains an additional weapon proficiency.\r\n"
+                         "Fighter: Your character now gains an additional nonweapon "
+                         "proficiency.\r\n");
+    EXPECT_EQ(m_stores, 1); // Finish stored page 0; ending the run stored nothing more
+    CFileList library(CFileList::kCharacters);
+    ASSERT_EQ(library.GetNames().GetSize(), 1);
+    EXPECT_EQ(library.FindByName("Borin Ashfall"), m_savedPath);
+    // Read back, the character is what the page showed.
+    Record().Clear();
+    ASSERT_TRUE(m_document.OnOpenDocument(m_savedPath));
+    EXPECT_EQ(Record().GetLevel1(), 3);
+    EXPECT_EQ(Record().GetHitPoints(), 29);
+    EXPECT_EQ(Record().GetMaxHitPoints(), 29);
+    EXPECT_EQ(Record().GetSaveSpell(), 11);
+    EXPECT_EQ(Record().GetFundsLeftCopper(), 0);
+    EXPECT_EQ(m_document.GetCharacterHost().GetClassGroupFlags().m_nFighter, 1);
+}
+
+TEST_F(UpdSheetTest, FinishWritesTheOpenedEntryAgainUnlessTheCharacterWasRenamed) {
+    AddToLibrary(CFileList::kCharacters, "Tamsin Orrow", 14);
+    const CString opened = LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(CString(kSaved) + "Tamsin Orrow");
+        Run(
+            [](CUpdSheet& sheet, CPPUChar2& page) {
+                vyx::test::SetText(&page, IDC_UPD_STRENGTH, "15");
+                sheet.OnFinish();
+            },
+            FALSE, opened);
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_EQ(m_savedPath, opened);
+    EXPECT_EQ(CFileList(CFileList::kCharacters).GetNames().GetSize(), 1);
+    LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
+    EXPECT_EQ(Record().GetStrength(), 15);
+
+    // Renamed: a second entry; the old one and its file stay.
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(CString(kSaved) + "Tamsin the Bold");
+        Run(
+            [](CUpdSheet& sheet, CPPUChar2& page) {
+                vyx::test::SetText(&page, IDC_UPD_NAME, "Tamsin the Bold");
+                sheet.OnFinish();
+            },
+            FALSE, opened);
+    }
+    CFileList library(CFileList::kCharacters);
+    EXPECT_EQ(library.GetNames().GetSize(), 2);
+    EXPECT_EQ(library.FindByName("Tamsin Orrow"), opened);
+    EXPECT_NE(m_savedPath, opened);
+    EXPECT_TRUE(std::filesystem::exists(vyx::NativePath(opened)));
+}
+
+TEST_F(UpdSheetTest, ANamesakeIsReplacedOnlyWhenTheUserSaysSo) {
+    const CString namesake = AddToLibrary(CFileList::kCharacters, "Aldo", 9);
+    BlankCharacter();
+    auto finishAs = [&](int answer) {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Would you like to reroll for height and weight?", IDNO);
+        boxes.Expect("A character named \"Aldo\" is already in the library.\n\nReplace it?",
+                     answer);
+        if (answer == IDYES)
+            boxes.Expect(CString(kSaved) + "Aldo");
+        const INT_PTR result = Run([&](CUpdSheet& sheet, CPPUChar2& page) {
+            vyx::test::SetText(&page, IDC_UPD_NAME, "Aldo");
+            Pick(page, IDC_UPD_RACE, "Elf");
+            Pick(page, IDC_UPD_CLASS, "Mage");
+            Pick(page, IDC_UPD_ALIGNMENT, "True Neutral");
+            vyx::test::SetText(&page, IDC_UPD_HIT_POINTS, "4");
+            vyx::test::SetText(&page, IDC_UPD_STRENGTH, "11");
+            sheet.OnFinish();
+            EXPECT_EQ(sheet.HasEnded(), answer == IDYES);
+            if (!sheet.HasEnded()) {
+                EXPECT_TRUE(page.IsShown()); // the sheet stays on the page
+                sheet.OnCancelButton();
+            }
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(boxes.Pending(), 0u);
+    };
+    finishAs(IDNO);
+    EXPECT_TRUE(m_savedPath.IsEmpty());
+    LoadFromLibrary(CFileList::kCharacters, "Aldo");
+    EXPECT_EQ(Record().GetClassName(), "Fighter");
+    BlankCharacter();
+    finishAs(IDYES);
+    EXPECT_EQ(m_savedPath, namesake);
+    EXPECT_EQ(CFileList(CFileList::kCharacters).GetNames().GetSize(), 1);
+    LoadFromLibrary(CFileList::kCharacters, "Aldo");
+    EXPECT_EQ(Record().GetClassName(), "Mage");
+}
+
+TEST_F(UpdSheetTest, AnUnnamedNpcGoesToTheNpcLibraryUnderTheDateAndTime) {
+    AddToLibrary(CFileList::kNPCs, "Guard", 13);
+    const CString opened = LoadFromLibrary(CFileList::kNPCs, "Guard");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(kSaved);
+    Run(
+        [](CUpdSheet& sheet, CPPUChar2& page) {
+            vyx::test::SetText(&page, IDC_UPD_NAME, "");
+            sheet.OnFinish();
+        },
+        TRUE, opened);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    CFileList npcs(CFileList::kNPCs);
+    ASSERT_EQ(npcs.GetNames().GetSize(), 2);
+    EXPECT_TRUE(npcs.GetNames()[1].Find("No Name Char on ") == 0) << npcs.GetNames()[1].c_str();
+    EXPECT_EQ(CFileList(CFileList::kCharacters).GetNames().GetSize(), 0);
+}
+
+TEST_F(UpdSheetTest, FinishRefusesAnInvalidPageAndAFailedSaveKeepsNothing) {
+    BlankCharacter();
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Race is required.");
+        Run([](CUpdSheet& sheet, CPPUChar2& page) {
+            sheet.OnFinish();
+            EXPECT_FALSE(sheet.HasEnded());
+            EXPECT_TRUE(page.IsShown());
+            sheet.OnCancelButton();
+        });
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_EQ(m_stores, 0);
+    EXPECT_EQ(CFileList(CFileList::kCharacters).GetNames().GetSize(), 0);
+
+    AddToLibrary(CFileList::kCharacters, "Brannoc", 16);
+    LoadFromLibrary(CFileList::kCharacters, "Brannoc");
+    m_document.failSaves = true;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Your character could not be saved.");
+    Run([](CUpdSheet& sheet, CPPUChar2& page) {
+        vyx::test::SetText(&page, IDC_UPD_NAME, "Brannoc Vale");
+        sheet.OnFinish();
+        EXPECT_FALSE(sheet.HasEnded());
+        sheet.OnCancelButton();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(m_savedPath.IsEmpty());
+    CFileList library(CFileList::kCharacters);
+    EXPECT_EQ(library.GetNames().GetSize(), 1); // the entry this Finish added is gone
+    EXPECT_FALSE(library.NameExists("Brannoc Vale"));
+}
+
+TEST_F(UpdSheetTest, CancelEscapeAndTheCloseBoxKeepTheRecord) {
+    const std::function<void(CUpdSheet&)> ways[] = {
+        [](CUpdSheet& sheet) { sheet.OnCancelButton(); },
+        [](CUpdSheet& sheet) { vyx::test::PressKey(&sheet, VK_ESCAPE); },
+        [](CUpdSheet& sheet) { sheet.GetSafeHwnd()->close(); },
+    };
+    for (const auto& end : ways) {
+        AddToLibrary(CFileList::kCharacters, "Wren", 10);
+        const INT_PTR result = Run([&](CUpdSheet& sheet, CPPUChar2& page) {
+            vyx::test::SetText(&page, IDC_UPD_STRENGTH, "17");
+            end(sheet);
+            vyx::PumpMessages();
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(m_stores, 0);
+        EXPECT_EQ(Record().GetStrength(), 10);
+        CFileList(CFileList::kCharacters).RemoveEntry("Wren");
+    }
+}
+
+TEST_F(UpdSheetTest, FieldChecksReplaceARangeErrorAndWarnOnAClassMinimum) {
+    AddToLibrary(CFileList::kCharacters, "Kell", 12);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Strength must be from 1 to 25.");
+    boxes.Expect("A Fighter's strength should be 9 or above.");
+    Run([](CUpdSheet& sheet, CPPUChar2& page) {
+        page.GetDlgItem(IDC_UPD_STRENGTH)->SetFocus();
+        vyx::test::SetText(&page, IDC_UPD_STRENGTH, "26");
+        page.GetDlgItem(IDC_UPD_GOLD)->SetFocus();
+        EXPECT_EQ(Field(page, IDC_UPD_STRENGTH), "1");
+        EXPECT_TRUE(vyx::test::HasFocus(&page, IDC_UPD_STRENGTH));
+        vyx::test::SetText(&page, IDC_UPD_STRENGTH, "8");
+        page.GetDlgItem(IDC_UPD_GOLD)->SetFocus();
+        EXPECT_EQ(Field(page, IDC_UPD_STRENGTH), "8");
+        sheet.OnCancelButton();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+}
+
+TEST_F(UpdSheetTest, ARangerPageAnswersTheRangerRegionsOthersDoNot) {
+    AddToLibrary(CFileList::kCharacters, "Sorrel", 14);
+    Record().SetClassName("Ranger");
+    Run([&](CUpdSheet& sheet, CPPUChar2& page) {
+        vyx::test::RightClick(&page, CPoint(20, 460));
+        ASSERT_EQ(m_help->requests.size(), 1u);
+        EXPECT_EQ(m_help->requests[0].data, 1301u);
+        Pick(page, IDC_UPD_CLASS, "Fighter");
+        m_help->requests.clear();
+        vyx::test::RightClick(&page, CPoint(20, 460));
+        EXPECT_TRUE(m_help->requests.empty());
+        vyx::test::RightClick(&page, CPoint(20, 5));
+        ASSERT_EQ(m_help->requests.size(), 1u);
+        EXPECT_EQ(m_help->requests[0].data, 1353u);
+        sheet.OnCancelButton();
+    });
+}
