@@ -239,6 +239,10 @@ BOOL CPPUChar2::OnInitDialog() {
     m_addButton.SetUpFace(vyx::kGemUp);
     m_addButton.SetDownFace(vyx::kGemDown);
     m_addButton.SetAltFace(vyx::kGemAlternate);
+    // Sized to its gem: a button over the whole rectangle would cover the
+    // experience field beside it.
+    m_addButton.LoadBitmaps(vyx::kGemUp, vyx::kGemDown, vyx::kGemAlternate);
+    m_addButton.SizeToContent();
     m_historyButton.Create("Character &History...", WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 24, 24),
                            this, IDC_UPD_HISTORY);
     return TRUE;

@@ -413,3 +413,23 @@ TEST_F(UpdSheetTest, ARangerPageAnswersTheRangerRegionsOthersDoNot) {
         sheet.OnCancelButton();
     });
 }
+
+TEST_F(UpdSheetTest, ThePictureButtonsCoverNoField) {
+    AddToLibrary(CFileList::kCharacters, "Pell", 12);
+    Run([](CUpdSheet& sheet, CPPUChar2& page) {
+        for (int button : {int(IDC_UPD_ADD), int(IDC_UPD_HISTORY)}) {
+            CRect buttonRect;
+            page.GetDlgItem(button)->GetWindowRect(&buttonRect);
+            for (UINT field = IDC_UPD_NAME; field <= IDC_UPD_ADD_AMOUNT; ++field) {
+                CWnd* control = page.GetDlgItem(static_cast<int>(field));
+                if (!control || !vyx::test::IsVisible(&page, static_cast<int>(field)))
+                    continue;
+                CRect fieldRect, overlap;
+                control->GetWindowRect(&fieldRect);
+                EXPECT_FALSE(overlap.IntersectRect(buttonRect, fieldRect))
+                    << button << " covers " << field;
+            }
+        }
+        sheet.OnCancelButton();
+    });
+}
