@@ -11,19 +11,6 @@
 #include "platform/ui/test_driver.h"
 #include "tests/platform_ui/qt_app.h"
 
-class TestProgram : public CProgramServices {
-public:
-    TestProgram(CString install, CString cd) : m_install(std::move(install)), m_cd(std::move(cd)) {}
-    CString InstallFolder() const override { return m_install; }
-    CString CdFolder() const override { return m_cd; }
-    CFont* FixedFont() override { return nullptr; }
-    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
-
-private:
-    CString m_install;
-    CString m_cd;
-};
-
 class DialogsTest : public TablesTest {
 protected:
     void SetUp() override {
@@ -34,7 +21,7 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" /
                                            "Bitmaps" / picture,
                                        m_root / "cd" / "Bitmaps" / picture);
-        m_program = std::make_unique<TestProgram>(Install(), Cd());
+        m_program = std::make_unique<CFixedFolderServices>(Install(), Cd());
         RegisterProgramServices(m_program.get());
     }
     void TearDown() override { RegisterProgramServices(nullptr); }
@@ -56,5 +43,5 @@ protected:
         }
     }
 
-    std::unique_ptr<TestProgram> m_program;
+    std::unique_ptr<CFixedFolderServices> m_program;
 };

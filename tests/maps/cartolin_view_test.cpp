@@ -74,6 +74,7 @@ protected:
     }
 
     TempFolder temp{"view"};
+    maptest::OwnProfile ownProfile{temp / "profile"};
     std::filesystem::path install = temp / "Install";
     CCartolinApp app;
     CMainFrame* frame = nullptr;

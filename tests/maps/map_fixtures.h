@@ -94,26 +94,39 @@ inline Bytes TileStream(int cell, const std::string& file, int code, int schema 
     return b.u32(890);
 }
 
-// Folders of a test's own for the map pictures, set as the editor's folders,
-// and a profile of its own: the map tests run in several processes at once,
-// and a shared profile would hand one test the folders of another.
-class MapFolders {
+// A profile of the test's own while it lives: the map tests run in several
+// processes at once, and a shared profile would hand one test the folders
+// and level of another.
+class OwnProfile {
 public:
-    MapFolders() {
+    explicit OwnProfile(const std::filesystem::path& folder) {
         if (const char* dir = std::getenv("VYX_PROFILE_DIR"))
             m_previousProfileDir = dir;
-        std::filesystem::create_directories(m_temp / "profile");
-        setenv("VYX_PROFILE_DIR", (m_temp / "profile").string().c_str(), 1);
-        CMapFolders::SetBitmaps((m_temp / "Bitmaps").string().c_str());
-        CMapFolders::SetInstall((m_temp / "Install").string().c_str());
-        std::filesystem::create_directories(m_temp / "Bitmaps" / "map" / "Icons");
-        std::filesystem::create_directories(m_temp / "Install" / "Map" / "CusIcons");
+        std::filesystem::create_directories(folder);
+        setenv("VYX_PROFILE_DIR", folder.string().c_str(), 1);
     }
-    ~MapFolders() {
+    ~OwnProfile() {
         if (m_previousProfileDir.empty())
             unsetenv("VYX_PROFILE_DIR");
         else
             setenv("VYX_PROFILE_DIR", m_previousProfileDir.c_str(), 1);
+    }
+    OwnProfile(const OwnProfile&) = delete;
+    OwnProfile& operator=(const OwnProfile&) = delete;
+
+private:
+    std::string m_previousProfileDir;
+};
+
+// Folders of a test's own for the map pictures, set as the editor's folders,
+// and a profile of its own.
+class MapFolders {
+public:
+    MapFolders() {
+        CMapFolders::SetBitmaps((m_temp / "Bitmaps").string().c_str());
+        CMapFolders::SetInstall((m_temp / "Install").string().c_str());
+        std::filesystem::create_directories(m_temp / "Bitmaps" / "map" / "Icons");
+        std::filesystem::create_directories(m_temp / "Install" / "Map" / "CusIcons");
     }
     MapFolders(const MapFolders&) = delete;
     MapFolders& operator=(const MapFolders&) = delete;
@@ -137,7 +150,7 @@ public:
 
 private:
     TempFolder m_temp{"maps"};
-    std::string m_previousProfileDir;
+    OwnProfile m_profile{m_temp / "profile"};
 };
 
 } // namespace maptest

@@ -10,20 +10,6 @@
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
-class TreasureTestProgram : public CProgramServices {
-public:
-    TreasureTestProgram(CString install, CString cd)
-        : m_install(std::move(install)), m_cd(std::move(cd)) {}
-    CString InstallFolder() const override { return m_install; }
-    CString CdFolder() const override { return m_cd; }
-    CFont* FixedFont() override { return nullptr; }
-    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
-
-private:
-    CString m_install;
-    CString m_cd;
-};
-
 // Saves what a window shows among the build's pictures ("snaps/treasure/").
 inline void SavePicture(CWnd* window, const char* fileName) {
     const auto pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "treasure";
@@ -43,7 +29,7 @@ protected:
                                        m_root / "cd" / "Bitmaps" / picture);
         std::filesystem::copy(sample / "NewTable", m_root / "cd" / "NewTable");
         std::filesystem::copy(sample / "Cid", m_root / "cd" / "Cid");
-        m_program = std::make_unique<TreasureTestProgram>(Install(), Cd());
+        m_program = std::make_unique<CFixedFolderServices>(Install(), Cd());
         RegisterProgramServices(m_program.get());
     }
     void TearDown() override {
@@ -51,5 +37,5 @@ protected:
         FoldersTest::TearDown();
     }
 
-    std::unique_ptr<TreasureTestProgram> m_program;
+    std::unique_ptr<CFixedFolderServices> m_program;
 };
