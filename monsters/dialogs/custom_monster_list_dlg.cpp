@@ -206,7 +206,7 @@ void CCustomMonsterListDlg::ShowAdded(const CString& name) {
 }
 
 void CCustomMonsterListDlg::OnNew() {
-    CMonsterEditorDlg editor(this);
+    CMonsterEditorDlg editor(nullptr);
     if (editor.DoModal() != IDOK)
         return;
     const CString name = editor.GetMonster()->GetName();

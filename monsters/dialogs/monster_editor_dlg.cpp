@@ -125,18 +125,6 @@ template <std::size_t N> void FillCombo(CWnd* dialog, int id, const char* const 
             combo->AddString(entry);
 }
 
-// A combo box's text: an empty text leaves the box empty (a search for the
-// empty prefix would pick the list's first entry).
-void ExchangeCombo(CDataExchange* dx, int id, CString& value) {
-    DDX_CBString(dx, id, value);
-    if (dx->m_bSaveAndValidate || !value.IsEmpty())
-        return;
-    if (auto* combo = dynamic_cast<CComboBox*>(dx->m_pDlgWnd->GetDlgItem(id))) {
-        combo->SetCurSel(-1);
-        combo->SetWindowText("");
-    }
-}
-
 CString Trimmed(CString text) {
     text.TrimLeft();
     text.TrimRight();
@@ -220,15 +208,15 @@ void CMonsterEditorDlg::DoDataExchange(CDataExchange* dx) {
     DDV_MaxChars(dx, m_strName, 200);
     DDX_Text(dx, IDC_ED_OTHER_PERCENT, m_nOtherPercent);
     DDV_MinMaxInt(dx, m_nOtherPercent, 0, 99);
-    ExchangeCombo(dx, IDC_ED_ORGANIZATION, m_strOrganization);
+    DDX_CBString(dx, IDC_ED_ORGANIZATION, m_strOrganization);
     DDV_MaxChars(dx, m_strOrganization, 50);
-    ExchangeCombo(dx, IDC_ED_ACTIVITY, m_strActivityCycle);
+    DDX_CBString(dx, IDC_ED_ACTIVITY, m_strActivityCycle);
     DDV_MaxChars(dx, m_strActivityCycle, 50);
-    ExchangeCombo(dx, IDC_ED_DIET, m_strDiet);
+    DDX_CBString(dx, IDC_ED_DIET, m_strDiet);
     DDV_MaxChars(dx, m_strDiet, 50);
-    ExchangeCombo(dx, IDC_ED_INTELLIGENCE, m_strIntelligence);
+    DDX_CBString(dx, IDC_ED_INTELLIGENCE, m_strIntelligence);
     DDV_MaxChars(dx, m_strIntelligence, 50);
-    ExchangeCombo(dx, IDC_ED_ALIGNMENT, m_strAlignment);
+    DDX_CBString(dx, IDC_ED_ALIGNMENT, m_strAlignment);
     DDV_MaxChars(dx, m_strAlignment, 50);
     DDX_Text(dx, IDC_ED_APPEARING_MIN, m_nAppearingMin);
     DDV_MinMaxInt(dx, m_nAppearingMin, 0, 9999);
@@ -378,24 +366,22 @@ void CMonsterEditorDlg::OnOtherPercentFocus() {
     GetDlgItem(IDC_ED_OTHER_PERCENT)->EnableWindow(IsDlgButtonChecked(IDC_ED_OTHER) != 0);
 }
 
-// The small dialogs are owned by the editor: a dialog without an owner
-// would belong to the main window and bring it up over the editor.
 void CMonsterEditorDlg::OnSelectTerrain() {
-    CTerrainDlg dialog(this);
+    CTerrainDlg dialog(nullptr);
     std::copy(std::begin(m_nTerrain), std::end(m_nTerrain), dialog.m_nFlags);
     if (dialog.DoModal() == IDOK)
         std::copy(std::begin(dialog.m_nFlags), std::end(dialog.m_nFlags), m_nTerrain);
 }
 
 void CMonsterEditorDlg::OnSelectTreasure() {
-    CMonsterTreasureDlg dialog(this);
+    CMonsterTreasureDlg dialog(nullptr);
     std::copy(std::begin(m_nTreasure), std::end(m_nTreasure), dialog.m_nCounts);
     if (dialog.DoModal() == IDOK)
         std::copy(std::begin(dialog.m_nCounts), std::end(dialog.m_nCounts), m_nTreasure);
 }
 
 void CMonsterEditorDlg::OnMovement() {
-    CMonsterMovementDlg dialog(this);
+    CMonsterMovementDlg dialog(nullptr);
     dialog.m_strClass = m_strManeuverClass;
     dialog.m_nLand = m_nMoveLand;
     dialog.m_nFly = m_nMoveFly;
@@ -415,23 +401,20 @@ void CMonsterEditorDlg::OnMovement() {
 }
 
 void CMonsterEditorDlg::OnDamageDice() {
-    m_dlgDamage.m_pParentWnd = this;
     m_dlgDamage.DoModal();
 }
 
 void CMonsterEditorDlg::OnSpecialAttacks() {
-    m_dlgAttacks.m_pParentWnd = this;
     m_dlgAttacks.DoModal();
 }
 
 void CMonsterEditorDlg::OnSpecialDefenses() {
-    m_dlgDefenses.m_pParentWnd = this;
     m_dlgDefenses.DoModal();
 }
 
 void CMonsterEditorDlg::OnText(CString& text, const char* caption) {
     text = monsters::TextForDisplay(text);
-    CMonsterTextDlg dialog(text, caption, this);
+    CMonsterTextDlg dialog(text, caption, nullptr);
     if (dialog.DoModal() == IDOK)
         text = dialog.GetText();
 }
@@ -512,7 +495,7 @@ void CMonsterEditorDlg::OnShowPicture() {
     // database mode, or the converted monster could never show its picture.
     const bool bare = m_strBitmap.Find('\\') < 0 && m_strBitmap.Find('/') < 0;
     const CString path = m_bDatabase || bare ? ResolveBitmapPath(m_strBitmap) : m_strBitmap;
-    CPicturePopupDlg popup(path, this);
+    CPicturePopupDlg popup(path, nullptr);
     popup.DoModal();
 }
 

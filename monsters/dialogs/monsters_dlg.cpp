@@ -244,7 +244,7 @@ void CMonstersDlg::BuildTreasureText() {
 }
 
 void CMonstersDlg::OnCustom() {
-    CCustomMonsterListDlg list(this);
+    CCustomMonsterListDlg list(nullptr);
     if (m_bPickTreasure)
         list.m_bPickTreasure = 1;
     list.DoModal();

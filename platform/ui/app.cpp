@@ -440,6 +440,20 @@ CWnd* AfxGetMainWnd() {
     return g_app ? g_app->m_pMainWnd : nullptr;
 }
 
+CWnd* vyx::detail::ModalOwner(CWnd* parent) {
+    if (parent)
+        return parent;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        if (CWnd* running = CWnd::FromWidget(modal))
+            return running;
+    CWnd* main = AfxGetMainWnd();
+    CWnd* active = CWnd::FromWidget(QApplication::activeWindow());
+    for (CWnd* up = active; main && up; up = up->GetParent())
+        if (up == main)
+            return active;
+    return main;
+}
+
 void PostQuitMessage(int exitCode) {
     if (qApp)
         QCoreApplication::exit(exitCode);

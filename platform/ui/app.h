@@ -120,6 +120,14 @@ private:
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
+namespace vyx::detail {
+// The owner of a modal window made with `parent`: the parent when given, else
+// the modal window running now (a dialog opened from another dialog stays
+// above it), else the program's active window when the main window owns it
+// (a dialog opened from a modeless window stays above that window), else the
+// main window.
+CWnd* ModalOwner(CWnd* parent);
+} // namespace vyx::detail
 void PostQuitMessage(int exitCode);
 // The wait cursor while the object lives.
 class CWaitCursor {

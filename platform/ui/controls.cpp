@@ -1186,9 +1186,10 @@ int CComboBox::SetItemData(int index, DWORD_PTR data) {
 
 int CComboBox::FindString(int startAfter, LPCTSTR prefix) const {
     auto* combo = As<QComboBox>(this);
-    if (!combo)
-        return CB_ERR;
     const CString p(prefix ? prefix : "");
+    // Every entry starts with the empty text, yet an empty text names none.
+    if (!combo || p.IsEmpty())
+        return CB_ERR;
     return FindWrapped(
         combo->count(), startAfter, [combo](int i) { return ComboText(combo, i); },
         [&p](const CString& t) { return StartsWithNoCase(t, p); });
@@ -1206,8 +1207,8 @@ int CComboBox::FindStringExact(int startAfter, LPCTSTR text) const {
 
 int CComboBox::SelectString(int startAfter, LPCTSTR prefix) {
     const int index = FindString(startAfter, prefix);
-    if (index != CB_ERR)
-        SetCurSel(index);
+    if (index != CB_ERR || !prefix || !*prefix)
+        SetCurSel(index); // an empty text leaves the box with no entry
     return index;
 }
 

@@ -270,17 +270,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
     return TRUE;
 }
 
-CWnd* vyx::detail::SafeOwner(CWnd* parent) {
-    if (parent)
-        return parent;
-    if (QWidget* modal = QApplication::activeModalWidget())
-        if (CWnd* running = CWnd::FromWidget(modal))
-            return running;
-    return AfxGetMainWnd();
-}
-
 INT_PTR CDialog::DoModal() {
-    CWnd* owner = vyx::detail::SafeOwner(m_pParentWnd);
+    CWnd* owner = vyx::detail::ModalOwner(m_pParentWnd);
     auto alive = AliveToken();
     if (!CreateFromTemplate(owner, true))
         return -1;

@@ -54,10 +54,6 @@ LONG GetDialogBaseUnits();
 } // namespace vyx
 
 namespace vyx::detail {
-// The owner of a modal window made with `parent`: the parent when given,
-// else the modal window running now (so a dialog opened from another
-// dialog stays above it and finds it as its parent), else the main window.
-CWnd* SafeOwner(CWnd* parent);
 // Creates a template's controls on `parent`; the window objects made for them
 // are kept in `owned` (a subclassing object takes a control over later).
 bool CreateTemplateControls(CWnd* parent, const DialogTemplate& dialogTemplate,

@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vyx {
 namespace {
 
@@ -69,12 +71,28 @@ private:
     QString m_plainText;
 };
 
+// The help window's index. Without a current row (the topic shown has no
+// entry) a list would make its first row current on the focus alone; this
+// one waits for the user to choose.
+class TopicIndex : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        if (currentRow() >= 0)
+            return QListWidget::focusInEvent(event);
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
+    }
+};
+
 class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
         setAttribute(Qt::WA_DeleteOnClose);
         auto* splitter = new QSplitter(this);
-        m_index = new QListWidget(splitter);
+        m_index = new TopicIndex(splitter);
         m_text = new QTextBrowser(splitter);
         splitter->setStretchFactor(1, 1);
         auto* layout = new QHBoxLayout(this);
@@ -98,12 +116,25 @@ public:
             m_index->addItem(FromUtf8(entry.keyword));
         m_index->blockSignals(false);
         ShowTopic(topic ? m_file.Find(topic->context) : nullptr, topic ? topic->context : context);
+        MarkInIndex(m_context);
     }
 
     void ShowTopic(const HelpTopic* topic, int context) {
         m_context = context;
         m_topicTitle = topic ? FromUtf8(topic->title) : QString(kMissingHelpTopic);
         m_text->setHtml(TopicHtml(topic));
+    }
+
+    // The index's current row is the topic shown (none when the index lacks
+    // it): a list without a current row takes its first one with the focus,
+    // which would show that row's topic instead of the one asked for.
+    void MarkInIndex(int context) {
+        const auto& entries = m_file.Index();
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [context](const auto& e) { return e.context == context; });
+        const QSignalBlocker quiet(m_index);
+        m_index->setCurrentRow(found == entries.end() ? -1
+                                                      : static_cast<int>(found - entries.begin()));
     }
 
     int Context() const { return m_context; }

@@ -186,7 +186,7 @@ BOOL CPropertySheet::CreateSheetWindow() {
     int width = pages.right + kMargin;
     int buttonsTop = pages.bottom + kMargin;
     int height = buttonsTop + kButtonHeight + kMargin;
-    CWnd* owner = vyx::detail::SafeOwner(m_pParentWnd);
+    CWnd* owner = vyx::detail::ModalOwner(m_pParentWnd);
     if (!CreateEx(0, "#32770", m_strCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0,
                   0, width, height, owner, 0))
         return FALSE;

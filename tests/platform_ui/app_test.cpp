@@ -71,4 +71,38 @@ TEST(Application, PreTranslateMessageSeesInputFirstAndCanConsumeIt) {
     window.DestroyWindow();
 }
 
+TEST(Application, AModalWindowsOwnerIsItsParentTheModalRunningOrTheMainWindowsFamily) {
+    TestApp();
+    CWinApp app("Runeval");
+    CWnd main, owned, ownedByOwned, stranger, parent;
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", style, 0, 0, 200, 200, nullptr, 0));
+    ASSERT_TRUE(owned.CreateEx(0, nullptr, "owned", style, 10, 10, 80, 80, &main, 0));
+    ASSERT_TRUE(ownedByOwned.CreateEx(0, nullptr, "inner", style, 20, 20, 60, 60, &owned, 0));
+    ASSERT_TRUE(stranger.CreateEx(0, nullptr, "stranger", style, 30, 30, 60, 60, nullptr, 0));
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", style, 40, 40, 60, 60, nullptr, 0));
+    app.m_pMainWnd = &main;
+    struct Case {
+        CWnd* active;
+        CWnd* given;
+        CWnd* owner;
+    };
+    const Case cases[] = {
+        {&owned, &parent, &parent},              // the given parent always
+        {&owned, nullptr, &owned},               // a window the main window owns
+        {&ownedByOwned, nullptr, &ownedByOwned}, // owned through another
+        {&stranger, nullptr, &main},             // not of the family
+        {&main, nullptr, &main},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.active->GetWindowText().c_str());
+        QApplication::setActiveWindow(c.active->GetSafeHwnd());
+        ASSERT_EQ(CWnd::GetActiveWindow(), c.active);
+        EXPECT_EQ(vyx::detail::ModalOwner(c.given), c.owner);
+    }
+    app.m_pMainWnd = nullptr;
+    for (CWnd* w : {&parent, &stranger, &ownedByOwned, &owned, &main})
+        w->DestroyWindow();
+}
+
 } // namespace

@@ -211,6 +211,26 @@ TEST_F(ExchangeTest, ComboBoxesAndRadioGroupsShowTheMembersAndReadThemBack) {
     EXPECT_EQ(m_dialog.listIndex, -1);
 }
 
+TEST_F(ExchangeTest, AnEmptyTextSelectsNoEntryAndReadsBackEmpty) {
+    for (const bool exact : {false, true}) {
+        SCOPED_TRACE(exact);
+        m_dialog.exact = exact;
+        m_dialog.entry = "Green";
+        ASSERT_TRUE(m_dialog.UpdateData(FALSE));
+        ASSERT_EQ(Combo(kEntry)->GetCurSel(), 1);
+        m_dialog.entry.Empty();
+        ASSERT_TRUE(m_dialog.UpdateData(FALSE));
+        EXPECT_EQ(Combo(kEntry)->GetCurSel(), CB_ERR);
+        ASSERT_TRUE(m_dialog.UpdateData(TRUE));
+        EXPECT_EQ(m_dialog.entry, "");
+    }
+    // Selecting the empty text directly clears a drop list's selection too.
+    Combo(kList)->SetCurSel(1);
+    EXPECT_EQ(Combo(kList)->SelectString(-1, ""), CB_ERR);
+    EXPECT_EQ(Combo(kList)->GetCurSel(), CB_ERR);
+    EXPECT_EQ(Combo(kList)->FindString(-1, ""), CB_ERR);
+}
+
 TEST_F(ExchangeTest, RealNumbersAreReadWholeAndFinite) {
     struct Case {
         const char* text;

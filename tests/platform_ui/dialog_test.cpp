@@ -226,6 +226,21 @@ TEST_F(DialogTest, EditsTellTheirParentWhenTheyGainAndLoseTheFocus) {
     dialog.DoModal();
 }
 
+TEST_F(DialogTest, AParentlessDialogOpenedFromARunningDialogBelongsToIt) {
+    ExchangeDialog outer;
+    modal.Expect(kDialogId, [this](CDialog& running) {
+        ExchangeDialog inner;
+        modal.Expect(kDialogId, [&running](CDialog& d) {
+            EXPECT_EQ(d.GetParent(), &running);
+            d.EndDialog(IDCANCEL);
+        });
+        inner.DoModal();
+        running.EndDialog(IDCANCEL);
+    });
+    outer.DoModal();
+    EXPECT_TRUE(modal.Problems().empty());
+}
+
 TEST_F(DialogTest, SpinButtonStepsItsBuddyWithinItsRange) {
     ExchangeDialog dialog;
     modal.Expect(kDialogId, [&](CDialog& d) {

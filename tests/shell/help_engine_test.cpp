@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -185,6 +186,29 @@ TEST_F(HelpCallTest, ContentsAndContextOpenTheHelpWindowWithItsIndex) {
 
     ASSERT_TRUE(WinHelp(nullptr, File("SAMPLE.HLP"), HELP_QUIT, 0));
     EXPECT_EQ(vyx::HelpWindowWidget(), nullptr);
+}
+
+TEST_F(HelpCallTest, TheIndexMarksTheTopicShownSoItsFocusKeepsThatTopic) {
+    ScriptedMessageBoxes boxes;
+    struct Case {
+        int context;
+        int row; // the index row marked, -1: none
+    };
+    const Case cases[] = {{20, 1}, {10, 0}, {99, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context);
+        ASSERT_TRUE(WinHelp(nullptr, File("SAMPLE.HLP"), HELP_CONTEXT, c.context));
+        auto* index = vyx::HelpWindowWidget()->findChild<QListWidget*>();
+        ASSERT_NE(index, nullptr);
+        EXPECT_EQ(index->currentRow(), c.row);
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(index, &focus);
+        EXPECT_EQ(vyx::HelpWindowContext(), c.context);
+    }
+    // Choosing a row still shows its topic.
+    vyx::HelpWindowWidget()->findChild<QListWidget*>()->setCurrentRow(1);
+    EXPECT_EQ(vyx::HelpWindowContext(), 20);
+    ASSERT_TRUE(WinHelp(nullptr, File("SAMPLE.HLP"), HELP_QUIT, 0));
 }
 
 } // namespace
