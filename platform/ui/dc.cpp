@@ -4,11 +4,17 @@
 #include "platform/ui/wnd.h"
 #include "platform/ui/wnd_host.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -382,16 +388,30 @@ QFont BaseFont(const LOGFONT& lf) {
 const LOGFONT& FontOf(const CFont* font) {
     return font ? font->m_font : StockFont(SYSTEM_FONT)->m_font;
 }
-} // namespace
 
-QFont CDC::DeviceFont(const CFont* font) const {
-    if (MeasuresExactly())
-        return Measuring(font).font;
-    const LOGFONT& lf = FontOf(font);
+// A font's character height in device pixels at a device's y scale.
+double CharacterHeight(const LOGFONT& lf, double scaleY) {
+    double pixels = std::abs((lf.lfHeight ? lf.lfHeight : -12) * scaleY);
+    if (lf.lfHeight > 0) {
+        QFont probe = BaseFont(lf);
+        probe.setHintingPreference(QFont::PreferNoHinting);
+        probe.setPixelSize(kReferencePixels);
+        const double cell = QFontMetricsF(probe).height();
+        if (cell > 0)
+            pixels = pixels * kReferencePixels / cell;
+    }
+    return std::max(pixels, 0.01);
+}
+
+// A screen's font: whole device pixels, hinted.
+QFont ScreenFont(const LOGFONT& lf, double scaleX, double scaleY) {
     QFont q = BaseFont(lf);
-    int pixels = LogicalToDeviceHeight(lf.lfHeight);
+    auto devicePixels = [scaleY](int height) {
+        return static_cast<int>(std::lround(std::abs(height * scaleY)));
+    };
+    int pixels = devicePixels(lf.lfHeight);
     if (pixels == 0)
-        pixels = LogicalToDeviceHeight(-12);
+        pixels = devicePixels(-12);
     if (lf.lfHeight > 0) {
         // A cell height: the character height is the cell less the internal leading.
         QFont probe = q;
@@ -404,7 +424,7 @@ QFont CDC::DeviceFont(const CFont* font) const {
     if (lf.lfWidth > 0) {
         QFont probe = q;
         const double average = QFontMetricsF(probe).averageCharWidth();
-        const double wanted = std::abs(lf.lfWidth * ScaleX());
+        const double wanted = std::abs(lf.lfWidth * scaleX);
         if (average > 0)
             q.setStretch(
                 std::clamp(static_cast<int>(std::lround(100 * wanted / average)), 1, 4000));
@@ -412,34 +432,137 @@ QFont CDC::DeviceFont(const CFont* font) const {
     return q;
 }
 
-double CDC::DeviceCharacterHeight(const LOGFONT& lf) const {
-    double pixels = std::abs((lf.lfHeight ? lf.lfHeight : -12) * ScaleY());
-    if (lf.lfHeight > 0) {
-        QFont probe = BaseFont(lf);
-        probe.setHintingPreference(QFont::PreferNoHinting);
-        probe.setPixelSize(kReferencePixels);
-        const double cell = QFontMetricsF(probe).height();
-        if (cell > 0)
-            pixels = pixels * kReferencePixels / cell;
+// A font of printers, previews and recording devices: the reference size,
+// unhinted; its metrics times `scale` are device pixels.
+QFont ExactFont(const LOGFONT& lf, double scaleX, double scale) {
+    QFont font = BaseFont(lf);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(kReferencePixels);
+    if (lf.lfWidth > 0) {
+        const double average = QFontMetricsF(font).averageCharWidth() * scale;
+        const double wanted = std::abs(lf.lfWidth * scaleX);
+        if (average > 0)
+            font.setStretch(
+                std::clamp(static_cast<int>(std::lround(100 * wanted / average)), 1, 4000));
     }
-    return std::max(pixels, 0.01);
+    return font;
+}
+
+// What the text calls need of a font on a device: the toolkit font, its
+// scale to device pixels, its metrics and the advances of texts already
+// measured. Making a font and its metrics costs far more than a text call,
+// so each is made once for a font's attributes and the device's scale.
+class KeptFont {
+public:
+    KeptFont(const QFont& toolkitFont, double deviceScale)
+        : font(toolkitFont), scale(deviceScale), metrics(font) {}
+    const QFont font;
+    const double scale;
+    const QFontMetricsF metrics;
+
+    // The advance of a text in the font's own units.
+    double Advance(const CString& text) const {
+        const auto known = m_advances.find(std::string_view(text.str()));
+        if (known != m_advances.end())
+            return known->second;
+        if (m_advances.size() >= kMaxAdvances)
+            m_advances.clear();
+        const double advance = metrics.horizontalAdvance(QStringFromCp1252(text));
+        m_advances.emplace(text.str(), advance);
+        return advance;
+    }
+
+private:
+    static constexpr std::size_t kMaxAdvances = 8192;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>()(text);
+        }
+    };
+    mutable std::unordered_map<std::string, double, TextHash, std::equal_to<>> m_advances;
+};
+
+// Everything a device's font is made from.
+struct FontKey {
+    std::array<char, LF_FACESIZE> face{};
+    LONG height = 0;
+    LONG width = 0;
+    LONG weight = 0;
+    BYTE italic = 0;
+    BYTE underline = 0;
+    BYTE strikeOut = 0;
+    BYTE pitchAndFamily = 0;
+    bool exact = false;
+    double scaleX = 1;
+    double scaleY = 1;
+    bool operator==(const FontKey&) const = default;
+};
+
+struct FontKeyHash {
+    std::size_t operator()(const FontKey& k) const {
+        std::size_t h = std::hash<std::string_view>()(
+            std::string_view(k.face.data(), strnlen(k.face.data(), k.face.size())));
+        const int flags =
+            k.italic | k.underline << 1 | k.strikeOut << 2 | k.exact << 3 | k.pitchAndFamily << 4;
+        for (const double part :
+             {static_cast<double>(k.height), static_cast<double>(k.width),
+              static_cast<double>(k.weight), static_cast<double>(flags), k.scaleX, k.scaleY})
+            h = h * 1000003U ^ std::hash<double>()(part);
+        return h;
+    }
+};
+
+// The kept font of a framework font on a device of these scales.
+const KeptFont& Kept(const LOGFONT& lf, bool exact, double scaleX, double scaleY) {
+    // Kept while the toolkit runs (its fonts must not outlive it); only the
+    // interface thread draws.
+    using Fonts = std::unordered_map<FontKey, KeptFont, FontKeyHash>;
+    static Fonts* fonts = nullptr;
+    if (!fonts) {
+        fonts = new Fonts;
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] {
+                delete fonts;
+                fonts = nullptr;
+            });
+    }
+    FontKey key;
+    std::copy(std::begin(lf.lfFaceName), std::end(lf.lfFaceName), key.face.begin());
+    key.height = lf.lfHeight;
+    key.width = lf.lfWidth;
+    key.weight = lf.lfWeight;
+    key.italic = lf.lfItalic;
+    key.underline = lf.lfUnderline;
+    key.strikeOut = lf.lfStrikeOut;
+    key.pitchAndFamily = lf.lfPitchAndFamily;
+    key.exact = exact;
+    key.scaleX = scaleX;
+    key.scaleY = scaleY;
+    const auto known = fonts->find(key);
+    if (known != fonts->end())
+        return known->second;
+    constexpr std::size_t kMaxFonts = 256;
+    if (fonts->size() >= kMaxFonts)
+        fonts->clear();
+    if (!exact)
+        return fonts->try_emplace(key, ScreenFont(lf, scaleX, scaleY), 1.0).first->second;
+    const double scale = CharacterHeight(lf, scaleY) / kReferencePixels;
+    return fonts->try_emplace(key, ExactFont(lf, scaleX, scale), scale).first->second;
+}
+} // namespace
+
+QFont CDC::DeviceFont(const CFont* font) const {
+    return Measuring(font).font;
+}
+
+double CDC::DeviceCharacterHeight(const LOGFONT& lf) const {
+    return CharacterHeight(lf, ScaleY());
 }
 
 CDC::MeasuringFont CDC::Measuring(const CFont* font) const {
-    if (!MeasuresExactly())
-        return {DeviceFont(font), 1.0};
-    const LOGFONT& lf = FontOf(font);
-    MeasuringFont m{BaseFont(lf), DeviceCharacterHeight(lf) / kReferencePixels};
-    m.font.setHintingPreference(QFont::PreferNoHinting);
-    m.font.setPixelSize(kReferencePixels);
-    if (lf.lfWidth > 0) {
-        const double average = QFontMetricsF(m.font).averageCharWidth() * m.scale;
-        const double wanted = std::abs(lf.lfWidth * ScaleX());
-        if (average > 0)
-            m.font.setStretch(
-                std::clamp(static_cast<int>(std::lround(100 * wanted / average)), 1, 4000));
-    }
-    return m;
+    const KeptFont& kept = Kept(FontOf(font), MeasuresExactly(), ScaleX(), ScaleY());
+    return {kept.font, kept.scale};
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& text) {
@@ -448,13 +571,12 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     const CString value(text, count);
-    const QString q = QStringFromCp1252(value);
-    const MeasuringFont m = CurrentMeasuring();
-    const QFontMetricsF metrics(m.font);
+    const KeptFont& m = Kept(FontOf(m_state.font), MeasuresExactly(), ScaleX(), ScaleY());
+    const QFontMetricsF& metrics = m.metrics;
     if (m_state.textAlign & TA_UPDATECP)
         x = m_state.position.x, y = m_state.position.y;
     const QPointF origin = ToDevice(x, y);
-    const double width = metrics.horizontalAdvance(q) * m.scale;
+    const double width = m.Advance(value) * m.scale;
     const double ascent = metrics.ascent() * m.scale;
     const double height = metrics.height() * m.scale;
     double left = origin.x();
@@ -505,7 +627,7 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     p->setFont(m.font);
     p->drawText(QPointF((left - origin.x()) / m.scale, (top - origin.y()) / m.scale) +
                     QPointF(0, metrics.ascent()),
-                q);
+                QStringFromCp1252(value));
     p->restore();
     return TRUE;
 }
@@ -514,8 +636,8 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
     QString q = QStringFromCp1252(text);
     if (!(format & DT_NOPREFIX))
         q = StripMnemonic(q);
-    const MeasuringFont m = CurrentMeasuring();
-    const QFontMetricsF metrics(m.font);
+    const KeptFont& m = Kept(FontOf(m_state.font), MeasuresExactly(), ScaleX(), ScaleY());
+    const QFontMetricsF& metrics = m.metrics;
     CRect device = ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
     int flags = 0;
     flags |= (format & DT_CENTER)  ? Qt::AlignHCenter
@@ -586,9 +708,9 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
 }
 
 CSize CDC::GetTextExtent(const CString& text) const {
-    const MeasuringFont m = CurrentMeasuring();
-    const QFontMetricsF metrics(m.font);
-    const double width = metrics.horizontalAdvance(QStringFromCp1252(text)) * m.scale;
+    const KeptFont& m = Kept(FontOf(m_state.font), MeasuresExactly(), ScaleX(), ScaleY());
+    const QFontMetricsF& metrics = m.metrics;
+    const double width = m.Advance(text) * m.scale;
     return CSize(static_cast<int>(std::lround(width / std::abs(ScaleX()))),
                  static_cast<int>(std::lround(metrics.height() * m.scale / std::abs(ScaleY()))));
 }
@@ -598,8 +720,8 @@ CSize CDC::GetTextExtent(LPCTSTR text, int count) const {
 }
 
 BOOL CDC::GetTextMetrics(LPTEXTMETRIC tm) const {
-    const MeasuringFont m = CurrentMeasuring();
-    const QFontMetricsF metrics(m.font);
+    const KeptFont& m = Kept(FontOf(m_state.font), MeasuresExactly(), ScaleX(), ScaleY());
+    const QFontMetricsF& metrics = m.metrics;
     const double sy = std::abs(ScaleY()) / m.scale, sx = std::abs(ScaleX()) / m.scale;
     auto ly = [sy](double v) { return static_cast<LONG>(std::lround(v / sy)); };
     auto lx = [sx](double v) { return static_cast<LONG>(std::lround(v / sx)); };
