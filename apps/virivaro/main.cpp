@@ -10,128 +10,10 @@
 // book comes first. Choosing one shows it beside the list. The window opens
 // maximised, as Runeval asks.
 
-#include "apps/virivaro/rtf_reader.h"
-#include "platform/core/paths.h"
-#include "platform/core/profile.h"
+#include "apps/virivaro/reader_window.h"
 #include "platform/ui/snapshot.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QSplitter>
-#include <QTextBrowser>
-#include <QVBoxLayout>
-#include <QWidget>
-
-#include <set>
-
-namespace {
-
-struct Listed {
-    QString title;
-    CString path;
-};
-
-CString WithoutTrailingSeparator(CString folder) {
-    while (!folder.IsEmpty() && (folder.Right(1) == "\\" || folder.Right(1) == "/"))
-        folder = folder.Left(folder.GetLength() - 1);
-    return folder;
-}
-
-QByteArray ReadFile(const CString& path) {
-    QFile file(QString::fromStdString(vyx::NativePath(path).string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-std::vector<Listed> InstalledBooks() {
-    CProfile profile("Runeval");
-    std::vector<Listed> books;
-    std::set<QString> seen;
-    for (const char* entry : {"Install", "CDROM"}) {
-        const CString folder =
-            WithoutTrailingSeparator(profile.GetProfileString("Directories", entry, "")) + "\\Books";
-        if (folder == "\\Books" || !vyx::FolderExists(folder))
-            continue;
-        for (const CString& name : vyx::ListFiles(folder, "*.rtf")) {
-            const QString key = QString::fromStdString(name.str()).toLower();
-            if (!seen.insert(key).second)
-                continue; // the installed folder's copy is listed already
-            const CString path = folder + "\\" + name;
-            QString title = virivaro::RtfTitle(ReadFile(path));
-            if (title.isEmpty())
-                title = QString::fromStdString(name.str());
-            books.push_back({title, path});
-        }
-    }
-    return books;
-}
-
-class ReaderWindow : public QWidget {
-public:
-    ReaderWindow() {
-        setWindowTitle("Virivaro");
-        auto* layout = new QHBoxLayout(this);
-        auto* splitter = new QSplitter(this);
-        layout->addWidget(splitter);
-        auto* side = new QWidget(splitter);
-        auto* sideLayout = new QVBoxLayout(side);
-        sideLayout->setContentsMargins(0, 0, 0, 0);
-        sideLayout->addWidget(new QLabel("Books On-Line", side));
-        m_list = new QListWidget(side);
-        sideLayout->addWidget(m_list);
-        m_text = new QTextBrowser(splitter);
-        m_text->setOpenExternalLinks(false);
-        splitter->addWidget(side);
-        splitter->addWidget(m_text);
-        splitter->setStretchFactor(1, 4);
-        QObject::connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row >= 0 && row < static_cast<int>(m_books.size()))
-                Show(m_books[static_cast<std::size_t>(row)].path);
-        });
-    }
-
-    void List(std::vector<Listed> books) {
-        m_books = std::move(books);
-        m_list->clear();
-        for (const Listed& book : m_books)
-            m_list->addItem(book.title);
-        if (m_books.empty())
-            m_text->setPlainText("No books on-line were found. Runeval's installed folder and CD "
-                                 "folder keep them in their Books folders.");
-    }
-
-    // Shows a book; false when it cannot be read.
-    bool Show(const CString& path) {
-        const QByteArray text = ReadFile(path);
-        virivaro::RtfBook book;
-        if (text.isEmpty() || !virivaro::ReadRtf(text, *m_text->document(), &book)) {
-            m_text->setPlainText(QString("The book %1 cannot be read.")
-                                     .arg(QString::fromStdString(path.str())));
-            return false;
-        }
-        setWindowTitle(book.title.isEmpty() ? QString("Virivaro")
-                                            : QString("Virivaro - %1").arg(book.title));
-        m_text->moveCursor(QTextCursor::Start);
-        for (std::size_t i = 0; i < m_books.size(); ++i)
-            if (m_books[i].path.CompareNoCase(path.c_str()) == 0 &&
-                m_list->currentRow() != static_cast<int>(i)) {
-                const QSignalBlocker block(m_list);
-                m_list->setCurrentRow(static_cast<int>(i));
-            }
-        return true;
-    }
-
-private:
-    QListWidget* m_list = nullptr;
-    QTextBrowser* m_text = nullptr;
-    std::vector<Listed> m_books;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -141,13 +23,11 @@ int main(int argc, char** argv) {
         if (argument == "/1" && i + 1 < argc)
             file = argv[++i];
     }
-    ReaderWindow window;
+    virivaro::ReaderWindow window;
     window.resize(900, 640);
-    window.List(InstalledBooks());
+    window.List(virivaro::InstalledBooks());
     if (!file.IsEmpty())
         window.Show(file);
-    else if (!window.isHidden())
-        window.setWindowTitle("Virivaro");
     window.showMaximized();
     // Pictures of the window when the snap tool asks for them.
     vyx::ScheduleSnapshotFromEnvironment();

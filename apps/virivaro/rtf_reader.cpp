@@ -14,10 +14,10 @@ namespace virivaro {
 namespace {
 
 // Windows-1252's characters 0x80 to 0x9F; the rest of the code page is Latin-1.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+const char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                  0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 QChar FromCp1252(unsigned char c) {
     if (c >= 0x80 && c < 0xA0)
@@ -157,8 +157,8 @@ private:
             state.fontTable = true;
             state.skip = true;
         } else if (word == "colortbl" || word == "stylesheet" || word == "pict" ||
-                   word == "header" || word == "footer" || word == "author" ||
-                   word == "operator" || word == "comment") {
+                   word == "header" || word == "footer" || word == "author" || word == "operator" ||
+                   word == "comment") {
             state.skip = true;
         } else if (word == "info") {
             state.skip = true;

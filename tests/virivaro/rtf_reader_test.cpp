@@ -4,19 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "virivaro_app.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "virivaro_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    return *app;
-}
 
 const char* kBook = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
                     "{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}\n"

@@ -1,0 +1,131 @@
+#include "apps/virivaro/reader_window.h"
+
+#include "apps/virivaro/rtf_reader.h"
+#include "platform/core/paths.h"
+#include "platform/core/profile.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace virivaro {
+namespace {
+
+CString WithoutTrailingSeparator(CString folder) {
+    while (!folder.IsEmpty() && (folder.Right(1) == "\\" || folder.Right(1) == "/"))
+        folder = folder.Left(folder.GetLength() - 1);
+    return folder;
+}
+
+QByteArray ReadFile(const CString& path) {
+    QFile file(QString::fromStdString(vyx::NativePath(path).string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// One spelling of a path, whatever its separators and letter case.
+std::filesystem::path Canonical(const CString& path) {
+    return vyx::NativePath(path).lexically_normal();
+}
+
+} // namespace
+
+std::vector<ListedBook> InstalledBooks() {
+    CProfile profile("Runeval");
+    std::vector<ListedBook> books;
+    std::set<QString> seen;
+    for (const char* entry : {"Install", "CDROM"}) {
+        const CString folder =
+            WithoutTrailingSeparator(profile.GetProfileString("Directories", entry, "")) +
+            "\\Books";
+        if (folder == "\\Books" || !vyx::FolderExists(folder))
+            continue;
+        for (const CString& name : vyx::ListFiles(folder, "*.rtf")) {
+            const QString key = QString::fromStdString(name.str()).toLower();
+            if (!seen.insert(key).second)
+                continue; // the installed folder's copy is listed already
+            const CString path = folder + "\\" + name;
+            QString title = RtfTitle(ReadFile(path));
+            if (title.isEmpty())
+                title = QString::fromStdString(name.str());
+            books.push_back({title, path});
+        }
+    }
+    return books;
+}
+
+ReaderWindow::ReaderWindow() {
+    setWindowTitle("Virivaro");
+    auto* layout = new QHBoxLayout(this);
+    auto* splitter = new QSplitter(this);
+    layout->addWidget(splitter);
+    auto* side = new QWidget(splitter);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(new QLabel("Books On-Line", side));
+    m_list = new QListWidget(side);
+    sideLayout->addWidget(m_list);
+    m_text = new QTextBrowser(splitter);
+    m_text->setOpenExternalLinks(false);
+    splitter->addWidget(side);
+    splitter->addWidget(m_text);
+    splitter->setStretchFactor(1, 4);
+    QObject::connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(m_books.size()))
+            Show(m_books[static_cast<std::size_t>(row)].path);
+    });
+}
+
+void ReaderWindow::List(std::vector<ListedBook> books) {
+    m_books = std::move(books);
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    for (const ListedBook& book : m_books)
+        m_list->addItem(book.title);
+    if (m_books.empty())
+        m_text->setPlainText("No books on-line were found. Runeval's installed folder and CD "
+                             "folder keep them in their Books folders.");
+}
+
+int ReaderWindow::RowOf(const CString& path) const {
+    const std::filesystem::path wanted = Canonical(path);
+    for (std::size_t i = 0; i < m_books.size(); ++i)
+        if (Canonical(m_books[i].path) == wanted)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool ReaderWindow::Show(const CString& path) {
+    const QByteArray text = ReadFile(path);
+    RtfBook book;
+    if (text.isEmpty() || !ReadRtf(text, *m_text->document(), &book)) {
+        m_text->setPlainText(
+            QString("The book %1 cannot be read.").arg(QString::fromStdString(path.str())));
+        return false;
+    }
+    setWindowTitle(book.title.isEmpty() ? QString("Virivaro")
+                                        : QString("Virivaro - %1").arg(book.title));
+    m_text->moveCursor(QTextCursor::Start);
+    // A list without a current row takes its first row when it gains the
+    // focus, which would replace the book asked for by another.
+    int row = RowOf(path);
+    const QSignalBlocker block(m_list);
+    if (row < 0) {
+        m_books.push_back(
+            {book.title.isEmpty() ? QString::fromStdString(path.str()) : book.title, path});
+        m_list->addItem(m_books.back().title);
+        row = static_cast<int>(m_books.size()) - 1;
+    }
+    m_list->setCurrentRow(row);
+    return true;
+}
+
+} // namespace virivaro
