@@ -276,6 +276,17 @@ void CVYXP1View::OnSysKeyDown(UINT key, UINT repeat, UINT flags) {
     CFormView::OnSysKeyDown(key, repeat, flags);
 }
 
+// The Alt keys are the screen's, also while a gem that was clicked holds
+// the focus: the gem would take the key and do nothing with it.
+BOOL CVYXP1View::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_SYSKEYDOWN && msg->hwnd != this && IsChild(msg->hwnd)) {
+        const auto bits = static_cast<DWORD>(msg->lParam);
+        OnSysKeyDown(static_cast<UINT>(msg->wParam), LOWORD(bits), HIWORD(bits));
+        return TRUE;
+    }
+    return CFormView::PreTranslateMessage(msg);
+}
+
 LRESULT CVYXP1View::OnDisplayChange(WPARAM, LPARAM size) {
     const int width = LOWORD(static_cast<DWORD>(size));
     const int height = HIWORD(static_cast<DWORD>(size));

@@ -45,6 +45,7 @@ public:
     void OnDraw(CDC* dc) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnSysKeyDown(UINT key, UINT repeat, UINT flags) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT OnDisplayChange(WPARAM bitsPerPixel, LPARAM size);
     BOOL OnQueryNewPalette() override;
     void OnPaletteChanged(CWnd* focusWindow) override;

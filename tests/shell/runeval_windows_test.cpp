@@ -351,7 +351,9 @@ TEST_F(RunevalTest, AltKeysRunTheirCommandsUnlessTheMainScreenNarrates) {
     vyx::test::PressKey(view, 'G', true);
     vyx::test::PressKey(view, 'A', true); // treasure bundles have no key
     vyx::test::PressKey(view, 'B', true);
-    EXPECT_EQ(view->tools, (std::vector<UINT>{IDC_GENERATE_NEW_CHARACTER, IDC_TABLE_ROLLS}));
+    vyx::test::PressKey(view->GetGem(0), 'O', true); // a clicked gem holds the focus
+    EXPECT_EQ(view->tools, (std::vector<UINT>{IDC_GENERATE_NEW_CHARACTER, IDC_TABLE_ROLLS,
+                                              IDC_MONSTER_GENERATOR}));
 
     view->tools.clear();
     view->Narration().Narration().Player().m_bNarrating = TRUE;
