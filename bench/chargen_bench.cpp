@@ -2,8 +2,10 @@
 // the name page and back: the name page rolls its defaults and redraws its
 // 35 displays, the combination page re-evaluates its 68 buttons. Through the
 // shops over the sample catalogue: each shop stores its purchases into the
-// record, the next loads them, its catalogue category and its lists. Goal:
-// at most 16 ms a move.
+// record, the next loads them, its catalogue category and its lists. From
+// the combination page on to the proficiency page and back: the proficiency
+// page draws a fresh suggestion of all its lists each time it is entered.
+// Goal: at most 16 ms a move.
 
 #include "bench/bench_folders.h"
 #include "bench/bench_support.h"
@@ -13,6 +15,7 @@
 #include "chargen/equipment_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
+#include "chargen/proficiency_page.h"
 #include "chargen/weapon_page.h"
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
@@ -28,7 +31,10 @@ void EnsureApplication() {
     bench::StartOffscreen();
 }
 
-void BM_CombinationToNameAndBack(benchmark::State& state) {
+// From the combination page (rolled scores, the first combination picked)
+// `forward` times Next and as often Back, with the proficiency page in its
+// slot when given.
+void CombinationOnAndBack(benchmark::State& state, int forward, CPPChar3* proficiencies) {
     EnsureApplication();
     auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
     auto runner = std::make_shared<bench::Runner>();
@@ -43,24 +49,39 @@ void BM_CombinationToNameAndBack(benchmark::State& state) {
     sheet.SetSlot(0, &methods);
     sheet.SetSlot(1, &combinations);
     sheet.SetSlot(8, &namePage);
+    sheet.SetSlot(9, proficiencies);
     sheet.AddSlottedPages();
     runner->action = [&](CDialog&) {
         sheet.OnNext();
-        combinations.SetRolledScores({14, 14, 14, 14, 14, 14});
+        combinations.SetRolledScores({16, 14, 14, 14, 14, 14});
         combinations.ComputeAllowedCombos();
         for (auto _ : state) {
             combinations.PickCombination(0);
-            sheet.OnNext();
-            sheet.OnBack();
+            for (int i = 0; i < forward; ++i)
+                sheet.OnNext();
+            for (int i = 0; i < forward; ++i)
+                sheet.OnBack();
         }
-        state.SetItemsProcessed(state.iterations() * 2);
+        state.SetItemsProcessed(state.iterations() * 2 * forward);
         sheet.OnCancelButton();
     };
     sheet.DoModal();
     vyx::SetModalRunner(previousRunner);
     vyx::SetMessageBoxes(previousBoxes);
 }
+
+void BM_CombinationToNameAndBack(benchmark::State& state) {
+    CombinationOnAndBack(state, 1, nullptr);
+}
 BENCHMARK(BM_CombinationToNameAndBack)->Unit(benchmark::kMillisecond);
+
+// Through the name page to the proficiency page, which starts afresh after
+// the combination page; and back.
+void BM_NameToProficienciesAndBack(benchmark::State& state) {
+    CPPChar3 proficiencies;
+    CombinationOnAndBack(state, 2, &proficiencies);
+}
+BENCHMARK(BM_NameToProficienciesAndBack)->Unit(benchmark::kMillisecond);
 
 // The sample CD's pictures and catalogue.
 class SampleServices : public CProgramServices {

@@ -7,6 +7,7 @@
 #include "chargen/equipment_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
+#include "chargen/proficiency_page.h"
 #include "chargen/rules/movement_table.h"
 #include "chargen/rules/page_layouts.h"
 #include "chargen/rules/thief_skills.h"
@@ -103,6 +104,10 @@ CPPChar2* CPSheet::NamePage() const {
     return dynamic_cast<CPPChar2*>(PageAt(kPageName));
 }
 
+CPPChar3* CPSheet::ProficiencyPage() const {
+    return dynamic_cast<CPPChar3*>(PageAt(kPageProficiencies));
+}
+
 CPPArmor* CPSheet::ArmorPage() const {
     return dynamic_cast<CPPArmor*>(PageAt(kPageArmor));
 }
@@ -141,6 +146,15 @@ NavFacts CPSheet::CollectFacts() {
     }
     facts.rogue = flags.rogue != 0;
     facts.wizard = flags.wizard != 0;
+    // The proficiency page's own groups once it has them; without the page
+    // the name page's stand in.
+    facts.proficiencyWizard = facts.wizard;
+    facts.proficiencyRogue = facts.rogue;
+    if (CPPChar3* proficiencies = ProficiencyPage()) {
+        facts.proficiencyWizard = proficiencies->m_bWizard != 0;
+        facts.proficiencyRogue = proficiencies->m_bRogue != 0;
+        facts.proficiencySlotsLeft = m_nCurPage == kPageProficiencies && proficiencies->SlotsLeft();
+    }
     return facts;
 }
 
@@ -183,9 +197,33 @@ void CPSheet::RunCopy(CopyOp op, int sourcePage) {
         }
         break;
     }
+    case CopyOp::kNameToProficiencies: {
+        CPPChar2* from = NamePage();
+        CPPChar3* to = ProficiencyPage();
+        if (!from || !to)
+            break;
+        to->m_abilities = {
+            from->GetStrength(),           from->GetDexterity(), from->GetConstitution(),
+            from->GetIntelligence(),       from->GetWisdom(),    from->GetCharisma(),
+            from->GetExceptionalStrength()};
+        to->m_nRace = from->m_nRace;
+        to->m_nClassCount = from->GetClassCount();
+        to->m_classCodes = from->m_classes;
+        break;
+    }
+    case CopyOp::kCollectWeaponProficiencies:
+        CollectWeaponProficiencies();
+        break;
     default:
         RunShopCopy(op);
         break;
+    }
+}
+
+void CPSheet::CollectWeaponProficiencies() {
+    if (CPPChar3* proficiencies = ProficiencyPage()) {
+        m_weaponProficiencies = *proficiencies->GetWeaponProficiencyList();
+        m_weaponSpecializations = *proficiencies->GetSpecializationList();
     }
 }
 
@@ -290,6 +328,10 @@ void CPSheet::RunCall(PageCall call, int page) {
         break;
     case PageCall::kClearRecord:
         CharacterHost().GetCharRecord().Clear();
+        break;
+    case PageCall::kInitProficiencies:
+        if (CPPChar3* proficiencies = ProficiencyPage())
+            proficiencies->InitProficiencies();
         break;
     case PageCall::kSetArmorMoney:
         if (CPPArmor* armor = ArmorPage(); armor && NamePage())
@@ -467,9 +509,7 @@ void CPSheet::GatherCharacter() {
     record.SetReadiedItemLines(none);
     record.SetReadiedItemNames(none);
     record.SetReadiedWeaponMode(-1);
-    record.SetWeaponProficiencies(none);
-    record.SetNonweaponProficiencies(none);
-    record.SetSkillSystem("");
+    GatherProficiencies(record);
 
     // Empty-handed: no weapon readied, the THAC0s of the name page.
     const int melee = std::clamp(name->GetMeleeThac0(), 1, 20);
@@ -486,6 +526,42 @@ void CPSheet::GatherCharacter() {
     record.SetSecondMissileThac0(missile);
     record.SetOffhandValueA(0);
     record.SetOffhandValueC(0);
+}
+
+namespace {
+
+void SetList(CCharRecord& record, void (CCharRecord::*set)(const CStringArray&),
+             const std::vector<CString>& list) {
+    CStringArray array;
+    for (const CString& text : list)
+        array.Add(text);
+    (record.*set)(array);
+}
+
+} // namespace
+
+void CPSheet::GatherProficiencies(CCharRecord& record) {
+    CPPChar3* proficiencies = ProficiencyPage();
+    if (!proficiencies) {
+        record.SetWeaponProficiencies(CStringArray());
+        record.SetNonweaponProficiencies(CStringArray());
+        record.SetSkillSystem(m_strSkillSystem);
+        return;
+    }
+    CollectWeaponProficiencies();
+    SetList(record, &CCharRecord::SetWeaponProficiencies, m_weaponProficiencies);
+    if (proficiencies->m_classFlags[kFighter])
+        SetList(record, &CCharRecord::SetWeaponSpecializations, m_weaponSpecializations);
+    proficiencies->BuildNonweaponList();
+    record.SetNonweaponProficiencies(*proficiencies->GetNonweaponList());
+    if (proficiencies->m_nMode == 0) {
+        m_strSkillSystem = "Nonweapon";
+    } else {
+        m_strSkillSystem = "Secondary";
+        proficiencies->BuildSecondaryList();
+        record.SetSecondarySkills(*proficiencies->GetSecondaryList());
+    }
+    record.SetSkillSystem(m_strSkillSystem);
 }
 
 bool CPSheet::SaveToLibrary(const CString& typedName) {
@@ -525,6 +601,10 @@ void CPSheet::OnFinish() {
         name->StoreToRecord();
     if (auto* shop = dynamic_cast<CShopPage*>(PageAt(m_nCurPage)))
         shop->StoreToRecord();
+    // The proficiency page as the last page hands over its weapons here.
+    if (m_nCurPage == kPageProficiencies)
+        if (CPPChar3* proficiencies = ProficiencyPage())
+            proficiencies->CollectWeaponLists();
     bool saved = false;
     {
         CWaitCursor wait;

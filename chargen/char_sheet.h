@@ -23,6 +23,7 @@ inline constexpr UINT IDC_SHEET_CANCEL = 720;
 class CPPOne;
 class CPPChar1;
 class CPPChar2;
+class CPPChar3;
 class CPPComp;
 class CPPArmor;
 class CPPWeapon;
@@ -44,6 +45,7 @@ public:
     CPPOne* MethodPage() const;
     CPPChar1* CombinationPage() const;
     CPPChar2* NamePage() const;
+    CPPChar3* ProficiencyPage() const;
     CPPComp* CompPage() const;
     CPPArmor* ArmorPage() const;
     CPPWeapon* WeaponPage() const;
@@ -64,6 +66,8 @@ public:
     void OnCancelButton();
     // Writes the pages into the character record.
     void GatherCharacter();
+    // The proficiency page's weapon proficiencies and specializations.
+    void CollectWeaponProficiencies();
 
     // Enter does nothing; Escape and the close box act as Cancel.
     void OnOK() override {}
@@ -74,6 +78,9 @@ public:
     // The weapons the character is proficient in, in the proficiency page's
     // order; the weapon shop buys its first weapons from them.
     std::vector<CString> m_proficientWeapons;
+    std::vector<CString> m_weaponProficiencies, m_weaponSpecializations;
+    // "Nonweapon" or "Secondary" once Finish has seen the proficiency page.
+    CString m_strSkillSystem;
 
 private:
     chargen::NavFacts CollectFacts();
@@ -82,6 +89,8 @@ private:
     void RunCopy(chargen::CopyOp op, int sourcePage);
     // The copies into and between the three shops.
     void RunShopCopy(chargen::CopyOp op);
+    // The proficiency page's lists and skill system into the record.
+    void GatherProficiencies(CCharRecord& record);
     void RunCall(chargen::PageCall call, int page);
     void Activate(int page, int backLink);
     // Saves the gathered record as a new library entry; false when it was not saved.

@@ -12,6 +12,7 @@
 #include "chargen/method6_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
+#include "chargen/proficiency_page.h"
 #include "chargen/weapon_page.h"
 
 void RunNewCharacterSheet(CVYXP1Doc& document) {
@@ -26,6 +27,7 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     CPPMeth6 method6;
     CPPComp comp;
     CPPChar2 name;
+    CPPChar3 proficiencies;
     CPPArmor armor;
     CPPWeapon weapons;
     CPPEquip1 equipment;
@@ -35,6 +37,7 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     for (int page = chargen::kPageMethod2; page <= chargen::kPageMethod7; ++page)
         sheet.SetSlot(page, methodPages[page - chargen::kPageMethod2]);
     sheet.SetSlot(chargen::kPageName, &name);
+    sheet.SetSlot(chargen::kPageProficiencies, &proficiencies);
     sheet.SetSlot(chargen::kPageArmor, &armor);
     sheet.SetSlot(chargen::kPageWeapons, &weapons);
     sheet.SetSlot(chargen::kPageEquipment, &equipment);

@@ -340,7 +340,7 @@ NavMove CNewCharNavigator::Back(const NavFacts& facts) {
     case kPageProficiencies:
         if (facts.proficiencyWizard)
             m_bSpellBookPending = 0;
-        else if (facts.rogue)
+        else if (facts.proficiencyRogue)
             m_bThiefSkillsPending = 0;
         else
             m_bArmorMoneyPending = 0;

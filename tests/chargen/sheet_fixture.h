@@ -36,6 +36,17 @@ inline std::vector<int> Faces(std::initializer_list<int> faces) {
     return values;
 }
 
+// The texts of a list box's lines, in order.
+inline std::vector<CString> Lines(const CListBox& list) {
+    std::vector<CString> lines;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString line;
+        list.GetText(i, line);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 class FolderServices : public CProgramServices {
 public:
     CString InstallFolder() const override { return vyx::InstallFolder(); }

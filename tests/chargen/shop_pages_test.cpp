@@ -15,16 +15,6 @@ namespace {
 const std::vector<int> kStrongDice = Faces({6, 6, 6, 4, 4, 4, 4, 4, 4, 3, 3, 4, 5, 5, 5, 6, 6, 6});
 constexpr int kFighter = 0, kMage = 7;
 
-std::vector<CString> Lines(const CListBox& list) {
-    std::vector<CString> lines;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString line;
-        list.GetText(i, line);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // A line of a shop's own purchases.
 CString Purchased(const char* name, int count) {
     CString line;

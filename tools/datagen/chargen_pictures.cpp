@@ -3,7 +3,9 @@
 // "PlayScrn.bmp" with a word beside each of its buttons, and the backgrounds
 // of the method page ("PPOne.BMP"), the combination page ("PPChr1.BMP", the
 // class text of each combination beside its button) and the name page
-// ("Stats1.BMP", and "Stats1a.BMP" with the ranger skills), and those of
+// ("Stats1.BMP", and "Stats1a.BMP" with the ranger skills), the proficiency
+// page's four ("Prof1.BMP" and "Prof2.BMP" by mode, the "a" pictures with
+// the specialization headings), and those of
 // the pages of methods 2 to 7 ("PPChr2.BMP" to "PPChr7.BMP"), and the update
 // sheet's character data page ("Update1.bmp", and "Update.bmp" with the
 // ranger skills). Every label stands where the page's own layout puts its
@@ -11,6 +13,7 @@
 
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
+#include "chargen/rules/proficiency_layout.h"
 #include "chargen/rules/shop_layouts.h"
 #include "chargen/rules/shop_model.h"
 #include "chargen/rules/shop_pictures.h"
@@ -207,6 +210,29 @@ void ButtonName(QPainter& painter, const char* name, int x, int y) {
     Label(painter, name, x - 62, y, x - 4, y + 24, 15);
 }
 
+// The proficiency page: the list headings, slot and language labels and the
+// two modes' names of one of its four backgrounds.
+QImage ProficiencyPage(chargen::proficiency::Background background) {
+    namespace prof = chargen::proficiency;
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const prof::Caption& caption : prof::kCaptions) {
+        if (!prof::Carries(background, caption))
+            continue;
+        const layout::Box& b = caption.box;
+        if (caption.size == 0)
+            Paragraph(painter, caption.text,
+                      QRect(b.left, b.top, b.right - b.left, b.bottom - b.top), 11);
+        else
+            Label(painter, caption.text, b.left, b.top, b.right, b.bottom, caption.size);
+    }
+    // The two halves: weapons on the left, the chosen system on the right.
+    painter.setPen(QPen(QColor(150, 110, 50), 1));
+    painter.drawLine(386, 84, 386, 424);
+    return image;
+}
+
 struct MethodText {
     const char* title;
     const char* explanation;
@@ -331,6 +357,10 @@ void WriteChargenPictures(const datagen::Folders& folders) {
     Write(bitmaps, "PPChr1.BMP", CombinationPage());
     Write(bitmaps, "Stats1.BMP", NamePage(false));
     Write(bitmaps, "Stats1a.BMP", NamePage(true));
+    for (int b = 0; b < 4; ++b) {
+        const auto background = static_cast<chargen::proficiency::Background>(b);
+        Write(bitmaps, chargen::proficiency::kBackgroundNames[b], ProficiencyPage(background));
+    }
     Write(bitmaps, "PPChr2.BMP", Method2Page());
     Write(bitmaps, "PPChr3.BMP", Method3Page());
     Write(bitmaps, "PPChr4.BMP", Method4Page());

@@ -10,6 +10,8 @@
 
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
+#include "chargen/rules/proficiency_layout.h"
+#include "chargen/rules/proficiency_tables.h"
 #include "charupdate/rules/char_data_layout.h"
 #include "kit/help_list_box.h"
 #include "library/custom_spell_dlg.h"
@@ -223,6 +225,11 @@ void WriteHelpFiles(const datagen::Folders& folders) {
     }
     for (int topic : {5004, 1389, 1009})
         Require(programFile, topic, "the method 7 page's region");
+    // The proficiency page opens some regions' topics under other numbers by mode.
+    for (const auto& region : chargen::proficiency::kRegions)
+        for (int mode : {0, 1})
+            if (const int topic = chargen::ProficiencyHelpTopic(region.topic, mode, true))
+                Require(programFile, topic, "the proficiency page's region");
     for (int topic : {1721, 1722, 1723, 1724, 1725, 1726, 1727, 1728, 1729, 3292})
         Require(programFile, topic, "the character library's region");
     for (int topic : {999203, 999213, 999214, 999215, 999216})

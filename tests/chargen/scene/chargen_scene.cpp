@@ -4,9 +4,10 @@
 //   chargen_scene CD_FOLDER OUT_FOLDER
 //
 // It walks method 1 from the method page to the combination page and the
-// name page, shows the pages of methods 2 to 7 with values placed, walks a
-// fighter through the armour, weapon and equipment shops, and shows the
-// manage-multiples dialog for a stack of 12.
+// name page, shows the pages of methods 2 to 7 with values placed, shows a
+// fighter's proficiency page in both of its modes, walks a fighter through
+// the armour, weapon and equipment shops, and shows the manage-multiples
+// dialog for a stack of 12.
 
 #include "chargen/armor_page.h"
 #include "chargen/char_sheet.h"
@@ -21,6 +22,7 @@
 #include "chargen/method6_page.h"
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
+#include "chargen/proficiency_page.h"
 #include "chargen/weapon_page.h"
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
@@ -123,6 +125,36 @@ void SnapShops(SceneRunner& runner) {
     sheet.DoModal();
 }
 
+// A human fighter with Intelligence 13 on the proficiency page: the
+// suggestion in nonweapon proficiencies, then in secondary skills.
+void SnapProficiencies(SceneRunner& runner) {
+    CVYXP1Doc document;
+    CPSheet sheet("Thalondar - Generate New Character", nullptr, 0, document);
+    CPPOne methods;
+    CPPChar1 combinations;
+    CPPChar2 name;
+    CPPChar3 proficiencies;
+    sheet.SetSlot(0, &methods);
+    sheet.SetSlot(1, &combinations);
+    sheet.SetSlot(8, &name);
+    sheet.SetSlot(9, &proficiencies);
+    sheet.AddSlottedPages();
+    runner.action = [&](CDialog&) {
+        sheet.OnNext();
+        combinations.SetRolledScores({17, 12, 14, 13, 10, 10});
+        combinations.ComputeAllowedCombos();
+        combinations.PickCombination(0);
+        sheet.OnNext();
+        vyx::SeedRandom(2024);
+        sheet.OnNext();
+        Snap("chargen-page-9-proficiencies");
+        proficiencies.OnSecondaryMode();
+        Snap("chargen-page-9-secondary-skills");
+        sheet.OnCancelButton();
+    };
+    sheet.DoModal();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -209,6 +241,7 @@ int main(int argc, char** argv) {
     };
     sheet.DoModal();
 
+    SnapProficiencies(*runner);
     SnapShops(*runner);
 
     CManageMultiplesDlg multiples(nullptr);
