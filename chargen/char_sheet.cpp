@@ -241,6 +241,11 @@ void CPSheet::RunShopCopy(CopyOp op) {
     case CopyOp::kToArmorShop:
         if (!name || !armor)
             break;
+        // The weapon shop buys from the weapons the proficiency page lists.
+        if (CPPChar3* proficiencies = ProficiencyPage()) {
+            proficiencies->CollectWeaponLists();
+            m_proficientWeapons = proficiencies->m_proficientWeapons;
+        }
         strengthAndMove(*armor);
         armor->SetClassText(name->GetClassName());
         armor->m_classFlags = {name->Flags().wizard, name->Flags().thief, name->Flags().bard,

@@ -173,7 +173,7 @@ inline constexpr Layout kWeaponLayout = {237,
                                          kWeaponSounds,
                                          {1321, 472, 32, 284, 50, false},
                                          {1351, 8, 360, 392, 62, true},
-                                         {1309, 36, 178, 720, 124, false},
+                                         {1309, 36, 178, 736, 124, false},
                                          {1332, 1333, 1334, 1335, 1352, 1350, 1353},
                                          kWeaponRegions,
                                          kWeaponCaptions};

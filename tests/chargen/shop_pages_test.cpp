@@ -5,6 +5,7 @@
 
 #include "chargen/armor_page.h"
 #include "chargen/equipment_page.h"
+#include "chargen/proficiency_page.h"
 #include "chargen/weapon_page.h"
 #include "sheet_fixture.h"
 
@@ -43,7 +44,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(sample / "Bitmaps"))
             if (std::regex_match(entry.path().filename().string(), numbered))
                 std::filesystem::copy(entry.path(), m_root / "cd" / "Bitmaps");
-        for (const char* name : {"Armor.BMP", "Weapns.BMP", "Equip.BMP"})
+        for (const char* name : {"Armor.BMP", "Weapns.BMP", "Equip.BMP", "Prof1.BMP", "Prof1a.BMP"})
             WritePicture(name, 774, 476);
         // Picture files by name, as the program finds them.
         vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
@@ -53,12 +54,15 @@ protected:
         SheetTest::TearDown();
     }
 
-    void MakeShopSheet() {
+    // With `proficiencies`, the proficiency page in its slot too.
+    void MakeShopSheet(bool proficiencies = false) {
         m_sheet =
             std::make_unique<CPSheet>("Thalondar - Generate New Character", nullptr, 0, m_document);
         m_sheet->SetSlot(chargen::kPageMethod, &m_methods);
         m_sheet->SetSlot(chargen::kPageCombination, &m_combinations);
         m_sheet->SetSlot(chargen::kPageName, &m_name);
+        if (proficiencies)
+            m_sheet->SetSlot(chargen::kPageProficiencies, &m_proficiencies);
         m_sheet->SetSlot(chargen::kPageArmor, &m_armor);
         m_sheet->SetSlot(chargen::kPageWeapons, &m_weapons);
         m_sheet->SetSlot(chargen::kPageEquipment, &m_equipment);
@@ -82,6 +86,7 @@ protected:
         (page.*action)();
     }
 
+    CPPChar3 m_proficiencies;
     CPPArmor m_armor;
     CPPWeapon m_weapons;
     CPPEquip1 m_equipment;
@@ -172,6 +177,44 @@ TEST_F(ShopPagesTest, AFighterShopsThroughTheThreePagesAndFinishSavesWhatItBough
             EXPECT_EQ(weapon->m_nLevel, 0) << "switched off in the weapon shop";
         }
     }
+}
+
+TEST_F(ShopPagesTest, TheWeaponShopBuysTheWeaponsOfTheProficiencyPage) {
+    MakeShopSheet(true);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("You still have slots left for proficiencies.", IDNO);
+    boxes.ExpectContaining("You still have slots left for proficiencies.", IDYES);
+    Run([&](CPSheet& sheet) {
+        WalkToNamePage(sheet, kStrongDice, kFighter);
+        m_name.m_nStartingGold = 200;
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageProficiencies);
+        // The suggestion given back; the long bow and the long sword learned.
+        CListBox& learned = m_proficiencies.m_weapons;
+        while (learned.GetCount() > 0) {
+            learned.SetCurSel(0);
+            m_proficiencies.ReturnWeaponProficiency();
+        }
+        for (const char* weapon : {"Long sword", "Long bow"}) {
+            m_proficiencies.m_weaponChoices.SetCurSel(
+                m_proficiencies.m_weaponChoices.FindStringExact(-1, weapon));
+            m_proficiencies.TakeWeaponChoice();
+        }
+        EXPECT_EQ(m_proficiencies.m_nWeaponSlots, 2);
+        sheet.OnNext();
+        EXPECT_EQ(sheet.m_nCurPage, chargen::kPageProficiencies) << "No keeps the page";
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageArmor);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageWeapons);
+        const std::vector<CString> bought = Lines(m_weapons.m_listPurchased);
+        ASSERT_EQ(bought.size(), 3u);
+        EXPECT_EQ(bought[0], Purchased("Long bow", 1));
+        EXPECT_EQ(bought[1].Left(13), "Flight arrows");
+        EXPECT_EQ(bought[2], Purchased("Long sword", 1));
+        sheet.OnCancelButton();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
 }
 
 TEST_F(ShopPagesTest, BackAndNextKeepPurchasesAndMoneyUntilTheRaceIsChosenAgain) {
