@@ -338,33 +338,44 @@ void CAdvancement::AfterLoad() {
     Recalculate();
 }
 
+std::vector<CString> DualClassesAfter(const ClassFlags& taken) {
+    std::vector<CString> list;
+    if (!taken.warrior) {
+        list.emplace_back("Fighter");
+        if (!taken.druid) {
+            if (!taken.thief)
+                list.emplace_back("Paladin");
+            list.emplace_back("Ranger");
+        }
+    }
+    if (!taken.priest) {
+        list.emplace_back("Cleric");
+        if (!taken.paladin && !taken.ranger && !taken.bard)
+            list.emplace_back("Druid");
+    }
+    if (!taken.rogue && !taken.paladin) {
+        list.emplace_back("Thief");
+        list.emplace_back("Bard");
+    }
+    if (!taken.wizard) {
+        for (int code = kMage; code <= kTransmuter; ++code)
+            list.emplace_back(ClassName(code));
+    }
+    return list;
+}
+
 std::vector<CString> CAdvancement::DualClassCandidates() const {
     std::vector<CString> list;
     const int newest = std::clamp(m_nClassCount, 1, kSlots) - 1;
     const bool qualifies =
         m_nRace == kHuman && m_nClassCount <= 3 && m_levels[static_cast<std::size_t>(newest)] >= 2;
     if (qualifies) {
-        if (!m_bWarrior) {
-            list.emplace_back("Fighter");
-            if (!m_bDruid) {
-                if (!m_bThief)
-                    list.emplace_back("Paladin");
-                list.emplace_back("Ranger");
-            }
-        }
-        if (!m_bPriest) {
-            list.emplace_back("Cleric");
-            if (!m_bPaladin && !m_bRanger && !m_bBard)
-                list.emplace_back("Druid");
-        }
-        if (!m_bRogue && !m_bPaladin) {
-            list.emplace_back("Thief");
-            list.emplace_back("Bard");
-        }
-        if (!m_bWizard) {
-            for (int code = kMage; code <= kTransmuter; ++code)
-                list.emplace_back(ClassName(code));
-        }
+        ClassFlags taken;
+        taken.warrior = m_bWarrior, taken.priest = m_bPriest, taken.rogue = m_bRogue;
+        taken.wizard = m_bWizard, taken.fighter = m_bFighter, taken.paladin = m_bPaladin;
+        taken.ranger = m_bRanger, taken.cleric = m_bCleric, taken.druid = m_bDruid;
+        taken.thief = m_bThief, taken.bard = m_bBard;
+        list = DualClassesAfter(taken);
     }
     if (list.empty())
         list.emplace_back(kNoAvailableClasses);

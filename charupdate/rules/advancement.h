@@ -48,6 +48,10 @@ std::vector<CString> AlignmentList();
 std::vector<CString> GenderList();
 // The class code of an exact class name, -1 for none.
 int ClassCodeOf(const CString& name);
+// The classes a human may take up after the classes `taken` (one of each
+// group, and none that an earlier class rules out), in list order; empty
+// when none may follow.
+std::vector<CString> DualClassesAfter(const chargen::ClassFlags& taken);
 
 // Experience points a class needs for a level (1 to 20; level 1 needs 0).
 long ExperienceFor(int classCode, int level);

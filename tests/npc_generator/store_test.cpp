@@ -1,0 +1,157 @@
+// Storing a generated NPC into the character record, and the record read
+// back by the update sheet's rules keeping the levels the NPC was made at.
+#include "generator_fixture.h"
+
+#include "chargen/rules/combinations.h"
+#include "charupdate/rules/advancement.h"
+#include "records/spell.h"
+
+using namespace chargen;
+
+namespace {
+
+// What the update sheet's first page makes of the stored record.
+std::array<int, 4> LevelsReadBack(const CCharRecord& record) {
+    charupdate::CAdvancement page;
+    page.LoadFromRecord(record);
+    page.AfterLoad();
+    return page.m_levels;
+}
+
+} // namespace
+
+TEST_F(GeneratorTest, StoringClearsWhatTheRecordHeldBefore) {
+    CCharRecord record;
+    record.SetName("Someone Else");
+    record.SetPortraitFile("face.bmp");
+    record.SetLevel4(9);
+    record.SetWeaponProfId(33, 3);
+    CStringArray history;
+    history.Add("born in a storm");
+    record.SetWizardSpellPageList(history);
+    CObArray books;
+    CSpellBook book;
+    books.Add(&book);
+    record.SetSpellBooks(books);
+
+    Choose("Human", "Fighter/Mage", {2, 1}, true);
+    gen().m_strClass = "Fighter/Mage";
+    vyx::SeedRandom(11);
+    gen().Generate();
+    CClassGroupFlags flags;
+    flags.m_nBard = 1;
+    gen().StoreToRecord(record, flags);
+
+    EXPECT_EQ(record.GetName(), "");
+    EXPECT_EQ(record.GetAlignment(), "");
+    EXPECT_EQ(record.GetPortraitFile(), "");
+    EXPECT_EQ(record.GetSpellBooks()->GetSize(), 0);
+    EXPECT_EQ(record.GetWizardSpellPageList()->GetSize(), 0);
+    EXPECT_EQ(record.m_weaponProfIds[3], 0);
+    EXPECT_EQ(record.GetLevel1(), 2);
+    EXPECT_EQ(record.GetLevel2(), 1);
+    EXPECT_EQ(record.GetLevel4(), 0);
+    EXPECT_EQ(record.GetClassName(), "Fighter/Mage");
+    EXPECT_EQ(record.GetBaseArmorClass(), 10);
+    EXPECT_EQ(record.GetSkillSystem(), "Nonweapon");
+    EXPECT_GE(record.GetStrength(), 15);
+    EXPECT_GE(record.GetIntelligence(), 17);
+    EXPECT_EQ(record.GetHitPoints(), gen().m_nHitPoints);
+    EXPECT_EQ(record.m_hitPointTableB[1], 0); // the Mage's level 1 lies below the Fighter's 2
+    EXPECT_EQ(record.m_classCounters[0], 2);
+    CClassGroupFlags expected;
+    expected.m_nFighter = 1;
+    expected.m_nWizardGroup = 1;
+    EXPECT_EQ(flags, expected);
+}
+
+TEST_F(GeneratorTest, AgeHeightAndWeightByRaceAndCategory) {
+    struct Case {
+        const char* race;
+        int female, level1;
+        std::vector<int> dice; // d100 and the age dice, then height and weight dice
+        int age, height, weight;
+    } cases[] = {
+        // young adult at level 5: 15 + 1d4 + 10
+        {"Human", 0, 5, {d(100, 40), d(4, 3), 0, 0, 0, 0, 0, 0, 0, 0}, 28, 62, 146},
+        {"Human", 0, 1, {d(100, 41), d(4, 1), 0, 0, 0, 0, 0, 0, 0, 0}, 46, 62, 146},
+        {"Elf", 0, 1, {d(100, 1), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 105, 56, 93},
+        {"Gnome", 1, 1, {d(100, 100), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 203, 37, 73},
+        {"Half-Elf", 0, 2, {d(100, 71), d(6, 6), 0, 0, 0, 0, 0}, 89, 62, 113},
+    };
+    for (const Case& c : cases) {
+        Choose(c.race, "Fighter", {c.level1});
+        gen().m_bFemale = c.female;
+        vyx::ScriptRandom(c.dice);
+        EXPECT_EQ(gen().RollAge(), c.age) << c.race;
+        EXPECT_EQ(gen().RollHeight(), c.height) << c.race;
+        EXPECT_EQ(gen().RollWeight(), c.weight) << c.race;
+    }
+    // A female Halfling: 32-46 inches, 53-68 pounds.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        Choose("Halfling", "Thief", {1});
+        gen().m_bFemale = 1;
+        vyx::SeedRandom(seed);
+        const int height = gen().RollHeight(), weight = gen().RollWeight();
+        EXPECT_TRUE(height >= 32 && height <= 46) << height;
+        EXPECT_TRUE(weight >= 53 && weight <= 68) << weight;
+    }
+}
+
+// Every single class at every level, and every multi-class with any one of
+// its first three levels set, comes back from the update sheet's rules at
+// the levels it was made at (a multi-class druid above 15 is levelled by the
+// sheet's own rule and is left out).
+TEST_F(GeneratorTest, StoredLevelsReadBackUnchanged) {
+    CCharRecord record;
+    CClassGroupFlags flags;
+    for (int code = 0; code < kClassCount; ++code) {
+        for (int level = 1; level <= 20; ++level) {
+            Choose("Human", ClassName(code), {level});
+            vyx::SeedRandom(static_cast<unsigned>(code * 20 + level));
+            gen().ComputeExperience(1);
+            gen().Generate();
+            gen().StoreToRecord(record, flags);
+            EXPECT_EQ(LevelsReadBack(record), (std::array<int, 4>{level, 0, 0, 0}))
+                << ClassName(code) << " " << level;
+        }
+    }
+    for (const char* text : charupdate::kMultiClassTexts) {
+        if (CString(text).Find("Druid") >= 0)
+            continue;
+        Choose("Half-Elf", text, {1});
+        const int count = gen().m_nClassCount;
+        for (int k = 1; k <= count; ++k) {
+            for (int level = 1; level <= 20; ++level) {
+                Choose("Half-Elf", text, {1, 1, 1});
+                gen().Level(k) = level;
+                vyx::SeedRandom(static_cast<unsigned>(k * 20 + level));
+                gen().ComputeExperience(k);
+                const std::array<int, 4> made = {gen().m_nLevel1, count > 1 ? gen().m_nLevel2 : 0,
+                                                 count > 2 ? gen().m_nLevel3 : 0, 0};
+                EXPECT_EQ(made[static_cast<std::size_t>(k - 1)], level);
+                gen().Generate();
+                gen().StoreToRecord(record, flags);
+                EXPECT_EQ(LevelsReadBack(record), made) << text << " class " << k << " " << level;
+            }
+        }
+    }
+}
+
+TEST_F(GeneratorTest, ASeededRunRepeatsItself) {
+    CCharRecord first, second;
+    CClassGroupFlags flags;
+    for (CCharRecord* record : {&first, &second}) {
+        Choose("Human", "Cleric/Mage", {5, 7}, true);
+        vyx::SeedRandom(1234);
+        gen().Generate();
+        gen().StoreToRecord(*record, flags);
+    }
+    EXPECT_EQ(first.GetExperience(), second.GetExperience());
+    EXPECT_EQ(first.GetHitPoints(), second.GetHitPoints());
+    EXPECT_EQ(first.GetAge(), second.GetAge());
+    EXPECT_EQ(first.GetMemorizedWizardSpells()->GetSize(),
+              second.GetMemorizedWizardSpells()->GetSize());
+    EXPECT_EQ(first.GetMemorizedPriestSpells()->GetSize(),
+              second.GetMemorizedPriestSpells()->GetSize());
+}
