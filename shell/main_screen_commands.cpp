@@ -13,6 +13,7 @@
 #include "library/cid_files_dlg.h"
 #include "library/convert_files_dlg.h"
 #include "monsters/dialogs/monsters_dlg.h"
+#include "npc/npc_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "platform/ui/program_start.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kNPCGenerator = "The NPC generator";
 constexpr const char* kEncounterGenerator = "The encounter generator";
 constexpr const char* kEncounterDatabase = "The encounter template list";
 constexpr const char* kConversionTool = "The template and monster conversion tool";
@@ -49,8 +49,12 @@ CString CVYXP1View::RunUpdateSheet(const CString& caption, BOOL npc, const CStri
 }
 
 BOOL CVYXP1View::RunNPCGenerator() {
-    ShowPendingTool(kNPCGenerator);
-    return FALSE;
+    CVYXP1Doc* document = GetDocument();
+    if (!document)
+        return FALSE;
+    // Made on the heap without a parent: the active window owns it.
+    auto dialog = std::make_unique<CNPCDlg>(*document);
+    return dialog->DoModal() != IDCANCEL;
 }
 
 // --- the player characters (Generate New Character: main_screen.cpp) ---

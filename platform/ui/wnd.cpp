@@ -1210,7 +1210,12 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
         else
             m_hWnd->resize(size);
     } else {
-        m_hWnd->setGeometry(x, y, std::max(0, width), std::max(0, height));
+        int fieldHeight = std::max(0, height);
+        // As at creation: a drop-down combo box's height includes its list,
+        // the box itself stays one field high.
+        if (auto* combo = qobject_cast<QComboBox*>(m_hWnd); combo && (m_style & 0x3) != CBS_SIMPLE)
+            fieldHeight = std::min(fieldHeight, combo->sizeHint().height());
+        m_hWnd->setGeometry(x, y, std::max(0, width), fieldHeight);
     }
     if (repaint)
         m_hWnd->update();

@@ -174,6 +174,25 @@ protected:
     ExchangeDialog m_dialog;
 };
 
+TEST_F(ControlsTest, ADropDownComboStaysOneFieldHighWhenMoved) {
+    for (DWORD type : {CBS_SIMPLE, CBS_DROPDOWN, CBS_DROPDOWNLIST}) {
+        SCOPED_TRACE(type);
+        CComboBox combo;
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | type, CRect(10, 10, 150, 210), &m_parent, 100));
+        combo.MoveWindow(20, 30, 240, 250);
+        CRect rect;
+        combo.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Width(), 240);
+        if (type == CBS_SIMPLE) {
+            EXPECT_EQ(rect.Height(), 250);
+        } else {
+            EXPECT_LT(rect.Height(), 40) << "the list's height is not the box's";
+        }
+        combo.DestroyWindow();
+    }
+}
+
 TEST_F(ExchangeTest, ComboBoxesAndRadioGroupsShowTheMembersAndReadThemBack) {
     EXPECT_EQ(Combo(kList)->GetCurSel(), 2);
     // A string that begins an item selects it; an exact one must match whole.

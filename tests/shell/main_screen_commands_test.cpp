@@ -9,6 +9,7 @@
 #include "library/char_files_dlg.h"
 #include "library/cid_files_dlg.h"
 #include "library/convert_files_dlg.h"
+#include "npc/npc_dlg.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/testing/recorded_program_starts.h"
@@ -138,6 +139,8 @@ protected:
         WritePicture(m_root / "cd" / "Bitmaps" / "PlayScrn.bmp", 800, 560);
         WritePicture(m_root / "cd" / "Bitmaps" / "Update1.bmp", 774, 476);
         WritePicture(m_root / "cd" / "Bitmaps" / "Treasure.BMP", 790, 540);
+        WritePicture(m_root / "cd" / "Bitmaps" / "NPC.BMP", 790, 550);
+        WritePicture(m_root / "cd" / "Bitmaps" / "Dual.BMP", 780, 540);
     }
 
     void TearDown() override {
@@ -617,16 +620,32 @@ TEST_F(CommandsTest, NPCCharactersOpenOrGenerateUnderTheNPCFlag) {
     }
 }
 
-TEST_F(CommandsTest, PendingToolsShowOneBoxAndNothingElse) {
+TEST_F(CommandsTest, NewNPCRunsTheGeneratorAndHandsTheNPCToTheSheet) {
     CommandView* view = OpenMainScreen();
     ASSERT_NE(view, nullptr);
-    // The NPC generator is not built yet: New says so and opens no sheet.
-    ModalScript script;
-    script.Expect(IDD_CHAR_FILES, [](CDialog& dialog) { ClickButton(&dialog, IDC_CHAR_NEW_NPC); });
-    m_boxes.Expect(Pending("The NPC generator"));
-    view->OnNpcCharacters();
-    EXPECT_TRUE(script.Problems().empty());
-    EXPECT_EQ(m_boxes.Pending(), 0u);
+    view->recordSheets = true;
+    const fs::path sample = m_root / "install" / "Sample.NPC";
+    for (const bool ok : {false, true}) {
+        ModalScript script;
+        script.Expect(IDD_CHAR_FILES,
+                      [](CDialog& dialog) { ClickButton(&dialog, IDC_CHAR_NEW_NPC); });
+        script.Expect(IDD_NPC, [ok](CDialog& dialog) {
+            EXPECT_EQ(dialog.m_pParentWnd, nullptr);
+            // Dwarf, Paladin, level 1 as it opens.
+            ClickButton(&dialog, ok ? IDOK : IDCANCEL);
+        });
+        view->OnNpcCharacters();
+        EXPECT_TRUE(script.Problems().empty());
+        EXPECT_EQ(fs::exists(sample), ok);
+        ASSERT_EQ(view->sheets.size(), ok ? 1u : 0u);
+    }
+    const auto& sheet = view->sheets[0];
+    EXPECT_EQ(sheet.caption, "Thalondar - Create NonPlayer Character");
+    EXPECT_TRUE(sheet.npc);
+    EXPECT_EQ(sheet.level, 1);
+    EXPECT_GE(sheet.strength, 12) << "a Paladin's floor";
+    EXPECT_GE(sheet.charisma, 17);
+    EXPECT_EQ(view->GetCharRecord().GetClassName(), "Paladin");
 }
 
 // --- books on-line ---
