@@ -1,0 +1,125 @@
+// npcgen: non-player characters made as the NPC dialog makes them, each
+// written as a character file.
+//
+//   npcgen RACE CLASS LEVELS COUNT SEED OUT_FOLDER [--cd FOLDER] [--install FOLDER]
+//
+// RACE and CLASS are the dialog's texts ("Human", "Fighter/Mage"); a Human
+// of several classes is a dual class. LEVELS are the classes' levels joined
+// by commas, set in turn as the dialog's level boxes set them (a multi-class
+// character's later levels are brought into line with the last one set).
+// The generator is seeded once with SEED, so one seed gives the same files;
+// the files are OUT_FOLDER/npc-1.chr, npc-2.chr, ... --cd and --install name
+// the folders whose catalogue the memorised spells come from (in a profile
+// of the tool's own, in a new temporary folder); without them no spell is
+// memorised.
+
+#include "npc/generator/npc_generator.h"
+#include "platform/core/paths.h"
+#include "platform/core/profile.h"
+#include "platform/core/random.h"
+#include "records/char_document.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: npcgen RACE CLASS LEVELS COUNT SEED OUT_FOLDER "
+                         "[--cd FOLDER] [--install FOLDER]\n");
+    return 2;
+}
+
+// Without the program's folders there is no catalogue to copy spells from.
+class NoCatalogue : public npc::INPCCatalogue {
+public:
+    void LoadCategory(int) override {}
+    const CID* FindByName(const CString&) override { return nullptr; }
+};
+
+bool ParseLevels(const std::string& text, std::vector<int>& levels) {
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        char* end = nullptr;
+        const long level = std::strtol(part.c_str(), &end, 10);
+        if (part.empty() || *end != '\0')
+            return false;
+        levels.push_back(static_cast<int>(level));
+    }
+    return !levels.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 7)
+        return Usage();
+    const CString race = argv[1], classText = argv[2];
+    std::vector<int> levels;
+    const int count = std::atoi(argv[4]);
+    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10));
+    const std::filesystem::path out = argv[6];
+    std::string cd, install;
+    for (int i = 7; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--cd")
+            cd = argv[i + 1];
+        else if (option == "--install")
+            install = argv[i + 1];
+        else
+            return Usage();
+    }
+    if (!ParseLevels(argv[3], levels) || count < 1)
+        return Usage();
+    if (!cd.empty() || !install.empty()) {
+        std::string profileFolder =
+            (std::filesystem::temp_directory_path() / "npcgen-XXXXXX").string();
+        if (!::mkdtemp(profileFolder.data()))
+            return 1;
+        ::setenv("VYX_PROFILE_DIR", profileFolder.c_str(), 1);
+        CProfile profile("Runeval");
+        profile.WriteProfileString("Directories", "CDROM", cd.c_str());
+        profile.WriteProfileString("Directories", "Install", install.c_str());
+    }
+    std::filesystem::create_directories(out);
+
+    vyx::SeedRandom(seed);
+    for (int n = 1; n <= count; ++n) {
+        npc::CNPCGenerator generator;
+        if (cd.empty() && install.empty())
+            generator.SetCatalogue(std::make_unique<NoCatalogue>());
+        generator.ReadRace(race);
+        generator.ParseClass(classText);
+        generator.m_bDualClass = race == "Human" && generator.m_nClassCount > 1 ? 1 : 0;
+        if (static_cast<int>(levels.size()) != generator.m_nClassCount) {
+            std::fprintf(stderr, "npcgen: %d levels for %d classes\n",
+                         static_cast<int>(levels.size()), generator.m_nClassCount);
+            return 2;
+        }
+        for (int k = 1; k <= generator.m_nClassCount; ++k) {
+            generator.Level(k) = levels[static_cast<std::size_t>(k - 1)];
+            if (k <= 3 && !generator.m_bDualClass)
+                generator.ComputeExperience(k);
+        }
+        if (!generator.LevelsInRange()) {
+            std::fprintf(stderr, "npcgen: a level lies outside its range (1-20; 2-20 for a "
+                                 "dual class's earlier classes)\n");
+            return 2;
+        }
+        generator.Generate();
+        CVYXP1Doc document;
+        generator.StoreToRecord(document.GetCharRecord(), document.GetClassGroupFlags());
+        const std::filesystem::path file = out / ("npc-" + std::to_string(n) + ".chr");
+        if (!document.OnSaveDocument(vyx::ProgramPath(file).c_str())) {
+            std::fprintf(stderr, "npcgen: cannot write %s\n", file.c_str());
+            return 1;
+        }
+        std::printf("%s\n", file.c_str());
+    }
+    return 0;
+}
