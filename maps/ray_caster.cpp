@@ -12,6 +12,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr float kPi = 3.141592654f;
@@ -57,9 +61,28 @@ bool IsObject(BYTE code) {
 
 // A distance between two crossings as the stepping compares them: whole
 // units, at most 65535 (larger ones compare as the largest, never wrap).
-unsigned CrossingDistance(float dx, float dy) {
-    const double d = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+double SquaredLength(float dx, float dy) {
+    return static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
+}
+unsigned CrossingDistance(double squared) {
+    const double d = std::sqrt(squared);
     return d >= 65535.0 ? 65535U : static_cast<unsigned>(d);
+}
+
+// Whether the crossing at squared length `far` lies more whole units away
+// than the one at `near`, with one square root at most: the whole units
+// never fall as the length grows, and below a square they are smaller.
+bool FartherInWholeUnits(double far, double near) {
+    if (far <= near)
+        return false;
+    const unsigned units = CrossingDistance(far);
+    const double square = static_cast<double>(units) * units;
+    if (near >= square)
+        return false;
+    // Just below the square the rounded root may reach it: take the root.
+    if (near < square * (1.0 - 0x1p-40))
+        return true;
+    return CrossingDistance(near) < units;
 }
 
 std::vector<BYTE> ReadWholeFile(CFile& file) {
@@ -407,12 +430,52 @@ void CRayCaster::RenderFrameInPixelOrder() {
     Render(PixelBlocks(m_nPitch), FrameOffsets{m_nPitch});
 }
 
+#if defined(__SSE2__)
+namespace {
+// Sixteen columns of eight samples (column j at `samples + j * rows`) into
+// eight half rows of the frame from `line`: each sample twice on both pixel
+// rows of its half row.
+void TurnBlock(const BYTE* samples, std::size_t rows, BYTE* line, std::size_t pitch) {
+    __m128i pairs[8];
+    for (int j = 0; j < 8; ++j)
+        pairs[j] = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + 2 * j * rows)),
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + (2 * j + 1) * rows)));
+    // Four columns a half row: low halves rows 0-3, high halves rows 4-7.
+    __m128i fours[8];
+    for (int j = 0; j < 4; ++j) {
+        fours[j] = _mm_unpacklo_epi16(pairs[2 * j], pairs[2 * j + 1]);
+        fours[4 + j] = _mm_unpackhi_epi16(pairs[2 * j], pairs[2 * j + 1]);
+    }
+    for (int half = 0; half < 2; ++half) {
+        const __m128i* f = fours + 4 * half;
+        // Eight columns of two half rows each, for columns 0-7 and 8-15.
+        const __m128i left01 = _mm_unpacklo_epi32(f[0], f[1]);
+        const __m128i left23 = _mm_unpackhi_epi32(f[0], f[1]);
+        const __m128i right01 = _mm_unpacklo_epi32(f[2], f[3]);
+        const __m128i right23 = _mm_unpackhi_epi32(f[2], f[3]);
+        const __m128i halfRows[4] = {
+            _mm_unpacklo_epi64(left01, right01), _mm_unpackhi_epi64(left01, right01),
+            _mm_unpacklo_epi64(left23, right23), _mm_unpackhi_epi64(left23, right23)};
+        for (int k = 0; k < 4; ++k) {
+            const __m128i low = _mm_unpacklo_epi8(halfRows[k], halfRows[k]);
+            const __m128i high = _mm_unpackhi_epi8(halfRows[k], halfRows[k]);
+            BYTE* at = line + 2 * static_cast<std::size_t>(4 * half + k) * pitch;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 16), high);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at + pitch), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at + pitch + 16), high);
+        }
+    }
+}
+} // namespace
+#endif
+
 void CRayCaster::TurnColumnsIntoFrame() {
     if (m_grid.empty() || m_nCols <= 0 || m_nRows <= 0)
         return;
     // Eight half rows at a time: one 8-byte read of a column's samples
-    // gives a 2-byte store to each of eight pixel rows; the rows above
-    // them are copies.
+    // gives its 2-byte stores on the sixteen pixel rows of the band.
     constexpr int kBand = 8;
     const std::size_t rows = static_cast<std::size_t>(m_nRows);
     const std::size_t pitch = static_cast<std::size_t>(m_nPitch);
@@ -422,17 +485,23 @@ void CRayCaster::TurnColumnsIntoFrame() {
     for (; r0 + kBand <= m_nRows; r0 += kBand) {
         BYTE* line = m_pFrameBits + 2 * static_cast<std::size_t>(r0) * pitch;
         const BYTE* samples = columns + r0;
-        for (int c = 0; c < m_nCols; ++c, samples += rows) {
+        int c = 0;
+#if defined(__SSE2__)
+        // Sixteen columns at a time: the 16 x 8 block of samples turned in
+        // registers, each half row stored as 32 bytes on both its pixel rows.
+        for (; c + 16 <= m_nCols; c += 16, samples += 16 * rows)
+            TurnBlock(samples, rows, line + 2 * c, pitch);
+#endif
+        for (; c < m_nCols; ++c, samples += rows) {
             std::uint64_t eight;
             std::memcpy(&eight, samples, 8);
             BYTE* at = line + 2 * c;
             for (int k = 0; k < kBand; ++k, eight >>= 8) {
                 const auto pair = static_cast<std::uint16_t>((eight & 0xFF) * 0x0101U);
                 std::memcpy(at + 2 * k * pitch, &pair, 2);
+                std::memcpy(at + (2 * k + 1) * pitch, &pair, 2);
             }
         }
-        for (int k = 0; k < kBand; ++k)
-            std::memcpy(line + (2 * k + 1) * pitch, line + 2 * k * pitch, rowBytes);
     }
     for (; r0 < m_nRows; ++r0) {
         BYTE* line = m_pFrameBits + 2 * static_cast<std::size_t>(r0) * pitch;
@@ -481,12 +550,11 @@ template <class Layout, class Offsets> void CRayCaster::Render(Layout layout, co
             const float crossY = (static_cast<float>(gx) - px) * slope + py;
             const float crossX =
                 static_cast<float>(gy) == py ? px : (static_cast<float>(gy) - py) / slope + px;
-            const unsigned toVertical = CrossingDistance(static_cast<float>(gx) - px, crossY - py);
-            const unsigned toHorizontal =
-                CrossingDistance(crossX - px, static_cast<float>(gy) - py);
+            const double toVertical = SquaredLength(static_cast<float>(gx) - px, crossY - py);
+            const double toHorizontal = SquaredLength(crossX - px, static_cast<float>(gy) - py);
             int column;
             int row;
-            if (toHorizontal > toVertical) {
+            if (FartherInWholeUnits(toHorizontal, toVertical)) {
                 column = gx >> 6;
                 row = static_cast<int>(crossY) >> 6;
                 u = static_cast<int>(crossY) & 63;

@@ -17,8 +17,13 @@ int CSpanRoutines::SetViewHeight(std::int16_t viewRows) {
     m_state.horizon = static_cast<std::int16_t>(viewRows >> 1);
     m_state.lastRow = static_cast<std::int16_t>(viewRows - 1);
     m_reciprocal.assign(viewRows > 0 ? static_cast<std::size_t>(viewRows) + 1 : 1, 0.0);
+    // A quotient n / k truncated from n times this reciprocal is the exact
+    // floor(n / k) for 0 <= n < 2^46: the product never falls below n / k
+    // (so an exact quotient stays whole) and exceeds it by less than 1 / k
+    // (so it never reaches the next whole number). Larger numerators take
+    // the division (PlaneColumn::kExactBelow).
     for (std::size_t k = 1; k < m_reciprocal.size(); ++k)
-        m_reciprocal[k] = 1.0 / static_cast<double>(k);
+        m_reciprocal[k] = 1.0 / static_cast<double>(k) * (1.0 + 0x1p-48);
     return 0;
 }
 
@@ -64,7 +69,8 @@ void CSpanRoutines::PlaneColumnsTogether(std::uint8_t* column, std::int16_t ceil
     const std::int32_t floorLast = horizon - 1;
     const auto offset = static_cast<std::int32_t>(column - s.frameBase);
     if (s.fisheye <= 0 || s.ceilingConstant != s.floorConstant || s.ceilingConstant <= 0 ||
-        (hasCeiling && ceilingFirst < 1) || (hasFloor && floorFirst < 1)) {
+        (hasCeiling && ceilingFirst < 1) || (hasFloor && floorFirst < 1) ||
+        PlaneColumnOf(s.ceilingConstant, s.ceilingTexture).perColumn >= PlaneColumn::kExactBelow) {
         if (hasCeiling)
             CeilingColumn(SampleColumns(0), ceilingFirstRow, offset + ceilingFirstRow);
         if (hasFloor)

@@ -114,7 +114,7 @@ public:
     // The engine's own order: the ceiling and floor above with the same
     // quotients, found by one division a column and a multiplication a
     // sample (floor(floor(a / b) / k) = floor(a / (b k)) for positive
-    // numbers, and 1 / k from a table corrected to the exact quotient).
+    // numbers, and 1 / k from a table that makes the quotient exact).
     template <class Layout>
     int CeilingColumnByReciprocal(Layout layout, std::int16_t firstRow, std::int32_t frameOffset);
     template <class Layout>
@@ -147,6 +147,8 @@ private:
     // The values a plane column reads, held outside the state block: the
     // frame stores are bytes, which the compiler must assume can alias it.
     struct PlaneColumn {
+        // Numerators the reciprocal table divides exactly.
+        static constexpr std::int64_t kExactBelow = std::int64_t{1} << 46;
         std::int64_t perColumn;
         std::int64_t raySine;
         std::int64_t rayCosine;
@@ -156,12 +158,9 @@ private:
         const double* reciprocal;
 
         std::uint32_t TexelIndex(std::int32_t rows) const {
-            std::int64_t d =
+            // Exact: the reciprocal lies just above 1 / rows (see SetViewHeight).
+            const auto d =
                 static_cast<std::int64_t>(static_cast<double>(perColumn) * reciprocal[rows]);
-            if (d * rows > perColumn)
-                --d;
-            else if ((d + 1) * rows <= perColumn)
-                ++d;
             const auto dx = static_cast<std::int32_t>((d * raySine) >> 32);
             const auto dy = static_cast<std::int32_t>((d * rayCosine) >> 32);
             const auto u = static_cast<std::uint16_t>(viewerX - dx) & 63U;
@@ -182,7 +181,7 @@ private:
     }
 
     SpanState m_state;
-    // 1 / k for k = 0 to Hc (entry 0 unused).
+    // 1 / k for k = 0 to Hc (entry 0 unused), raised by a relative 2^-48.
     std::vector<double> m_reciprocal;
 };
 
@@ -193,6 +192,30 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
     std::int16_t accumulator = 64;
     std::uint8_t* at = m_state.frameBase + frameOffset;
     std::uint8_t sample = texture[textureOffset];
+    if constexpr (std::is_same_v<Layout, SampleColumns>) {
+        if (count > 0 && step > 0 && step <= 16384) {
+            // The accumulator gains `step` a texel row and loses 64 a
+            // sample, so sample i shows texel row ceil(64 i / step): kept
+            // here as a quotient and remainder that grow by 64 a sample.
+            // (Steps up to 16384 never carry the 16-bit accumulator over.)
+            const std::int32_t gain = 64 / step;
+            const std::int32_t gainRest = 64 % step;
+            std::int32_t quotient = 0;
+            std::int32_t rest = 0;
+            at[0] = sample;
+            for (std::int32_t i = 1; i < count; ++i) {
+                quotient += gain;
+                rest += gainRest;
+                if (rest >= step) {
+                    rest -= step;
+                    ++quotient;
+                }
+                const std::int32_t row = quotient + (rest != 0 ? 1 : 0);
+                at[i] = texture[std::min(textureOffset + 64 * row, std::int32_t{4095})];
+            }
+            return 0;
+        }
+    }
     for (std::int16_t i = 0; i < count; ++i) {
         while (accumulator < 64) {
             accumulator = static_cast<std::int16_t>(accumulator + step);
@@ -201,20 +224,9 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
                 textureOffset = 4095;
             sample = texture[textureOffset];
         }
-        if constexpr (std::is_same_v<Layout, SampleColumns>) {
-            // Samples one after another: the whole run of one texel at once.
-            const std::int16_t run = std::min<std::int16_t>(
-                static_cast<std::int16_t>(accumulator >> 6), static_cast<std::int16_t>(count - i));
-            for (std::int16_t k = 0; k < run; ++k)
-                at[k] = sample;
-            at += run;
-            i = static_cast<std::int16_t>(i + run - 1);
-            accumulator = static_cast<std::int16_t>(accumulator - 64 * run);
-        } else {
-            layout.Put(at, sample);
-            at += layout.up;
-            accumulator = static_cast<std::int16_t>(accumulator - 64);
-        }
+        layout.Put(at, sample);
+        at += layout.up;
+        accumulator = static_cast<std::int16_t>(accumulator - 64);
     }
     return 0;
 }
@@ -276,6 +288,8 @@ int CSpanRoutines::CeilingColumnByReciprocal(Layout layout, std::int16_t firstRo
     if (s.fisheye <= 0 || s.ceilingConstant <= 0 || firstRow <= s.horizon)
         return CeilingColumn(layout, firstRow, frameOffset);
     const PlaneColumn plane = PlaneColumnOf(s.ceilingConstant, s.ceilingTexture);
+    if (plane.perColumn >= PlaneColumn::kExactBelow)
+        return CeilingColumn(layout, firstRow, frameOffset);
     const std::int32_t horizon = s.horizon;
     const std::int32_t rows = s.viewRows;
     std::uint8_t* at = s.frameBase + frameOffset;
@@ -293,6 +307,8 @@ int CSpanRoutines::FloorColumnByReciprocal(Layout layout, std::int16_t count,
     if (s.fisheye <= 0 || s.floorConstant <= 0 || count >= s.horizon)
         return FloorColumn(layout, count, frameOffset);
     const PlaneColumn plane = PlaneColumnOf(s.floorConstant, s.floorTexture);
+    if (plane.perColumn >= PlaneColumn::kExactBelow)
+        return FloorColumn(layout, count, frameOffset);
     const std::int32_t horizon = s.horizon;
     std::uint8_t* at = s.frameBase + frameOffset;
     for (std::int32_t row = count; row > 0; --row) {

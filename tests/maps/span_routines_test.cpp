@@ -62,6 +62,31 @@ TEST(SpanRoutines, TallWallColumnRepeatsRows) {
         EXPECT_EQ(f.At(1, r), (64 * rows[r] + 5) % 251) << r;
 }
 
+// The engine's sample columns take the same texels as the frame's own order,
+// for far walls (several rows a sample), near ones (several samples a row)
+// and starts near the last texel.
+TEST(SpanRoutines, SampleColumnWallEqualsThePixelOrder) {
+    struct Case {
+        std::int16_t count;
+        std::int16_t step;
+        std::int32_t textureOffset;
+    };
+    const Case cases[] = {{20, 1, 5},     {20, 9, 36},     {20, 63, 0},   {20, 64, 63},
+                          {20, 65, 130},  {20, 128, 4000}, {20, 200, 77}, {20, 12288, 4095},
+                          {20, 16384, 3}, {20, 16385, 3},  {1, 7, 4095},  {20, 3, 4031}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.spans.DrawWallColumn(c.count, c.step, f.Texture(), 0, c.textureOffset);
+        std::vector<std::uint8_t> samples(c.count + 1, 0xEE);
+        CSpanRoutines columns;
+        columns.SetFrameBuffer(samples.data(), kPitch, f.Texture(), f.Texture());
+        columns.WallColumn(SampleColumns(0), c.count, c.step, f.Texture(), 0, c.textureOffset);
+        for (int r = 0; r < c.count; ++r)
+            EXPECT_EQ(samples[r], f.At(0, r)) << c.step << " at " << c.textureOffset << ", " << r;
+        EXPECT_EQ(samples[c.count], 0xEE) << c.step;
+    }
+}
+
 TEST(SpanRoutines, SpriteKeyTexelsLeaveTheFrameAlone) {
     Fixture f;
     std::vector<std::uint8_t> sprite(4096, 7);
