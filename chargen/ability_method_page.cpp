@@ -74,14 +74,7 @@ void CAbilityMethodPage::DestroyDiePictures(std::span<CDiePicture> dice) {
 }
 
 void CAbilityMethodPage::DressButton(CDibButton& button, int x, int y) {
-    if (!button.GetSafeHwnd())
-        return;
-    button.SetUpFace(vyx::kGemUp);
-    button.SetDownFace(vyx::kGemDown);
-    button.SetAltFace(vyx::kGemGlow);
-    button.LoadBitmaps(vyx::kGemUp, vyx::kGemUp, vyx::kGemUp);
-    button.SizeToContent();
-    MoveDoubled(&button, x, y);
+    DressGemButton(button, x, y);
 }
 
 void CAbilityMethodPage::AimAbilities(int& strength, int& dexterity, int& constitution,

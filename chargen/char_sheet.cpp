@@ -10,7 +10,11 @@
 #include "chargen/proficiency_page.h"
 #include "chargen/rules/movement_table.h"
 #include "chargen/rules/page_layouts.h"
+#include "chargen/rules/spell_book_rules.h"
+#include "chargen/rules/thief_skill_record.h"
 #include "chargen/rules/thief_skills.h"
+#include "chargen/spell_book_page.h"
+#include "chargen/thief_skills_page.h"
 #include "chargen/weapon_page.h"
 #include "kit/program_services.h"
 #include "kit/window_palette.h"
@@ -120,6 +124,14 @@ CPPEquip1* CPSheet::EquipmentPage() const {
     return dynamic_cast<CPPEquip1*>(PageAt(kPageEquipment));
 }
 
+CPPChar4* CPSheet::SpellBookPage() const {
+    return dynamic_cast<CPPChar4*>(PageAt(kPageSpellBook));
+}
+
+CPPChar5* CPSheet::ThiefSkillsPage() const {
+    return dynamic_cast<CPPChar5*>(PageAt(kPageThiefSkills));
+}
+
 void CPSheet::OnCancelButton() {
     EndDialog(1);
 }
@@ -155,6 +167,10 @@ NavFacts CPSheet::CollectFacts() {
         facts.proficiencyRogue = proficiencies->m_bRogue != 0;
         facts.proficiencySlotsLeft = m_nCurPage == kPageProficiencies && proficiencies->SlotsLeft();
     }
+    if (CPPChar4* spells = SpellBookPage(); spells && m_nCurPage == kPageSpellBook)
+        facts.spellsLeft = spells->m_nMaxSpells > spells->m_nSpellsLearned;
+    if (CPPChar5* skills = ThiefSkillsPage(); skills && m_nCurPage == kPageThiefSkills)
+        facts.trainingPointsLeft = skills->m_nPointsLeft > 0;
     return facts;
 }
 
@@ -167,8 +183,37 @@ void CPSheet::Activate(int page, int backLink) {
         target->SetBackLink(backLink);
 }
 
+void CPSheet::CopyNameToThiefSkills() {
+    CPPChar2* name = NamePage();
+    CPPChar5* skills = ThiefSkillsPage();
+    if (!name || !skills)
+        return;
+    skills->m_nDexterity = name->GetDexterity();
+    skills->m_nRace = name->m_nRace;
+    skills->m_bThief = name->Flags().thief;
+    skills->m_bBard = name->Flags().bard;
+}
+
+void CPSheet::CopyNameToSpellBook() {
+    if (CPPChar2* name = NamePage(); name && SpellBookPage())
+        SpellBookPage()->SetCharacter(name->GetIntelligence(), name->GetClassCount(),
+                                      name->m_classes);
+}
+
+void CPSheet::CopyProficienciesToSpellBook() {
+    if (CPPChar3* from = ProficiencyPage(); from && SpellBookPage())
+        SpellBookPage()->SetCharacter(from->m_abilities[kIntelligence], from->m_nClassCount,
+                                      from->m_classCodes);
+}
+
 void CPSheet::RunCopy(CopyOp op, int sourcePage) {
     switch (op) {
+    case CopyOp::kNameToThiefSkills:
+        CopyNameToThiefSkills();
+        break;
+    case CopyOp::kProficienciesToSpellBook:
+        CopyProficienciesToSpellBook();
+        break;
     case CopyOp::kChar1ToName: {
         CPPChar1* from = CombinationPage();
         CPPChar2* to = NamePage();
@@ -346,6 +391,21 @@ void CPSheet::RunCall(PageCall call, int page) {
         if (CPPArmor* armor = ArmorPage())
             armor->CommitPurchases();
         break;
+    case PageCall::kInitSpellBook:
+        if (CPPChar4* spells = SpellBookPage()) {
+            if (!PageAt(kPageProficiencies))
+                CopyNameToSpellBook();
+            spells->InitSpellBook();
+        }
+        break;
+    case PageCall::kInitSkills:
+        if (CPPChar5* skills = ThiefSkillsPage())
+            skills->InitSkills(1);
+        break;
+    case PageCall::kMarkForRecompute:
+        if (CPPChar5* skills = ThiefSkillsPage())
+            skills->MarkForRecompute();
+        break;
     default:
         // The calls of pages still to come.
         break;
@@ -465,29 +525,21 @@ void CPSheet::GatherCharacter() {
     record.SetGender(name->GetGender());
     record.SetAlignment(name->GetAlignment());
 
-    // Thief skills: a rogue's opening distribution of its skill points; a bard's four
-    // thief-only values and every value of any other character are 0 (stale values of an
-    // earlier class never reach the record).
+    // Thief skills: a rogue's values from its page (or, without the page, its opening
+    // distribution); a bard's four thief-only values and every value of any other
+    // character are 0 (stale values of an earlier class never reach the record).
     ThiefSkillPoints skills;
-    skills.SetCharacter(name->m_nRace, name->GetDexterity(), name->Flags().thief != 0,
-                        name->Flags().bard != 0);
-    skills.ComputeBases();
-    skills.Distribute();
-    using Setter = void (CCharRecord::*)(int);
-    const std::array<Setter, kThiefSkillCount> current = {
-        &CCharRecord::SetPickPockets,     &CCharRecord::SetOpenLocks,
-        &CCharRecord::SetFindRemoveTraps, &CCharRecord::SetMoveSilently,
-        &CCharRecord::SetHideInShadows,   &CCharRecord::SetDetectNoise,
-        &CCharRecord::SetClimbWalls,      &CCharRecord::SetReadLanguages};
-    const std::array<Setter, kThiefSkillCount> base = {
-        &CCharRecord::SetBasePickPockets,     &CCharRecord::SetBaseOpenLocks,
-        &CCharRecord::SetBaseFindRemoveTraps, &CCharRecord::SetBaseMoveSilently,
-        &CCharRecord::SetBaseHideInShadows,   &CCharRecord::SetBaseDetectNoise,
-        &CCharRecord::SetBaseClimbWalls,      &CCharRecord::SetBaseReadLanguages};
-    for (std::size_t i = 0; i < current.size(); ++i) {
-        (record.*current[i])(skills.Current()[i]);
-        (record.*base[i])(skills.Base()[i]);
+    const bool rogue = name->Flags().thief || name->Flags().bard;
+    if (CPPChar5* page = ThiefSkillsPage(); page && rogue) {
+        skills = page->Points();
+    } else {
+        skills.SetCharacter(name->m_nRace, name->GetDexterity(), name->Flags().thief != 0,
+                            name->Flags().bard != 0);
+        skills.ComputeBases();
+        skills.Distribute();
     }
+    StoreThiefSkills(record, skills.Current());
+    StoreBaseThiefSkills(record, skills.Base());
 
     // Money: what the equipment shop left, carried as its coins; without
     // the shops nothing is spent and all of it is carried as gold pieces.
@@ -610,6 +662,10 @@ void CPSheet::OnFinish() {
     if (m_nCurPage == kPageProficiencies)
         if (CPPChar3* proficiencies = ProficiencyPage())
             proficiencies->CollectWeaponLists();
+    if (m_nCurPage == kPageSpellBook && SpellBookPage())
+        SpellBookPage()->StoreSpellBook();
+    if (m_nCurPage == kPageThiefSkills && ThiefSkillsPage())
+        ThiefSkillsPage()->StoreToRecord();
     bool saved = false;
     {
         CWaitCursor wait;

@@ -28,6 +28,8 @@ class CPPComp;
 class CPPArmor;
 class CPPWeapon;
 class CPPEquip1;
+class CPPChar4;
+class CPPChar5;
 
 class CPSheet : public CPlayScreenSheet {
 public:
@@ -50,6 +52,8 @@ public:
     CPPArmor* ArmorPage() const;
     CPPWeapon* WeaponPage() const;
     CPPEquip1* EquipmentPage() const;
+    CPPChar4* SpellBookPage() const;
+    CPPChar5* ThiefSkillsPage() const;
 
     void SetAlignmentSelection(int index) { m_nAlignmentSel = index; }
     int GetAlignmentSelection() const { return m_nAlignmentSel; }
@@ -68,6 +72,10 @@ public:
     void GatherCharacter();
     // The proficiency page's weapon proficiencies and specializations.
     void CollectWeaponProficiencies();
+    // Hands the name page's Dexterity, race and thief and bard flags to the thief skills page.
+    void CopyNameToThiefSkills();
+    // Hands the proficiency page's Intelligence and school to the spell book page.
+    void CopyProficienciesToSpellBook();
 
     // Enter does nothing; Escape and the close box act as Cancel.
     void OnOK() override {}
@@ -93,6 +101,9 @@ private:
     void GatherProficiencies(CCharRecord& record);
     void RunCall(chargen::PageCall call, int page);
     void Activate(int page, int backLink);
+    // Without the proficiency page the spell book takes the name page's
+    // Intelligence and school.
+    void CopyNameToSpellBook();
     // Saves the gathered record as a new library entry; false when it was not saved.
     bool SaveToLibrary(const CString& typedName);
 

@@ -5,8 +5,8 @@
 
 #include "chargen/ability_method_page.h"
 #include "chargen/char_sheet.h"
-#include "chargen/rules/combinations.h"
 #include "chargen/method_page.h"
+#include "chargen/rules/combinations.h"
 #include "platform/ui/dib.h"
 
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "chargen/combination_page.h"
 
+#include "chargen/page_support.h"
 #include "chargen/rules/first_level_rules.h"
 #include "chargen/rules/page_layouts.h"
-#include "chargen/page_support.h"
 #include "platform/core/random.h"
 #include "platform/ui/app.h"
 

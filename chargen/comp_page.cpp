@@ -1,8 +1,8 @@
 #include "chargen/comp_page.h"
 
+#include "chargen/page_support.h"
 #include "chargen/rules/ability_rules.h"
 #include "chargen/rules/page_layouts.h"
-#include "chargen/page_support.h"
 
 using namespace chargen;
 namespace lay = chargen::layout;

@@ -1,7 +1,7 @@
 #include "chargen/method2_page.h"
 
-#include "chargen/rules/first_level_rules.h"
 #include "chargen/page_support.h"
+#include "chargen/rules/first_level_rules.h"
 #include "platform/ui/app.h"
 
 #include <ctime>

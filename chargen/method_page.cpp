@@ -1,7 +1,7 @@
 #include "chargen/method_page.h"
 
-#include "chargen/rules/page_layouts.h"
 #include "chargen/page_support.h"
+#include "chargen/rules/page_layouts.h"
 #include "kit/wizard_sheet.h"
 
 namespace {

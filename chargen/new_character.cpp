@@ -5,6 +5,7 @@
 #include "chargen/combination_page.h"
 #include "chargen/comp_page.h"
 #include "chargen/equipment_page.h"
+#include "chargen/history_page.h"
 #include "chargen/method2_page.h"
 #include "chargen/method3_page.h"
 #include "chargen/method4_page.h"
@@ -13,6 +14,8 @@
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
 #include "chargen/proficiency_page.h"
+#include "chargen/spell_book_page.h"
+#include "chargen/thief_skills_page.h"
 #include "chargen/weapon_page.h"
 
 void RunNewCharacterSheet(CVYXP1Doc& document) {
@@ -28,9 +31,12 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     CPPComp comp;
     CPPChar2 name;
     CPPChar3 proficiencies;
+    CPPChar4 spells;
+    CPPChar5 skills;
     CPPArmor armor;
     CPPWeapon weapons;
     CPPEquip1 equipment;
+    CPPRec history;
     sheet.SetSlot(chargen::kPageMethod, &methods);
     sheet.SetSlot(chargen::kPageCombination, &combinations);
     CMyPage* methodPages[] = {&method2, &method3, &method4, &method5, &method6, &comp};
@@ -38,9 +44,12 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
         sheet.SetSlot(page, methodPages[page - chargen::kPageMethod2]);
     sheet.SetSlot(chargen::kPageName, &name);
     sheet.SetSlot(chargen::kPageProficiencies, &proficiencies);
+    sheet.SetSlot(chargen::kPageSpellBook, &spells);
+    sheet.SetSlot(chargen::kPageThiefSkills, &skills);
     sheet.SetSlot(chargen::kPageArmor, &armor);
     sheet.SetSlot(chargen::kPageWeapons, &weapons);
     sheet.SetSlot(chargen::kPageEquipment, &equipment);
+    sheet.SetSlot(chargen::kPageHistory, &history);
     sheet.AddSlottedPages();
     sheet.DoModal();
 }

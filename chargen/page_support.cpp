@@ -82,4 +82,15 @@ void DressRollDiceButton(CDibButton& button) {
     button.SizeToContent();
 }
 
+void DressGemButton(CDibButton& button, int x, int y) {
+    if (!button.GetSafeHwnd())
+        return;
+    button.SetUpFace(vyx::kGemUp);
+    button.SetDownFace(vyx::kGemDown);
+    button.SetAltFace(vyx::kGemGlow);
+    button.LoadBitmaps(vyx::kGemUp, vyx::kGemUp, vyx::kGemUp);
+    button.SizeToContent();
+    MoveDoubled(&button, x, y);
+}
+
 } // namespace chargen

@@ -42,6 +42,9 @@ void SeedFromMilliseconds();
 using CombinationButtons = CRadioDibButton[kCombinationCount];
 void CreateCombinationButtons(CWnd& page, CombinationButtons& buttons, layout::Box (*place)(int k));
 void DestroyCombinationButtons(CombinationButtons& buttons);
+// A gem button of a page (up, pressed and glowing faces), sized to its face
+// and placed at (2x, 2y).
+void DressGemButton(CDibButton& button, int x, int y);
 // The Roll Dice gem of the combination pages, sized by the sizing picture.
 void DressRollDiceButton(CDibButton& button);
 

@@ -1,5 +1,6 @@
 #include "charupdate/char_data_page.h"
 
+#include "chargen/char_history_dialog.h"
 #include "chargen/page_support.h"
 #include "charupdate/new_abilities_dialog.h"
 #include "charupdate/rules/char_data_layout.h"
@@ -728,9 +729,11 @@ void CPPUChar2::OnAddExperience() {
 }
 
 void CPPUChar2::OnHistory() {
-    // The history dialog belongs to the new-character wizard's history page.
-    AfxMessageBox("The character history is not available in this version of Runeval.",
-                  MB_OK | MB_ICONINFORMATION);
+    // The dialog writes the history and portrait into the record itself.
+    if (CCharRecord* record = Record()) {
+        CCharHistoryDlg dialog(*record, this);
+        dialog.DoModal();
+    }
 }
 
 void CPPUChar2::OnRButtonDown(UINT, CPoint point) {

@@ -120,4 +120,76 @@ inline constexpr HelpRegion kMethod7Abilities[6] = {
     {1407, {615, 382, 755, 405}}, {1408, {615, 406, 755, 428}}, {1409, {615, 429, 755, 453}}};
 inline constexpr Box kMethod7RollDice = {391, 450, 505, 472};
 
+// The thief skills page, in the order of the skills (Pick Pockets first):
+// each skill's base and current display cells (32 by 16), the points left,
+// and its help regions in the order the page adds them.
+inline constexpr Box kSkillBaseCell[8] = {
+    {50, 140, 82, 156},   {50, 190, 82, 206},   {250, 190, 282, 206}, {450, 190, 482, 206},
+    {650, 190, 682, 206}, {250, 140, 282, 156}, {450, 140, 482, 156}, {650, 140, 682, 156}};
+// Climb Walls' current display holds three digits (100).
+inline constexpr Box kSkillCurrentCell[8] = {
+    {50, 350, 82, 366},   {50, 400, 82, 416},   {250, 400, 282, 416}, {450, 400, 482, 416},
+    {650, 400, 682, 416}, {250, 350, 282, 366}, {430, 350, 478, 366}, {650, 350, 682, 366}};
+inline constexpr Box kSkillPointsLeftCell = {330, 280, 362, 296};
+// The spin buttons' places in half units (the button stands at 2x, 2y).
+inline constexpr int kSkillSpinHalfX[8] = {43, 43, 143, 243, 343, 143, 243, 343};
+inline constexpr int kSkillSpinHalfY[8] = {174, 198, 198, 198, 198, 174, 174, 174};
+inline constexpr int kSkillResetHalfX = 252, kSkillResetHalfY = 134;
+inline constexpr HelpRegion kSkillRegions[] = {
+    {1292, {14, 112, 160, 155}},  {1295, {14, 164, 160, 201}},  {1299, {175, 164, 380, 201}},
+    {1294, {412, 164, 570, 201}}, {1298, {590, 164, 773, 201}}, {1293, {175, 112, 380, 201}},
+    {1297, {175, 112, 570, 155}}, {1296, {590, 112, 773, 155}}, {1283, {10, 319, 156, 363}},
+    {1286, {10, 327, 156, 414}},  {1290, {185, 372, 379, 414}}, {1285, {402, 372, 563, 414}},
+    {1289, {591, 372, 762, 414}}, {1284, {185, 319, 379, 363}}, {1288, {402, 319, 563, 363}},
+    {1287, {591, 319, 762, 363}}, {1401, {287, 260, 440, 290}}, {1400, {282, 1, 414, 44}},
+    {1273, {0, 76, 209, 106}},    {1291, {0, 253, 229, 287}},   {5048, {500, 262, 600, 293}}};
+
+// The spell book page: its lists, the book's name, the two buttons, the
+// pictures and the displays, and its help regions in both modes.
+struct ListPlace {
+    unsigned id;
+    Box box;
+};
+inline constexpr ListPlace kSchoolSpellList = {1187, {10, 260, 200, 400}};
+inline constexpr ListPlace kOtherSpellList = {1185, {270, 174, 460, 384}};
+inline constexpr ListPlace kBookSpellList = {1186, {512, 174, 702, 384}};
+inline constexpr Box kBookNameEdit = {625, 144, 702, 167};
+inline constexpr int kResetSpellsHalfX = 255, kResetSpellsHalfY = 5;
+inline constexpr int kClearSpellsHalfX = 255, kClearSpellsHalfY = 23;
+inline constexpr Box kSchoolEmblem = {10, 235, 228, 259};
+inline constexpr Box kOutcomePicture = {492, 380, 716, 437};
+// Chances show three large digits, the maximum two; the markers one glyph.
+inline constexpr Box kOtherChanceCell = {379, 111, 427, 127};
+inline constexpr Box kOtherChanceMarker = {428, 111, 444, 127};
+inline constexpr Box kSchoolChanceCell = {121, 209, 169, 225};
+inline constexpr Box kSchoolChanceMarker = {173, 209, 189, 225};
+inline constexpr Box kMaxSpellsCell = {591, 110, 623, 126};
+inline constexpr HelpRegion kSpecialistSpellRegions[] = {
+    {1631, {262, 151, 410, 168}}, {1227, {10, 233, 231, 256}}, {1398, {512, 148, 614, 165}},
+    {1396, {265, 80, 444, 127}},  {1231, {3, 177, 187, 227}},  {1397, {514, 92, 620, 122}},
+    {1282, {6, 401, 157, 417}},   {1282, {629, 115, 724, 146}}};
+inline constexpr HelpRegion kGeneralistSpellRegions[] = {{1635, {512, 148, 614, 165}},
+                                                         {1633, {265, 80, 444, 127}},
+                                                         {1634, {514, 92, 620, 122}},
+                                                         {1632, {269, 151, 382, 163}}};
+inline constexpr HelpRegion kCommonSpellRegions[] = {
+    {1399, {265, 401, 375, 421}}, {5006, {507, 4, 664, 34}}, {1225, {510, 43, 607, 73}}};
+
+// The character history dialog (its picture is 740 by 490): the history
+// text, the portrait's box and its path, and the two buttons, as
+// (left, top, width, height).
+struct Place {
+    int left, top, width, height;
+};
+inline constexpr Place kHistoryText = {30, 25, 330, 443};
+inline constexpr Place kHistoryOk = {590, 460, 60, 20};
+inline constexpr Place kHistoryCancel = {660, 460, 60, 20};
+inline constexpr Place kPortraitPath = {399, 410, 140, 23};
+inline constexpr Place kPortraitBrowse = {542, 411, 17, 20};
+inline constexpr int kPortraitLeft = 400, kPortraitTop = 25;
+inline constexpr int kPortraitMaxWidth = 300, kPortraitMaxHeight = 360;
+inline constexpr int kHistoryPictureWidth = 740, kHistoryPictureHeight = 490;
+// The history page's text box (pixels).
+inline constexpr Place kHistoryPageText = {28, 80, 310, 330};
+
 } // namespace chargen::layout

@@ -110,6 +110,18 @@ protected:
         m_sheet->AddSlottedPages();
     }
 
+    // The sheet with pages 0, 1 and 8 and these later pages in their slots.
+    void MakeSheetWith(std::initializer_list<std::pair<int, CMyPage*>> pages) {
+        m_sheet =
+            std::make_unique<CPSheet>("Thalondar - Generate New Character", nullptr, 0, m_document);
+        m_sheet->SetSlot(chargen::kPageMethod, &m_methods);
+        m_sheet->SetSlot(chargen::kPageCombination, &m_combinations);
+        m_sheet->SetSlot(chargen::kPageName, &m_name);
+        for (const auto& [slot, page] : pages)
+            m_sheet->SetSlot(slot, page);
+        m_sheet->AddSlottedPages();
+    }
+
     // Runs the sheet modally with `action` inside its loop; returns its result.
     INT_PTR Run(std::function<void(CPSheet&)> action) {
         if (!m_sheet)

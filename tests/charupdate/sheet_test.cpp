@@ -2,6 +2,7 @@
 // folders: the page's road from a blank character to a saved one, Finish
 // into the two libraries, and what Cancel keeps.
 
+#include "chargen/char_history_dialog.h"
 #include "chargen/char_sheet.h"
 #include "charupdate/char_data_page.h"
 #include "charupdate/new_abilities_dialog.h"
@@ -432,4 +433,28 @@ TEST_F(UpdSheetTest, ThePictureButtonsCoverNoField) {
         }
         sheet.OnCancelButton();
     });
+}
+
+TEST_F(UpdSheetTest, CharacterHistoryOpensTheHistoryDialogOnTheRecord) {
+    WritePicture("CharHist.BMP", 740, 490);
+    WritePicture("History.BMP", 774, 476);
+    BlankCharacter();
+    Record().SetHistory("Found on the temple steps.");
+    Run(
+        [&](CUpdSheet& sheet, CPPUChar2& page) {
+            page.OnHistory();
+            EXPECT_EQ(Record().GetHistory(), "Found on the temple steps. Now a soldier.");
+            sheet.OnCancelButton();
+        },
+        FALSE, CString(),
+        [&] {
+            m_script.Expect(IDD_CHAR_HISTORY, [](CDialog& dialog) {
+                auto& history = static_cast<CCharHistoryDlg&>(dialog);
+                EXPECT_EQ(history.m_strHistory, "Found on the temple steps.");
+                history.m_strHistory += " Now a soldier.";
+                history.UpdateData(FALSE);
+                history.OnOK();
+            });
+        });
+    EXPECT_EQ(m_script.Pending(), 0u);
 }

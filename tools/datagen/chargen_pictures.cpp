@@ -8,8 +8,12 @@
 // the specialization headings), and those of
 // the pages of methods 2 to 7 ("PPChr2.BMP" to "PPChr7.BMP"), and the update
 // sheet's character data page ("Update1.bmp", and "Update.bmp" with the
-// ranger skills). Every label stands where the page's own layout puts its
-// button, display or help region.
+// ranger skills), the thief skills page ("Rogue.BMP", "Bard.BMP"), the spell
+// book page ("Spell1.BMP" for a generalist, "Spell2.BMP" for a specialist),
+// the character history dialog ("CharHist.BMP") and the history page, whose
+// picture "History.BMP" is also the portrait of a character without one.
+// Every label stands where the page's own layout puts its button, display
+// or help region.
 
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
@@ -17,6 +21,7 @@
 #include "chargen/rules/shop_layouts.h"
 #include "chargen/rules/shop_model.h"
 #include "chargen/rules/shop_pictures.h"
+#include "chargen/rules/thief_skills.h"
 #include "charupdate/rules/char_data_layout.h"
 #include "platform/core/paths.h"
 #include "tools/datagen/catalogue_source.h"
@@ -348,6 +353,118 @@ QImage Method7Page() {
     return image;
 }
 
+// The thief skills page: a label above each base and current cell, the
+// headings, the points left and RESET. A bard's page names only its four skills.
+QImage SkillsPage(bool bard) {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Label(painter, bard ? "Bard Skills" : "Thief Skills", 282, 6, 470, 40, 22);
+    Paragraph(painter,
+              bard ? "A bard has 20 points to add to four skills, at most 20 to each."
+                   : "A thief has 60 points to add to the eight skills, at most 30 to each.",
+              QRect(230, 44, 520, 26), 12);
+    Label(painter, "Base Skills", 6, 78, 209, 104, 17);
+    Label(painter, "Current Skills", 6, 255, 229, 285, 17);
+    for (int s = 0; s < chargen::kThiefSkillCount; ++s) {
+        if (bard && !chargen::IsBardSkill(s))
+            continue;
+        for (const layout::Box& cell : {layout::kSkillBaseCell[s], layout::kSkillCurrentCell[s]})
+            Label(painter, chargen::ThiefSkillName(s), cell.left - 30, cell.top - 26,
+                  cell.left + 150, cell.top - 4, 13);
+    }
+    const layout::Box& left = layout::kSkillPointsLeftCell;
+    Label(painter, "Points Left", 250, left.top - 24, 420, left.top - 4, 14);
+    Label(painter, "RESET", 534, 268, 600, 292, 15);
+    return image;
+}
+
+// The words of the spell book page's regions (the hidden captions whose ids
+// are the help topics); the chances are lettered beside their displays.
+const char* SpellRegionText(int topic) {
+    switch (topic) {
+    case 1631:
+        return "SECONDARY SPELLS";
+    case 1632:
+        return "Level 1 Mage Spells";
+    case 1398:
+    case 1635:
+        return "SPELL BOOK";
+    case 1282:
+        return "(Plus 1 free Specialist Spell)";
+    case 1399:
+        return "* Reversable spell";
+    default:
+        return nullptr;
+    }
+}
+
+// The spell book page: the lists' titles, the chances and the maximum, the
+// book's name and the two buttons' words.
+QImage SpellBookPage(bool specialist) {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Label(painter, "Your Spell Book", 12, 8, 250, 40, 22);
+    Paragraph(painter,
+              "Spells are tried at random at once. Clear lets you try them one by one: double "
+              "click a spell to roll for it.",
+              QRect(12, 40, 240, 60), 12);
+    auto letter = [&](std::span<const layout::HelpRegion> regions) {
+        for (const layout::HelpRegion& r : regions)
+            if (const char* text = SpellRegionText(r.topic))
+                Label(painter, text, r.box.left, r.box.top, r.box.right, r.box.bottom, 12);
+    };
+    if (specialist) {
+        letter(layout::kSpecialistSpellRegions);
+        Label(painter, "Chance to Learn (%):", 3, 180, 187, 206, 12);
+    } else {
+        letter(layout::kGeneralistSpellRegions);
+    }
+    letter(layout::kCommonSpellRegions);
+    // The words before the displays of the chance and the maximum.
+    Paragraph(painter, "Chance to Learn these Spells (%):", QRect(265, 84, 112, 44), 14);
+    Paragraph(painter, "Maximum # of Spells:", QRect(514, 92, 76, 44), 14);
+    Label(painter, "Reset Spells", 540, 10, 664, 34, 15);
+    Label(painter, "Clear", 540, 46, 607, 70, 15);
+    return image;
+}
+
+// The character history dialog's picture: the headings above the text, the
+// portrait and its file.
+QImage HistoryDialogPicture() {
+    QImage image(layout::kHistoryPictureWidth, layout::kHistoryPictureHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    datagen::picture::PaintParchment(painter, image.width(), image.height());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QColor ink(70, 40, 20);
+    Label(painter, "Character History", layout::kHistoryText.left, 2, 360, 24, 17, ink);
+    Label(painter, "Portrait", layout::kPortraitLeft, 2, 700, 24, 17, ink);
+    const layout::Place& path = layout::kPortraitPath;
+    Label(painter, "Portrait picture file", path.left, path.top - 22, path.left + 200, path.top - 2,
+          13, ink);
+    return image;
+}
+
+// The history page, and the portrait of a character without one.
+QImage HistoryPage() {
+    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    datagen::picture::PaintParchment(painter, image.width(), image.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(70, 40, 20);
+    Label(painter, "History", 28, 20, 300, 60, 30, ink);
+    // A hooded stranger, for a character whose portrait was never chosen.
+    painter.setPen(QPen(ink, 3));
+    painter.setBrush(QColor(120, 96, 70));
+    painter.drawEllipse(QRectF(470, 70, 200, 240));
+    painter.setBrush(QColor(60, 44, 30));
+    painter.drawEllipse(QRectF(530, 120, 80, 100));
+    painter.drawRect(QRectF(500, 310, 140, 120));
+    Label(painter, "Unknown", 520, 440, 680, 470, 20, ink);
+    return image;
+}
+
 void WriteChargenPictures(const datagen::Folders& folders) {
     datagen::picture::EnsureGuiApplication();
     const CString bitmaps = folders.cd + "/Bitmaps";
@@ -369,6 +486,12 @@ void WriteChargenPictures(const datagen::Folders& folders) {
     Write(bitmaps, "PPChr7.BMP", Method7Page());
     Write(bitmaps, "Update.bmp", UpdatePage(true));
     Write(bitmaps, "Update1.bmp", UpdatePage(false));
+    Write(bitmaps, "Rogue.BMP", SkillsPage(false));
+    Write(bitmaps, "Bard.BMP", SkillsPage(true));
+    Write(bitmaps, "Spell1.BMP", SpellBookPage(false));
+    Write(bitmaps, "Spell2.BMP", SpellBookPage(true));
+    Write(bitmaps, "CharHist.BMP", HistoryDialogPicture());
+    Write(bitmaps, "History.BMP", HistoryPage());
 }
 
 datagen::RegisterGenerator registerChargenPictures("new-character sheet pictures",

@@ -230,6 +230,15 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         for (int mode : {0, 1})
             if (const int topic = chargen::ProficiencyHelpTopic(region.topic, mode, true))
                 Require(programFile, topic, "the proficiency page's region");
+    for (auto regions :
+         {std::span<const chargen::layout::HelpRegion>(chargen::layout::kSkillRegions),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kSpecialistSpellRegions),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kGeneralistSpellRegions),
+          std::span<const chargen::layout::HelpRegion>(chargen::layout::kCommonSpellRegions)}) {
+        for (const auto& region : regions)
+            Require(programFile, region.topic, "the spell book or thief skills page's region");
+    }
+    Require(playersFile, 999218, "the character history dialog");
     for (int topic : {1721, 1722, 1723, 1724, 1725, 1726, 1727, 1728, 1729, 3292})
         Require(programFile, topic, "the character library's region");
     for (int topic : {999203, 999213, 999214, 999215, 999216})

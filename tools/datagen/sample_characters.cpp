@@ -1,12 +1,11 @@
 // Three sample characters for the character library and the sheet printer:
 // "Tamsin Orrow", a half-elf fighter/thief; "Corvan Ashgrove", a human
 // cleric of the secondary-skill rules; "Idris Fallowmere", an elf mage with
-// a book of 121 spells and a long history. Their portraits are drawn here
-// into the CD folder's "\Portrait\", the characters are written as "*.chr"
-// files into the CD folder's "\Samples\" and listed in the installed
-// folder's character library ("\Import\Char\"). Items come from the
-// catalogue's sources in data/catalogue, not the compiled store, since the
-// generators run in no fixed order.
+// a book of 121 spells and a long history. Their portraits, and three more
+// for new characters, are drawn here into the CD folder's "\Portrait\", the characters are written
+// as "*.chr" files into the CD folder's "\Samples\" and listed in the installed folder's character
+// library ("\Import\Char\"). Items come from the catalogue's sources in data/catalogue, not the
+// compiled store, since the generators run in no fixed order.
 
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
@@ -24,6 +23,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -49,17 +49,21 @@ CStringArray Strings(std::initializer_list<const char*> texts) {
 // --- portraits ---
 
 // A head-and-shoulders figure in the shared palette; the colours tell the
-// characters apart.
+// characters apart. The figure is drawn in a square of 180 at the foot of a
+// picture of any size, scaled to its narrower side.
 void DrawPortrait(const CString& path, QColor background, QColor cloak, QColor hair, bool hood,
-                  bool beard) {
+                  bool beard, int width = 180, int height = 180) {
     picture::EnsureGuiApplication();
-    QImage image(180, 180, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient glow(90, 70, 120);
+    QRadialGradient glow(width / 2.0, height * 0.4, std::max(width, height) * 0.66);
     glow.setColorAt(0, background.lighter(140));
     glow.setColorAt(1, background.darker(160));
     painter.fillRect(image.rect(), glow);
+    const double scale = std::min(width, height) / 180.0;
+    painter.translate((width - 180 * scale) / 2, height - 180 * scale);
+    painter.scale(scale, scale);
     // Shoulders and cloak.
     QPainterPath body;
     body.moveTo(20, 180);
@@ -398,6 +402,14 @@ void BuildSamples(const Folders& folders) {
                  false, false);
     DrawPortrait(idrisPortrait, QColor(40, 60, 120), QColor(60, 40, 110), QColor(220, 220, 210),
                  true, true);
+    // Portraits a player may choose for a new character: one wider and one
+    // taller than the history dialog's picture box, one that fits it.
+    DrawPortrait(portraits + "\\Riverside Minstrel.bmp", QColor(150, 110, 50), QColor(40, 90, 120),
+                 QColor(90, 50, 20), false, false, 480, 240);
+    DrawPortrait(portraits + "\\Tower Sentinel.bmp", QColor(80, 80, 96), QColor(110, 110, 120),
+                 QColor(40, 30, 20), true, false, 200, 500);
+    DrawPortrait(portraits + "\\Hedge Witch.bmp", QColor(60, 100, 70), QColor(70, 50, 30),
+                 QColor(30, 30, 30), true, false, 250, 300);
 
     struct Sample {
         const char* name;

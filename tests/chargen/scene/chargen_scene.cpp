@@ -6,10 +6,13 @@
 // It walks method 1 from the method page to the combination page and the
 // name page, shows the pages of methods 2 to 7 with values placed, shows a
 // fighter's proficiency page in both of its modes, walks a fighter through
-// the armour, weapon and equipment shops, and shows the manage-multiples
-// dialog for a stack of 12.
+// the armour, weapon and equipment shops, shows the spell book of a
+// generalist and of a specialist, the thief skills of a thief and of a
+// bard, the manage-multiples dialog for a stack of 12 and the character
+// history dialog with a portrait.
 
 #include "chargen/armor_page.h"
+#include "chargen/char_history_dialog.h"
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
 #include "chargen/comp_page.h"
@@ -23,6 +26,8 @@
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
 #include "chargen/proficiency_page.h"
+#include "chargen/spell_book_page.h"
+#include "chargen/thief_skills_page.h"
 #include "chargen/weapon_page.h"
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
@@ -155,6 +160,41 @@ void SnapProficiencies(SceneRunner& runner) {
     sheet.DoModal();
 }
 
+// A wizard's spell book and a rogue's skills: combination `k` (Human 7 Mage,
+// 12 Illusionist, 5 Thief, 6 Bard) with these scores, up to its page.
+void SnapSpellsOrSkills(SceneRunner& runner, int k, const char* picture) {
+    CVYXP1Doc document;
+    CPSheet sheet("Thalondar - Generate New Character", nullptr, 0, document);
+    CPPOne methods;
+    CPPChar1 combinations;
+    CPPChar2 name;
+    CPPChar4 spells;
+    CPPChar5 skills;
+    sheet.SetSlot(0, &methods);
+    sheet.SetSlot(1, &combinations);
+    sheet.SetSlot(8, &name);
+    sheet.SetSlot(10, &spells);
+    sheet.SetSlot(11, &skills);
+    sheet.AddSlottedPages();
+    runner.action = [&](CDialog&) {
+        vyx::SeedRandom(4321);
+        sheet.OnNext();
+        combinations.SetRolledScores({12, 16, 14, 17, 10, 16});
+        combinations.ComputeAllowedCombos();
+        combinations.PickCombination(k);
+        sheet.OnNext();
+        sheet.OnNext();
+        if (k == 5) // a thief moves a few points
+            for (int i = 0; i < 3; ++i) {
+                skills.Spin(chargen::kOpenLocks)->Step(-1);
+                skills.Spin(chargen::kClimbWalls)->Step(1);
+            }
+        Snap(picture);
+        sheet.OnCancelButton();
+    };
+    sheet.DoModal();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -243,12 +283,24 @@ int main(int argc, char** argv) {
 
     SnapProficiencies(*runner);
     SnapShops(*runner);
+    SnapSpellsOrSkills(*runner, 7, "chargen-page-10-generalist");
+    SnapSpellsOrSkills(*runner, 12, "chargen-page-10-specialist");
+    SnapSpellsOrSkills(*runner, 5, "chargen-page-11-thief");
+    SnapSpellsOrSkills(*runner, 6, "chargen-page-11-bard");
 
     CManageMultiplesDlg multiples(nullptr);
     multiples.m_strPrompt = "You have 12 Arrows";
     multiples.m_nCount = 12;
     runner->action = [&](CDialog&) { Snap("chargen-dialog-284"); };
     multiples.DoModal();
+
+    CCharRecord record;
+    record.SetHistory("Raised among the river boats of Greywater, she sang for her supper until "
+                      "a travelling scholar taught her letters and the old songs of the vale.");
+    record.SetPortraitFile(CString(argv[1]) + "\\Portrait\\Riverside Minstrel.bmp");
+    CCharHistoryDlg history(record);
+    runner->action = [&](CDialog&) { Snap("chargen-dialog-310"); };
+    history.DoModal();
     RegisterProgramServices(nullptr);
     return 0;
 }
