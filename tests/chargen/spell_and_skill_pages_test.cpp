@@ -3,6 +3,7 @@
 // and Dexterity give, moving points with the spin buttons, the books the
 // Intelligence and school give, and what each page leaves in the record.
 
+#include "chargen/proficiency_page.h"
 #include "chargen/rules/spell_book_store.h"
 #include "chargen/rules/thief_skill_record.h"
 #include "chargen/spell_book_page.h"
@@ -243,6 +244,45 @@ TEST(SpellBookStoreTest, SpellsTheCatalogueLacksKeepTheirNames) {
     EXPECT_EQ(kept->GetName(), "Sleep");
     EXPECT_EQ(kept->m_nArmorClass, 0);
     EXPECT_EQ(kept->m_nLevel, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpellAndSkillPagesTest, AMageThiefGoesFromItsProficienciesToItsBookAndItsSkills) {
+    CPPChar3 proficiencies;
+    MakeSheetWith({{chargen::kPageProficiencies, &proficiencies},
+                   {chargen::kPageSpellBook, &m_spells},
+                   {chargen::kPageThiefSkills, &m_skills}});
+    for (const char* name : {"Prof1.BMP", "Prof1a.BMP", "Prof2.BMP", "Prof2a.BMP"})
+        WritePicture(name, 774, 476);
+    ScriptedMessageBoxes boxes;
+    Run([&](CPSheet& sheet) {
+        WalkToNamePage(sheet, kDice, kHalfElfMageThief);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageProficiencies);
+        if (proficiencies.SlotsLeft())
+            boxes.ExpectContaining("You still have slots left for proficiencies.", IDYES);
+        vyx::ScriptRandom(std::vector<int>(200, 0));
+        sheet.OnNext();
+        vyx::ScriptRandom({});
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageSpellBook);
+        EXPECT_EQ(m_spells.m_nIntelligence, 18) << "from the proficiency page";
+        EXPECT_EQ(m_spells.Rules().School(), chargen::kGeneralist);
+        EXPECT_EQ(m_spells.m_bookList.GetCount(), 18);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageThiefSkills);
+        EXPECT_EQ(m_skills.m_nPointsLeft, 0);
+        // Back keeps the book and the proficiency page.
+        sheet.OnBack();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageSpellBook);
+        EXPECT_EQ(m_spells.m_bookList.GetCount(), 18);
+        sheet.OnBack();
+        EXPECT_EQ(sheet.m_nCurPage, chargen::kPageProficiencies);
+        sheet.OnCancelButton();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
 }
 
 } // namespace
