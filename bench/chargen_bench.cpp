@@ -4,7 +4,8 @@
 // shops over the sample catalogue: each shop stores its purchases into the
 // record, the next loads them, its catalogue category and its lists. From
 // the combination page on to the proficiency page and back: the proficiency
-// page draws a fresh suggestion of all its lists each time it is entered.
+// page draws a fresh suggestion of all its lists each time it is entered,
+// and a mage's spell book a new book.
 // Goal: at most 16 ms a move.
 
 #include "bench/bench_folders.h"
@@ -16,6 +17,7 @@
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
 #include "chargen/proficiency_page.h"
+#include "chargen/spell_book_page.h"
 #include "chargen/weapon_page.h"
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
@@ -32,9 +34,10 @@ void EnsureApplication() {
 }
 
 // From the combination page (rolled scores, the first combination picked)
-// `forward` times Next and as often Back, with the proficiency page in its
-// slot when given.
-void CombinationOnAndBack(benchmark::State& state, int forward, CPPChar3* proficiencies) {
+// `forward` times Next and as often Back, with the proficiency and spell
+// book pages in their slots when given, for combination `k`.
+void CombinationOnAndBack(benchmark::State& state, int forward, CPPChar3* proficiencies,
+                          CPPChar4* spells = nullptr, int k = 0) {
     EnsureApplication();
     auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
     auto runner = std::make_shared<bench::Runner>();
@@ -50,13 +53,14 @@ void CombinationOnAndBack(benchmark::State& state, int forward, CPPChar3* profic
     sheet.SetSlot(1, &combinations);
     sheet.SetSlot(8, &namePage);
     sheet.SetSlot(9, proficiencies);
+    sheet.SetSlot(10, spells);
     sheet.AddSlottedPages();
     runner->action = [&](CDialog&) {
         sheet.OnNext();
         combinations.SetRolledScores({16, 14, 14, 14, 14, 14});
         combinations.ComputeAllowedCombos();
         for (auto _ : state) {
-            combinations.PickCombination(0);
+            combinations.PickCombination(k);
             for (int i = 0; i < forward; ++i)
                 sheet.OnNext();
             for (int i = 0; i < forward; ++i)
@@ -82,6 +86,15 @@ void BM_NameToProficienciesAndBack(benchmark::State& state) {
     CombinationOnAndBack(state, 2, &proficiencies);
 }
 BENCHMARK(BM_NameToProficienciesAndBack)->Unit(benchmark::kMillisecond);
+
+// A mage on through the proficiency page to the spell book, which fills a
+// new book at random each time it is entered afresh; and back.
+void BM_ProficienciesToSpellBookAndBack(benchmark::State& state) {
+    CPPChar3 proficiencies;
+    CPPChar4 spells;
+    CombinationOnAndBack(state, 3, &proficiencies, &spells, 7);
+}
+BENCHMARK(BM_ProficienciesToSpellBookAndBack)->Unit(benchmark::kMillisecond);
 
 // The sample CD's pictures and catalogue.
 class SampleServices : public CProgramServices {

@@ -83,6 +83,10 @@ TEST_F(HistoryDialogTest, BrowsingKeepsOneBitmapEndingAndCancelKeepsTheRecord) {
         EXPECT_EQ(dialog.m_strPortraitPath, Cd() + "\\Portrait\\Knight.BMP");
         EXPECT_EQ(dialog.m_strHistory, "Raised by wolves.") << "the text typed so far stays";
         EXPECT_EQ(PictureSize(dialog), CSize(120, 150));
+        dialog.OnRButtonDown(0, CPoint(5, 5));
+        ASSERT_FALSE(m_help->requests.empty());
+        EXPECT_EQ(m_help->requests.back().file, "PHELP.HLP");
+        EXPECT_EQ(m_help->requests.back().data, static_cast<DWORD_PTR>(kHistoryHelpTopic));
         dialog.OnCancel();
     });
     ASSERT_EQ(files.Requests().size(), 1u);

@@ -139,6 +139,17 @@ TEST_F(SpellAndSkillPagesTest, SpinButtonsMovePointsWithinThePoolAndTheCaps) {
         ASSERT_EQ(sheet.m_nCurPage, chargen::kPageThiefSkills);
         EXPECT_EQ(m_skills.GetClimbWalls(), 100);
         EXPECT_EQ(m_skills.m_nPointsLeft, 30);
+        // The race and class chosen again: the opening distribution again.
+        sheet.OnBack();
+        sheet.OnBack();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageCombination);
+        m_combinations.PickCombination(kHumanThief);
+        sheet.OnNext();
+        m_name.m_scores[chargen::kDexterity] = 13;
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageThiefSkills);
+        EXPECT_EQ(m_skills.Points().Current(), start);
+        EXPECT_EQ(m_skills.m_nPointsLeft, 0);
         sheet.OnCancelButton();
     });
 }
