@@ -61,6 +61,8 @@ public:
     BOOL ToggleNarration();
     void DrawNarratorSprite();
     BOOL LoadScript();
+    // The narrator figure drawn this many pixel rows off its place (0 unless set).
+    void SetNarratorRowOffset(int rows) { m_narration.Player().m_nRowOffset = rows; }
 
     // IDigitParent: digit displays draw the dialog's glyphs in its background palette.
     int DigitParentKind() const override { return 0; }

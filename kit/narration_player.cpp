@@ -201,7 +201,7 @@ void CNarrationPlayer::DrawNarratorSprite() {
     // The figure's place comes from a script file: only the pixels that fall
     // on the background are drawn.
     for (int row = 0; row < frame.height; ++row) {
-        int y = m_nFigureY + row;
+        int y = m_nFigureY + m_nRowOffset + row;
         if (y < 0 || y >= target.height)
             continue;
         const BYTE* source = frame.bits + static_cast<std::size_t>(row) * frame.stride;

@@ -123,6 +123,8 @@ public:
     BOOL m_bRectValid = FALSE;
     int m_nFigureX = 0;
     int m_nFigureY = 0;
+    // A window may draw the figure this many pixel rows off the script's place.
+    int m_nRowOffset = 0;
     DibBlock m_currentFrame;
     int m_nBackgroundHeight = 0;
     int m_nSavedInUse = 0;

@@ -70,7 +70,7 @@ CNPCDlg::CNPCDlg(CVYXP1Doc& document, CWnd* pParent)
     : CBitmapDialog(IDD_NPC, "NPC.BMP", pParent), m_document(document) {
     m_strScriptPath += "NPCNCL.spt";
     m_saSounds.Add(m_strWizardFolder + "Final55.WAV");
-    // NARRATOR_ROW_OFFSET
+    SetNarratorRowOffset(2);
     AddHelpRegion(999009, 123, 132, 471, 188);
     AddHelpRegion(999010, 123, 226, 471, 277);
     AddHelpRegion(999008, 119, 306, 471, 356);

@@ -225,6 +225,16 @@ TEST_F(ComposeTest, ComposesOpaquePixelsAndRestoresTheBackgroundExactly) {
     EXPECT_EQ(bg, original);
 }
 
+TEST_F(ComposeTest, ARowOffsetMovesTheFigureOffItsPlace) {
+    player.m_nRowOffset = 2;
+    player.SetFigurePosition(2, 1);
+    player.DrawNarratorSprite();
+    EXPECT_EQ(PixelAt(host.background, kWidth, 3, 1), 7);
+    EXPECT_EQ(PixelAt(host.background, kWidth, 3, 3), 2);
+    player.StopNarration();
+    EXPECT_EQ(host.background, original);
+}
+
 TEST_F(ComposeTest, AFigureAtTheEdgeIsClippedToTheBackground) {
     for (CPoint at : {CPoint(8, 5), CPoint(-2, -1), CPoint(100, 100), CPoint(-50, 2)}) {
         player.SetFigurePosition(at.x, at.y);

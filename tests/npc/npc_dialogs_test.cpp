@@ -132,6 +132,7 @@ TEST_F(NPCDialogsTest, OpensOnADwarfPaladinAtLevelOneAndCancelTouchesNothing) {
         EXPECT_EQ(d.m_helpRegions.GetCount(), 8);
         EXPECT_EQ(d.m_helpRegions.HitTest(CPoint(700, 530)), 1014);
         EXPECT_EQ(d.m_helpRegions.HitTest(CPoint(5, 5)), 0);
+        EXPECT_EQ(d.Narration().Player().m_nRowOffset, 2);
         ClickButton(&d, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
