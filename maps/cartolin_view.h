@@ -17,6 +17,7 @@
 //   cartolin_view_print.cpp    printing a section and the entire map
 
 #include "maps/map_tiles.h"
+#include "maps/picture_file_cache.h"
 #include "platform/core/collections.h"
 #include "platform/ui/command_ui.h"
 #include "platform/ui/dib.h"
@@ -103,6 +104,8 @@ public:
     // Reads a picture for a render; on an open failure the message asks
     // Retry (null picture, go on) or Cancel (*cancelled set).
     HDIB ReadPictureOrAsk(const CString& path, bool* cancelled);
+    // The same for renders: an unchanged file's picture is not read again.
+    HDIB ReadRenderPictureOrAsk(const CString& path, bool* cancelled);
 
     // Mouse and cursor.
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
@@ -304,4 +307,6 @@ private:
     std::set<HDIB> m_kept;
     // The window DC the pen tool draws its live segments on.
     std::unique_ptr<CDC> m_penWindowDC;
+    // The overlay pictures full renders read, kept while their files stay.
+    CPictureFileCache m_renderPictures;
 };

@@ -28,6 +28,11 @@ HDIB CCartolinView::ReadPictureOrAsk(const CString& path, bool* cancelled) {
     return ReadDIBFile(file);
 }
 
+HDIB CCartolinView::ReadRenderPictureOrAsk(const CString& path, bool* cancelled) {
+    return m_renderPictures.Read(
+        path, [this, cancelled](const CString& file) { return ReadPictureOrAsk(file, cancelled); });
+}
+
 namespace {
 
 void DrawObject(CDC* dc, CMapObject* object) {
@@ -108,7 +113,7 @@ BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
         return result;
     };
     if (!cell.m_bPreloaded || cell.m_bCustom)
-        m_hWorkDIB = own = ReadPictureOrAsk(folder + cell.m_strFile, &cancelled);
+        m_hWorkDIB = own = ReadRenderPictureOrAsk(folder + cell.m_strFile, &cancelled);
     else
         m_hWorkDIB = Preloaded(cell.m_nPreloadIndex);
     if (cancelled)
@@ -127,7 +132,7 @@ BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
             GlobalFree(own);
         m_kept.erase(m_hTurnDIB);
         m_hWorkDIB = own = m_hTurnDIB;
-        m_hTurnDIB = Keep(ReadPictureOrAsk(
+        m_hTurnDIB = Keep(ReadRenderPictureOrAsk(
             cell.m_bPreloaded ? folder + cell.m_strFile : m_strIconsDir + "Inn.BMP", &cancelled));
         if (cancelled)
             return done(FALSE);

@@ -38,7 +38,9 @@ QVector<QRgb> ColourTable(const BITMAPINFO* info, int colors, UINT usage, CDC* d
 }
 
 // The picture top row first, or a null image for a form not drawn here.
-QImage RowsToImage(const void* bits, const BITMAPINFO* info, UINT usage, CDC* dc) {
+// `trueColour` gives 8-bit pictures as 32-bit colours at once: the raster
+// painter draws those directly (it would turn palette pixels one by one).
+QImage RowsToImage(const void* bits, const BITMAPINFO* info, UINT usage, CDC* dc, bool trueColour) {
     const BITMAPINFOHEADER& h = info->bmiHeader;
     const int width = h.biWidth;
     const int height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
@@ -49,10 +51,21 @@ QImage RowsToImage(const void* bits, const BITMAPINFO* info, UINT usage, CDC* dc
     const std::size_t stride = ((std::size_t(width) * bitCount + 31) / 32) * 4;
     const auto* rows = static_cast<const BYTE*>(bits);
     if (bitCount == 8) {
-        QImage image(width, height, QImage::Format_Indexed8);
         int colors = h.biClrUsed ? static_cast<int>(h.biClrUsed) : 256;
         colors = std::min(colors, 256);
-        image.setColorTable(ColourTable(info, colors, usage, dc));
+        const QVector<QRgb> table = ColourTable(info, colors, usage, dc);
+        if (trueColour) {
+            QImage image(width, height, QImage::Format_RGB32);
+            for (int y = 0; y < height; ++y) {
+                const BYTE* row = rows + stride * (bottomUp ? height - 1 - y : y);
+                auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < width; ++x)
+                    out[x] = table[row[x]];
+            }
+            return image;
+        }
+        QImage image(width, height, QImage::Format_Indexed8);
+        image.setColorTable(table);
         for (int y = 0; y < height; ++y)
             std::memcpy(image.scanLine(y), rows + stride * (bottomUp ? height - 1 - y : y), width);
         return image;
@@ -118,7 +131,10 @@ int StretchDIBits(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, 
                   DWORD rop) {
     if (!dc || !info)
         return 0;
-    const QImage image = RowsToImage(bits, info, usage, dc);
+    QPainter* painter = info->bmiHeader.biBitCount == 8 ? dc->Painter() : nullptr;
+    const bool raster =
+        painter && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+    const QImage image = RowsToImage(bits, info, usage, dc, raster);
     if (image.isNull())
         return 0;
     // The source's y counts from the bottom row of a bottom-up picture.

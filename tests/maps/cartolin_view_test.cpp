@@ -12,12 +12,14 @@
 #include "maps/map_dialogs.h"
 #include "maps/map_tiles.h"
 #include "maps/tile_catalogue.h"
+#include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/dib_bits.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -337,6 +339,33 @@ TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
     boxes.Expect("File Not Found error received trying to open file:", IDCANCEL);
     view->RenderSection();
     EXPECT_EQ(Picture().pixel(90, 40) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// A render reads an overlay again when its file changed, and asks when it is gone.
+TEST_F(CartolinView, AChangedOverlayFileIsReadAgain) {
+    Start();
+    const std::filesystem::path mine = install / "Map" / "CusIcons" / "mine.BMP";
+    auto use = [&](const char* tile, int secondsLater) {
+        std::filesystem::copy_file(vyx::NativePath(view->m_strIconsDir + tile), mine,
+                                   std::filesystem::copy_options::overwrite_existing);
+        // As an edit made later, whatever the file system's clock granularity.
+        std::filesystem::last_write_time(mine, std::filesystem::file_time_type::clock::now() +
+                                                   std::chrono::seconds(secondsLater));
+        view->RenderSection();
+        return Picture().copy(20, 20, 50, 50);
+    };
+    Cell(0)->m_bPreloaded = 0;
+    Cell(0)->m_bCustom = 1;
+    Cell(0)->m_strFile = "mine.BMP";
+    view->m_nGrid = 2;
+    const QImage castle = use("castle.BMP", 1);
+    const QImage town = use("town.BMP", 2);
+    EXPECT_NE(castle, town);
+    EXPECT_EQ(use("castle.BMP", 3), castle);
+    std::filesystem::remove(mine);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("File Not Found error received trying to open file:", IDCANCEL);
+    view->RenderSection();
 }
 
 TEST_F(CartolinView, AutoFillNoKeepsTheMapYesFillsTheSection) {

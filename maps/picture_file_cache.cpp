@@ -1,0 +1,57 @@
+#include "maps/picture_file_cache.h"
+
+#include "platform/core/paths.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+CPictureFileCache::~CPictureFileCache() {
+    Clear();
+}
+
+void CPictureFileCache::Clear() {
+    for (auto& [path, kept] : m_kept)
+        GlobalFree(kept.dib);
+    m_kept.clear();
+}
+
+bool CPictureFileCache::StampOf(const CString& path, Stamp& stamp) {
+    struct stat info {};
+    if (::stat(vyx::NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    stamp.size = static_cast<std::int64_t>(info.st_size);
+    stamp.modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
+                     static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.node = static_cast<std::uint64_t>(info.st_ino);
+    return true;
+}
+
+HDIB CPictureFileCache::Copy(HDIB dib) {
+    const std::size_t size = GlobalSize(dib);
+    HDIB copy = GlobalAlloc(GHND, size);
+    if (!copy)
+        return nullptr;
+    std::memcpy(GlobalLock(copy), GlobalLock(dib), size);
+    GlobalUnlock(dib);
+    GlobalUnlock(copy);
+    return copy;
+}
+
+HDIB CPictureFileCache::Read(const CString& path, const std::function<HDIB(const CString&)>& read) {
+    Stamp stamp;
+    const bool known = StampOf(path, stamp);
+    const auto kept = m_kept.find(path.str());
+    if (known && kept != m_kept.end() && kept->second.stamp == stamp)
+        return Copy(kept->second.dib);
+    if (kept != m_kept.end()) {
+        GlobalFree(kept->second.dib);
+        m_kept.erase(kept);
+    }
+    HDIB dib = read(path);
+    if (dib && known)
+        if (HDIB copy = Copy(dib))
+            m_kept.emplace(path.str(), Kept{stamp, copy});
+    return dib;
+}
