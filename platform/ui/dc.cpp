@@ -862,20 +862,33 @@ BOOL CDC::LineTo(int x, int y) {
     QPainter* p = Painter();
     if (!p)
         return TRUE;
-    p->save();
-    ApplyClip(*p);
-    ApplyPen(*p);
-    ApplyRop(*p);
     // The end point itself is not drawn, as on the original system.
     QPointF a = ToDevice(from.x, from.y), b = ToDevice(x, y);
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double length = std::hypot(dx, dy);
-    if (length >= 1) {
-        a += QPointF(0.5, 0.5);
-        b += QPointF(0.5 - dx / length, 0.5 - dy / length);
+    if (length < 1)
+        return TRUE;
+    a += QPointF(0.5, 0.5);
+    b += QPointF(0.5 - dx / length, 0.5 - dy / length);
+    // Without a clip only the pen and the mode change: they are put back
+    // alone, which costs far less than keeping the whole painter state
+    // (strokes draw a line a point).
+    if (m_state.hasClip) {
+        p->save();
+        ApplyClip(*p);
+        ApplyPen(*p);
+        ApplyRop(*p);
         p->drawLine(a, b);
+        p->restore();
+        return TRUE;
     }
-    p->restore();
+    const QPen oldPen = p->pen();
+    const QPainter::CompositionMode oldMode = p->compositionMode();
+    ApplyPen(*p);
+    ApplyRop(*p);
+    p->drawLine(a, b);
+    p->setPen(oldPen);
+    p->setCompositionMode(oldMode);
     return TRUE;
 }
 
