@@ -111,8 +111,11 @@ TEST_F(ProficiencyPageTest, TakingAndGivingBackMoveItemsAndSlots) {
         EXPECT_FALSE(Visible(m_page.m_specializations));
         const std::vector<CString> weapons = Lines(m_page.m_weapons);
         ASSERT_FALSE(weapons.empty());
-        // Give the first weapon back: a slot free, the weapon a choice again and selected.
-        DoubleClick(m_page.m_weapons, 0, &CPPChar3::ReturnWeaponProficiency);
+        // A double click on the first weapon gives it back: a slot free, the
+        // weapon a choice again and selected.
+        CRect first;
+        m_page.m_weapons.GetItemRect(0, &first);
+        vyx::test::DoubleClick(&m_page.m_weapons, first.CenterPoint());
         EXPECT_EQ(m_page.m_nWeaponSlots, 1);
         const int back = m_page.m_weaponChoices.GetCurSel();
         ASSERT_GE(back, 0);
