@@ -4,9 +4,9 @@
 // shops over the sample catalogue: each shop stores its purchases into the
 // record, the next loads them, its catalogue category and its lists. From
 // the combination page on to the proficiency page and back: the proficiency
-// page draws a fresh suggestion of all its lists each time it is entered,
-// and a mage's spell book a new book.
-// Goal: at most 16 ms a move.
+// page draws a fresh suggestion of all its lists each time it is entered; a
+// mage on to the spell book, which loads the wizard spells and fills a new
+// book. Goal: at most 16 ms a move.
 
 #include "bench/bench_folders.h"
 #include "bench/bench_support.h"
@@ -33,17 +33,51 @@ void EnsureApplication() {
     bench::StartOffscreen();
 }
 
-// From the combination page (rolled scores, the first combination picked)
-// `forward` times Next and as often Back, with the proficiency and spell
-// book pages in their slots when given, for combination `k`.
-void CombinationOnAndBack(benchmark::State& state, int forward, CPPChar3* proficiencies,
-                          CPPChar4* spells = nullptr, int k = 0) {
-    EnsureApplication();
-    auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
-    auto runner = std::make_shared<bench::Runner>();
-    auto previousRunner = vyx::SetModalRunner(runner);
-    RegisterChargenPictures();
+// The sample CD's pictures and catalogue.
+class SampleServices : public CProgramServices {
+public:
+    CString InstallFolder() const override { return CdFolder(); }
+    CString CdFolder() const override { return CString(VYX_BUILD_DIR) + "/sample/CD"; }
+    CFont* FixedFont() override { return nullptr; }
+    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
+};
 
+// The pages' pictures and catalogues from the sample CD, and quiet message
+// boxes, while it lives.
+class SampleSheetWorld {
+public:
+    SampleSheetWorld() {
+        EnsureApplication();
+        RegisterProgramServices(&m_services);
+        vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
+        CProfile profile("Runeval");
+        profile.WriteProfileString("Directories", "CDROM", m_services.CdFolder());
+        profile.WriteProfileString("Directories", "Install", m_folders.Root().c_str());
+        m_previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
+        m_previousRunner = vyx::SetModalRunner(runner);
+        RegisterChargenPictures();
+    }
+    ~SampleSheetWorld() {
+        vyx::SetModalRunner(m_previousRunner);
+        vyx::SetMessageBoxes(m_previousBoxes);
+        vyx::SetBitmapPathResolver(nullptr);
+        RegisterProgramServices(nullptr);
+    }
+
+    std::shared_ptr<bench::Runner> runner = std::make_shared<bench::Runner>();
+
+private:
+    BenchFolders m_folders;
+    SampleServices m_services;
+    std::shared_ptr<IMessageBoxService> m_previousBoxes;
+    std::shared_ptr<vyx::IModalRunner> m_previousRunner;
+};
+
+// From the combination page (rolled scores, combination `k` picked)
+// `forward` times Next and as often Back, with `more` pages in their slots.
+void CombinationOnAndBack(benchmark::State& state, int k, int forward,
+                          std::initializer_list<std::pair<int, CMyPage*>> more) {
+    SampleSheetWorld world;
     CVYXP1Doc document;
     CPSheet sheet("Bench", nullptr, 0, document);
     CPPOne methods;
@@ -52,10 +86,10 @@ void CombinationOnAndBack(benchmark::State& state, int forward, CPPChar3* profic
     sheet.SetSlot(0, &methods);
     sheet.SetSlot(1, &combinations);
     sheet.SetSlot(8, &namePage);
-    sheet.SetSlot(9, proficiencies);
-    sheet.SetSlot(10, spells);
+    for (const auto& [slot, page] : more)
+        sheet.SetSlot(slot, page);
     sheet.AddSlottedPages();
-    runner->action = [&](CDialog&) {
+    world.runner->action = [&](CDialog&) {
         sheet.OnNext();
         combinations.SetRolledScores({16, 14, 14, 14, 14, 14});
         combinations.ComputeAllowedCombos();
@@ -70,12 +104,12 @@ void CombinationOnAndBack(benchmark::State& state, int forward, CPPChar3* profic
         sheet.OnCancelButton();
     };
     sheet.DoModal();
-    vyx::SetModalRunner(previousRunner);
-    vyx::SetMessageBoxes(previousBoxes);
 }
 
+constexpr int kHumanFighter = 0, kHumanMage = 7;
+
 void BM_CombinationToNameAndBack(benchmark::State& state) {
-    CombinationOnAndBack(state, 1, nullptr);
+    CombinationOnAndBack(state, kHumanFighter, 1, {});
 }
 BENCHMARK(BM_CombinationToNameAndBack)->Unit(benchmark::kMillisecond);
 
@@ -83,42 +117,21 @@ BENCHMARK(BM_CombinationToNameAndBack)->Unit(benchmark::kMillisecond);
 // the combination page; and back.
 void BM_NameToProficienciesAndBack(benchmark::State& state) {
     CPPChar3 proficiencies;
-    CombinationOnAndBack(state, 2, &proficiencies);
+    CombinationOnAndBack(state, kHumanFighter, 2, {{9, &proficiencies}});
 }
 BENCHMARK(BM_NameToProficienciesAndBack)->Unit(benchmark::kMillisecond);
 
-// A mage on through the proficiency page to the spell book, which fills a
-// new book at random each time it is entered afresh; and back.
+// A mage on to the spell book, which loads the wizard spells and fills a
+// new book each time; and back.
 void BM_ProficienciesToSpellBookAndBack(benchmark::State& state) {
     CPPChar3 proficiencies;
     CPPChar4 spells;
-    CombinationOnAndBack(state, 3, &proficiencies, &spells, 7);
+    CombinationOnAndBack(state, kHumanMage, 3, {{9, &proficiencies}, {10, &spells}});
 }
 BENCHMARK(BM_ProficienciesToSpellBookAndBack)->Unit(benchmark::kMillisecond);
 
-// The sample CD's pictures and catalogue.
-class SampleServices : public CProgramServices {
-public:
-    CString InstallFolder() const override { return CdFolder(); }
-    CString CdFolder() const override { return CString(VYX_BUILD_DIR) + "/sample/CD"; }
-    CFont* FixedFont() override { return nullptr; }
-    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
-};
-
 void BM_ShopsNextAndBack(benchmark::State& state) {
-    EnsureApplication();
-    BenchFolders folders;
-    SampleServices services;
-    RegisterProgramServices(&services);
-    vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
-    CProfile profile("Runeval");
-    profile.WriteProfileString("Directories", "CDROM", services.CdFolder());
-    profile.WriteProfileString("Directories", "Install", folders.Root().c_str());
-    auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
-    auto runner = std::make_shared<bench::Runner>();
-    auto previousRunner = vyx::SetModalRunner(runner);
-    RegisterChargenPictures();
-
+    SampleSheetWorld world;
     CVYXP1Doc document;
     CPSheet sheet("Bench", nullptr, 0, document);
     CPPOne methods;
@@ -135,11 +148,11 @@ void BM_ShopsNextAndBack(benchmark::State& state) {
     sheet.SetSlot(14, &equipment);
     sheet.AddSlottedPages();
     sheet.m_proficientWeapons = {"Long bow", "Long sword"};
-    runner->action = [&](CDialog&) {
+    world.runner->action = [&](CDialog&) {
         sheet.OnNext();
         combinations.SetRolledScores({16, 14, 14, 14, 14, 14});
         combinations.ComputeAllowedCombos();
-        combinations.PickCombination(0);
+        combinations.PickCombination(kHumanFighter);
         sheet.OnNext();
         namePage.m_nStartingGold = 200;
         sheet.OnNext();
@@ -153,10 +166,6 @@ void BM_ShopsNextAndBack(benchmark::State& state) {
         sheet.OnCancelButton();
     };
     sheet.DoModal();
-    vyx::SetModalRunner(previousRunner);
-    vyx::SetMessageBoxes(previousBoxes);
-    vyx::SetBitmapPathResolver(nullptr);
-    RegisterProgramServices(nullptr);
 }
 BENCHMARK(BM_ShopsNextAndBack)->Unit(benchmark::kMillisecond);
 
