@@ -2,6 +2,7 @@
 
 #include "chargen/ability_method_page.h"
 #include "chargen/armor_page.h"
+#include "chargen/carry_page.h"
 #include "chargen/combination_page.h"
 #include "chargen/comp_page.h"
 #include "chargen/equipment_page.h"
@@ -130,6 +131,10 @@ CPPChar4* CPSheet::SpellBookPage() const {
 
 CPPChar5* CPSheet::ThiefSkillsPage() const {
     return dynamic_cast<CPPChar5*>(PageAt(kPageThiefSkills));
+}
+
+CPPCarry* CPSheet::CarryPage() const {
+    return dynamic_cast<CPPCarry*>(PageAt(kPageCarry));
 }
 
 void CPSheet::OnCancelButton() {
@@ -328,6 +333,9 @@ void CPSheet::RunShopCopy(CopyOp op) {
             weapons->SetMoneyCp(equipment->MoneyCp());
         }
         break;
+    case CopyOp::kHandToCarry:
+        HandToCarry();
+        break;
     default:
         // The other copies join with the pages they serve.
         break;
@@ -471,6 +479,44 @@ void CPSheet::OnBack() {
     m_nBackTarget = m_navigator.BackTarget();
 }
 
+void CPSheet::HandToCarry() {
+    CPPChar2* name = NamePage();
+    CPPCarry* carry = CarryPage();
+    if (!name || !carry)
+        return;
+    CInventory& inv = carry->Engine();
+    // The class groups (the proficiency page's, once it is there) and no
+    // weapon lists until that page gives them.
+    const ClassFlags flags = name->Flags();
+    inv.m_bWizardGroup = flags.wizard;
+    inv.m_bWarriorGroup = flags.warrior;
+    inv.m_bPriestGroup = flags.priest;
+    inv.m_bRogueGroup = flags.rogue;
+    inv.m_bRanger = flags.ranger;
+    carry->SetWeaponSpecializations(CStringArray());
+    carry->SetWeaponProficiencies(CStringArray());
+    // The coins the equipment shop left, else the starting gold unspent.
+    if (CPPEquip1* equipment = EquipmentPage()) {
+        const CoinSplit coins = SplitCoins(equipment->MoneyCp());
+        inv.m_gold = coins.gold;
+        inv.m_silver = coins.silver;
+        inv.m_copper = coins.copper;
+    } else {
+        inv.m_gold = name->GetStartingGold();
+        inv.m_silver = 0;
+        inv.m_copper = 0;
+    }
+    inv.m_strength = name->GetStrength();
+    inv.m_exceptionalStrength = name->GetExceptionalStrength();
+    inv.m_dexterity = name->GetDexterity();
+    inv.m_armorClass = name->GetAdjustedArmorClass();
+    carry->SetRace(name->GetRace());
+    inv.m_baseMove = name->GetBaseMove();
+    carry->SetBaseMissileThac0(name->GetMissileThac0());
+    carry->SetBaseMeleeThac0(name->GetMeleeThac0());
+    carry->SetStrengthDamageBonus(name->GetStrengthDamageBonus());
+}
+
 // --- finishing ---
 
 void CPSheet::GatherCharacter() {
@@ -483,10 +529,18 @@ void CPSheet::GatherCharacter() {
     CPPEquip1* equipment = EquipmentPage();
     const int gold = name->GetStartingGold();
     const CStringArray none;
-    record.SetInventoryLines(none);
-    if (!equipment) {
-        record.SetArmor(CObArray());
-        record.SetWeapons(CObArray());
+    // The inventory page, once shown, stores its arrangement and items first.
+    CPPCarry* carry = CarryPage();
+    if (carry && !carry->GetSafeHwnd())
+        carry = nullptr;
+    if (carry) {
+        carry->StoreToRecord();
+    } else {
+        record.SetInventoryLines(none);
+        if (!equipment) {
+            record.SetArmor(CObArray());
+            record.SetWeapons(CObArray());
+        }
     }
 
     record.SetAge(name->GetAge());
@@ -583,6 +637,37 @@ void CPSheet::GatherCharacter() {
     record.SetSecondMissileThac0(missile);
     record.SetOffhandValueA(0);
     record.SetOffhandValueC(0);
+    if (carry)
+        GatherCarried(record, *carry);
+}
+
+void CPSheet::GatherCarried(CCharRecord& record, const CPPCarry& carry) {
+    const CInventory& inv = carry.Engine();
+    record.SetGoldPieces(inv.m_gold);
+    record.SetSilverPieces(inv.m_silver);
+    record.SetCopperPieces(inv.m_copper);
+    record.SetArmorClass(inv.m_armorClass);
+    record.SetEncumberedMove(carry.GetEncumberedMove());
+    record.SetWornItemNames(inv.m_wornItemNames);
+    record.SetCarryListA(inv.m_carryListA);
+    record.SetWornItemLines(inv.m_wornItemLines);
+    record.SetReadiedItemLines(inv.m_readiedItemLines);
+    record.SetReadiedItemNames(inv.m_readiedItemNames);
+    record.SetReadiedWeaponMode(inv.m_primaryUse);
+    record.SetReadiedItemLines(inv.m_readiedItemLines);
+
+    record.SetReadiedTextA(carry.GetReadiedTextA());
+    record.SetReadiedMeleeThac0(inv.m_primaryMeleeThac0);
+    record.SetReadiedMissileThac0(inv.m_primaryMissileThac0);
+    record.SetCarryValueB(inv.m_primaryMeleeDamage);
+    record.SetCarryValueA(inv.m_primaryMissileDamage);
+    record.SetCarryValueC(inv.m_primarySpeed);
+    record.SetReadiedTextB(carry.GetReadiedTextB());
+    record.SetSecondMeleeThac0(inv.m_offhandMeleeThac0);
+    record.SetOffhandValueB(inv.m_offhandMeleeDamage);
+    record.SetSecondMissileThac0(inv.m_offhandMissileThac0);
+    record.SetOffhandValueA(inv.m_offhandMissileDamage);
+    record.SetOffhandValueC(inv.m_offhandSpeed);
 }
 
 namespace {

@@ -30,6 +30,7 @@ class CPPWeapon;
 class CPPEquip1;
 class CPPChar4;
 class CPPChar5;
+class CPPCarry;
 
 class CPSheet : public CPlayScreenSheet {
 public:
@@ -54,6 +55,7 @@ public:
     CPPEquip1* EquipmentPage() const;
     CPPChar4* SpellBookPage() const;
     CPPChar5* ThiefSkillsPage() const;
+    CPPCarry* CarryPage() const;
 
     void SetAlignmentSelection(int index) { m_nAlignmentSel = index; }
     int GetAlignmentSelection() const { return m_nAlignmentSel; }
@@ -99,6 +101,10 @@ private:
     void RunShopCopy(chargen::CopyOp op);
     // The proficiency page's lists and skill system into the record.
     void GatherProficiencies(CCharRecord& record);
+    // Hands the inventory page the character's values, whichever page Next leaves.
+    void HandToCarry();
+    // The inventory page's results at Finish (after it has stored itself).
+    void GatherCarried(CCharRecord& record, const CPPCarry& carry);
     void RunCall(chargen::PageCall call, int page);
     void Activate(int page, int backLink);
     // Without the proficiency page the spell book takes the name page's

@@ -1,6 +1,7 @@
 #include "chargen/new_character.h"
 
 #include "chargen/armor_page.h"
+#include "chargen/carry_page.h"
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
 #include "chargen/comp_page.h"
@@ -37,6 +38,7 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     CPPWeapon weapons;
     CPPEquip1 equipment;
     CPPRec history;
+    CPPCarry carry;
     sheet.SetSlot(chargen::kPageMethod, &methods);
     sheet.SetSlot(chargen::kPageCombination, &combinations);
     CMyPage* methodPages[] = {&method2, &method3, &method4, &method5, &method6, &comp};
@@ -50,6 +52,7 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     sheet.SetSlot(chargen::kPageWeapons, &weapons);
     sheet.SetSlot(chargen::kPageEquipment, &equipment);
     sheet.SetSlot(chargen::kPageHistory, &history);
+    sheet.SetSlot(chargen::kPageCarry, &carry);
     sheet.AddSlottedPages();
     sheet.DoModal();
 }

@@ -38,8 +38,8 @@ public:
     bool Exists(NodeId node) const;
     const CString& GetText(NodeId node) const { return At(node).text; }
     int GetImage(NodeId node) const { return At(node).image; }
-    int GetHolderSlots(NodeId node) const { return At(node).slots; }
-    void SetHolderSlots(NodeId node, int slots) { At(node).slots = slots; }
+    int GetHolderSlots(NodeId node) const { return At(node).holderSlots; }
+    void SetHolderSlots(NodeId node, int holderSlots) { At(node).holderSlots = holderSlots; }
     NodeId GetParent(NodeId node) const { return At(node).parent; }
     // The children in tree order (kNone: the top level).
     const std::vector<NodeId>& GetChildren(NodeId node) const { return At(node).children; }
@@ -63,7 +63,7 @@ private:
     struct Node {
         CString text;
         int image = 0;
-        int slots = 0;
+        int holderSlots = 0;
         NodeId parent = kNone;
         std::vector<NodeId> children;
         bool alive = false;

@@ -72,7 +72,7 @@ std::vector<int> CopyPages(CopyOp op, int sourcePage) {
     case CopyOp::kCollectWeaponProficiencies:
         return {kPageProficiencies};
     case CopyOp::kHandToCarry:
-        return {kPageProficiencies, kPageEquipment, kPageName, kPageCarry};
+        return {kPageName, kPageCarry};
     }
     return {};
 }

@@ -51,7 +51,7 @@ enum class CopyOp {
     kReturnWeaponShopToArmor,     // 13 -> 12
     kReturnEquipmentToWeaponShop, // 14 -> 13
     kCollectWeaponProficiencies,  // 9 -> the sheet
-    kHandToCarry,                 // 9, 14, 8 -> 15
+    kHandToCarry,                 // 8 (9, 14 when present) -> 15
 };
 
 enum class PageCall {
