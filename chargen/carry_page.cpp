@@ -3,6 +3,7 @@
 #include "chargen/char_sheet.h"
 #include "chargen/manage_multiples_dialog.h"
 #include "chargen/page_support.h"
+#include "chargen/rules/carry_layout.h"
 #include "chargen/rules/movement_table.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
@@ -23,17 +24,6 @@ const CRect kScrollDown(399, 459, 419, 479);
 // The history button sits at twice this place.
 constexpr int kHistoryX = 308, kHistoryY = 0;
 constexpr int kDisplayLeft = 632;
-
-struct HelpRegion {
-    int topic, left, top, right, bottom;
-};
-constexpr HelpRegion kHelpRegions[] = {
-    {1924, 221, 1, 537, 62},    {1607, 488, 120, 650, 144}, {1925, 488, 149, 679, 167},
-    {1603, 500, 170, 655, 189}, {3311, 485, 192, 724, 212}, {1606, 433, 222, 687, 243},
-    {1605, 433, 250, 687, 266}, {1615, 433, 274, 687, 293}, {1604, 433, 297, 687, 317},
-    {3312, 454, 329, 724, 355}, {1606, 433, 360, 687, 381}, {1605, 433, 386, 687, 405},
-    {1615, 433, 414, 687, 429}, {1604, 433, 434, 687, 455}, {3307, 642, 1, 773, 28},
-};
 
 // The tops of the displays that sit in a grid cell, by display.
 constexpr int kCellTops[CPPCarry::kDisplayCount] = {133, 0,   0,   0,   177, 230, 255,
@@ -58,6 +48,17 @@ DialogTemplate CarryTemplate() {
 }
 vyx::DialogTemplateRegistrar registrar(CarryTemplate());
 
+// Runs `ask` with the drop's wait cursor put aside.
+template <typename Ask> auto WithoutWaitCursor(Ask ask) {
+    CWinApp* app = AfxGetApp();
+    if (app)
+        app->EndWaitCursor();
+    const auto result = ask();
+    if (app)
+        app->BeginWaitCursor();
+    return result;
+}
+
 } // namespace
 
 const UINT CPPCarry::kImageResources[kImageCount] = {
@@ -76,8 +77,8 @@ CPPCarry::CPPCarry() : CMyPage(IDD_PPCARRY), m_inventory(kNewCharacterRules) {
     m_saSounds.Add(m_strWizardFolder + "Final30.WAV");
     m_saSounds.Add(m_strWizardFolder + "Final31.WAV");
     m_strBackgroundName = "Inventry.BMP";
-    for (const HelpRegion& r : kHelpRegions)
-        m_helpRegions.Add(r.topic, r.left, r.top, r.right, r.bottom);
+    for (const layout::HelpRegion& r : carry::kRegions)
+        m_helpRegions.Add(r.topic, r.box.left, r.box.top, r.box.right, r.box.bottom);
 
     RegisterCarryPictures();
     m_imageList.Create(14, 14, ILC_COLOR24 | ILC_MASK, kImageCount, 1);
@@ -88,20 +89,14 @@ CPPCarry::CPPCarry() : CMyPage(IDD_PPCARRY), m_inventory(kNewCharacterRules) {
     }
 
     m_inventory.m_refusalSink = [](const CString& text, const CString& caption) {
-        // The drop's wait cursor gives way to the box.
-        AfxGetApp()->EndWaitCursor();
-        VyxMessageBox(text, caption, MB_OK);
-        AfxGetApp()->BeginWaitCursor();
+        WithoutWaitCursor([&] { return VyxMessageBox(text, caption, MB_OK); });
     };
     m_inventory.m_askHowMany = [this](const CString& prompt, int count) {
         CManageMultiplesDlg dialog(this);
         dialog.m_strPrompt = prompt;
         dialog.m_nCount = count;
         dialog.m_nMax = count;
-        AfxGetApp()->EndWaitCursor();
-        const int moved = static_cast<int>(dialog.DoModal());
-        AfxGetApp()->BeginWaitCursor();
-        return moved;
+        return WithoutWaitCursor([&] { return static_cast<int>(dialog.DoModal()); });
     };
 
     OnCommandId(IDC_CARRY_HISTORY, [this] { OnCharacterHistory(); });

@@ -36,6 +36,13 @@ namespace {
 
 const char* const kTimeFormat = "%m/%d/%Y, %I:%M:%S %p";
 
+CStringArray ToArray(const std::vector<CString>& list) {
+    CStringArray texts;
+    for (const CString& text : list)
+        texts.Add(text);
+    return texts;
+}
+
 } // namespace
 
 namespace {
@@ -485,16 +492,26 @@ void CPSheet::HandToCarry() {
     if (!name || !carry)
         return;
     CInventory& inv = carry->Engine();
-    // The class groups (the proficiency page's, once it is there) and no
-    // weapon lists until that page gives them.
-    const ClassFlags flags = name->Flags();
-    inv.m_bWizardGroup = flags.wizard;
-    inv.m_bWarriorGroup = flags.warrior;
-    inv.m_bPriestGroup = flags.priest;
-    inv.m_bRogueGroup = flags.rogue;
-    inv.m_bRanger = flags.ranger;
-    carry->SetWeaponSpecializations(CStringArray());
-    carry->SetWeaponProficiencies(CStringArray());
+    // The class groups and weapon lists of the proficiency page; without it
+    // the name page's class groups and no weapon lists.
+    if (CPPChar3* proficiencies = ProficiencyPage()) {
+        inv.m_bWizardGroup = proficiencies->m_bWizard;
+        inv.m_bWarriorGroup = proficiencies->m_bWarrior;
+        inv.m_bPriestGroup = proficiencies->m_bPriest;
+        inv.m_bRogueGroup = proficiencies->m_bRogue;
+        inv.m_bRanger = proficiencies->m_classFlags[kRanger] != 0 ? 1 : 0;
+        carry->SetWeaponSpecializations(ToArray(*proficiencies->GetSpecializationList()));
+        carry->SetWeaponProficiencies(ToArray(*proficiencies->GetWeaponProficiencyList()));
+    } else {
+        const ClassFlags flags = name->Flags();
+        inv.m_bWizardGroup = flags.wizard;
+        inv.m_bWarriorGroup = flags.warrior;
+        inv.m_bPriestGroup = flags.priest;
+        inv.m_bRogueGroup = flags.rogue;
+        inv.m_bRanger = flags.ranger;
+        carry->SetWeaponSpecializations(CStringArray());
+        carry->SetWeaponProficiencies(CStringArray());
+    }
     // The coins the equipment shop left, else the starting gold unspent.
     if (CPPEquip1* equipment = EquipmentPage()) {
         const CoinSplit coins = SplitCoins(equipment->MoneyCp());
@@ -674,10 +691,7 @@ namespace {
 
 void SetList(CCharRecord& record, void (CCharRecord::*set)(const CStringArray&),
              const std::vector<CString>& list) {
-    CStringArray array;
-    for (const CString& text : list)
-        array.Add(text);
-    (record.*set)(array);
+    (record.*set)(ToArray(list));
 }
 
 } // namespace

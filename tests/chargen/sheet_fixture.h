@@ -93,9 +93,10 @@ protected:
         WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
     }
 
-    // The sheet with pages 0, 1 and 8 (and, with `methodPages`, 2 to 7), as
-    // the main screen builds it.
-    void MakeSheet(bool methodPages = false) {
+    // The sheet with pages 0, 1 and 8 (and, with `methodPages`, 2 to 7, and
+    // the `more` pages in their slots), as the main screen builds it.
+    void MakeSheet(bool methodPages = false,
+                   std::initializer_list<std::pair<int, CMyPage*>> more = {}) {
         m_sheet =
             std::make_unique<CPSheet>("Thalondar - Generate New Character", nullptr, 0, m_document);
         m_sheet->SetSlot(chargen::kPageMethod, &m_methods);
@@ -107,6 +108,8 @@ protected:
                 m_sheet->SetSlot(page, pages[page - chargen::kPageMethod2]);
         }
         m_sheet->SetSlot(chargen::kPageName, &m_name);
+        for (const auto& [index, page] : more)
+            m_sheet->SetSlot(index, page);
         m_sheet->AddSlottedPages();
     }
 

@@ -497,6 +497,35 @@ void WriteChargenPictures(const datagen::Folders& folders) {
 datagen::RegisterGenerator registerChargenPictures("new-character sheet pictures",
                                                    WriteChargenPictures);
 
+// The inventory page: its title, and each value's caption at the left of
+// its help region, clear of the digit displays and the weapon names.
+QImage InventoryPage() {
+    QImage image = Canvas(kPageWidth, kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Label(painter, "Inventory", 221, 8, 537, 50, 24);
+    Label(painter, "Character History", 400, 4, 612, 26, 12, kDimInk);
+    Paragraph(painter,
+              "Drag an item onto a group or into a container to move it. "
+              "Worn armour guards you; a readied weapon is in your hand.",
+              QRect(71, 70, 346, 44), 11);
+    struct Caption {
+        const char* text;
+        int top, bottom;
+    };
+    const Caption rows[] = {
+        {"Movement", 122, 142},       {"Weight Carried", 150, 166}, {"Armor Class", 171, 188},
+        {"Primary Weapon", 193, 211}, {"Melee THAC0", 224, 242},    {"Missile THAC0", 250, 266},
+        {"Melee Damage", 275, 292},   {"Missile Damage", 298, 316}, {"Second Weapon", 332, 352},
+        {"Melee THAC0", 362, 380},    {"Missile THAC0", 387, 404},  {"Melee Damage", 414, 429},
+        {"Missile Damage", 436, 454}};
+    for (const Caption& row : rows)
+        Label(painter, row.text, 440, row.top, 600, row.bottom, 12);
+    painter.setPen(QPen(QColor(150, 110, 50), 1));
+    painter.drawLine(436, 322, 724, 322);
+    return image;
+}
+
 // A shop's background: every caption of its layout at its place, the long
 // directions and notes wrapped in their boxes.
 QImage ShopPage(const chargen::shop::Layout& shop, const char* title) {
@@ -551,6 +580,7 @@ void WriteShopPictures(const datagen::Folders& folders) {
     Write(bitmaps, "Armor.BMP", ShopPage(chargen::shop::kArmorLayout, "Armourer"));
     Write(bitmaps, "Weapns.BMP", ShopPage(chargen::shop::kWeaponLayout, "Weaponsmith"));
     Write(bitmaps, "Equip.BMP", ShopPage(chargen::shop::kEquipmentLayout, "Outfitter"));
+    Write(bitmaps, "Inventry.BMP", InventoryPage());
 
     // Every picture the categories and the weapon and equipment tables
     // name, once; a category's picture shows the category's name.

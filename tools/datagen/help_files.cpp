@@ -8,6 +8,7 @@
 // broken topic, a main-screen region, a library region or a rule term
 // without help, or an item whose topic is missing stops the build.
 
+#include "chargen/rules/carry_layout.h"
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/page_layouts.h"
 #include "chargen/rules/proficiency_layout.h"
@@ -239,6 +240,8 @@ void WriteHelpFiles(const datagen::Folders& folders) {
             Require(programFile, region.topic, "the spell book or thief skills page's region");
     }
     Require(playersFile, 999218, "the character history dialog");
+    for (const auto& region : chargen::carry::kRegions)
+        Require(programFile, region.topic, "the inventory page's region");
     for (int topic : {1721, 1722, 1723, 1724, 1725, 1726, 1727, 1728, 1729, 3292})
         Require(programFile, topic, "the character library's region");
     for (int topic : {999203, 999213, 999214, 999215, 999216})
