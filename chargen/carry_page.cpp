@@ -1,5 +1,6 @@
 #include "chargen/carry_page.h"
 
+#include "chargen/char_history_dialog.h"
 #include "chargen/char_sheet.h"
 #include "chargen/manage_multiples_dialog.h"
 #include "chargen/page_support.h"
@@ -66,11 +67,6 @@ const UINT CPPCarry::kImageResources[kImageCount] = {
 
 const CRuntimeClass CPPCarry::runtimeClass =
     CRuntimeClass::Dynamic<CPPCarry>("CPPCarry", &CMyPage::runtimeClass);
-
-std::function<void()>& CPPCarry::HistoryDialog() {
-    static std::function<void()> run;
-    return run;
-}
 
 CPPCarry::CPPCarry() : CMyPage(IDD_PPCARRY), m_inventory(kNewCharacterRules) {
     m_strScriptPath += "PPCarry.spt";
@@ -382,8 +378,10 @@ void CPPCarry::OnRButtonDown(UINT flags, CPoint point) {
 }
 
 void CPPCarry::OnCharacterHistory() {
-    if (HistoryDialog())
-        HistoryDialog()();
+    if (CCharRecord* record = Record()) {
+        CCharHistoryDlg dialog(*record);
+        dialog.DoModal();
+    }
 }
 
 void CPPCarry::OnDestroy() {

@@ -10,7 +10,6 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-#include <functional>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -99,10 +98,6 @@ public:
         kDisplayCount
     };
     int DisplayValue(Display display) const;
-
-    // Runs the character history dialog; until the dialog registers itself
-    // the button does nothing.
-    static std::function<void()>& HistoryDialog();
 
     CString m_strPrimaryWeapon;
     CString m_strOffhandWeapon;

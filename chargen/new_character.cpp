@@ -37,8 +37,8 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     CPPArmor armor;
     CPPWeapon weapons;
     CPPEquip1 equipment;
-    CPPRec history;
     CPPCarry carry;
+    CPPRec history;
     sheet.SetSlot(chargen::kPageMethod, &methods);
     sheet.SetSlot(chargen::kPageCombination, &combinations);
     CMyPage* methodPages[] = {&method2, &method3, &method4, &method5, &method6, &comp};
@@ -51,8 +51,8 @@ void RunNewCharacterSheet(CVYXP1Doc& document) {
     sheet.SetSlot(chargen::kPageArmor, &armor);
     sheet.SetSlot(chargen::kPageWeapons, &weapons);
     sheet.SetSlot(chargen::kPageEquipment, &equipment);
-    sheet.SetSlot(chargen::kPageHistory, &history);
     sheet.SetSlot(chargen::kPageCarry, &carry);
+    sheet.SetSlot(chargen::kPageHistory, &history);
     sheet.AddSlottedPages();
     sheet.DoModal();
 }

@@ -4,6 +4,7 @@
 // arrangement that survives a trip Back to the shops, and what Finish
 // stores from it.
 
+#include "chargen/char_history_dialog.h"
 #include "shop_fixture.h"
 
 namespace {
@@ -34,6 +35,13 @@ std::vector<CString> EngineChildren(const CInventory& inv, CInventory::NodeId he
 
 class CarryPageTest : public ShopPagesTest {
 protected:
+    void SetUp() override {
+        ShopPagesTest::SetUp();
+        // The character history dialog's pictures.
+        WritePicture("CharHist.BMP", 740, 490);
+        WritePicture("History.bmp", 120, 30);
+    }
+
     CTreeCtrl& Tree() { return m_carry.Tree(); }
     HTREEITEM Header(const char* text) { return Child(Tree(), nullptr, text); }
 
@@ -134,6 +142,11 @@ TEST_F(CarryPageTest, TheEquipmentShopHandsOverPurchasesAndCoinsAndDragsArrangeT
         EXPECT_EQ(Children(Tree(), Header("Items Readied")), std::vector<CString>{"Long sword"});
         EXPECT_EQ(inv.m_armorClass, armored);
         EXPECT_EQ(m_carry.GetReadiedTextA(), "Long sword");
+        // The history button opens the character history dialog.
+        vyx::test::ModalScript history;
+        history.Expect(IDD_CHAR_HISTORY, [](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+        vyx::test::ClickButton(&m_carry, IDC_CARRY_HISTORY);
+        EXPECT_EQ(history.Pending(), 0u);
         sheet.OnFinish();
     });
     EXPECT_EQ(boxes.Pending(), 0u);
