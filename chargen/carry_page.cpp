@@ -149,7 +149,8 @@ int CPPCarry::OnCreate(LPCREATESTRUCT cs) {
         if (d >= kWeightWhole && d <= kWeightFraction) {
             const CRect& box = kWeightBoxes[d - kWeightWhole];
             CreateDigitButton(display, box.left, box.top, box.right, box.bottom, 0);
-            display.m_cells = d == kWeightWhole ? 5 : d == kWeightPoint ? 1 : 2;
+            // Four digits' cells fill the box of the whole pounds (the shops' measure).
+            display.m_cells = d == kWeightWhole ? 4 : d == kWeightPoint ? 1 : 2;
             display.m_rightAligned = d == kWeightFraction ? 0 : 1;
         } else {
             const CRect cell = MakeCellRect(kCellTops[d], kDisplayLeft);
@@ -353,21 +354,33 @@ void CPPCarry::OnLButtonUp(UINT flags, CPoint point) {
     CWaitCursor wait;
     EndDrag();
     m_inventory.m_bQuiet = 0;
-    const CInventory::NodeId dragged = NodeOf(m_hDragItem);
-    const CInventory::NodeId target = NodeOf(m_hDropTarget);
-    const bool draggedExpanded = m_expanded.count(dragged) != 0;
-    if (m_inventory.Drop(dragged, target)) {
-        const CInventory::NodeId moved = m_inventory.m_hLastMoved;
-        // The new place opens so the moved node shows; it stays open if it was.
-        m_expanded.insert(m_inventory.Tree().Exists(moved) ? m_inventory.Tree().GetParent(moved)
-                                                           : target);
-        if (draggedExpanded)
-            m_expanded.insert(moved);
-        MirrorTree(moved);
-    }
+    DropNode(NodeOf(m_hDragItem), NodeOf(m_hDropTarget));
     m_hDragItem = m_hDropTarget = m_hScrollItem = nullptr;
-    ShowValues();
     CMyPage::OnLButtonUp(flags, point);
+}
+
+BOOL CPPCarry::DropNode(CInventory::NodeId dragged, CInventory::NodeId target) {
+    const bool draggedExpanded = m_expanded.count(dragged) != 0;
+    const BOOL moved = m_inventory.Drop(dragged, target);
+    if (moved) {
+        const CInventory::NodeId made = m_inventory.m_hLastMoved;
+        // The new place opens so the moved node shows; it stays open if it was.
+        m_expanded.insert(m_inventory.Tree().Exists(made) ? m_inventory.Tree().GetParent(made)
+                                                          : target);
+        if (draggedExpanded)
+            m_expanded.insert(made);
+        MirrorTree(made);
+    }
+    ShowValues();
+    return moved;
+}
+
+void CPPCarry::ExpandNode(CInventory::NodeId node) {
+    if (m_inventory.Tree().Exists(node)) {
+        m_expanded.insert(node);
+        if (const HTREEITEM item = ItemOf(node))
+            m_tree.Expand(item, TVE_EXPAND);
+    }
 }
 
 // --- the other handlers ---

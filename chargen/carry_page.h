@@ -74,6 +74,11 @@ public:
     // follows the mouse in page coordinates and drops where the button rises.
     void BeginDrag(HTREEITEM item, CPoint treePoint);
     bool IsDragging() const { return m_bDragging != 0; }
+    // What a drop does once the mouse is let go: the engine's drop, the tree
+    // shown again with the moved node selected, and the values. True when it moved.
+    BOOL DropNode(CInventory::NodeId dragged, CInventory::NodeId target);
+    // Opens a node of the tree and keeps it open.
+    void ExpandNode(CInventory::NodeId node);
 
     // The tree item that shows an engine node, and the node an item shows.
     HTREEITEM ItemOf(CInventory::NodeId node) const;

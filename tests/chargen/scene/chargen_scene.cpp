@@ -6,12 +6,14 @@
 // It walks method 1 from the method page to the combination page and the
 // name page, shows the pages of methods 2 to 7 with values placed, shows a
 // fighter's proficiency page in both of its modes, walks a fighter through
-// the armour, weapon and equipment shops, shows the spell book of a
+// the armour, weapon and equipment shops to the inventory page (the hide
+// and buckler worn, the long sword readied), shows the spell book of a
 // generalist and of a specialist, the thief skills of a thief and of a
 // bard, the manage-multiples dialog for a stack of 12 and the character
 // history dialog with a portrait.
 
 #include "chargen/armor_page.h"
+#include "chargen/carry_page.h"
 #include "chargen/char_history_dialog.h"
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
@@ -85,7 +87,8 @@ void Snap(const char* name) {
 
 // A human fighter with 200 gold, proficient in the long bow and the long
 // sword, in the three shops: what it owns on entering each, and a riding
-// horse bought in the last.
+// horse bought in the last; then its inventory, the hide and the buckler
+// worn and the long sword readied.
 void SnapShops(SceneRunner& runner) {
     CVYXP1Doc document;
     CPSheet sheet("Thalondar - Generate New Character", nullptr, 0, document);
@@ -95,12 +98,14 @@ void SnapShops(SceneRunner& runner) {
     CPPArmor armor;
     CPPWeapon weapons;
     CPPEquip1 equipment;
+    CPPCarry carry;
     sheet.SetSlot(0, &methods);
     sheet.SetSlot(1, &combinations);
     sheet.SetSlot(8, &name);
     sheet.SetSlot(12, &armor);
     sheet.SetSlot(13, &weapons);
     sheet.SetSlot(14, &equipment);
+    sheet.SetSlot(15, &carry);
     sheet.AddSlottedPages();
     sheet.m_proficientWeapons = {"Long bow", "Long sword"};
     runner.action = [&](CDialog&) {
@@ -125,6 +130,17 @@ void SnapShops(SceneRunner& runner) {
         equipment.BuySelected();
         equipment.ShowSelectedPicture();
         Snap("chargen-page-14-equipment");
+        sheet.OnNext();
+        CInventory& inv = carry.Engine();
+        auto child = [&inv](CInventory::NodeId parent, const char* text) {
+            return inv.Tree().FindChild(parent, [text](const CString& t) { return t == text; });
+        };
+        for (const char* worn : {"Hide", "Shield, Buckler"})
+            carry.DropNode(child(inv.m_hCarried, worn), inv.m_hWorn);
+        carry.DropNode(child(inv.m_hCarried, "Long sword"), inv.m_hReadied);
+        carry.ExpandNode(inv.m_hCarried);
+        carry.ExpandNode(inv.m_hAnimals);
+        Snap("chargen-page-15-inventory");
         sheet.OnCancelButton();
     };
     sheet.DoModal();
