@@ -6,11 +6,13 @@
 // the combination page on to the proficiency page and back: the proficiency
 // page draws a fresh suggestion of all its lists each time it is entered; a
 // mage on to the spell book, which loads the wizard spells and fills a new
-// book. Goal: at most 16 ms a move.
+// book; from the equipment shop on to the inventory page, which fills its
+// tree, and back, which stores it. Goal: at most 16 ms a move.
 
 #include "bench/bench_folders.h"
 #include "bench/bench_support.h"
 #include "chargen/armor_page.h"
+#include "chargen/carry_page.h"
 #include "chargen/char_sheet.h"
 #include "chargen/combination_page.h"
 #include "chargen/equipment_page.h"
@@ -26,6 +28,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include <functional>
 
 namespace {
 
@@ -130,7 +134,12 @@ void BM_ProficienciesToSpellBookAndBack(benchmark::State& state) {
 }
 BENCHMARK(BM_ProficienciesToSpellBookAndBack)->Unit(benchmark::kMillisecond);
 
-void BM_ShopsNextAndBack(benchmark::State& state) {
+// A human fighter with 200 gold, proficient in the long bow and the long
+// sword, walked to the armour shop and on `nextsFirst` pages; `moves` then
+// runs in the timing loop (with `carry`, the inventory page follows the
+// equipment shop).
+void RunShopWalk(benchmark::State& state, bool carry, int nextsFirst, int movesPerRound,
+                 const std::function<void(CPSheet&)>& moves) {
     SampleSheetWorld world;
     CVYXP1Doc document;
     CPSheet sheet("Bench", nullptr, 0, document);
@@ -140,12 +149,15 @@ void BM_ShopsNextAndBack(benchmark::State& state) {
     CPPArmor armor;
     CPPWeapon weapons;
     CPPEquip1 equipment;
+    CPPCarry carryPage;
     sheet.SetSlot(0, &methods);
     sheet.SetSlot(1, &combinations);
     sheet.SetSlot(8, &namePage);
     sheet.SetSlot(12, &armor);
     sheet.SetSlot(13, &weapons);
     sheet.SetSlot(14, &equipment);
+    if (carry)
+        sheet.SetSlot(15, &carryPage);
     sheet.AddSlottedPages();
     sheet.m_proficientWeapons = {"Long bow", "Long sword"};
     world.runner->action = [&](CDialog&) {
@@ -156,17 +168,34 @@ void BM_ShopsNextAndBack(benchmark::State& state) {
         sheet.OnNext();
         namePage.m_nStartingGold = 200;
         sheet.OnNext();
-        for (auto _ : state) {
+        for (int i = 0; i < nextsFirst; ++i)
             sheet.OnNext();
-            sheet.OnNext();
-            sheet.OnBack();
-            sheet.OnBack();
-        }
-        state.SetItemsProcessed(state.iterations() * 4);
+        for (auto _ : state)
+            moves(sheet);
+        state.SetItemsProcessed(state.iterations() * movesPerRound);
         sheet.OnCancelButton();
     };
     sheet.DoModal();
 }
+
+void BM_ShopsNextAndBack(benchmark::State& state) {
+    RunShopWalk(state, false, 0, 4, [](CPSheet& sheet) {
+        sheet.OnNext();
+        sheet.OnNext();
+        sheet.OnBack();
+        sheet.OnBack();
+    });
+}
 BENCHMARK(BM_ShopsNextAndBack)->Unit(benchmark::kMillisecond);
+
+// From the equipment shop to the inventory page and back: the page fills its
+// tree from the record's purchases and stored arrangement, and stores it again.
+void BM_EquipmentToInventoryAndBack(benchmark::State& state) {
+    RunShopWalk(state, true, 2, 2, [](CPSheet& sheet) {
+        sheet.OnNext();
+        sheet.OnBack();
+    });
+}
+BENCHMARK(BM_EquipmentToInventoryAndBack)->Unit(benchmark::kMillisecond);
 
 } // namespace
