@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 int CSpanRoutines::SetFrameBuffer(std::uint8_t* frameBase, std::int32_t pitch,
                                   const std::uint8_t* floorTexture,
                                   const std::uint8_t* ceilingTexture) {
@@ -56,6 +60,56 @@ int CSpanRoutines::SetViewerPosition(std::int16_t x, std::int16_t y) {
     return 0;
 }
 
+#if defined(__SSE2__)
+// PlaneColumn::TexelIndex for four row values at once, for distances below
+// 2^31: the distance d = floor(n / k) as four 32-bit lanes, and the high
+// words of d times the signed 16.16 ray factors from unsigned products (a
+// negative factor f is f + 2^32 unsigned, so its high word is d too large).
+class CSpanRoutines::FourTexelIndices {
+public:
+    explicit FourTexelIndices(const PlaneColumn& plane)
+        : m_numerator(_mm_set1_pd(static_cast<double>(plane.perColumn))),
+          m_sine(_mm_set1_epi32(static_cast<std::int32_t>(plane.raySine))),
+          m_cosine(_mm_set1_epi32(static_cast<std::int32_t>(plane.rayCosine))),
+          m_sineBorrow(_mm_set1_epi32(plane.raySine < 0 ? -1 : 0)),
+          m_cosineBorrow(_mm_set1_epi32(plane.rayCosine < 0 ? -1 : 0)),
+          m_viewerX(_mm_set1_epi32(plane.viewerX)), m_viewerY(_mm_set1_epi32(plane.viewerY)),
+          m_reciprocal(plane.reciprocal) {}
+
+    void Store(std::int32_t k, std::uint32_t* indices) const {
+        const __m128i low =
+            _mm_cvttpd_epi32(_mm_mul_pd(m_numerator, _mm_loadu_pd(m_reciprocal + k)));
+        const __m128i high =
+            _mm_cvttpd_epi32(_mm_mul_pd(m_numerator, _mm_loadu_pd(m_reciprocal + k + 2)));
+        const __m128i d = _mm_unpacklo_epi64(low, high);
+        const __m128i dx = HighWords(d, m_sine, m_sineBorrow);
+        const __m128i dy = HighWords(d, m_cosine, m_cosineBorrow);
+        const __m128i sixtyThree = _mm_set1_epi32(63);
+        const __m128i u = _mm_and_si128(_mm_sub_epi32(m_viewerX, dx), sixtyThree);
+        const __m128i v = _mm_and_si128(_mm_add_epi32(m_viewerY, dy), sixtyThree);
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices), _mm_or_si128(_mm_slli_epi32(v, 6), u));
+    }
+
+private:
+    static __m128i HighWords(__m128i d, __m128i factor, __m128i borrow) {
+        const __m128i even = _mm_mul_epu32(d, factor);
+        const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(d, 32), factor);
+        const __m128i words =
+            _mm_or_si128(_mm_srli_epi64(even, 32), _mm_and_si128(odd, _mm_set_epi32(-1, 0, -1, 0)));
+        return _mm_sub_epi32(words, _mm_and_si128(d, borrow));
+    }
+
+    __m128d m_numerator;
+    __m128i m_sine;
+    __m128i m_cosine;
+    __m128i m_sineBorrow;
+    __m128i m_cosineBorrow;
+    __m128i m_viewerX;
+    __m128i m_viewerY;
+    const double* m_reciprocal;
+};
+#endif
+
 void CSpanRoutines::PlaneColumnsTogether(std::uint8_t* column, std::int16_t ceilingFirstRow,
                                          std::int16_t floorCount) {
     const SpanState& s = m_state;
@@ -93,6 +147,33 @@ void CSpanRoutines::PlaneColumnsTogether(std::uint8_t* column, std::int16_t ceil
     for (std::int32_t k = floorStart; k < bothStart && k <= floorLast; ++k)
         down[-k] = floor[plane.TexelIndex(k)];
     std::int32_t k = bothStart;
+#if defined(__SSE2__)
+    // Four row values at a time while the distances fit 31 bits.
+    if (plane.perColumn < (std::int64_t{1} << 31)) {
+        const FourTexelIndices four(plane);
+        alignas(16) std::uint32_t at[4];
+        for (; k + 3 <= floorLast; k += 4) {
+            four.Store(k, at);
+            for (int j = 0; j < 4; ++j) {
+                up[k + j] = ceiling[at[j]];
+                down[-(k + j)] = floor[at[j]];
+            }
+        }
+        for (; k <= floorLast; ++k) {
+            const std::uint32_t index = plane.TexelIndex(k);
+            up[k] = ceiling[index];
+            down[-k] = floor[index];
+        }
+        for (k = std::max(k, ceilingStart); k + 3 <= ceilingLast; k += 4) {
+            four.Store(k, at);
+            for (int j = 0; j < 4; ++j)
+                up[k + j] = ceiling[at[j]];
+        }
+        for (; k <= ceilingLast; ++k)
+            up[k] = ceiling[plane.TexelIndex(k)];
+        return;
+    }
+#endif
     for (; k <= floorLast; ++k) {
         const std::uint32_t at = plane.TexelIndex(k);
         up[k] = ceiling[at];

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -169,6 +170,9 @@ private:
         }
         std::uint8_t Texel(std::int32_t rows) const { return texture[TexelIndex(rows)]; }
     };
+#if defined(__SSE2__)
+    class FourTexelIndices;
+#endif
     PlaneColumn PlaneColumnOf(std::int32_t constant, const std::uint8_t* texture) const {
         const SpanState& s = m_state;
         return PlaneColumn{(static_cast<std::int64_t>(constant) * 65536) / s.fisheye,
@@ -193,6 +197,25 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
     std::uint8_t* at = m_state.frameBase + frameOffset;
     std::uint8_t sample = texture[textureOffset];
     if constexpr (std::is_same_v<Layout, SampleColumns>) {
+        if (count > 0 && step >= 64 && step <= 16384) {
+            // Near walls: every texel row r >= 1 shows on the run of samples
+            // floor((r - 1) step / 64) + 1 to floor(r step / 64), filled
+            // eight samples a store (never past the column's last sample).
+            at[0] = sample;
+            for (std::int32_t r = 1, next = 1; next < count; ++r) {
+                const std::int32_t end = std::min((r * step) >> 6, count - 1) + 1;
+                const std::uint8_t texel =
+                    texture[std::min(textureOffset + 64 * r, std::int32_t{4095})];
+                const std::uint64_t eight = texel * std::uint64_t{0x0101010101010101};
+                std::int32_t i = next;
+                for (; i < end && i + 8 <= count; i += 8)
+                    std::memcpy(at + i, &eight, 8);
+                for (; i < end; ++i)
+                    at[i] = texel;
+                next = end;
+            }
+            return 0;
+        }
         if (count > 0 && step > 0 && step <= 16384) {
             // The accumulator gains `step` a texel row and loses 64 a
             // sample, so sample i shows texel row ceil(64 i / step): kept
@@ -260,24 +283,29 @@ int CSpanRoutines::SpriteColumn(Layout layout, std::int16_t count, std::int32_t 
                                 std::int32_t textureOffset) {
     SpanState& s = m_state;
     const std::uint8_t* texture = s.spriteTexture;
-    s.transparentColor = texture[0];
-    s.spriteRowPosition = s.spriteRowStart;
-    s.spriteRow = static_cast<std::int16_t>(s.spriteRowPosition >> 16);
+    // Kept in locals while the loop runs: the byte stores could alias the state.
+    const std::uint8_t transparent = texture[0];
+    const std::int32_t rowStep = s.spriteRowStep;
+    std::int32_t position = s.spriteRowStart;
+    std::int16_t spriteRow = static_cast<std::int16_t>(position >> 16);
     std::uint8_t* at = s.frameBase + frameOffset;
     for (std::int16_t i = 0; i < count; ++i) {
         const std::uint8_t sample = texture[textureOffset];
-        if (sample != s.transparentColor)
+        if (sample != transparent)
             layout.Put(at, sample);
         at += layout.up;
-        s.spriteRowPosition += s.spriteRowStep;
-        const std::int16_t row = static_cast<std::int16_t>(s.spriteRowPosition >> 16);
-        if (row != s.spriteRow) {
-            textureOffset += 64 * (row - s.spriteRow);
+        position += rowStep;
+        const std::int16_t row = static_cast<std::int16_t>(position >> 16);
+        if (row != spriteRow) {
+            textureOffset += 64 * (row - spriteRow);
             if (textureOffset >= 4096)
                 textureOffset = 4095;
-            s.spriteRow = row;
+            spriteRow = row;
         }
     }
+    s.transparentColor = transparent;
+    s.spriteRowPosition = position;
+    s.spriteRow = spriteRow;
     return 0;
 }
 
