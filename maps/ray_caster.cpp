@@ -72,7 +72,8 @@ unsigned CrossingDistance(double squared) {
 // Whether the crossing at squared length `far` lies more whole units away
 // than the one at `near`, with one square root at most: the whole units
 // never fall as the length grows, and below a square they are smaller.
-bool FartherInWholeUnits(double far, double near) {
+// Inlined: it sits on every step of the stepping's dependency chain.
+[[gnu::always_inline]] inline bool FartherInWholeUnits(double far, double near) {
     if (far <= near)
         return false;
     const unsigned units = CrossingDistance(far);

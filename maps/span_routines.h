@@ -202,10 +202,13 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
             // floor((r - 1) step / 64) + 1 to floor(r step / 64), filled
             // eight samples a store (never past the column's last sample).
             at[0] = sample;
-            for (std::int32_t r = 1, next = 1; next < count; ++r) {
-                const std::int32_t end = std::min((r * step) >> 6, count - 1) + 1;
-                const std::uint8_t texel =
-                    texture[std::min(textureOffset + 64 * r, std::int32_t{4095})];
+            std::int32_t reach = 0; // r step
+            std::int32_t offset = textureOffset;
+            for (std::int32_t next = 1; next < count;) {
+                reach += step;
+                offset = std::min(offset + 64, std::int32_t{4095});
+                const std::int32_t end = std::min(reach >> 6, count - 1) + 1;
+                const std::uint8_t texel = texture[offset];
                 const std::uint64_t eight = texel * std::uint64_t{0x0101010101010101};
                 std::int32_t i = next;
                 for (; i < end && i + 8 <= count; i += 8)
@@ -226,16 +229,25 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
             std::int32_t quotient = 0;
             std::int32_t rest = 0;
             at[0] = sample;
-            for (std::int32_t i = 1; i < count; ++i) {
-                quotient += gain;
-                rest += gainRest;
-                if (rest >= step) {
-                    rest -= step;
-                    ++quotient;
+            // The last sample's row, ceil(64 (count - 1) / step), decides
+            // whether any sample reaches the clamp at the last texel.
+            const auto samples = [&](auto clamped) {
+                for (std::int32_t i = 1; i < count; ++i) {
+                    quotient += gain;
+                    rest += gainRest;
+                    if (rest >= step) {
+                        rest -= step;
+                        ++quotient;
+                    }
+                    const std::int32_t texel =
+                        textureOffset + 64 * (quotient + (rest != 0 ? 1 : 0));
+                    at[i] = texture[clamped ? std::min(texel, std::int32_t{4095}) : texel];
                 }
-                const std::int32_t row = quotient + (rest != 0 ? 1 : 0);
-                at[i] = texture[std::min(textureOffset + 64 * row, std::int32_t{4095})];
-            }
+            };
+            if (textureOffset + 64 * ((64 * (count - 1) + step - 1) / step) > 4095)
+                samples(std::true_type{});
+            else
+                samples(std::false_type{});
             return 0;
         }
     }
