@@ -1,6 +1,7 @@
 #include "maps/span_routines.h"
 
 #include <algorithm>
+#include <array>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -14,6 +15,19 @@ int CSpanRoutines::SetFrameBuffer(std::uint8_t* frameBase, std::int32_t pitch,
     m_state.floorTexture = floorTexture;
     m_state.ceilingTexture = ceilingTexture;
     return 0;
+}
+
+const std::uint16_t* CSpanRoutines::FarWallRows(std::int32_t step) {
+    using Rows = std::array<std::uint16_t, kFarWallSamples>;
+    static const std::array<Rows, 64> table = [] {
+        std::array<Rows, 64> rows{};
+        for (std::int32_t s = 1; s < 64; ++s)
+            for (std::int32_t i = 0; i < kFarWallSamples; ++i)
+                rows[s][i] =
+                    static_cast<std::uint16_t>(std::min(64 * ((64 * i + s - 1) / s), 4096));
+        return rows;
+    }();
+    return table[step].data();
 }
 
 int CSpanRoutines::SetViewHeight(std::int16_t viewRows) {
@@ -154,10 +168,14 @@ void CSpanRoutines::PlaneColumnsTogether(std::uint8_t* column, std::int16_t ceil
         alignas(16) std::uint32_t at[4];
         for (; k + 3 <= floorLast; k += 4) {
             four.Store(k, at);
-            for (int j = 0; j < 4; ++j) {
-                up[k + j] = ceiling[at[j]];
-                down[-(k + j)] = floor[at[j]];
-            }
+            up[k] = ceiling[at[0]];
+            down[-k] = floor[at[0]];
+            up[k + 1] = ceiling[at[1]];
+            down[-k - 1] = floor[at[1]];
+            up[k + 2] = ceiling[at[2]];
+            down[-k - 2] = floor[at[2]];
+            up[k + 3] = ceiling[at[3]];
+            down[-k - 3] = floor[at[3]];
         }
         for (; k <= floorLast; ++k) {
             const std::uint32_t index = plane.TexelIndex(k);
@@ -166,8 +184,10 @@ void CSpanRoutines::PlaneColumnsTogether(std::uint8_t* column, std::int16_t ceil
         }
         for (k = std::max(k, ceilingStart); k + 3 <= ceilingLast; k += 4) {
             four.Store(k, at);
-            for (int j = 0; j < 4; ++j)
-                up[k + j] = ceiling[at[j]];
+            up[k] = ceiling[at[0]];
+            up[k + 1] = ceiling[at[1]];
+            up[k + 2] = ceiling[at[2]];
+            up[k + 3] = ceiling[at[3]];
         }
         for (; k <= ceilingLast; ++k)
             up[k] = ceiling[plane.TexelIndex(k)];

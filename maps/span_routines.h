@@ -170,6 +170,11 @@ private:
         }
         std::uint8_t Texel(std::int32_t rows) const { return texture[TexelIndex(rows)]; }
     };
+    // 64 ceil(64 i / step) for steps below 64 and samples i below
+    // kFarWallSamples, at most 4096 (past the last texel either way).
+    static constexpr std::int32_t kFarWallSamples = 66;
+    static const std::uint16_t* FarWallRows(std::int32_t step);
+
 #if defined(__SSE2__)
     class FourTexelIndices;
 #endif
@@ -216,6 +221,18 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
                 for (; i < end; ++i)
                     at[i] = texel;
                 next = end;
+            }
+            return 0;
+        }
+        if (count > 0 && count <= kFarWallSamples && step > 0 && step < 64) {
+            // Far walls: the texel row offsets of every sample from a table.
+            const std::uint16_t* rows = FarWallRows(step);
+            if (textureOffset + rows[count - 1] <= 4095) {
+                for (std::int32_t i = 0; i < count; ++i)
+                    at[i] = texture[textureOffset + rows[i]];
+            } else {
+                for (std::int32_t i = 0; i < count; ++i)
+                    at[i] = texture[std::min(textureOffset + rows[i], std::int32_t{4095})];
             }
             return 0;
         }
