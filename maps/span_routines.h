@@ -209,7 +209,29 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
             at[0] = sample;
             std::int32_t reach = 0; // r step
             std::int32_t offset = textureOffset;
-            for (std::int32_t next = 1; next < count;) {
+            std::int32_t next = 1;
+            if (step <= 512) {
+                // Runs of at most eight samples: one store a run while the
+                // store stays inside the column, no clamp while the last
+                // row (at most the count's) stays inside the texture.
+                const auto runs = [&](auto clamped) {
+                    for (; next + 8 <= count;) {
+                        reach += step;
+                        offset += 64;
+                        const std::uint64_t eight =
+                            texture[clamped ? std::min(offset, std::int32_t{4095}) : offset] *
+                            std::uint64_t{0x0101010101010101};
+                        std::memcpy(at + next, &eight, 8);
+                        next = (reach >> 6) + 1;
+                    }
+                };
+                if (textureOffset + 64 * count <= 4095)
+                    runs(std::false_type{});
+                else
+                    runs(std::true_type{});
+                offset = std::min(offset, std::int32_t{4095});
+            }
+            while (next < count) {
                 reach += step;
                 offset = std::min(offset + 64, std::int32_t{4095});
                 const std::int32_t end = std::min(reach >> 6, count - 1) + 1;
