@@ -16,6 +16,7 @@
 //   cartolin_view_pictures.cpp compositing, palette, hints, rubber bands, BitmapToDIB
 //   cartolin_view_print.cpp    printing a section and the entire map
 
+#include "maps/cell_picture_cache.h"
 #include "maps/map_tiles.h"
 #include "maps/picture_file_cache.h"
 #include "platform/core/collections.h"
@@ -95,6 +96,11 @@ public:
     void DrawGrid();
     // One cell of a full render; FALSE when the user cancelled the render.
     BOOL RenderCell(CCartolinDoc& document, CPic& cell);
+    // Draws an unturned cell from its kept picture; false when it has none
+    // (a file not read yet or changed, or a picture drawn the ordinary way).
+    bool PaintKeptCell(CPic& cell);
+    // The folder a cell's own picture file is in.
+    CString CellFolder(const CPic& cell) const;
     // Paints m_hWorkDIB at m_rectWork (through `mask` when `useMask`).
     void PaintWork(BOOL useMask, HDIB mask);
     void PaintPiece(CRivRoad& piece);
@@ -309,4 +315,6 @@ private:
     std::unique_ptr<CDC> m_penWindowDC;
     // The overlay pictures full renders read, kept while their files stay.
     CPictureFileCache m_renderPictures;
+    // The cells' pictures as drawn, kept for the next full render.
+    CCellPictureCache m_cellPictures;
 };

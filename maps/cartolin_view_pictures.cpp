@@ -15,21 +15,8 @@
 void CCartolinView::CompositeOverBack() {
     if (!m_hWorkDIB || !m_hBackDIB)
         return;
-    auto* work = static_cast<BYTE*>(GlobalLock(m_hWorkDIB));
-    auto* back = static_cast<BYTE*>(GlobalLock(m_hBackDIB));
-    vyx::DibLayout w, b;
-    // Only two 8-bit pictures of one size: nothing outside either is touched.
-    if (vyx::ParseDib(work, GlobalSize(m_hWorkDIB), w) &&
-        vyx::ParseDib(back, GlobalSize(m_hBackDIB), b) && w.bitCount == 8 && b.bitCount == 8 &&
-        w.width == b.width && w.height == b.height && w.bitsSize > 0) {
-        BYTE* p = work + w.bitsOffset;
-        const BYTE* q = back + b.bitsOffset;
-        const BYTE key = p[0];
-        const std::size_t size = std::min(w.stride, b.stride) * static_cast<std::size_t>(w.height);
-        for (std::size_t i = 0; i < size; ++i)
-            if (p[i] == key)
-                p[i] = q[i];
-    }
+    LayOverBack(static_cast<BYTE*>(GlobalLock(m_hWorkDIB)), GlobalSize(m_hWorkDIB),
+                static_cast<const BYTE*>(GlobalLock(m_hBackDIB)), GlobalSize(m_hBackDIB));
     GlobalUnlock(m_hWorkDIB);
     GlobalUnlock(m_hBackDIB);
 }

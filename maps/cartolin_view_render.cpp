@@ -11,6 +11,9 @@
 #include "platform/core/file_errors.h"
 #include "platform/core/message_box.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+
 BOOL CCartolinView::ReportOpenError(int cause) {
     const CString text = CString(vyx::FileErrorKind(static_cast<CFileException::Cause>(cause))) +
                          " error received trying to open file:";
@@ -99,9 +102,46 @@ CRect CCartolinView::ObjectArea(CObject* object) {
     return area;
 }
 
+bool CCartolinView::PaintKeptCell(CPic& cell) {
+    if (cell.m_nQuarterTurns > 0 && cell.m_nQuarterTurns <= 3)
+        return false;
+    QPainter* painter = m_dcMem.Painter();
+    // Only a raster picture draws cells in 32-bit colours.
+    if (!painter || !painter->paintEngine() ||
+        painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const bool read = !cell.m_bPreloaded || cell.m_bCustom;
+    const HDIB work = read ? m_renderPictures.Peek(CellFolder(cell) + cell.m_strFile)
+                           : Preloaded(cell.m_nPreloadIndex);
+    const HDIB back = cell.m_bPreloaded ? nullptr : Preloaded(cell.m_nPreloadIndex);
+    const CRect rect = Widened(cell.m_rect);
+    CRect device = rect;
+    m_dcMem.LPtoDP(&device);
+    const QImage* picture =
+        work ? m_cellPictures.Picture(work, back, device.Width(), device.Height()) : nullptr;
+    if (!picture)
+        return false;
+    // What the ordinary way leaves behind.
+    m_rectWork = rect;
+    if (!cell.m_bPreloaded)
+        m_hBackDIB = back;
+    m_hWorkDIB = read ? nullptr : work;
+    m_dcMem.SetStretchBltMode(COLORONCOLOR);
+    m_dcMem.DrawImageRop(rect, *picture, CRect(0, 0, picture->width(), picture->height()), SRCCOPY);
+    return true;
+}
+
+CString CCartolinView::CellFolder(const CPic& cell) const {
+    return cell.m_bCustom ? CString(m_strInstallDir + "\\Map\\CusIcons\\") : m_strIconsDir;
+}
+
 BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
-    const CString folder =
-        cell.m_bCustom ? CString(m_strInstallDir + "\\Map\\CusIcons\\") : m_strIconsDir;
+    if (PaintKeptCell(cell)) {
+        if (cell.m_nCell >= 0 && cell.m_nCell < CCartolinDoc::kCells)
+            document.m_acGrid[cell.m_nCell] = cell.m_cCode;
+        return TRUE;
+    }
+    const CString folder = CellFolder(cell);
     bool cancelled = false;
     // A picture this render reads for the cell; it goes once painted.
     HDIB own = nullptr;

@@ -39,6 +39,14 @@ HDIB CPictureFileCache::Copy(HDIB dib) {
     return copy;
 }
 
+HDIB CPictureFileCache::Peek(const CString& path) const {
+    Stamp stamp;
+    const auto kept = m_kept.find(path.str());
+    if (kept == m_kept.end() || !StampOf(path, stamp) || !(kept->second.stamp == stamp))
+        return nullptr;
+    return kept->second.dib;
+}
+
 HDIB CPictureFileCache::Read(const CString& path, const std::function<HDIB(const CString&)>& read) {
     Stamp stamp;
     const bool known = StampOf(path, stamp);

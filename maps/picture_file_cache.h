@@ -22,6 +22,9 @@ public:
     // A picture of its own for the caller: a copy of the kept one while the
     // file is unchanged, else what `read` returns (kept when it is one).
     HDIB Read(const CString& path, const std::function<HDIB(const CString&)>& read);
+    // The kept picture itself (not a copy: the caller neither changes nor
+    // frees it) while the file is unchanged; else null, and nothing is read.
+    HDIB Peek(const CString& path) const;
     // Frees every kept picture.
     void Clear();
 

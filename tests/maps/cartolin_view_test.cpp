@@ -368,6 +368,45 @@ TEST_F(CartolinView, AChangedOverlayFileIsReadAgain) {
     view->RenderSection();
 }
 
+// A cell whose tile, terrain or overlay changed is drawn as a view that
+// never drew it before draws it; so is one changed back.
+TEST_F(CartolinView, ACellIsDrawnAfreshWhenItsTileChanges) {
+    Start();
+    view->m_nGrid = 1;
+    struct State {
+        bool preloaded;
+        int index;
+        const char* overlay;
+    };
+    const State states[] = {{true, 14, ""},           {true, 5, ""},
+                            {false, 5, "castle.BMP"}, {false, 14, "castle.BMP"},
+                            {false, 14, "town.BMP"},  {true, 14, ""}};
+    const QRect map(20, 20, 752, 1002);
+    QImage last;
+    for (const State& s : states) {
+        for (int n : {0, 7, 31}) {
+            CPic* cell = Cell(n);
+            cell->m_bPreloaded = s.preloaded;
+            cell->m_nPreloadIndex = s.index;
+            cell->m_strFile = s.preloaded ? CString(PreloadedTile(s.index)) : CString(s.overlay);
+        }
+        Cell(7)->m_nQuarterTurns = 1;
+        view->RenderSection();
+        const QImage drawn = Picture().copy(map);
+        CCartolinView fresh;
+        fresh.AttachDocument(doc);
+        fresh.CreatePicture(CSize(view->m_sizeBitmap.cx, view->m_sizeBitmap.cy));
+        fresh.m_nGrid = 1;
+        fresh.BuildViewPalette();
+        fresh.RenderSection();
+        const QImage first = fresh.m_bmpMem.m_image.convertToFormat(QImage::Format_RGB32).copy(map);
+        fresh.AttachDocument(nullptr);
+        EXPECT_EQ(drawn, first) << s.index << s.overlay;
+        EXPECT_NE(drawn, last) << s.index << s.overlay;
+        last = drawn;
+    }
+}
+
 TEST_F(CartolinView, AutoFillNoKeepsTheMapYesFillsTheSection) {
     Start();
     view->OnTileCommand(32941);

@@ -1,0 +1,103 @@
+#include "maps/cell_picture_cache.h"
+
+#include "platform/ui/dib_bits.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Entries beyond this many (pictures and files come and go in a long
+// session) are all dropped; a crowded section needs a few dozen.
+constexpr std::size_t kMostEntries = 512;
+
+} // namespace
+
+void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t backSize) {
+    vyx::DibLayout w, b;
+    // Only two 8-bit pictures of one size: nothing outside either is touched.
+    if (!vyx::ParseDib(work, workSize, w) || !vyx::ParseDib(back, backSize, b) || w.bitCount != 8 ||
+        b.bitCount != 8 || w.width != b.width || w.height != b.height || w.bitsSize == 0)
+        return;
+    BYTE* p = work + w.bitsOffset;
+    const BYTE* q = back + b.bitsOffset;
+    const BYTE key = p[0];
+    const std::size_t size = std::min(w.stride, b.stride) * static_cast<std::size_t>(w.height);
+    for (std::size_t i = 0; i < size; ++i)
+        if (p[i] == key)
+            p[i] = q[i];
+}
+
+std::vector<BYTE> CCellPictureCache::Bytes(HDIB dib) {
+    if (!dib)
+        return {};
+    const auto* data = static_cast<const BYTE*>(GlobalLock(dib));
+    std::vector<BYTE> bytes(data, data + GlobalSize(dib));
+    GlobalUnlock(dib);
+    return bytes;
+}
+
+bool CCellPictureCache::Same(const std::vector<BYTE>& kept, HDIB dib) {
+    if (!dib)
+        return kept.empty();
+    const std::size_t size = GlobalSize(dib);
+    const bool same = size == kept.size() && std::memcmp(GlobalLock(dib), kept.data(), size) == 0;
+    GlobalUnlock(dib);
+    return same;
+}
+
+QImage CCellPictureCache::Made(std::vector<BYTE> work, const std::vector<BYTE>& back, int width,
+                               int height) {
+    if (!back.empty())
+        LayOverBack(work.data(), work.size(), back.data(), back.size());
+    vyx::DibLayout l;
+    // Rows stored bottom first in 8 bits under a 40-byte header, as the
+    // stretch of packed pictures draws them.
+    if (!vyx::ParseDib(work.data(), work.size(), l) || l.core || l.bitCount != 8 ||
+        l.headerSize != 40)
+        return QImage();
+    const auto& header = *reinterpret_cast<const BITMAPINFOHEADER*>(work.data());
+    if (header.biHeight <= 0 || header.biCompression != BI_RGB || l.width <= 0)
+        return QImage();
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(work.data());
+    const int colors = std::min(header.biClrUsed ? static_cast<int>(header.biClrUsed) : 256, 256);
+    QRgb table[256];
+    std::fill(std::begin(table), std::end(table), qRgb(0, 0, 0));
+    for (int i = 0; i < colors; ++i)
+        table[i] = qRgb(info->bmiColors[i].rgbRed, info->bmiColors[i].rgbGreen,
+                        info->bmiColors[i].rgbBlue);
+    QImage source(l.width, l.height, QImage::Format_RGB32);
+    const BYTE* rows = work.data() + l.bitsOffset;
+    for (int y = 0; y < l.height; ++y) {
+        const BYTE* row = rows + l.stride * static_cast<std::size_t>(l.height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(source.scanLine(y));
+        for (int x = 0; x < l.width; ++x)
+            out[x] = table[row[x]];
+    }
+    if (source.width() == width && source.height() == height)
+        return source;
+    // The same stretch the device makes (nearest pixels), once.
+    QImage stretched(width, height, QImage::Format_RGB32);
+    QPainter painter(&stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, width, height), source, source.rect());
+    return stretched;
+}
+
+const QImage* CCellPictureCache::Picture(HDIB work, HDIB back, int width, int height) {
+    if (!work || width <= 0 || height <= 0)
+        return nullptr;
+    const auto key = std::make_tuple(work, back, width, height);
+    auto found = m_entries.find(key);
+    if (found != m_entries.end() && Same(found->second.work, work) &&
+        Same(found->second.back, back))
+        return found->second.picture.isNull() ? nullptr : &found->second.picture;
+    if (found == m_entries.end() && m_entries.size() >= kMostEntries)
+        m_entries.clear();
+    Entry entry{Bytes(work), Bytes(back), QImage()};
+    entry.picture = Made(entry.work, entry.back, width, height);
+    Entry& kept = m_entries.insert_or_assign(key, std::move(entry)).first->second;
+    return kept.picture.isNull() ? nullptr : &kept.picture;
+}
