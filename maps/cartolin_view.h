@@ -99,6 +99,12 @@ public:
     // Draws an unturned cell from its kept picture; false when it has none
     // (a file not read yet or changed, or a picture drawn the ordinary way).
     bool PaintKeptCell(CPic& cell);
+    // The same for a river or road piece drawn through its mask at `rect`.
+    bool PaintKeptPiece(CRivRoad& piece, const CRect& rect);
+    // Whether the off-screen picture takes 32-bit colours (a raster picture).
+    bool DrawsInColours();
+    // `work` (over `back`) as kept for `rect`; null when drawn the ordinary way.
+    QImage KeptPicture(HDIB work, HDIB back, const CRect& rect);
     // The folder a cell's own picture file is in.
     CString CellFolder(const CPic& cell) const;
     // Paints m_hWorkDIB at m_rectWork (through `mask` when `useMask`).

@@ -102,24 +102,29 @@ CRect CCartolinView::ObjectArea(CObject* object) {
     return area;
 }
 
-bool CCartolinView::PaintKeptCell(CPic& cell) {
-    if (cell.m_nQuarterTurns > 0 && cell.m_nQuarterTurns <= 3)
-        return false;
+bool CCartolinView::DrawsInColours() {
     QPainter* painter = m_dcMem.Painter();
+    return painter && painter->paintEngine() &&
+           painter->paintEngine()->type() == QPaintEngine::Raster;
+}
+
+QImage CCartolinView::KeptPicture(HDIB work, HDIB back, const CRect& rect) {
+    CRect device = rect;
+    m_dcMem.LPtoDP(&device);
+    return m_cellPictures.Picture(work, back, device.Width(), device.Height());
+}
+
+bool CCartolinView::PaintKeptCell(CPic& cell) {
     // Only a raster picture draws cells in 32-bit colours.
-    if (!painter || !painter->paintEngine() ||
-        painter->paintEngine()->type() != QPaintEngine::Raster)
+    if ((cell.m_nQuarterTurns > 0 && cell.m_nQuarterTurns <= 3) || !DrawsInColours())
         return false;
     const bool read = !cell.m_bPreloaded || cell.m_bCustom;
     const HDIB work = read ? m_renderPictures.Peek(CellFolder(cell) + cell.m_strFile)
                            : Preloaded(cell.m_nPreloadIndex);
     const HDIB back = cell.m_bPreloaded ? nullptr : Preloaded(cell.m_nPreloadIndex);
     const CRect rect = Widened(cell.m_rect);
-    CRect device = rect;
-    m_dcMem.LPtoDP(&device);
-    const QImage* picture =
-        work ? m_cellPictures.Picture(work, back, device.Width(), device.Height()) : nullptr;
-    if (!picture)
+    const QImage picture = KeptPicture(work, back, rect);
+    if (picture.isNull())
         return false;
     // What the ordinary way leaves behind.
     m_rectWork = rect;
@@ -127,7 +132,26 @@ bool CCartolinView::PaintKeptCell(CPic& cell) {
         m_hBackDIB = back;
     m_hWorkDIB = read ? nullptr : work;
     m_dcMem.SetStretchBltMode(COLORONCOLOR);
-    m_dcMem.DrawImageRop(rect, *picture, CRect(0, 0, picture->width(), picture->height()), SRCCOPY);
+    m_dcMem.DrawImageRop(rect, picture, CRect(0, 0, picture.width(), picture.height()), SRCCOPY);
+    return true;
+}
+
+bool CCartolinView::PaintKeptPiece(CRivRoad& piece, const CRect& rect) {
+    const HDIB mask = Preloaded(piece.m_nKind);
+    // A mask of another size is cut to the picture's: the ordinary way.
+    if (!DrawsInColours() || DIBWidthOf(mask) != DIBWidthOf(piece.m_hDIB) ||
+        DIBHeightOf(mask) != DIBHeightOf(piece.m_hDIB))
+        return false;
+    const QImage picture = KeptPicture(piece.m_hDIB, nullptr, rect);
+    const QImage shape = KeptPicture(mask, nullptr, rect);
+    if (picture.isNull() || shape.isNull())
+        return false;
+    const CRect whole(0, 0, picture.width(), picture.height());
+    m_dcMem.SetStretchBltMode(COLORONCOLOR);
+    // The masked painting's three steps, without converting or stretching.
+    m_dcMem.DrawImageRop(rect, picture, whole, SRCINVERT);
+    m_dcMem.DrawImageRop(rect, shape, whole, SRCAND);
+    m_dcMem.DrawImageRop(rect, picture, whole, SRCINVERT);
     return true;
 }
 
@@ -196,7 +220,8 @@ void CCartolinView::PaintPiece(CRivRoad& piece) {
     m_rectWork = piece.m_rect;
     if (m_rectWork.left < 20)
         m_rectWork.left = 20;
-    PaintWork(TRUE, Preloaded(piece.m_nKind));
+    if (!PaintKeptPiece(piece, m_rectWork))
+        PaintWork(TRUE, Preloaded(piece.m_nKind));
 }
 
 void CCartolinView::RenderSection() {

@@ -86,18 +86,17 @@ QImage CCellPictureCache::Made(std::vector<BYTE> work, const std::vector<BYTE>& 
     return stretched;
 }
 
-const QImage* CCellPictureCache::Picture(HDIB work, HDIB back, int width, int height) {
+QImage CCellPictureCache::Picture(HDIB work, HDIB back, int width, int height) {
     if (!work || width <= 0 || height <= 0)
-        return nullptr;
+        return QImage();
     const auto key = std::make_tuple(work, back, width, height);
     auto found = m_entries.find(key);
     if (found != m_entries.end() && Same(found->second.work, work) &&
         Same(found->second.back, back))
-        return found->second.picture.isNull() ? nullptr : &found->second.picture;
+        return found->second.picture;
     if (found == m_entries.end() && m_entries.size() >= kMostEntries)
         m_entries.clear();
     Entry entry{Bytes(work), Bytes(back), QImage()};
     entry.picture = Made(entry.work, entry.back, width, height);
-    Entry& kept = m_entries.insert_or_assign(key, std::move(entry)).first->second;
-    return kept.picture.isNull() ? nullptr : &kept.picture;
+    return m_entries.insert_or_assign(key, std::move(entry)).first->second.picture;
 }

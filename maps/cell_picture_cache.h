@@ -1,9 +1,10 @@
 #pragma once
-// The cells' pictures as the editing view draws them, kept between renders:
-// an 8-bit cell picture (its key-coloured pixels taken from the terrain
-// picture behind it, when there is one) turned into 32-bit colours and
-// stretched to the cell's rectangle. A full render of a crowded section
-// then copies each cell instead of converting and stretching it again. An
+// The cells' and pieces' pictures as the editing view draws them, kept
+// between renders: an 8-bit picture (for a cell, its key-coloured pixels
+// taken from the terrain picture behind it, when there is one) turned into
+// 32-bit colours and stretched to the rectangle it is drawn in. A full
+// render of a crowded section then copies each one instead of converting
+// and stretching it again. An
 // entry serves only while both pictures it came from are byte for byte the
 // same, so a changed tile, terrain or file is drawn afresh.
 
@@ -23,9 +24,9 @@ void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t
 class CCellPictureCache {
 public:
     // `work` (laid over `back` when that is not null) at `width` x `height`
-    // device pixels; null when it is not a picture of 8-bit rows, in which
-    // case the caller draws it the ordinary way.
-    const QImage* Picture(HDIB work, HDIB back, int width, int height);
+    // device pixels; a null image when it is not a picture of 8-bit rows,
+    // which the caller then draws the ordinary way.
+    QImage Picture(HDIB work, HDIB back, int width, int height);
     void Clear() { m_entries.clear(); }
 
 private:
