@@ -436,18 +436,22 @@ namespace {
 // Sixteen columns of eight samples (column j at `samples + j * rows`) into
 // eight half rows of the frame from `line`: each sample twice on both pixel
 // rows of its half row.
+// Unrolled so the blocks stay in registers.
 void TurnBlock(const BYTE* samples, std::size_t rows, BYTE* line, std::size_t pitch) {
     __m128i pairs[8];
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j)
         pairs[j] = _mm_unpacklo_epi8(
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + 2 * j * rows)),
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples + (2 * j + 1) * rows)));
     // Four columns a half row: low halves rows 0-3, high halves rows 4-7.
     __m128i fours[8];
+#pragma GCC unroll 8
     for (int j = 0; j < 4; ++j) {
         fours[j] = _mm_unpacklo_epi16(pairs[2 * j], pairs[2 * j + 1]);
         fours[4 + j] = _mm_unpackhi_epi16(pairs[2 * j], pairs[2 * j + 1]);
     }
+#pragma GCC unroll 8
     for (int half = 0; half < 2; ++half) {
         const __m128i* f = fours + 4 * half;
         // Eight columns of two half rows each, for columns 0-7 and 8-15.
@@ -458,6 +462,7 @@ void TurnBlock(const BYTE* samples, std::size_t rows, BYTE* line, std::size_t pi
         const __m128i halfRows[4] = {
             _mm_unpacklo_epi64(left01, right01), _mm_unpackhi_epi64(left01, right01),
             _mm_unpacklo_epi64(left23, right23), _mm_unpackhi_epi64(left23, right23)};
+#pragma GCC unroll 8
         for (int k = 0; k < 4; ++k) {
             const __m128i low = _mm_unpacklo_epi8(halfRows[k], halfRows[k]);
             const __m128i high = _mm_unpackhi_epi8(halfRows[k], halfRows[k]);

@@ -248,14 +248,14 @@ int CSpanRoutines::WallColumn(Layout layout, std::int16_t count, std::int16_t st
         }
         if (count > 0 && count <= kFarWallSamples && step > 0 && step < 64) {
             // Far walls: the texel row offsets of every sample from a table.
+            // The rows grow with i: the samples past the last texel (often
+            // only the top one) take it first, the rest need no clamp.
             const std::uint16_t* rows = FarWallRows(step);
-            if (textureOffset + rows[count - 1] <= 4095) {
-                for (std::int32_t i = 0; i < count; ++i)
-                    at[i] = texture[textureOffset + rows[i]];
-            } else {
-                for (std::int32_t i = 0; i < count; ++i)
-                    at[i] = texture[std::min(textureOffset + rows[i], std::int32_t{4095})];
-            }
+            std::int32_t inside = count;
+            while (inside > 0 && textureOffset + rows[inside - 1] > 4095)
+                at[--inside] = texture[4095];
+            for (std::int32_t i = 0; i < inside; ++i)
+                at[i] = texture[textureOffset + rows[i]];
             return 0;
         }
         if (count > 0 && step > 0 && step <= 16384) {
