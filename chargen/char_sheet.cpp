@@ -671,7 +671,6 @@ void CPSheet::GatherCarried(CCharRecord& record, const CPPCarry& carry) {
     record.SetReadiedItemLines(inv.m_readiedItemLines);
     record.SetReadiedItemNames(inv.m_readiedItemNames);
     record.SetReadiedWeaponMode(inv.m_primaryUse);
-    record.SetReadiedItemLines(inv.m_readiedItemLines);
 
     record.SetReadiedTextA(carry.GetReadiedTextA());
     record.SetReadiedMeleeThac0(inv.m_primaryMeleeThac0);
