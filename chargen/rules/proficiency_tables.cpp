@@ -301,8 +301,9 @@ int RaceIndex(int race) {
 } // namespace
 
 int IntelligenceSlotBonus(int intelligence) {
-    constexpr int kBonus[20] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8};
-    return kBonus[std::clamp(intelligence, 0, 19)];
+    constexpr int kBonus[26] = {0, 0, 1, 1, 1, 1, 1, 1, 1,  2,  2,  2,  3,
+                                3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 20};
+    return kBonus[std::clamp(intelligence, 0, 25)];
 }
 
 int WeaponSlots(const ClassFlags& g) {

@@ -20,7 +20,7 @@ inline constexpr const char* kSling = "Sling     ";
 // Slots before anything is taken; a multi-class character takes the largest.
 int WeaponSlots(const ClassFlags& groups);
 int NonweaponSlots(const ClassFlags& groups, int intelligence);
-// Intelligence 0 to 19: extra nonweapon slots, and the languages of the
+// Intelligence 0 to 25: extra nonweapon slots, and the languages of the
 // secondary-skill system.
 int IntelligenceSlotBonus(int intelligence);
 

@@ -723,6 +723,48 @@ TEST_F(ShippedCatalogueTest, NameListsHaveTheSizesOfTheBuiltInTables) {
     EXPECT_EQ(gemClasses, 6);
 }
 
+TEST_F(ShippedCatalogueTest, UpdateWeaponListsNameWeaponsWithTheirCounts) {
+    std::map<std::string, std::vector<std::string>> lists;
+    for (const auto& row : ReadNameList("update_weapon_lists.tsv")) {
+        const std::string& name = row.at("name");
+        lists[row.at("list")].push_back(name);
+        const CID* weapon = Catalogue().Find(881, name.c_str());
+        EXPECT_TRUE(weapon && weapon->m_nWeaponProfCode > 0) << name;
+    }
+    std::map<std::string, std::size_t> sizes;
+    for (const auto& [list, names] : lists)
+        sizes[list] = names.size();
+    EXPECT_EQ(sizes, (std::map<std::string, std::size_t>{{"all", 82},
+                                                         {"cleric", 15},
+                                                         {"cleric and thief", 17},
+                                                         {"druid", 14},
+                                                         {"thief", 16},
+                                                         {"wizard", 8},
+                                                         {"wizard and cleric", 11},
+                                                         {"wizard and druid", 9}}));
+    std::set<CString> all;
+    for (const std::string& name : lists["all"])
+        all.insert(Folded(name.c_str()));
+    EXPECT_EQ(all.size(), 79u);
+    for (const char* named : {"Arquebus", "Awl pike", "Bardiche", "Battle axe", "Bastard sword",
+                              "Bill-guisarme", "Glaive-guisarme", "Guisarme-voulge", "Halberd",
+                              "Lucern hammer", "Ranseur", "Spetum", "Voulge",
+                              "Composite long bow", "Composite short bow", "Long bow",
+                              "Short bow", "Hand crossbow", "Light crossbow", "Heavy crossbow",
+                              "Lance", "Light horse lance", "Medium horse lance",
+                              "Heavy horse lance", "Two-handed sword", "Trident", "Warhammer",
+                              "Whip"})
+        EXPECT_TRUE(all.count(Folded(named))) << named;
+    std::set<CString> missing;
+    for (const auto& [list, names] : lists) {
+        for (const std::string& name : names) {
+            if (!all.count(Folded(name.c_str())))
+                missing.insert(name.c_str());
+        }
+    }
+    EXPECT_EQ(missing, (std::set<CString>{"Spear, long"}));
+}
+
 TEST_F(ShippedCatalogueTest, ShopsAndCarryPagesFindWhatTheyNeed) {
     // A fighter's starting purchase: hide armour and a buckler, within the
     // least starting gold a fighter can roll (50 gp).

@@ -44,7 +44,8 @@ TEST(Proficiencies, SlotsByGroupAndIntelligence) {
         EXPECT_EQ(l.NonweaponStart(), c.nonweapon) << c.codes[0];
         EXPECT_STREQ(l.Background(), c.background) << c.codes[0];
     }
-    EXPECT_EQ(IntelligenceSlotBonus(40), 8);
+    EXPECT_EQ(IntelligenceSlotBonus(19), 8);
+    EXPECT_EQ(IntelligenceSlotBonus(40), 20);
 }
 
 TEST(Proficiencies, EveryOfferedCombinationHasATemplate) {
