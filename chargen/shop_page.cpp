@@ -292,7 +292,7 @@ void CShopPage::ToggleCarried() {
     if (selected < 0)
         return;
     const int id = static_cast<int>(m_listAllPurchases.GetItemData(selected));
-    switch (m_shop.ToggleCarried(id, SwitchesUnknown())) {
+    switch (m_shop.ToggleCarried(id)) {
     case ShopModel::Toggle::kNotFound:
         VyxMessageBox(kCarriedErrorText, kCarriedErrorCaption, MB_OK);
         return;

@@ -80,9 +80,6 @@ protected:
     virtual void FillForSaleList() = 0;
     // What the page does after its purchases were loaded on showing.
     virtual void AfterLoad() {}
-    // Whether a carried switch may mark an item without encumbrance
-    // information as carried.
-    virtual BOOL SwitchesUnknown() const { return TRUE; }
 
     CPSheet* Sheet() const;
     CCharRecord* Record() const;

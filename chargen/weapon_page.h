@@ -35,5 +35,4 @@ public:
 protected:
     void FillForSaleList() override;
     void AfterLoad() override;
-    BOOL SwitchesUnknown() const override { return FALSE; }
 };

@@ -19,11 +19,12 @@ BOOL IsOneOf(const CString& name, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* each) { return name == each; });
 }
 
-// A die size with its bonus: 8, 8+1, 8-1.
-CString DieText(int sides, int bonus) {
+// A die size with its bonus: 8, 8+1, 8-1 (joined) or 8 +1 (padded).
+CString FormatDie(int sides, int bonus, DieText style) {
     CString text;
     text.Format("%-2d", sides);
-    text.TrimRight();
+    if (style == DieText::kJoined)
+        text.TrimRight();
     if (bonus != 0) {
         CString withBonus;
         withBonus.Format("%s%+2d", text, bonus);
@@ -40,9 +41,23 @@ const CObArray* RecordList(const CCharRecord& record, ShopModel::List list) {
         return record.GetWeapons();
     case ShopModel::kEquipment:
         return record.GetEquipment();
+    case ShopModel::kMagic:
+        return record.GetMagicItems();
     }
     return nullptr;
 }
+
+BOOL ContainsAny(const CString& name, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* word) { return name.Find(word) >= 0; });
+}
+
+constexpr const char* kWizardWarning = "Wizards cannot cast spells if they wear armor.\n\n";
+constexpr const char* kThiefWarning =
+    "Thieves cannot use most rogue skills when wearing this armor.\n\n";
+constexpr const char* kBardWarning =
+    "Bards cannot use most rogue skills when wearing this armor.\n\n";
+constexpr const char* kDruidWarning = "Druid's are prohibited from wearing this armor.\n\n";
 
 constexpr EquipmentCategory kEquipmentCategories[kEquipmentCategoryCount] = {
     {"Clothing", "Clothing", FALSE, "396.BMP"},
@@ -106,7 +121,13 @@ int ShownCount(const CID& item) {
 }
 
 float CarriedWeightOf(const CID& item) {
-    if (item.m_nLevel != 1 || item.m_nNoWeight != 0)
+    if (item.m_nNoWeight != 0)
+        return 0;
+    return UpdateCarriedWeightOf(item);
+}
+
+float UpdateCarriedWeightOf(const CID& item) {
+    if (item.m_nLevel != 1)
         return 0;
     return static_cast<float>(item.m_nQuantity) * item.m_fWeight;
 }
@@ -130,6 +151,21 @@ CString FormatAllPurchasesLine(const CID& item) {
     return line;
 }
 
+CString FormatCarriedLine(const CID& item) {
+    CString line;
+    line.Format("%-40.40s%2.2s      %3d        %3.3s", Trimmed(item.GetName()), "  ",
+                std::max(item.m_nQuantity, 1) * std::max(item.m_nPackage, 1), CarriedMark(item));
+    return line;
+}
+
+CString FormatUpdateArmorSaleLine(const CID& item) {
+    const int bonus = item.m_nACAdjustment == -99 ? 0 : item.m_nACAdjustment;
+    CString line;
+    line.Format("%-43.43s%8d %-8.2s%6.0f lbs%17d", item.GetName(), item.m_nCost,
+                item.GetMoneyType(), item.m_fWeight, item.m_nArmorClass - bonus);
+    return line;
+}
+
 CString FormatArmorSaleLine(const CID& item) {
     CString line;
     line.Format("%-43.40s%8d %-8.2s%6.0f lbs%17d", item.GetName(), item.m_nCost,
@@ -141,7 +177,7 @@ BOOL IsWeaponHeading(const CID& item) {
     return IsOneOf(item.GetName(), {"Lance", "Bow", "Bow Arrows", "Crossbow", "Polearm", "Sword"});
 }
 
-CString FormatWeaponSaleLine(const CID& item) {
+CString FormatWeaponSaleLine(const CID& item, DieText die) {
     if (IsWeaponHeading(item))
         return item.GetName();
     CString type = item.GetStringB();
@@ -156,9 +192,9 @@ CString FormatWeaponSaleLine(const CID& item) {
         line += "       -       -";
     else
         line.AppendFormat(" %6dd%-5s%2dd%-5s", item.m_nSmallDamageDice,
-                          DieText(item.m_nSmallDamageSides, item.m_nSmallDamageBonus),
+                          FormatDie(item.m_nSmallDamageSides, item.m_nSmallDamageBonus, die),
                           item.m_nLargeDamageDice,
-                          DieText(item.m_nLargeDamageSides, item.m_nLargeDamageBonus));
+                          FormatDie(item.m_nLargeDamageSides, item.m_nLargeDamageBonus, die));
     return line;
 }
 
@@ -175,6 +211,18 @@ CString FormatEquipmentSaleLine(const CID& item, BOOL starWeight) {
     return line;
 }
 
+CString FormatUpdateEquipmentSaleLine(const CID& item, BOOL starWeight) {
+    CString name = item.GetName();
+    name.TrimLeft();
+    CString line;
+    if (starWeight)
+        line.Format("%-55.40s%8d %-8.2s%-6.6s", name, item.m_nCost, item.GetMoneyType(), "   *");
+    else
+        line.Format("%-55.40s%8d %-8.2s%6.0f lbs", name, item.m_nCost, item.GetMoneyType(),
+                    item.m_fWeight);
+    return line;
+}
+
 const EquipmentCategory& EquipmentCategoryAt(int index) {
     return kEquipmentCategories[std::clamp(index, 0, kEquipmentCategoryCount - 1)];
 }
@@ -186,15 +234,32 @@ BOOL ShowsStarWeight(const EquipmentCategory& category, const CID& item) {
 std::vector<CString> ArmorWarnings(const CString& name, const ArmorClassFlags& flags) {
     std::vector<CString> sentences;
     if (flags.wizard)
-        sentences.emplace_back("Wizards cannot cast spells if they wear armor.\n\n");
+        sentences.emplace_back(kWizardWarning);
     if (flags.thief && !IsOneOf(name, {"Leather", "Padded", "Studded leather", "Hide"}))
-        sentences.emplace_back("Thieves cannot use most rogue skills when wearing this armor.\n\n");
+        sentences.emplace_back(kThiefWarning);
     if (flags.bard && !IsOneOf(name, {"Leather", "Padded", "Studded leather", "Chain mail",
                                       "Ring mail", "Scale mail", "Brigandine", "Hide"}))
-        sentences.emplace_back("Bards cannot use most rogue skills when wearing this armor.\n\n");
+        sentences.emplace_back(kBardWarning);
     if (flags.druid &&
         !IsOneOf(name, {"Leather", "Padded", "Hide", "Shield, Small", "Shield, Buckler"}))
-        sentences.emplace_back("Druid's are prohibited from wearing this armor.\n\n");
+        sentences.emplace_back(kDruidWarning);
+    return sentences;
+}
+
+std::vector<CString> UpdateArmorWarnings(const CString& name, const ArmorClassFlags& flags,
+                                         int race) {
+    std::vector<CString> sentences;
+    if (flags.wizard && !(race == kElfRace && name.Find("Elven Chain") >= 0))
+        sentences.emplace_back(kWizardWarning);
+    if (flags.thief &&
+        !ContainsAny(name, {"Leather", "Padded", "Studded leather", "Hide", "Elven Chain"}))
+        sentences.emplace_back(kThiefWarning);
+    if (flags.bard && !ContainsAny(name, {"Leather", "Padded", "Studded leather", "Chain mail",
+                                          "Ring mail", "Scale mail", "Brigandine", "Hide"}))
+        sentences.emplace_back(kBardWarning);
+    if (flags.druid &&
+        !ContainsAny(name, {"Leather", "Padded", "Hide", "Shield, Small", "Buckler"}))
+        sentences.emplace_back(kDruidWarning);
     return sentences;
 }
 
@@ -217,17 +282,21 @@ float ShopModel::ItemsWeight() const {
     float weight = kClothingWeight;
     for (const Items& items : m_lists)
         for (const auto& item : items)
-            weight += CarriedWeightOf(*item);
+            weight +=
+                m_mode == Mode::kUpdate ? UpdateCarriedWeightOf(*item) : CarriedWeightOf(*item);
     return weight;
 }
 
 int ShopModel::MovementRate(int strength, int exceptional, int baseMove) const {
-    return MovementTable::Lookup(WeightCarried(), strength, exceptional, baseMove).rate;
+    const auto high = m_mode == Mode::kUpdate ? MovementTable::HighStrength::kOwnRows
+                                              : MovementTable::HighStrength::kExceptionalRow;
+    return MovementTable::Lookup(WeightCarried(), strength, exceptional, baseMove, high).rate;
 }
 
 void ShopModel::Load(const CCharRecord& record) {
-    for (List list : {kArmor, kWeapons, kEquipment}) {
-        m_lists[list].clear();
+    Clear();
+    for (int index = 0; index < ListCount(); ++index) {
+        const auto list = static_cast<List>(index);
         const CObArray* from = RecordList(record, list);
         for (int i = 0; i < from->GetSize(); ++i) {
             const auto* item = dynamic_cast<const CID*>(from->GetAt(i));
@@ -241,7 +310,8 @@ void ShopModel::Load(const CCharRecord& record) {
 }
 
 void ShopModel::Store(CCharRecord& record) const {
-    for (List list : {kArmor, kWeapons, kEquipment}) {
+    for (int index = 0; index < ListCount(); ++index) {
+        const auto list = static_cast<List>(index);
         CObArray items;
         for (const auto& item : m_lists[list])
             items.Add(item.get());
@@ -254,6 +324,9 @@ void ShopModel::Store(CCharRecord& record) const {
             break;
         case kEquipment:
             record.SetEquipment(items);
+            break;
+        case kMagic:
+            record.SetMagicItems(items);
             break;
         }
         items.RemoveAll(); // the model keeps its own copies
@@ -272,12 +345,22 @@ CID* ShopModel::Find(List list, int id) const {
     return nullptr;
 }
 
+CID* ShopModel::FindSame(List list, const CID& catalogueItem) const {
+    if (m_mode == Mode::kNewCharacter)
+        return Find(list, catalogueItem.m_nID);
+    const CString name = Trimmed(catalogueItem.GetName());
+    for (const auto& item : m_lists[list])
+        if (Trimmed(item->GetName()) == name)
+            return item.get();
+    return nullptr;
+}
+
 BOOL ShopModel::Buy(List list, const CID& catalogueItem, int count) {
-    const int price = PriceInCopper(catalogueItem) * count;
+    const int price = m_mode == Mode::kUpdate ? 0 : PriceInCopper(catalogueItem) * count;
     if (count < 1 || price > m_money)
         return FALSE;
     m_money -= price;
-    CID* entry = Find(list, catalogueItem.m_nID);
+    CID* entry = FindSame(list, catalogueItem);
     if (!entry) {
         auto copy = std::make_unique<CID>();
         *copy = catalogueItem;
@@ -292,30 +375,46 @@ BOOL ShopModel::Buy(List list, const CID& catalogueItem, int count) {
 }
 
 BOOL ShopModel::Sell(List list, int id) {
+    return Remove(list, Find(list, id));
+}
+
+BOOL ShopModel::Remove(List list, const CID* item) {
     Items& items = m_lists[list];
     const auto found = std::find_if(items.begin(), items.end(),
-                                    [id](const auto& item) { return item->m_nID == id; });
-    if (found == items.end())
+                                    [item](const auto& owned) { return owned.get() == item; });
+    if (!item || found == items.end())
         return FALSE;
-    m_money += PriceInCopper(**found) * (*found)->m_nQuantity;
+    if (m_mode == Mode::kNewCharacter)
+        m_money += PriceInCopper(**found) * (*found)->m_nQuantity;
     items.erase(found);
     return TRUE;
 }
 
 CID* ShopModel::FindForToggle(int id) const {
-    for (List list : {kEquipment, kArmor, kWeapons})
+    for (List list : {kEquipment, kArmor, kWeapons, kMagic})
         if (CID* item = Find(list, id))
             return item;
     return nullptr;
 }
 
-ShopModel::Toggle ShopModel::ToggleCarried(int id, BOOL switchUnknown) {
-    CID* item = FindForToggle(id);
+BOOL ShopModel::Owns(const CID* item) const {
+    for (const Items& items : m_lists)
+        for (const auto& owned : items)
+            if (owned.get() == item)
+                return TRUE;
+    return FALSE;
+}
+
+ShopModel::Toggle ShopModel::ToggleCarried(int id) {
+    return ToggleItem(FindForToggle(id));
+}
+
+ShopModel::Toggle ShopModel::ToggleItem(CID* item) {
     if (!item)
         return Toggle::kNotFound;
-    if (item->m_nLevel == -1 && !switchUnknown)
+    if (item->m_nLevel == -1)
         return Toggle::kUnchanged;
-    item->m_nLevel = item->m_nLevel == 1 ? 0 : 1;
+    item->m_nLevel = item->m_nLevel == 1 || item->m_nLevel == 3 ? 0 : 1;
     return Toggle::kSwitched;
 }
 

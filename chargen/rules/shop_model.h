@@ -4,9 +4,15 @@
 // update wizard's shops. No windows: the pages show what this model holds.
 //
 // Purchases are kept as owned copies of catalogue records, one per item and
-// shop list, found by their catalogue ID (never by a line's text, which
-// may cut a long name). The carried weight is always counted from the
-// purchases themselves, so buying, selling and switching cannot drift.
+// shop list, never found by a line's text (which may cut a long name). The
+// new-character shops find them by catalogue ID; the update shops, whose
+// custom items all share one ID, by the trimmed name when buying and by the
+// owned copy itself otherwise. The carried weight is always counted from
+// the purchases themselves, so buying, selling and switching cannot drift.
+//
+// The update mode records what the character owns: prices are shown but no
+// money is taken or given back (and no coins weigh), and the magic items
+// are a fourth list.
 
 #include "platform/core/cstring.h"
 #include "records/catalogue_item.h"
@@ -39,6 +45,9 @@ int ShownCount(const CID& item);
 // Weight a purchase puts on the character: count x weight while it is
 // carried (number 4 is 1) and not marked weightless (number 16 is 0).
 float CarriedWeightOf(const CID& item);
+// The update shops' rule: count x weight while carried, whatever number 16
+// holds (magic armour and weapons keep their bonus there).
+float UpdateCarriedWeightOf(const CID& item);
 
 // "Yes" carried, "*  " no encumbrance information, "No " otherwise.
 CString CarriedMark(const CID& item);
@@ -46,14 +55,24 @@ CString CarriedMark(const CID& item);
 // Lines of the purchase lists, shared by every shop.
 CString FormatPurchasedLine(const CID& item);
 CString FormatAllPurchasesLine(const CID& item);
+// The update shops' all-purchases line: the count is max(count, 1) x
+// max(pieces, 1).
+CString FormatCarriedLine(const CID& item);
 
 // Lines of the sale lists.
 CString FormatArmorSaleLine(const CID& item);
+// The update shop's armour line: the armour class column shows number 3
+// less the item's bonus (number 35; -99 is no bonus).
+CString FormatUpdateArmorSaleLine(const CID& item);
 // The weapon list's headings ("Bow", "Sword", ...) read as the bare name.
 BOOL IsWeaponHeading(const CID& item);
-CString FormatWeaponSaleLine(const CID& item);
+// How a damage die with a bonus reads: "6+2" in the new-character shop,
+// "6 +2" (the sides padded to two) in the update shop.
+enum class DieText { kJoined, kPadded };
+CString FormatWeaponSaleLine(const CID& item, DieText die = DieText::kJoined);
 // `starWeight`: the category or item has no encumbrance figure ("*").
 CString FormatEquipmentSaleLine(const CID& item, BOOL starWeight);
+CString FormatUpdateEquipmentSaleLine(const CID& item, BOOL starWeight);
 
 // The equipment shop's categories, in the combo box's order.
 struct EquipmentCategory {
@@ -76,6 +95,11 @@ struct ArmorClassFlags {
 };
 // The warning sentences, in the order they are asked, for buying `name`.
 std::vector<CString> ArmorWarnings(const CString& name, const ArmorClassFlags& flags);
+// The update shop's warnings: words within the name spare a class (an elf's
+// elven chain spares a wizard); `race` is the race index (4 an elf).
+std::vector<CString> UpdateArmorWarnings(const CString& name, const ArmorClassFlags& flags,
+                                         int race);
+inline constexpr int kElfRace = 4;
 inline constexpr const char* kArmorWarningTail = "Do you still wish to buy this item?";
 inline constexpr const char* kArmorWarningCaption = "Warning!";
 // The armour a new character is given on its first visit, in buying order.
@@ -95,12 +119,17 @@ inline constexpr const char* kCarriedErrorText = "Please indicate if this item i
 
 class ShopModel {
 public:
-    // The three copy lists; the search order of a carried switch is
-    // equipment, armour, weapons.
-    enum List { kArmor, kWeapons, kEquipment };
+    // The copy lists (magic items in the update mode only); the search order
+    // of a carried switch is equipment, armour, weapons, magic items.
+    enum List { kArmor, kWeapons, kEquipment, kMagic };
+    static constexpr int kListCount = 4;
     using Items = std::vector<std::unique_ptr<CID>>;
 
+    enum class Mode { kNewCharacter, kUpdate };
     enum class Toggle { kSwitched, kUnchanged, kNotFound };
+
+    explicit ShopModel(Mode mode = Mode::kNewCharacter) : m_mode(mode) {}
+    Mode GetMode() const { return m_mode; }
 
     int Money() const { return m_money; }
     void SetMoney(int copperPieces) { m_money = copperPieces; }
@@ -112,8 +141,9 @@ public:
     float WeightCarried() const { return ItemsWeight() + Coins().weight; }
     int MovementRate(int strength, int exceptional, int baseMove) const;
 
-    // Copies of the record's armour, weapons and equipment (on showing), and
-    // back (on hiding). Store leaves the model's lists as they are.
+    // Copies of the record's armour, weapons and equipment (and magic items in
+    // the update mode) on showing, and back on hiding. Store leaves the
+    // model's lists as they are.
     void Load(const CCharRecord& record);
     void Store(CCharRecord& record) const;
     void Clear();
@@ -121,25 +151,42 @@ public:
     const Items& Purchases(List list) const { return m_lists[list]; }
     CID* Find(List list, int id) const;
 
+    // The owned item a purchase of `catalogueItem` adds to: the same ID in
+    // the new-character mode, the same trimmed name (exact) in the update
+    // mode; nullptr when there is none yet.
+    CID* FindSame(List list, const CID& catalogueItem) const;
+
     // Buys `count` units of a catalogue record into `list`: FALSE, with
-    // nothing changed, when the money does not reach.
+    // nothing changed, when the money does not reach (never in the update
+    // mode). A new item starts carried unless the catalogue marks it "*  ".
     BOOL Buy(List list, const CID& catalogueItem, int count = 1);
     // Sells the whole stack of item `id` back at its price: FALSE when the
     // list holds no such item.
     BOOL Sell(List list, int id);
-    // Switches the carried mark of item `id`, searched in equipment, armour
-    // and weapons. An item without encumbrance information ("*  ") is
-    // switched on only when `switchUnknown` (the weapon shop leaves it).
-    Toggle ToggleCarried(int id, BOOL switchUnknown);
+    // Takes the whole stack of an owned item out of `list` (refunded in the
+    // new-character mode): FALSE when the list does not hold it.
+    BOOL Remove(List list, const CID* item);
+    // Switches the carried mark of item `id`, searched in equipment, armour,
+    // weapons and magic items.
+    Toggle ToggleCarried(int id);
+    // Switches an owned item: carried (1, or 3 in a magic container) becomes
+    // not carried, anything else carried; an item without encumbrance
+    // information ("*  ") is never switched. nullptr: kNotFound.
+    static Toggle ToggleItem(CID* item);
     // The list and item a carried switch would reach, or nullptr.
     CID* FindForToggle(int id) const;
+    // Whether the model holds this very item.
+    BOOL Owns(const CID* item) const;
 
     // Puts a list in the order of its items' trimmed names.
     void SortByName(List list);
 
 private:
+    int ListCount() const { return m_mode == Mode::kUpdate ? kListCount : 3; }
+
+    Mode m_mode;
     int m_money = 0;
-    std::array<Items, 3> m_lists;
+    std::array<Items, kListCount> m_lists;
 };
 
 // The weapon shop's first purchase: one unit of each proficient weapon

@@ -2,6 +2,7 @@
 #include "chargen/rules/shop_model.h"
 #include "chargen/rules/shop_pictures.h"
 #include "records/char_record.h"
+#include "shop_items.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +10,6 @@
 #include <string>
 
 using namespace chargen;
-
-namespace {
-
-std::unique_ptr<CID> Item(int id, const char* name, int cost, const char* money, float weight) {
-    auto item = std::make_unique<CID>();
-    item->m_nID = id;
-    item->SetName(name);
-    item->m_nCost = cost;
-    item->SetMoneyType(money);
-    item->m_fWeight = weight;
-    return item;
-}
-
-std::string S(const CString& text) {
-    return std::string(text);
-}
-
-} // namespace
 
 TEST(ShopMoney, CoinsPricesAndRefusal) {
     struct Case {
@@ -94,19 +77,17 @@ TEST(ShopModel, CarriedSwitchSearchesEveryListAndReportsUnknownItems) {
     shop.Buy(ShopModel::kWeapons, *sword);
     shop.Buy(ShopModel::kEquipment, *horse);
 
-    EXPECT_EQ(shop.ToggleCarried(300, TRUE), ShopModel::Toggle::kSwitched);
+    EXPECT_EQ(shop.ToggleCarried(300), ShopModel::Toggle::kSwitched);
     EXPECT_FLOAT_EQ(shop.ItemsWeight(), kClothingWeight);
     EXPECT_EQ(S(CarriedMark(*shop.Find(ShopModel::kWeapons, 300))), "No ");
-    shop.ToggleCarried(300, TRUE);
+    shop.ToggleCarried(300);
     EXPECT_FLOAT_EQ(shop.ItemsWeight(), kClothingWeight + 4);
 
-    // The weapon shop leaves "*  " items alone; the other shops switch them on.
-    EXPECT_EQ(shop.ToggleCarried(700, FALSE), ShopModel::Toggle::kUnchanged);
+    // An item without encumbrance information ("*  ") is never switched.
+    EXPECT_EQ(shop.ToggleCarried(700), ShopModel::Toggle::kUnchanged);
     EXPECT_EQ(shop.Find(ShopModel::kEquipment, 700)->m_nLevel, -1);
-    EXPECT_EQ(shop.ToggleCarried(700, TRUE), ShopModel::Toggle::kSwitched);
-    EXPECT_EQ(shop.Find(ShopModel::kEquipment, 700)->m_nLevel, 1);
 
-    EXPECT_EQ(shop.ToggleCarried(999, TRUE), ShopModel::Toggle::kNotFound);
+    EXPECT_EQ(shop.ToggleCarried(999), ShopModel::Toggle::kNotFound);
     EXPECT_STREQ(kCarriedErrorCaption, "Error: Carried Item Status");
 }
 
@@ -116,7 +97,7 @@ TEST(ShopModel, RecordRoundTripKeepsCountsAndMarks) {
     shop.Buy(ShopModel::kArmor, *Item(193, "Leather", 5, "gp", 15), 2);
     shop.Buy(ShopModel::kWeapons, *Item(300, "Long sword", 15, "gp", 4));
     shop.Buy(ShopModel::kEquipment, *Item(500, "Rope", 1, "gp", 8));
-    shop.ToggleCarried(500, TRUE);
+    shop.ToggleCarried(500);
 
     CCharRecord record;
     shop.Store(record);
