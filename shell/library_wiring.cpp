@@ -1,9 +1,11 @@
 #include "shell/library_wiring.h"
 
+#include "charupdate/custom_item_editor_link.h"
 #include "dice/treasure_link.h"
 #include "library/library_services.h"
 #include "monsters/conversion_monster.h"
 #include "npc/npc_print_view.h"
+#include "treasure/custom_item_editor_dlg.h"
 #include "treasure/custom_item_name_dlg.h"
 #include "treasure/treasure_dlg.h"
 
@@ -52,5 +54,10 @@ void RegisterRunevalLibraryServices() {
     RegisterTreasureGenerator([] {
         CTreasureDlg dialog;
         dialog.DoModal();
+    });
+    // The update wizard's item pages keep custom items in the treasure generator's editor.
+    RegisterCustomItemEditor([](UINT category, int reserved, CWnd* parent) -> INT_PTR {
+        CCustomItemEditorDlg dialog(category, reserved, parent);
+        return dialog.DoModal();
     });
 }

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
@@ -43,6 +44,13 @@ namespace {
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelImageRole = Qt::UserRole + 2;
+
+// An edit's text changed (typed, set by code or by a buddy's arrows): the
+// parent hears EN_UPDATE, then EN_CHANGE, as on the original system.
+void NotifyTextChanged(QWidget* edit) {
+    NotifyParent(edit, EN_UPDATE);
+    NotifyParent(edit, EN_CHANGE);
+}
 
 // Limits what the user types (a length, digits only); text set by code is not
 // limited, and the user may still shorten a text longer than the limit.
@@ -156,6 +164,22 @@ public:
     explicit ListWidget(QWidget* parent) : HostWidget<QListWidget>(parent) {}
     bool sorted = false;
     TabStopDelegate* tabs = nullptr;
+    // The width in pixels the lines scroll over sideways (0: the lines' own width).
+    int horizontalExtent = 0;
+
+    void ApplyHorizontalExtent() {
+        if (horizontalExtent <= 0)
+            return;
+        QScrollBar* bar = horizontalScrollBar();
+        const int shown = viewport()->width();
+        bar->setRange(0, std::max(0, horizontalExtent - shown));
+        bar->setPageStep(shown);
+        // The view decides by its lines whether the bar shows; the extent decides here.
+        const Qt::ScrollBarPolicy policy =
+            horizontalExtent > shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        if (horizontalScrollBarPolicy() != policy)
+            setHorizontalScrollBarPolicy(policy);
+    }
 
     bool BaseEvent(QEvent* event) override {
         if (event == m_viewportEvent)
@@ -168,6 +192,12 @@ public:
     }
 
 protected:
+    // The view sets its scroll range from the lines after every layout; the
+    // program's extent takes its place.
+    void updateGeometries() override {
+        QListWidget::updateGeometries();
+        ApplyHorizontalExtent();
+    }
     bool viewportEvent(QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -352,7 +382,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
                              });
             QObject::connect(w, &QPlainTextEdit::textChanged, [w] {
                 RefuseOverLimit(w);
-                NotifyParent(w, EN_CHANGE);
+                NotifyTextChanged(w);
             });
             return w;
         }
@@ -368,7 +398,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
                                             : Qt::AlignLeft);
         if (!(style & WS_BORDER))
             w->setFrame(false);
-        QObject::connect(w, &QLineEdit::textChanged, [w] { NotifyParent(w, EN_CHANGE); });
+        QObject::connect(w, &QLineEdit::textChanged, [w] { NotifyTextChanged(w); });
         if (style & ES_UPPERCASE)
             QObject::connect(w, &QLineEdit::textEdited, [w](const QString& t) {
                 if (t != t.toUpper()) {
@@ -1044,6 +1074,22 @@ int CListBox::GetItemRect(int index, LPRECT rect) const {
     const QRect r = list->visualItemRect(list->item(index)).translated(list->viewport()->pos());
     *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
     return LB_OKAY;
+}
+
+void CListBox::SetHorizontalExtent(int extent) {
+    ListWidget* list = ListOf(this);
+    if (!list)
+        return;
+    list->horizontalExtent = std::max(0, extent);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (list->horizontalExtent == 0)
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->ApplyHorizontalExtent();
+}
+
+int CListBox::GetHorizontalExtent() const {
+    const ListWidget* list = ListOf(this);
+    return list ? list->horizontalExtent : 0;
 }
 
 int CListBox::GetItemHeight(int) const {

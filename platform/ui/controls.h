@@ -84,6 +84,10 @@ public:
     int GetItemRect(int index, LPRECT rect) const;
     int GetItemHeight(int index) const;
     UINT ItemFromPoint(CPoint point, BOOL& outside) const;
+    // The width in pixels the lines scroll over sideways; the scroll bar
+    // shows while it is wider than the list.
+    void SetHorizontalExtent(int extent);
+    int GetHorizontalExtent() const;
 };
 
 class CComboBox : public CWnd {

@@ -88,6 +88,11 @@ MessageContext* CurrentContext(const CWnd* wnd) {
     return nullptr;
 }
 
+unsigned long long WndHost::NextCreationOrder() {
+    static unsigned long long next = 0;
+    return ++next;
+}
+
 WndHost::~WndHost() {
     if (owner)
         vyx::Timers().StopAll(owner);
@@ -1027,12 +1032,15 @@ BOOL CWnd::IsChild(const CWnd* wnd) const {
 CWnd* CWnd::GetDlgItem(int id) const {
     if (!m_hWnd)
         return nullptr;
+    // The child order changes as windows are raised; the first made wins.
+    const WndHost* found = nullptr;
     for (QObject* child : m_hWnd->children()) {
-        WndHost* host = WndHost::Of(qobject_cast<QWidget*>(child));
-        if (host && host->owner && host->ctrlId == id)
-            return host->owner;
+        const WndHost* host = WndHost::Of(qobject_cast<QWidget*>(child));
+        if (host && host->owner && host->ctrlId == id &&
+            (!found || host->creationOrder < found->creationOrder))
+            found = host;
     }
-    return nullptr;
+    return found ? found->owner : nullptr;
 }
 
 void CWnd::SetDlgItemText(int id, LPCTSTR text) {

@@ -25,12 +25,15 @@ public:
 
 class WndHost {
 public:
-    explicit WndHost(QWidget* self) : m_self(self) {}
+    explicit WndHost(QWidget* self) : creationOrder(NextCreationOrder()), m_self(self) {}
     virtual ~WndHost();
 
     QWidget* Widget() const { return m_self; }
     // Whether the window's table has a handler for the command `id`.
     static bool HasCommandHandler(const CWnd* wnd, UINT id);
+    // Counts up as windows are made: of two children sharing an id, the one
+    // made first (a page's template control) is the one found by its id.
+    const unsigned long long creationOrder;
     CWnd* owner = nullptr;
     // The object that takes over again when a subclassing object goes away.
     CWnd* fallbackOwner = nullptr;
@@ -58,6 +61,7 @@ public:
     static WndHost* Of(const QWidget* widget);
 
 private:
+    static unsigned long long NextCreationOrder();
     bool Deliver(QEvent* event, UINT message, WPARAM wParam, LPARAM lParam);
     bool Paint(QEvent* event);
     bool Key(QEvent* event);

@@ -46,6 +46,8 @@ public:
     ExchangeDialog() : CDialog(kDialogId) {
         OnControlNotify(kList, LBN_SELCHANGE, [this] { ++selectionChanges; });
         OnControlNotify(kName, EN_CHANGE, [this] { ++nameChanges; });
+        for (WORD code : {EN_UPDATE, EN_CHANGE})
+            OnControlNotify(kNumber, code, [this, code] { numberLog.push_back(code); });
         for (int id : {kNumber, kName}) {
             OnControlNotify(id, EN_SETFOCUS, [this, id] { focusLog.push_back({id, EN_SETFOCUS}); });
             OnControlNotify(id, EN_KILLFOCUS, [this, id] {
@@ -64,6 +66,7 @@ public:
     CString name = "Aldo";
     int selectionChanges = 0;
     int nameChanges = 0;
+    std::vector<WORD> numberLog;
     int hiddenPresses = 0;
     std::vector<std::pair<int, int>> focusLog;
 };
@@ -255,6 +258,49 @@ TEST_F(DialogTest, SpinButtonStepsItsBuddyWithinItsRange) {
         d.SetDlgItemText(kNumber, "3");
         spin->Step(-1);
         EXPECT_EQ(spin->GetPos(), 2);
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, AnEditReportsEachChangeAsAnUpdateThenAChange) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        auto* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin));
+        spin->SetRange(1, 6);
+        spin->SetPos(2);
+        const std::vector<WORD> once{EN_UPDATE, EN_CHANGE};
+        const std::vector<std::pair<const char*, std::function<void()>>> changes{
+            {"by code", [&] { d.SetDlgItemText(kNumber, "4"); }},
+            {"by the buddy's arrow", [&] { spin->Step(1); }},
+            {"by typing", [&] { vyx::test::Type(d.GetDlgItem(kNumber), "1"); }},
+        };
+        for (const auto& [how, change] : changes) {
+            SCOPED_TRACE(how);
+            dialog.numberLog.clear();
+            change();
+            EXPECT_EQ(dialog.numberLog, once);
+        }
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, AnIdTwoChildrenShareFindsTheOneMadeFirst) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        CWnd* templateEdit = d.GetDlgItem(kNumber);
+        CButton display;
+        ASSERT_TRUE(display.Create("7", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 20, 10),
+                                   &d, kNumber));
+        // Raising changes the toolkit's child order, not which one the id finds.
+        display.GetSafeHwnd()->raise();
+        templateEdit->GetSafeHwnd()->raise();
+        EXPECT_EQ(d.GetDlgItem(kNumber), templateEdit);
+        d.SetDlgItemInt(kNumber, 9);
+        EXPECT_EQ(vyx::test::Text(&d, kNumber), "9");
+        EXPECT_EQ(display.GetWindowText(), "7");
+        display.DestroyWindow();
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();

@@ -18,7 +18,9 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <filesystem>
@@ -325,6 +327,32 @@ TEST_F(EditListTest, DeletingTheSelectedLineLeavesNoLineSelected) {
     EXPECT_EQ(multiple.GetSelCount(), 1);
     EXPECT_EQ(multiple.GetSel(0), 1);
     EXPECT_EQ(multiple.GetSel(1), 0);
+}
+
+TEST_F(EditListTest, AListScrollsSidewaysOverTheExtentItIsGiven) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, 120, 100),
+                            &m_parent, 107));
+    list.AddString("Axe");
+    auto* view = qobject_cast<QListWidget*>(list.GetSafeHwnd());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(list.GetHorizontalExtent(), 0);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "short lines need no scrolling";
+
+    list.SetHorizontalExtent(300);
+    EXPECT_EQ(list.GetHorizontalExtent(), 300);
+    const int shown = view->viewport()->width();
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 300 - shown);
+    // The extent outlasts the view's own layout after new lines and a resize.
+    list.AddString("Bow");
+    list.MoveWindow(0, 0, 150, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 300 - view->viewport()->width());
+    EXPECT_TRUE(view->horizontalScrollBar()->isVisibleTo(view));
+
+    list.SetHorizontalExtent(50);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "narrower than the list";
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisibleTo(view));
 }
 
 TEST_F(EditListTest, AClientDCStartsWithTheWindowsFont) {
