@@ -60,14 +60,14 @@ constexpr const char* kBardWarning =
 constexpr const char* kDruidWarning = "Druid's are prohibited from wearing this armor.\n\n";
 
 constexpr EquipmentCategory kEquipmentCategories[kEquipmentCategoryCount] = {
-    {"Clothing", "Clothing", FALSE, "396.BMP"},
-    {"Daily Food and Lodging", "Food", TRUE, "73.BMP"},
-    {"Household Provisioning", "Household", FALSE, "32.BMP"},
-    {"Transport", "Transport", TRUE, "30.BMP"},
-    {"Animals", "Animal", TRUE, "253.BMP"},
-    {"Services", "Services", TRUE, "35.BMP"},
-    {"Tack and Harness", "Tack", FALSE, "76.BMP"},
-    {"Miscellaneous Equipment", "Misc", FALSE, "10.BMP"},
+    {"Clothing", "Clothing", FALSE, "396.BMP", "396.BMP"},
+    {"Daily Food and Lodging", "Food", TRUE, "73.BMP", "73.BMP"},
+    {"Household Provisioning", "Household", FALSE, "32.BMP", "32.BMP"},
+    {"Transport", "Transport", TRUE, "30.BMP", "30.BMP"},
+    {"Animals", "Animal", TRUE, "253.BMP", "254.BMP"},
+    {"Services", "Services", TRUE, "35.BMP", "35.BMP"},
+    {"Tack and Harness", "Tack", FALSE, "76.BMP", "44.BMP"},
+    {"Miscellaneous Equipment", "Misc", FALSE, "10.BMP", "10.BMP"},
 };
 
 struct AmmunitionRow {

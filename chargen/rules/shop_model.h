@@ -80,6 +80,8 @@ struct EquipmentCategory {
     const char* code;    // a record's string A
     BOOL starWeight;     // weights shown as "*"
     const char* picture; // the category's picture file
+    // The update shop's picture (its own for the animals and the tack).
+    const char* updatePicture;
 };
 inline constexpr int kEquipmentCategoryCount = 8;
 const EquipmentCategory& EquipmentCategoryAt(int index);

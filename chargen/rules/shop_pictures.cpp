@@ -19,7 +19,118 @@ constexpr ArmorPicture kArmorPictures[] = {
 };
 constexpr int kArmorPictureOther = 646;
 
+constexpr ArmorPicture kMagicArmorPictureIds[] = {
+    {0, 648},   {347, 628}, {348, 629}, {349, 631}, {350, 632}, {351, 633}, {352, 635},
+    {353, 637}, {354, 638}, {355, 639}, {356, 646}, {357, 640}, {358, 641}, {359, 637},
+    {360, 683}, {362, 637}, {363, 682}, {364, 637}, {365, 637}, {366, 637}, {367, 643},
+    {368, 647}, {600, 707}, {601, 708}, {602, 709}, {603, 706}, {604, 710}, {605, 711},
+};
+constexpr int kArmorByWords = 361;
+
+struct WordPicture {
+    const char* word;
+    int resource;
+};
+
+// ID 361 by the line's words, the first found wins ("Bigandine" as the
+// shipped list spells it).
+constexpr WordPicture kMagicArmorWords[] = {
+    {"Drow", 707},        {"Gnomish", 708},    {"Dwarven", 711}, {"Coin", 709},
+    {"Sea Elf", 706},     {"Spiked", 710},     {"Elven", 682},   {"Full Plate", 633},
+    {"Field Plate", 632}, {"Plate Mail", 637}, {"Bronze", 630},  {"Banded", 628},
+    {"Splint", 640},      {"Chain", 631},      {"Hide", 634},    {"Scale", 639},
+    {"Bigandine", 629},   {"Ring", 638},       {"Studded", 641}, {"Padded", 636},
+    {"Leather", 635},
+};
+
 constexpr int kWeaponFirst = 253;
+
+// A magic weapon's keywords (a second one that must occur too, or none) and
+// the ordinary weapon whose picture it shows.
+struct WeaponRule {
+    const char* keyword;
+    const char* also;
+    int weaponId;
+};
+
+// Rules in their order; several later ones never decide, since a rule
+// before them always matches first.
+constexpr WeaponRule kMagicWeaponRules[] = {
+    {"flight", nullptr, 262},
+    {"sheaf", nullptr, 263},
+    {"battle axe", nullptr, 254},
+    {"axe", nullptr, 276},
+    {"hand quarrel", nullptr, 266},
+    {"light quarrel", nullptr, 268},
+    {"heavy quarrel", nullptr, 270},
+    {"bullet", nullptr, 311},
+    {"dagger", nullptr, 271},
+    {"dart", nullptr, 272},
+    {"flail", "footman", 273},
+    {"flail", "horseman", 278},
+    {"mace", "footman", 274},
+    {"mace", "horseman", 279},
+    {"pick", "footman", 275},
+    {"pick", "horseman", 280},
+    {"javelin", nullptr, 281},
+    {"knife", nullptr, 282},
+    {"lance", nullptr, 284},
+    {"mace", nullptr, 274},
+    {"military pick", nullptr, 275},
+    {"morning star", nullptr, 288},
+    {"awl pike", nullptr, 289},
+    {"bardiche", nullptr, 290},
+    {"bec de corbin", nullptr, 291},
+    {"bill-guisarme", nullptr, 292},
+    {"fauchard-fork", nullptr, 294},
+    {"fauchard", nullptr, 293},
+    {"glaive-guisarme", nullptr, 296},
+    {"glaive", nullptr, 295},
+    {"guisarme-voulge", nullptr, 298},
+    {"voulge", nullptr, 306},
+    {"guisarme", nullptr, 297},
+    {"halberd", nullptr, 299},
+    {"hook", nullptr, 300},
+    {"lucerne hammer", nullptr, 301},
+    {"fork", nullptr, 302},
+    {"partisan", nullptr, 303},
+    {"ranseur", nullptr, 304},
+    {"spetum", nullptr, 305},
+    {"voulge", nullptr, 306},
+    {"scimitar", nullptr, 320},
+    {"spear", nullptr, 314},
+    {"bastard", nullptr, 316},
+    {"broad", nullptr, 317},
+    {"khopesh", nullptr, 318},
+    {"sword, long", nullptr, 319},
+    {"sword, short", nullptr, 321},
+    {"two-handed", nullptr, 322},
+    {"trident", nullptr, 323},
+    {"warhammer", nullptr, 324},
+    {"arrow of", nullptr, 262},
+    {"composite long", nullptr, 261},
+    {"composite short", nullptr, 260},
+    {"crossbow", nullptr, 267},
+    {"dagger", nullptr, 271},
+    {"dart", nullptr, 272},
+    {"hammer", nullptr, 324},
+    {"net", nullptr, 348},
+    {"quarterstaff", nullptr, 307},
+    {"sling", nullptr, 310},
+    {"trident", nullptr, 323},
+    {"sun blade", nullptr, 319},
+    {"sword", nullptr, 319},
+    {"short", nullptr, 258},
+    {"long", "bow", 259},
+    {"cutlass", nullptr, 329},
+    {"spear, long", nullptr, 350},
+    {"stiletto", nullptr, 352},
+    {"claymore", nullptr, 328},
+    {"drusus", nullptr, 330},
+    {"falchion", nullptr, 331},
+    {"rapier", nullptr, 333},
+    {"sabre", nullptr, 334},
+};
 // Picture numbers of weapon IDs 253 to 352; 6 is written "06".
 constexpr std::array<int, 100> kWeaponPictures = {
     6,   36,  52,  50,  51,  64,  68,  67,  66,  65,  63,  136, 147, 148, 150, 145, 149,
@@ -93,6 +204,26 @@ int ArmorPictureFor(int id) {
         if (row.id == id)
             return row.resource;
     return kArmorPictureOther;
+}
+
+int MagicArmorPictureFor(const CString& line, int id) {
+    if (id == kArmorByWords) {
+        for (const WordPicture& row : kMagicArmorWords)
+            if (line.Find(row.word) >= 0)
+                return row.resource;
+        return 0;
+    }
+    for (const ArmorPicture& row : kMagicArmorPictureIds)
+        if (row.id == id)
+            return row.resource;
+    return kArmorPictureOther;
+}
+
+CString MagicWeaponPictureFile(const CString& lowerName) {
+    for (const WeaponRule& rule : kMagicWeaponRules)
+        if (lowerName.Find(rule.keyword) >= 0 && (!rule.also || lowerName.Find(rule.also) >= 0))
+            return WeaponPictureFile(rule.weaponId);
+    return CString();
 }
 
 CString WeaponPictureFile(int id) {

@@ -1,6 +1,7 @@
 // The shop model in the update mode: what the character owns, with no money.
 #include "chargen/rules/movement_table.h"
 #include "chargen/rules/shop_model.h"
+#include "chargen/rules/shop_pictures.h"
 #include "records/catalogue_mends.h"
 #include "records/char_record.h"
 #include "shop_items.h"
@@ -259,4 +260,62 @@ TEST(UpdateShopArmor, ClassWarningsByTheWordsOfTheName) {
                 EXPECT_EQ(before.size(), after.size()) << name << " flags " << mask;
             }
     }
+}
+
+TEST(UpdateShopPictures, MagicArmourAndWeaponsAndCategories) {
+    struct ArmourCase {
+        const char* line;
+        int id, resource;
+    };
+    const ArmourCase armour[] = {
+        {"Chain Mail +1", 349, 631},
+        {"Anything", 356, 646},
+        {"Anything", 999, 646},
+        {"Anything", 0, 648},
+        {"Dwarven Plate Mail", 605, 711},
+        {"Drow Elven Chain", 361, 707}, // the first word of the list wins
+        {"Elven Chain Mail +2", 361, 682},
+        {"Field Plate +1", 361, 632},
+        {"Bronze Plate Mail +1", 361, 637}, // "Plate Mail" comes before "Bronze"
+        {"Bigandine +1", 361, 629},
+        {"Brigandine +1", 361, 0}, // the list's spelling finds no brigandine
+        {"Robe of Blending", 361, 0},
+    };
+    for (const ArmourCase& c : armour)
+        EXPECT_EQ(MagicArmorPictureFor(c.line, c.id), c.resource) << c.line;
+
+    struct WeaponCase {
+        const char* name;
+        const char* file;
+    };
+    const WeaponCase weapons[] = {
+        {"mace +1, footman's", "198.BMP"},     // rule 13
+        {"mace +1, horseman's", "257.BMP"},    // rule 14
+        {"mace +2", "198.BMP"},                // rule 20
+        {"polearm, fauchard +1", "363.BMP"},   // rule 28
+        {"polearm, hook fauchard", "363.BMP"}, // rule 28 before rule 35
+        {"polearm, hook +1", "374.BMP"},       // rule 35
+        {"bow +1, composite short", "67.BMP"}, // rule 54
+        {"bow +1, short", "64.BMP"},           // rule 65
+        {"bow +1, long", "68.BMP"},            // rule 66
+        {"battle axe +2", "36.BMP"},
+        {"axe +1, hand", "231.BMP"},
+        {"sword, long +1", "491.BMP"},
+        {"sword, short +2", "481.BMP"},
+        {"sun blade", "491.BMP"},
+        {"sword +1, drusus", "491.BMP"}, // "sword" first
+        {"drusus +1", "479.BMP"},        // rule 71
+        {"sabre +1", "488.BMP"},
+        {"arrow of slaying", "65.BMP"},
+        {"flight arrows +1", "65.BMP"},
+        {"wand of wonder", ""},
+        {"Mace +1", ""}, // the name comes lower-cased; capitals match nothing
+    };
+    for (const WeaponCase& c : weapons)
+        EXPECT_EQ(S(MagicWeaponPictureFile(c.name)), c.file) << c.name;
+
+    EXPECT_STREQ(EquipmentCategoryAt(4).updatePicture, "254.BMP");
+    EXPECT_STREQ(EquipmentCategoryAt(6).updatePicture, "44.BMP");
+    EXPECT_STREQ(EquipmentCategoryAt(4).picture, "253.BMP") << "the new-character shop's own";
+    EXPECT_STREQ(EquipmentCategoryAt(0).updatePicture, "396.BMP");
 }
