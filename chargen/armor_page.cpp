@@ -48,16 +48,17 @@ QImage ArmorPicture(const char* name) {
 const CRuntimeClass CPPArmor::runtimeClass =
     CRuntimeClass::Dynamic<CPPArmor>("CPPArmor", &CMyPage::runtimeClass);
 
+void RegisterArmorPicture(int resource, const char* name) {
+    vyx::RegisterBitmapResource(static_cast<UINT>(resource), [name] { return ArmorPicture(name); });
+}
+
 void RegisterArmorPictures() {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    for (int resource = kArmorPictureFirst; resource <= kArmorPictureLast; ++resource) {
-        const char* name = kArmorPictureNames[resource - kArmorPictureFirst];
-        vyx::RegisterBitmapResource(static_cast<UINT>(resource),
-                                    [name] { return ArmorPicture(name); });
-    }
+    for (int resource = kArmorPictureFirst; resource <= kArmorPictureLast; ++resource)
+        RegisterArmorPicture(resource, kArmorPictureNames[resource - kArmorPictureFirst]);
 }
 
 CPPArmor::CPPArmor() : CShopPage(shop::kArmorLayout, ShopModel::kArmor) {

@@ -50,3 +50,5 @@ private:
 
 // The armour pictures 628 to 648, drawn with the armour's name; registered once.
 void RegisterArmorPictures();
+// One armour picture: a plate with the armour's name (`name` must outlive it).
+void RegisterArmorPicture(int resource, const char* name);

@@ -118,6 +118,8 @@ bool CUpdSheet::RunSteps(const UpdMove& move) {
                 page->ShowWindow(SW_HIDE);
             break;
         case UpdStep::kCopy:
+            CopyShopValues(step);
+            break;
         case UpdStep::kReassign:
             // The hand-overs join with the pages that take them.
             break;

@@ -69,6 +69,8 @@ private:
     charupdate::UpdFacts CollectFacts() const;
     // Carries out a move's steps; false when page 0's validation refused it.
     bool RunSteps(const charupdate::UpdMove& move);
+    // The hand-overs to and between the shop pages (4 to 6).
+    void CopyShopValues(const charupdate::UpdStep& step);
     void Finish(int result);
     // Saves the record under the name the page holds; false when nothing was saved.
     bool SaveToLibrary(const CString& typedName, bool& asked);

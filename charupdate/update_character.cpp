@@ -4,6 +4,7 @@
 #include "charupdate/char_data_page.h"
 #include "charupdate/rules/new_abilities.h"
 #include "charupdate/upd_sheet.h"
+#include "charupdate/upd_shop_pages.h"
 #include "platform/ui/app.h"
 #include "platform/ui/string_table.h"
 
@@ -21,11 +22,17 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
     RegisterChargenPictures();
     RegisterUpdateStrings();
     CPPUChar2 charData;
+    CPPUArmor armour;
+    CPPUWeapon weapons;
+    CPPUEquip1 equipment;
     std::unique_ptr<CUpdSheet> sheet;
     {
         CWaitCursor wait;
         sheet = std::make_unique<CUpdSheet>(caption, nullptr, 0, document, openedPath);
         sheet->SetSlot(charupdate::kPageCharData, &charData);
+        sheet->SetSlot(charupdate::kPageArmor, &armour);
+        sheet->SetSlot(charupdate::kPageWeapons, &weapons);
+        sheet->SetSlot(charupdate::kPageEquipment, &equipment);
         sheet->AddSlottedPages();
         sheet->m_bNpc = npc ? 1 : 0;
     }

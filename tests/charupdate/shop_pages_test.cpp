@@ -1,0 +1,278 @@
+// The update sheet's three shops, offscreen over the sample catalogue: a
+// thief's armour, weapons and goods changed and saved, the class questions,
+// the pages' lines and the hand-overs between them.
+
+#include "chargen/char_sheet.h"
+#include "charupdate/char_data_page.h"
+#include "charupdate/upd_sheet.h"
+#include "charupdate/upd_shop_pages.h"
+#include "charupdate/update_character.h"
+#include "kit/program_services.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/help_engine.h"
+#include "platform/ui/test_driver.h"
+#include "records/data_store.h"
+#include "records/item_catalogue.h"
+#include "tests/platform_ui/qt_app.h"
+#include "tests/records/folders_fixture.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+
+using namespace charupdate;
+using vyx::test::ModalScript;
+
+namespace {
+
+std::vector<CString> Lines(const CListBox& list) {
+    std::vector<CString> lines;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString line;
+        list.GetText(i, line);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int LineStarting(const CListBox& list, const char* start) {
+    const std::vector<CString> lines = Lines(list);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Left(static_cast<int>(std::strlen(start))) == start)
+            return static_cast<int>(i);
+    return -1;
+}
+
+CString Carried(const char* name, int count, const char* mark) {
+    CString line;
+    line.Format("%-40.40s%2.2s      %3d        %3.3s", name, "  ", count, mark);
+    return line;
+}
+
+CString Owned(const char* name, int count) {
+    CString line;
+    line.Format("%-40.40s%3d", name, count);
+    return line;
+}
+
+class UpdShopsTest : public FoldersTest {
+protected:
+    void SetUp() override {
+        TestApp();
+        FoldersTest::SetUp();
+        m_services = std::make_unique<CFixedFolderServices>(Install(), Cd());
+        RegisterProgramServices(m_services.get());
+        m_previousHelp = vyx::SetHelp(m_help);
+        RegisterChargenPictures();
+        RegisterUpdateStrings();
+        const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample/CD";
+        std::filesystem::copy(sample / "Cid", m_root / "cd" / "Cid",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
+        const std::regex numbered("[0-9]+\\.BMP");
+        for (const auto& entry : std::filesystem::directory_iterator(sample / "Bitmaps"))
+            if (std::regex_match(entry.path().filename().string(), numbered))
+                std::filesystem::copy(entry.path(), m_root / "cd" / "Bitmaps");
+        WritePicture("PlayScrn.bmp", 800, 560);
+        for (const char* name :
+             {"Update.bmp", "Update1.bmp", "UArmor.bmp", "UWeapns.bmp", "UEquip.bmp"})
+            WritePicture(name, 774, 476);
+        vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
+    }
+    void TearDown() override {
+        vyx::SetBitmapPathResolver(nullptr);
+        vyx::SetHelp(m_previousHelp);
+        RegisterProgramServices(nullptr);
+        FoldersTest::TearDown();
+    }
+
+    void WritePicture(const char* name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(40, 60, 90));
+        WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
+    }
+
+    CCharRecord& Record() { return m_document.GetCharacterHost().GetCharRecord(); }
+
+    // A copy of a catalogue record, owned and carried.
+    static void Own(CObArray& list, int category, const char* name, int count) {
+        CIDRay catalogue;
+        catalogue.LoadCategory(category, FALSE);
+        const CID* record = catalogue.FindByName(name);
+        ASSERT_NE(record, nullptr) << name;
+        auto* copy = new CID;
+        *copy = *record;
+        copy->m_nQuantity = count;
+        copy->m_nLevel = 1;
+        list.Add(copy);
+    }
+
+    // A human thief of Strength 14 with leather, a short sword and a rope,
+    // saved in the library and opened from it.
+    void ThiefInLibrary() {
+        CCharRecord& r = Record();
+        r.Clear();
+        r.SetName("Tamsin Orrow");
+        r.SetRace("Human");
+        r.SetClassName("Thief");
+        r.SetAlignment("True Neutral");
+        r.SetExperience(2500);
+        r.SetLevel1(2);
+        r.SetHitPoints(9);
+        for (auto setter :
+             {&CCharRecord::SetDexterity, &CCharRecord::SetConstitution,
+              &CCharRecord::SetIntelligence, &CCharRecord::SetWisdom, &CCharRecord::SetCharisma})
+            (r.*setter)(12);
+        r.SetStrength(14);
+        CObArray armour, weapons, equipment;
+        Own(armour, 880, "Leather", 1);
+        Own(weapons, 881, "Short sword", 1);
+        Own(equipment, 887, "Rope, Hemp (50 ft)", 1);
+        r.SetArmor(armour);
+        r.SetWeapons(weapons);
+        r.SetEquipment(equipment);
+        for (CObArray* list : {&armour, &weapons, &equipment}) {
+            for (int i = 0; i < list->GetSize(); ++i)
+                delete list->GetAt(i);
+        }
+        CFileList library(CFileList::kCharacters);
+        const CString path = library.AddEntry("Tamsin Orrow");
+        ASSERT_TRUE(m_document.OnSaveDocument(path));
+        r.Clear();
+        ASSERT_TRUE(m_document.OnOpenDocument(path));
+        m_openedPath = path;
+    }
+
+    void Run(std::function<void(CUpdSheet&)> action) {
+        CUpdSheet sheet("Thalondar - Update Existing Character", nullptr, 0, m_document,
+                        m_openedPath);
+        sheet.SetSlot(kPageCharData, &m_charData);
+        sheet.SetSlot(kPageArmor, &m_armour);
+        sheet.SetSlot(kPageWeapons, &m_weapons);
+        sheet.SetSlot(kPageEquipment, &m_equipment);
+        sheet.AddSlottedPages();
+        m_script.Expect(0, [&](CDialog&) { action(sheet); });
+        sheet.DoModal();
+        m_savedPath = sheet.m_strSavedPath;
+    }
+
+    static void DoubleClick(CUpdShopPage& page, CListBox& list, const char* start,
+                            void (CUpdShopPage::*action)()) {
+        const int index = LineStarting(list, start);
+        ASSERT_GE(index, 0) << start;
+        list.SetCurSel(index);
+        (page.*action)();
+    }
+
+    std::unique_ptr<CFixedFolderServices> m_services;
+    std::shared_ptr<vyx::test::RecordedHelp> m_help = std::make_shared<vyx::test::RecordedHelp>();
+    std::shared_ptr<vyx::IHelpService> m_previousHelp;
+    CVYXP1Doc m_document;
+    ModalScript m_script;
+    CString m_savedPath;
+    CString m_openedPath;
+    CPPUChar2 m_charData;
+    CPPUArmor m_armour;
+    CPPUWeapon m_weapons;
+    CPPUEquip1 m_equipment;
+};
+
+} // namespace
+
+TEST_F(UpdShopsTest, AThiefChangesHerArmourWeaponsAndGoodsAndFinishSavesThem) {
+    ThiefInLibrary();
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Thieves cannot use most rogue skills", IDYES);
+    boxes.ExpectContaining("Your character has been saved under the name of: ");
+    Run([&](CUpdSheet& sheet) {
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageArmor);
+        EXPECT_EQ(Lines(m_armour.m_listPurchased), std::vector<CString>{Owned("Leather", 1)});
+        EXPECT_EQ(Lines(m_armour.m_listAllPurchases).size(), 3u);
+        const float start = m_armour.WeightCarried();
+        EXPECT_EQ(m_armour.MovementRate(), 12);
+        // Chain mail asks the thief's question only; leather none.
+        DoubleClick(m_armour, m_armour.m_listForSale, "Chain mail", &CUpdShopPage::OnBuyItem);
+        EXPECT_EQ(boxes.Pending(), 1u);
+        DoubleClick(m_armour, m_armour.m_listForSale, "Leather ", &CUpdShopPage::OnBuyItem);
+        EXPECT_EQ(Lines(m_armour.m_listPurchased),
+                  (std::vector<CString>{Owned("Chain mail", 1), Owned("Leather", 2)}));
+        // The magic kind lists the magic armour; its leather adds its 15 lb.
+        m_armour.ChooseKind(true);
+        EXPECT_TRUE(m_armour.MagicLoaded());
+        const float before = m_armour.WeightCarried();
+        DoubleClick(m_armour, m_armour.m_listForSale, "Leather +1", &CUpdShopPage::OnBuyItem);
+        EXPECT_NEAR(m_armour.WeightCarried() - before, 15.0f, 1e-4);
+        EXPECT_GT(m_armour.WeightCarried(), start);
+        // Taking the leathers away takes both.
+        DoubleClick(m_armour, m_armour.m_listPurchased, "Leather  ", &CUpdShopPage::OnRemoveItem);
+        EXPECT_EQ(LineStarting(m_armour.m_listAllPurchases, "Leather  "), -1);
+
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageWeapons);
+        EXPECT_EQ(m_weapons.m_carriedLines.GetSize(), 4);
+        EXPECT_NEAR(m_weapons.WeightCarried(), m_armour.m_fRunningWeight, 1e-4);
+        // A heading buys nothing; a weapon bought twice is one line of two.
+        DoubleClick(m_weapons, m_weapons.m_listForSale, "Bow", &CUpdShopPage::OnBuyItem);
+        DoubleClick(m_weapons, m_weapons.m_listForSale, "Dagger", &CUpdShopPage::OnBuyItem);
+        DoubleClick(m_weapons, m_weapons.m_listForSale, "Dagger", &CUpdShopPage::OnBuyItem);
+        EXPECT_EQ(Lines(m_weapons.m_listPurchased),
+                  (std::vector<CString>{Owned("Short sword", 1), Owned("Dagger or Dirk", 2)}));
+        EXPECT_EQ(LineStarting(m_weapons.m_listAllPurchases, "Dagger or Dirk"),
+                  LineStarting(m_weapons.m_listAllPurchases, Carried("Dagger or Dirk", 2, "Yes")));
+        // The short sword switched off and on again.
+        const float carried = m_weapons.WeightCarried();
+        DoubleClick(m_weapons, m_weapons.m_listAllPurchases, "Short sword",
+                    &CUpdShopPage::OnToggleCarried);
+        EXPECT_EQ(LineStarting(m_weapons.m_listAllPurchases, Carried("Short sword", 1, "No ")),
+                  m_weapons.m_listAllPurchases.GetCurSel());
+        EXPECT_LT(m_weapons.WeightCarried(), carried);
+        DoubleClick(m_weapons, m_weapons.m_listAllPurchases, "Short sword",
+                    &CUpdShopPage::OnToggleCarried);
+        EXPECT_NEAR(m_weapons.WeightCarried(), carried, 1e-4);
+
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageEquipment);
+        // A riding horse is never carried and weighs nothing.
+        const float goods = m_equipment.WeightCarried();
+        m_equipment.SelectCategory(4);
+        EXPECT_EQ(m_equipment.m_strPicture, "254.BMP");
+        DoubleClick(m_equipment, m_equipment.m_listForSale, "Horse, Riding",
+                    &CUpdShopPage::OnBuyItem);
+        EXPECT_NEAR(m_equipment.WeightCarried(), goods, 1e-4);
+        const int horse = LineStarting(m_equipment.m_listAllPurchases, "Horse, Riding");
+        ASSERT_GE(horse, 0);
+        EXPECT_EQ(Lines(m_equipment.m_listAllPurchases)[static_cast<std::size_t>(horse)].Right(3),
+                  "*  ");
+        DoubleClick(m_equipment, m_equipment.m_listAllPurchases, "Horse, Riding",
+                    &CUpdShopPage::OnToggleCarried);
+        EXPECT_EQ(Lines(m_equipment.m_listAllPurchases)[static_cast<std::size_t>(horse)].Right(3),
+                  "*  ");
+
+        // Back to the weapons and on again: every list as it was.
+        sheet.OnBack();
+        ASSERT_EQ(sheet.m_nCurPage, kPageWeapons);
+        EXPECT_EQ(Lines(m_weapons.m_listPurchased).size(), 2u);
+        EXPECT_GE(LineStarting(m_weapons.m_listAllPurchases, "Horse, Riding"), 0);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageEquipment);
+        EXPECT_TRUE(sheet.IsFinishEnabled());
+        sheet.OnFinish();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    Record().Clear();
+    ASSERT_TRUE(m_document.OnOpenDocument(m_savedPath));
+    const CCharRecord& r = Record();
+    ASSERT_EQ(r.GetArmor()->GetSize(), 2);
+    const auto* chain = dynamic_cast<const CID*>(r.GetArmor()->GetAt(0));
+    EXPECT_EQ(chain->GetName(), "Chain mail");
+    EXPECT_EQ(r.GetWeapons()->GetSize(), 2);
+    EXPECT_EQ(r.GetEquipment()->GetSize(), 2);
+    ASSERT_EQ(r.GetMagicItems()->GetSize(), 0);
+    const auto* leather = dynamic_cast<const CID*>(r.GetArmor()->GetAt(1));
+    EXPECT_EQ(leather->GetName(), "Leather +1");
+    EXPECT_EQ(leather->GetStringA(), "armor");
+}
