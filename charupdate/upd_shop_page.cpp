@@ -2,6 +2,7 @@
 
 #include "chargen/page_support.h"
 #include "chargen/rules/movement_table.h"
+#include "charupdate/custom_item_editor_link.h"
 #include "charupdate/upd_sheet.h"
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
@@ -291,8 +292,11 @@ void CUpdShopPage::OnShowWindow(BOOL show, UINT status) {
     CCharRecord* record = Record();
     if (record) {
         m_shop.Load(*record);
+        // Page 0 stores these on hiding: a new race's rate shows on every page.
         m_nStrength = record->GetStrength();
         m_nExceptional = record->GetExceptionalStrength();
+        if (record->GetBaseMove() > 0)
+            m_nBaseMove = record->GetBaseMove();
     }
     m_bLoaded = true;
     for (int index = 0; index < ShopModel::kListCount; ++index) {
@@ -435,7 +439,17 @@ void CUpdShopPage::OnToggleCarried() {
 }
 
 void CUpdShopPage::OnCustomItem() {
-    // TODO(custom editor interface)
+    const int category = m_page.categories[ShowsMagic() ? 1 : 0];
+    if (RunCustomItemEditor(static_cast<UINT>(category), 0, nullptr) != IDOK)
+        return;
+    {
+        CWaitCursor wait;
+        LoadCatalogues();
+        m_catalogue->LoadCategory(m_page.categories[0], TRUE);
+        if (m_bMagicLoaded)
+            m_magicCatalogue->LoadCategory(m_page.categories[1], TRUE);
+    }
+    FillForSaleList();
 }
 
 void CUpdShopPage::ShowWeight() {

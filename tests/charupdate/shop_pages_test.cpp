@@ -4,6 +4,8 @@
 
 #include "chargen/char_sheet.h"
 #include "charupdate/char_data_page.h"
+#include "charupdate/custom_item_editor_link.h"
+#include "charupdate/rules/char_data_ids.h"
 #include "charupdate/upd_sheet.h"
 #include "charupdate/upd_shop_pages.h"
 #include "charupdate/update_character.h"
@@ -275,4 +277,57 @@ TEST_F(UpdShopsTest, AThiefChangesHerArmourWeaponsAndGoodsAndFinishSavesThem) {
     const auto* leather = dynamic_cast<const CID*>(r.GetArmor()->GetAt(1));
     EXPECT_EQ(leather->GetName(), "Leather +1");
     EXPECT_EQ(leather->GetStringA(), "armor");
+}
+
+TEST_F(UpdShopsTest, TheRateOfANewRaceReachesEveryShopAndTheCustomEditorsItemsJoinTheList) {
+    ThiefInLibrary();
+    std::vector<UINT> opened;
+    const CustomItemEditorRunner previous =
+        RegisterCustomItemEditor([&](UINT category, int, CWnd* parent) -> INT_PTR {
+            EXPECT_EQ(parent, nullptr);
+            opened.push_back(category);
+            if (category != 17)
+                return IDCANCEL;
+            CID custom;
+            custom.m_nID = -1;
+            custom.SetName("Sword of Embers +2");
+            custom.m_nCategory = 17;
+            CObArray items;
+            items.Add(&custom);
+            CIDRay store;
+            EXPECT_TRUE(store.AddCustomItem(17, items));
+            items.RemoveAll();
+            return IDOK;
+        });
+    ScriptedMessageBoxes boxes;
+    Run([&](CUpdSheet& sheet) {
+        sheet.OnNext();
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageWeapons);
+        EXPECT_EQ(m_weapons.m_nBaseMove, 12);
+        m_weapons.OnCustomItem(); // the ordinary kind: cancelled, nothing read again
+        m_weapons.ChooseKind(true);
+        EXPECT_EQ(LineStarting(m_weapons.m_listForSale, "Sword of Embers +2"), -1);
+        m_weapons.OnCustomItem();
+        EXPECT_GE(LineStarting(m_weapons.m_listForSale, "Sword of Embers +2"), 0);
+
+        // Back to page 0, a slower race, and on: both shops read the new rate.
+        sheet.OnBack();
+        sheet.OnBack();
+        ASSERT_EQ(sheet.m_nCurPage, kPageCharData);
+        auto* race = dynamic_cast<CComboBox*>(m_charData.GetDlgItem(IDC_UPD_RACE));
+        ASSERT_NE(race, nullptr);
+        race->SetCurSel(race->FindStringExact(-1, "Dwarf"));
+        m_charData.OnRaceSelect();
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageArmor);
+        EXPECT_EQ(m_armour.m_nBaseMove, 6);
+        sheet.OnNext();
+        EXPECT_EQ(m_weapons.m_nBaseMove, 6);
+        EXPECT_EQ(m_weapons.MovementRate(), 6);
+        EXPECT_FALSE(m_weapons.ShowsMagic()) << "every showing opens on the ordinary kind";
+        sheet.OnCancelButton();
+    });
+    RegisterCustomItemEditor(previous);
+    EXPECT_EQ(opened, (std::vector<UINT>{881, 17}));
 }
