@@ -33,7 +33,7 @@ struct ShopPage {
     int helpCapacity;
     // The picture button's first face: a file, or a bitmap resource.
     const char* firstPicture;
-    UINT firstPictureResource;
+    unsigned firstPictureResource;
 };
 
 // What every update shop shows in the same place.
@@ -48,8 +48,8 @@ inline constexpr Box kCustomButton = {628, 310, 728, 360};
 // The picture button, 64 by 64 at the cell (top 12, left 20).
 inline constexpr int kPictureTop = 12, kPictureLeft = 20, kPictureSize = 64;
 // Faces of the custom item button, then the bitmap it is sized to.
-inline constexpr UINT kCustomFaces[3] = {489, 490, 491};
-inline constexpr UINT kCustomBitmap = 438;
+inline constexpr unsigned kCustomFaces[3] = {489, 490, 491};
+inline constexpr unsigned kCustomBitmap = 438;
 inline constexpr unsigned kCategoryCombo = 1005;
 inline constexpr unsigned kHiddenEdits[2] = {1352, 1353};
 
