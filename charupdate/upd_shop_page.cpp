@@ -203,7 +203,8 @@ void CUpdShopPage::CreateDisplays() {
         button.m_rightAligned = right;
         CreateDigitButton(button, box.left, box.top, box.right, box.bottom, value);
     };
-    make(m_weightWhole, ushop::kWeightWhole, 5, 1, 0);
+    // Four digits' cells fill the box of the whole pounds.
+    make(m_weightWhole, ushop::kWeightWhole, 4, 1, 0);
     make(m_weightPoint, ushop::kWeightPoint, 1, 1, 99999);
     make(m_weightRight, ushop::kWeightHundredths, 2, 0, 0);
     const ushop::Box& b = ushop::kCustomButton;
@@ -474,6 +475,9 @@ void CUpdShopPage::ComputeMovementRate() {
         MovementTable::Lookup(m_fShownWeight, m_nStrength, m_nExceptional, m_nBaseMove,
                               MovementTable::HighStrength::kOwnRows);
     m_nMovement = result.rate;
+    // The equipment page sets its rate row here; the others when they fill their lists.
+    if (LimitsEveryTime())
+        ShowRateRow();
     if (m_displaysMade) {
         SetDigitButtonValue(m_movement, m_nMovement);
         if (!m_bLimitsShown || LimitsEveryTime())
