@@ -11,6 +11,7 @@
 
 #include "bench/bench_folders.h"
 #include "bench/bench_support.h"
+#include "bench/sample_sheet_world.h"
 #include "chargen/armor_page.h"
 #include "chargen/carry_page.h"
 #include "chargen/char_sheet.h"
@@ -33,49 +34,7 @@
 
 namespace {
 
-void EnsureApplication() {
-    bench::StartOffscreen();
-}
-
-// The sample CD's pictures and catalogue.
-class SampleServices : public CProgramServices {
-public:
-    CString InstallFolder() const override { return CdFolder(); }
-    CString CdFolder() const override { return CString(VYX_BUILD_DIR) + "/sample/CD"; }
-    CFont* FixedFont() override { return nullptr; }
-    DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
-};
-
-// The pages' pictures and catalogues from the sample CD, and quiet message
-// boxes, while it lives.
-class SampleSheetWorld {
-public:
-    SampleSheetWorld() {
-        EnsureApplication();
-        RegisterProgramServices(&m_services);
-        vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
-        CProfile profile("Runeval");
-        profile.WriteProfileString("Directories", "CDROM", m_services.CdFolder());
-        profile.WriteProfileString("Directories", "Install", m_folders.Root().c_str());
-        m_previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
-        m_previousRunner = vyx::SetModalRunner(runner);
-        RegisterChargenPictures();
-    }
-    ~SampleSheetWorld() {
-        vyx::SetModalRunner(m_previousRunner);
-        vyx::SetMessageBoxes(m_previousBoxes);
-        vyx::SetBitmapPathResolver(nullptr);
-        RegisterProgramServices(nullptr);
-    }
-
-    std::shared_ptr<bench::Runner> runner = std::make_shared<bench::Runner>();
-
-private:
-    BenchFolders m_folders;
-    SampleServices m_services;
-    std::shared_ptr<IMessageBoxService> m_previousBoxes;
-    std::shared_ptr<vyx::IModalRunner> m_previousRunner;
-};
+using bench::SampleSheetWorld;
 
 // From the combination page (rolled scores, combination `k` picked)
 // `forward` times Next and as often Back, with `more` pages in their slots.

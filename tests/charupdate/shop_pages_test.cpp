@@ -331,3 +331,27 @@ TEST_F(UpdShopsTest, TheRateOfANewRaceReachesEveryShopAndTheCustomEditorsItemsJo
     RegisterCustomItemEditor(previous);
     EXPECT_EQ(opened, (std::vector<UINT>{881, 17}));
 }
+
+TEST_F(UpdShopsTest, AThiefWizardAnsweringYesThenNoBuysNothing) {
+    ThiefInLibrary();
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Wizards cannot cast spells if they wear armor.", IDYES);
+    boxes.ExpectContaining("Thieves cannot use most rogue skills", IDNO);
+    Run([&](CUpdSheet& sheet) {
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageArmor);
+        EXPECT_TRUE(m_armour.m_classFlags.thief);
+        m_armour.m_classFlags.wizard = TRUE;
+        DoubleClick(m_armour, m_armour.m_listForSale, "Plate mail", &CUpdShopPage::OnBuyItem);
+        EXPECT_EQ(Lines(m_armour.m_listPurchased), std::vector<CString>{Owned("Leather", 1)});
+        // The magic armour of many kinds shows the picture its words name.
+        m_armour.ChooseKind(true);
+        const int hide = LineStarting(m_armour.m_listForSale, "Hide +1");
+        ASSERT_GE(hide, 0);
+        m_armour.m_listForSale.SetCurSel(hide);
+        m_armour.OnForSaleSelChange();
+        EXPECT_EQ(m_armour.m_nPicture, 634);
+        sheet.OnCancelButton();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+}
