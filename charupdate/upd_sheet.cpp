@@ -1,6 +1,7 @@
 #include "charupdate/upd_sheet.h"
 
 #include "charupdate/char_data_page.h"
+#include "charupdate/thief_skills_page.h"
 #include "platform/core/datetime.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
@@ -119,9 +120,11 @@ bool CUpdSheet::RunSteps(const UpdMove& move) {
             break;
         case UpdStep::kCopy:
             CopyShopValues(step);
+            HandOver(step);
             break;
         case UpdStep::kReassign:
-            // The hand-overs join with the pages that take them.
+            if (auto* thief = dynamic_cast<CPPUChar5*>(PageAt(kPageThief)))
+                thief->m_training.m_bReassign = 1;
             break;
         case UpdStep::kActivate:
             if (CMyPage* page = PageAt(step.page))

@@ -71,6 +71,8 @@ private:
     bool RunSteps(const charupdate::UpdMove& move);
     // The hand-overs to and between the shop pages (4 to 6).
     void CopyShopValues(const charupdate::UpdStep& step);
+    // What a copy step hands from page to page.
+    void HandOver(const charupdate::UpdStep& step);
     void Finish(int result);
     // Saves the record under the name the page holds; false when nothing was saved.
     bool SaveToLibrary(const CString& typedName, bool& asked);

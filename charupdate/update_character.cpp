@@ -2,7 +2,10 @@
 
 #include "chargen/char_sheet.h"
 #include "charupdate/char_data_page.h"
+#include "charupdate/other_magic_page.h"
+#include "charupdate/priest_page.h"
 #include "charupdate/rules/new_abilities.h"
+#include "charupdate/thief_skills_page.h"
 #include "charupdate/upd_sheet.h"
 #include "charupdate/upd_shop_pages.h"
 #include "platform/ui/app.h"
@@ -25,6 +28,9 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
     CPPUArmor armour;
     CPPUWeapon weapons;
     CPPUEquip1 equipment;
+    CPPUChar5 thiefSkills;
+    CPPUOtherMagic otherMagic;
+    CPPUPriest priestSpells;
     std::unique_ptr<CUpdSheet> sheet;
     {
         CWaitCursor wait;
@@ -33,6 +39,9 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
         sheet->SetSlot(charupdate::kPageArmor, &armour);
         sheet->SetSlot(charupdate::kPageWeapons, &weapons);
         sheet->SetSlot(charupdate::kPageEquipment, &equipment);
+        sheet->SetSlot(charupdate::kPageThief, &thiefSkills);
+        sheet->SetSlot(charupdate::kPageMagic, &otherMagic);
+        sheet->SetSlot(charupdate::kPagePriest, &priestSpells);
         sheet->AddSlottedPages();
         sheet->m_bNpc = npc ? 1 : 0;
     }
