@@ -14,6 +14,9 @@
 #include "chargen/rules/proficiency_layout.h"
 #include "chargen/rules/proficiency_tables.h"
 #include "charupdate/rules/char_data_layout.h"
+#include "charupdate/rules/magic_page_layout.h"
+#include "charupdate/rules/priest_page_layout.h"
+#include "charupdate/rules/thief_page_layout.h"
 #include "kit/help_list_box.h"
 #include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
@@ -211,6 +214,12 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         Require(programFile, topic, "the new-character sheet's region");
     for (const auto& region : charupdate::layout::kCharDataRegions)
         Require(programFile, region.topic, "the character data page's region");
+    for (const auto& region : charupdate::layout::kThiefRegions)
+        Require(programFile, region.topic, "the update thief skills page's region");
+    for (const auto& region : charupdate::layout::kMagicRegions)
+        Require(programFile, region.topic, "the other magic page's region");
+    for (const auto& region : charupdate::layout::kPriestRegions)
+        Require(programFile, region.topic, "the priest spell page's region");
     for (const auto& button : chargen::layout::kMethodButtons)
         Require(programFile, button.topic, "the method page's region");
     for (auto regions :
