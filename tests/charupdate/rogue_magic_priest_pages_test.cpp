@@ -241,6 +241,8 @@ TEST_F(RogueMagicPriestTest, PaladinsReachThePriestPageFromTheNinthLevel) {
             EXPECT_EQ(p.priest.Model(CPPUPriest::kWarrior).CurrentSlots(), 1);
             EXPECT_EQ(p.priest.Model(CPPUPriest::kPriest).Slots().levelCount, 0);
             EXPECT_EQ(p.priest.SlotDisplay(CPPUPriest::kWarrior).m_value, 1);
+            // The template's edit answers for the id its display shares.
+            EXPECT_EQ(vyx::test::Text(&p.priest, 2012), "1");
             p.sheet.OnNext();
             EXPECT_EQ(p.sheet.m_nCurPage, kPageMagic);
         });
@@ -339,4 +341,23 @@ TEST_F(RogueMagicPriestTest, TheApparatusKeywordNamesOneItemOfTheWeirdStuff) {
         holding += name.Find(keyword) >= 0;
     }
     EXPECT_EQ(holding, 1);
+}
+
+TEST_F(RogueMagicPriestTest, ALowerDexterityOnPageZeroAsksForTheSkillPointsAgain) {
+    Character("Human", "Thief", 1, {1}, 12, 15);
+    chargen::StoreThiefSkills(Record(), {40, 20, 15, 25, 20, 15, 70, 5});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Please re-assign your skill points");
+    Run([&](Pages& p) {
+        vyx::test::SetText(&p.data, IDC_UPD_DEXTERITY, "12");
+        p.sheet.OnNext();
+        ASSERT_EQ(p.sheet.m_nCurPage, kPageThief);
+        EXPECT_EQ(p.thief.m_training.Adjusted(), p.thief.m_training.Initial());
+        EXPECT_EQ(p.thief.m_training.PointsLeft(), 60);
+        EXPECT_EQ(p.thief.m_training.m_bReassign, 1);
+        p.sheet.OnBack();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(chargen::RecordedThiefSkills(Record()),
+              (chargen::SkillValues{20, 10, 5, 15, 10, 15, 70, 0}));
 }
