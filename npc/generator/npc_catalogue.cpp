@@ -6,19 +6,46 @@ namespace npc {
 
 namespace {
 
-class CItemCatalogue : public INPCCatalogue {
-public:
-    void LoadCategory(int category) override { m_ray.LoadCategory(category, FALSE); }
-    const CID* FindByName(const CString& name) override { return m_ray.FindByName(name); }
-
-private:
-    CIDRay m_ray;
-};
+std::string NameKey(const CString& name) {
+    CString key = name;
+    key.Trim();
+    key.MakeLower();
+    return key.str();
+}
 
 } // namespace
 
-std::unique_ptr<INPCCatalogue> MakeItemCatalogue() {
-    return std::make_unique<CItemCatalogue>();
+void CNPCCatalogueSnapshot::Add(int category, const CID& record) {
+    Category& list = m_categories[category];
+    auto copy = std::make_unique<CID>();
+    *copy = record;
+    list.byName.try_emplace(NameKey(copy->GetName()), copy.get());
+    list.records.push_back(std::move(copy));
+}
+
+const CID* CNPCCatalogueSnapshot::Find(int category, const CString& name) const {
+    const auto list = m_categories.find(category);
+    if (list == m_categories.end())
+        return nullptr;
+    const auto found = list->second.byName.find(NameKey(name));
+    return found == list->second.byName.end() ? nullptr : found->second;
+}
+
+const std::vector<std::unique_ptr<CID>>& CNPCCatalogueSnapshot::Records(int category) const {
+    static const std::vector<std::unique_ptr<CID>> none;
+    const auto list = m_categories.find(category);
+    return list == m_categories.end() ? none : list->second.records;
+}
+
+std::shared_ptr<const INPCCatalogue> MakeItemCatalogue(std::span<const int> categories) {
+    auto snapshot = std::make_shared<CNPCCatalogueSnapshot>();
+    CIDRay ray;
+    for (int category : categories) {
+        ray.LoadCategory(category, FALSE);
+        for (CObject* object : ray.m_items)
+            snapshot->Add(category, *static_cast<const CID*>(object));
+    }
+    return snapshot;
 }
 
 } // namespace npc

@@ -36,12 +36,11 @@ CNPCGenerator::CNPCGenerator()
 
 CNPCGenerator::~CNPCGenerator() = default;
 
-void CNPCGenerator::SetCatalogue(std::unique_ptr<INPCCatalogue> catalogue) {
+void CNPCGenerator::SetCatalogue(std::shared_ptr<const INPCCatalogue> catalogue) {
     m_catalogue = std::move(catalogue);
-    m_nLoadedCategory = -1;
 }
 
-INPCCatalogue& CNPCGenerator::Catalogue() {
+const INPCCatalogue& CNPCGenerator::Catalogue() {
     if (!m_catalogue)
         m_catalogue = MakeItemCatalogue();
     return *m_catalogue;
@@ -152,11 +151,11 @@ void CNPCGenerator::Generate() {
     ChooseArmor();
     ChooseWeaponProficiencies();
     ChooseEquipment();
-    RollMoneyAndMagicItems();
-    LookUpArmor();
+    RollTreasure();
+    BuildArmorItems();
     BuildWeaponItems();
-    LookUpEquipment();
-    LookUpMagicItems();
+    BuildEquipmentItems();
+    BuildMagicItems();
     m_lstWorkA.Clear();
     m_lstWorkB.Clear();
     if (m_bWizardGroup || m_nBardLevel >= 2) {

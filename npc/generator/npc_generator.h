@@ -9,8 +9,17 @@
 // d100 experience when none was earned, d10 gender, Strength 3d6, d100
 // exceptional Strength, Dexterity, Constitution, Intelligence, Wisdom and
 // Charisma 3d6; hit points slot 1 to N, each slot's levels upward; the
-// wizard spell steps and the priest spell steps as they walk their tables;
-// StoreToRecord then rolls age (d100 and the race's dice), height and weight.
+// gear steps in the driver's order (nonweapon proficiencies: the stride;
+// armour: the magic chance, a wizard's three protections each with its
+// pick, the bonus, then the armour kind d12 and, in a level band, its draw
+// again, the shield d100 and a special armour's d8; weapon proficiencies:
+// per step the melee d100, then the missile d100, even at 100%; equipment
+// as listed; coins, gems (count, chance, class), then per category the
+// chance and, on a success whose list may still take one, the number;
+// weapons: the magic chance, then each ammunition count); the wizard spell
+// steps and the priest spell steps as they walk their tables;
+// StoreToRecord then draws the alignment (each rule that applies), age
+// (d100 and the race's dice), height and weight, and the name.
 // The generator never seeds, so a seeded run repeats itself exactly.
 //
 // Levels are 1 to 20 (LevelRange tells a level's allowed range); the
@@ -57,8 +66,10 @@ public:
     CNPCGenerator(const CNPCGenerator&) = delete;
     CNPCGenerator& operator=(const CNPCGenerator&) = delete;
 
-    // The catalogue spells are memorised from (the item catalogue unless set).
-    void SetCatalogue(std::unique_ptr<INPCCatalogue> catalogue);
+    // The catalogue the items and memorised spells are copied from: a
+    // snapshot of the item catalogue, made on first use unless one is set
+    // (one may serve many generators).
+    void SetCatalogue(std::shared_ptr<const INPCCatalogue> catalogue);
 
     // --- the choice ---
     // Splits a class text at "/" into up to four classes: count, codes (a
@@ -140,27 +151,53 @@ public:
     int m_nSaveBreathWeapon = 0, m_nSaveSpell = 0;
     std::array<int, 8> m_nThiefSkill{};
 
-    // --- gear: the steps exist and leave their lists empty for now ---
+    // --- gear ---
+    // Languages and nonweapon proficiencies ("1 Speak Common", ...).
     void ChooseNonweaponProficiencies();
+    // Body armour and shield names by class, last-class level and a magic
+    // chance; a single-class wizard's protective items.
     void ChooseArmor();
+    // Weapon proficiencies and a specialising Fighter's specialisations.
     void ChooseWeaponProficiencies();
+    // Appends one column's (1 to 19) weapons to the work lists, missile
+    // weapons to B and melee weapons to A, best rank first, none twice.
+    void FillWeaponLists(int column);
     void ChooseEquipment();
-    void RollMoneyAndMagicItems();
-    void LookUpArmor();
+    // Coins, gems and the magic item names by category.
+    void RollTreasure();
+    // The chosen names as catalogue records.
+    void BuildArmorItems();
     void BuildWeaponItems();
-    void LookUpEquipment();
-    void LookUpMagicItems();
+    // The magic weapon of a kind at the level of the last class; empty when
+    // the kind has none.
+    CString GetMagicWeaponName(int kind) const;
+    void BuildEquipmentItems();
+    void BuildMagicItems();
+    // The inventory page's section headers with their items.
     void BuildInventoryLines();
+    // Drawn afresh on every call.
     CString ChooseName();
     CString ChooseAlignment();
-    CStringArray m_saNonweaponProfs, m_saWeaponProfs, m_saWeaponSpecs, m_saReadiedItems;
+    // The level of the last class.
+    int LastClassLevel() const { return Level(m_nClassCount); }
+    // Magic-item name lists by catalogue category 1 to 16 (0 unused).
+    static constexpr int kMagicCategories = 17;
+    CStringArray m_saNonweaponProfs, m_saWeaponProfs, m_saWeaponSpecs, m_saReadiedWeapon;
+    CStringArray m_saArmorNames, m_saEquipmentNames, m_saGemClasses;
+    CStringArray m_saMagicWeaponSpecs, m_saMagicWeaponProfs;
+    std::array<CStringArray, kMagicCategories> m_saMagicByCategory;
     CStringArray m_saInventoryLines;
+    static constexpr int kRankSlots = 70;
+    std::array<CString, kRankSlots> m_strMeleeByRank, m_strMissileByRank;
     std::vector<std::unique_ptr<CID>> m_aArmorItems, m_aWeaponItems, m_aEquipmentItems,
         m_aMagicItems;
     // The catalogue weapon kinds of the proficiencies and specialisations.
     std::array<int, kWeaponKinds> m_nWeaponProfKinds{}, m_nWeaponSpecKinds{};
-    int m_nFundsLeftCopper = 0;
+    int m_bNeedsAmmunition = 0;
+    int m_nFundsInCopper = 0;
     int m_nCopper = 0, m_nSilver = 0, m_nGold = 0, m_nElectrum = 0, m_nPlatinum = 0;
+    // Stones by gem class: Ornamental, Semi-precious, Fancy, Precious, Gems, Jewels.
+    std::array<int, 6> m_nGemCount{};
 
     // --- wizard spells ---
     void ComputeWizardSlots();
@@ -206,16 +243,15 @@ public:
     void StoreToRecord(CCharRecord& record, CClassGroupFlags& flags);
 
 private:
-    INPCCatalogue& Catalogue();
-    // Loads a catalogue category unless it is the one loaded last.
-    void UseCategory(int category);
-    const CID* FindSpell(int category, const CString& name);
+    const INPCCatalogue& Catalogue();
+    const CID* Find(int category, const CString& name) { return Catalogue().Find(category, name); }
     // A catalogue copy of a priest spell memorised `count` times, appended to `items`.
     void AddMemorizedPriestItem(std::vector<std::unique_ptr<CID>>& items, const CString& name,
                                 int count, int level);
     void SpreadSkillPoints(std::initializer_list<int> skills, int points);
-    std::unique_ptr<INPCCatalogue> m_catalogue;
-    int m_nLoadedCategory = -1;
+    // A catalogue copy of `item` counted once and carried, appended to `items`.
+    CID& AddItem(std::vector<std::unique_ptr<CID>>& items, const CID& item);
+    std::shared_ptr<const INPCCatalogue> m_catalogue;
 };
 
 } // namespace npc

@@ -1,5 +1,6 @@
 #include "npc/generator/npc_rules.h"
 
+#include "chargen/rules/first_level_rules.h"
 #include "charupdate/rules/advancement.h"
 
 #include <algorithm>
@@ -198,6 +199,18 @@ int AgeAboveYoungAdult(int category, int race) {
 
 int SpellLearnChance(int intelligence) {
     return kLearnChance[std::clamp(intelligence, 0, 25)];
+}
+
+} // namespace npc
+
+namespace npc {
+
+int RollBetween(int low, int high) {
+    return chargen::RollDie(high - low + 1) + low - 1;
+}
+
+bool LevelChance(int level) {
+    return chargen::RollDie(100) <= 5 * level;
 }
 
 } // namespace npc

@@ -46,4 +46,9 @@ int AgeAboveYoungAdult(int category, int race);
 // Percent chance to learn a wizard spell, by Intelligence 0 to 25.
 int SpellLearnChance(int intelligence);
 
+// A uniform draw from low to high (one die of high - low + 1 sides).
+int RollBetween(int low, int high);
+// The gear's chance at a level: d100 <= 5 x level.
+bool LevelChance(int level);
+
 } // namespace npc

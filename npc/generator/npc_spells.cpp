@@ -34,18 +34,6 @@ CString TrimmedRight(CString text) {
 
 } // namespace
 
-void CNPCGenerator::UseCategory(int category) {
-    if (m_nLoadedCategory == category)
-        return;
-    Catalogue().LoadCategory(category);
-    m_nLoadedCategory = category;
-}
-
-const CID* CNPCGenerator::FindSpell(int category, const CString& name) {
-    UseCategory(category);
-    return Catalogue().FindByName(name);
-}
-
 // --- wizard spells ---
 
 void CNPCGenerator::ComputeWizardSlots() {
@@ -64,7 +52,6 @@ void CNPCGenerator::ComputeWizardSlots() {
     m_nMaxWizardSpellLevel = HighestWizardSpellLevel(m_nInt);
     m_nMaxSpellsPerLevel = MostSpellsPerLevel(m_nInt);
     m_nSpellLevelCount = std::min(m_nSpellLevelCount, m_nMaxWizardSpellLevel);
-    UseCategory(kWizardSpellCategory);
 }
 
 void CNPCGenerator::LearnOwnSchoolSpells() {
@@ -127,8 +114,6 @@ void CNPCGenerator::MemorizeWizardSpells() {
     m_saWizardPageList.RemoveAll();
     m_memorizedWizard.clear();
     m_bSchoolBonusUsed = {};
-    if (!m_lstWorkB.Empty())
-        UseCategory(kWizardSpellCategory);
     for (const CNPCWorkList::Entry& spell : m_lstWorkB.Entries()) {
         bool school = false;
         for (int i = 0; i < m_saOwnSchoolSpells.GetSize(); ++i)
@@ -151,7 +136,7 @@ void CNPCGenerator::AddMemorizedWizardSpell(const CString& name, int memorize, i
     if (memorize <= 0)
         return;
     const CString trimmed = TrimmedRight(name);
-    const CID* item = FindSpell(kWizardSpellCategory, trimmed);
+    const CID* item = Find(kWizardSpellCategory, trimmed);
     if (!item)
         return;
     auto copy = CopyOf(*item, trimmed);
@@ -206,7 +191,6 @@ void CNPCGenerator::ChoosePriestSpells() {
 }
 
 void CNPCGenerator::MemorizePriestSpells() {
-    UseCategory(kPriestSpellCategory);
     m_memorizedPriest.clear();
     std::array<int, kSpellLevels> used{};
     for (const CNPCWorkList::Entry& spell : m_lstWorkA.Entries()) {
@@ -262,7 +246,7 @@ void CNPCGenerator::AddMemorizedPaladinRangerSpell(const CString& name, int coun
 void CNPCGenerator::AddMemorizedPriestItem(std::vector<std::unique_ptr<CID>>& items,
                                            const CString& name, int count, int level) {
     const CString trimmed = TrimmedRight(name);
-    const CID* item = FindSpell(kPriestSpellCategory, trimmed);
+    const CID* item = Find(kPriestSpellCategory, trimmed);
     if (!item)
         return;
     auto copy = CopyOf(*item, trimmed);

@@ -1,6 +1,6 @@
-// The generator's gear steps, name and alignment (filled in by the gear
-// work; for now they leave their lists empty), the rolls of age, height and
-// weight, and the storing of the NPC into a character record.
+// The generator's name and alignment, the rolls of age, height and weight,
+// and the storing of the NPC into a character record.
+#include "npc/generator/npc_gear_tables.h"
 #include "npc/generator/npc_generator.h"
 
 #include "chargen/rules/first_level_rules.h"
@@ -20,26 +20,45 @@ CObArray ItemsOf(const std::vector<std::unique_ptr<CID>>& items) {
 
 } // namespace
 
-// --- gear ---
+// --- name and alignment ---
 
-void CNPCGenerator::ChooseNonweaponProficiencies() {}
-void CNPCGenerator::ChooseArmor() {}
-void CNPCGenerator::ChooseWeaponProficiencies() {}
-void CNPCGenerator::ChooseEquipment() {}
-void CNPCGenerator::RollMoneyAndMagicItems() {}
-void CNPCGenerator::LookUpArmor() {}
-void CNPCGenerator::BuildWeaponItems() {}
-void CNPCGenerator::LookUpEquipment() {}
-void CNPCGenerator::LookUpMagicItems() {}
-void CNPCGenerator::BuildInventoryLines() {}
-
-// Empty: the first page of the update sheet asks for what is missing.
 CString CNPCGenerator::ChooseName() {
-    return {};
+    const std::vector<CString>& names = m_bFemale ? NPCFemaleNames() : NPCMaleNames();
+    return names[static_cast<std::size_t>(RollDie(static_cast<int>(names.size())) - 1)];
 }
 
 CString CNPCGenerator::ChooseAlignment() {
-    return {};
+    static constexpr const char* kAlignments[9] = {
+        "Lawful Good",  "Lawful Neutral", "Lawful Evil",     "Neutral Good", "True Neutral",
+        "Neutral Evil", "Chaotic Good",   "Chaotic Neutral", "Chaotic Evil"};
+    auto pick = [](std::initializer_list<int> choices) {
+        const int d = RollDie(static_cast<int>(choices.size()));
+        return CString(kAlignments[choices.begin()[d - 1]]);
+    };
+    const bool thief = m_bHasClass[kThief], bard = m_bHasClass[kBard],
+               ranger = m_bHasClass[kRanger], paladin = m_bHasClass[kPaladin],
+               druid = m_bHasClass[kDruid];
+    // Each rule that applies draws and replaces what the rules before it gave.
+    CString alignment;
+    if (!thief && !bard && !ranger && !paladin && !druid)
+        alignment = pick({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    if (thief && !druid && !paladin && !ranger)
+        alignment = pick({1, 2, 3, 4, 5, 6, 7, 8});
+    if (bard && !druid && !paladin && !ranger)
+        alignment = pick({1, 3, 4, 5, 7});
+    if (druid && !paladin && !ranger)
+        alignment = pick({1, 4, 7});
+    if (ranger && !bard && !druid && !paladin && !thief)
+        alignment = pick({0, 3, 6});
+    if (thief && ranger)
+        alignment = pick({3, 6});
+    if (bard && ranger)
+        alignment = kAlignments[3];
+    if (paladin)
+        alignment = kAlignments[0];
+    if ((bard && paladin) || (ranger && druid) || (paladin && thief) || (paladin && druid))
+        alignment.Empty();
+    return alignment;
 }
 
 // --- age, height and weight ---
@@ -97,7 +116,7 @@ void CNPCGenerator::StoreToRecord(CCharRecord& r, CClassGroupFlags& flags) {
     r.SetSaveSpell(m_nSaveSpell);
     r.SetBaseArmorClass(10);
     r.SetBaseThac0(m_nThac0);
-    r.SetFundsLeftCopper(m_nFundsLeftCopper);
+    r.SetFundsLeftCopper(m_nFundsInCopper);
     r.SetCopperPieces(m_nCopper);
     r.SetSilverPieces(m_nSilver);
     r.SetGoldPieces(m_nGold);
@@ -123,7 +142,7 @@ void CNPCGenerator::StoreToRecord(CCharRecord& r, CClassGroupFlags& flags) {
     r.SetNonweaponProficiencies(m_saNonweaponProfs);
     r.SetWeaponProficiencies(m_saWeaponProfs);
     r.SetWeaponSpecializations(m_saWeaponSpecs);
-    r.SetReadiedItemNames(m_saReadiedItems);
+    r.SetReadiedItemNames(m_saReadiedWeapon);
     r.SetWeapons(ItemsOf(m_aWeaponItems));
     for (int i = 0; i < kWeaponKinds; ++i) {
         r.SetWeaponProfId(m_nWeaponProfKinds[static_cast<std::size_t>(i)], i);

@@ -71,11 +71,10 @@ void Pick(CDualClassDlg& dual, std::initializer_list<const char*> classes) {
     }
 }
 
-// A catalogue without spells: the generator memorises none.
+// An empty catalogue: the generator memorises no spell and carries no item.
 class CNoSpells : public npc::INPCCatalogue {
 public:
-    void LoadCategory(int) override {}
-    const CID* FindByName(const CString&) override { return nullptr; }
+    const CID* Find(int, const CString&) const override { return nullptr; }
 };
 
 class NPCDialogsTest : public ::testing::Test {
@@ -241,7 +240,7 @@ TEST_F(NPCDialogsTest, ChoiceErrorsAndLevelRefusalsKeepTheDialogOpen) {
 
 TEST_F(NPCDialogsTest, OKStoresTheNPCAndItsScratchFile) {
     ExpectNPC([](CNPCDlg& d) {
-        d.m_gen.SetCatalogue(std::make_unique<CNoSpells>());
+        d.m_gen.SetCatalogue(std::make_shared<CNoSpells>());
         Choose(d, d.m_cbRace, IDC_NPC_RACE, "Human");
         Choose(d, d.m_cbClass, IDC_NPC_CLASS, "Dual Class");
         ClickButton(&d, IDOK);

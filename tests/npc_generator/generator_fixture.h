@@ -14,23 +14,21 @@
 class CEveryItemCatalogue : public npc::INPCCatalogue {
 public:
     explicit CEveryItemCatalogue(std::set<CString> missing = {}) : m_missing(std::move(missing)) {}
-    void LoadCategory(int category) override { m_category = category; }
-    const CID* FindByName(const CString& name) override {
+    const CID* Find(int category, const CString& name) const override {
         if (m_missing.count(name))
             return nullptr;
-        auto& item = m_items[{m_category, name}];
+        auto& item = m_items[{category, name}];
         if (!item) {
             item = std::make_unique<CID>();
             item->SetName(name);
-            item->Number(52) = m_category;
+            item->Number(52) = category;
         }
         return item.get();
     }
 
 private:
-    int m_category = 0;
     std::set<CString> m_missing;
-    std::map<std::pair<int, CString>, std::unique_ptr<CID>> m_items;
+    mutable std::map<std::pair<int, CString>, std::unique_ptr<CID>> m_items;
 };
 
 inline int d(int sides, int value) {
@@ -44,7 +42,7 @@ protected:
     // A new generator, as each NPC dialog makes one.
     void Fresh(std::set<CString> missing = {}) {
         m_owner = std::make_unique<npc::CNPCGenerator>();
-        m_owner->SetCatalogue(std::make_unique<CEveryItemCatalogue>(std::move(missing)));
+        m_owner->SetCatalogue(std::make_shared<CEveryItemCatalogue>(std::move(missing)));
     }
     // A new generator with race and class as the dialog hands them over,
     // levels in class order.

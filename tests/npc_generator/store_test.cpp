@@ -42,8 +42,9 @@ TEST_F(GeneratorTest, StoringClearsWhatTheRecordHeldBefore) {
     flags.m_nBard = 1;
     gen().StoreToRecord(record, flags);
 
-    EXPECT_EQ(record.GetName(), "");
-    EXPECT_EQ(record.GetAlignment(), "");
+    EXPECT_NE(record.GetName(), "Someone Else");
+    EXPECT_FALSE(record.GetName().IsEmpty()) << "a given name of the table";
+    EXPECT_FALSE(record.GetAlignment().IsEmpty()) << "any alignment suits a Fighter/Mage";
     EXPECT_EQ(record.GetPortraitFile(), "");
     EXPECT_EQ(record.GetSpellBooks()->GetSize(), 0);
     EXPECT_EQ(record.GetWizardSpellPageList()->GetSize(), 0);

@@ -2,6 +2,7 @@
 // written as a character file.
 //
 //   npcgen RACE CLASS LEVELS COUNT SEED OUT_FOLDER [--cd FOLDER] [--install FOLDER]
+//          [--pdf FILE]
 //
 // RACE and CLASS are the dialog's texts ("Human", "Fighter/Mage"); a Human
 // of several classes is a dual class. LEVELS are the classes' levels joined
@@ -9,15 +10,20 @@
 // character's later levels are brought into line with the last one set).
 // The generator is seeded once with SEED, so one seed gives the same files;
 // the files are OUT_FOLDER/npc-1.chr, npc-2.chr, ... --cd and --install name
-// the folders whose catalogue the memorised spells come from (in a profile
-// of the tool's own, in a new temporary folder); without them no spell is
-// memorised.
+// the folders whose catalogue the items and memorised spells come from (in a
+// profile of the tool's own, in a new temporary folder), read once for all
+// the NPCs; without them no item is carried and no spell memorised. --pdf
+// prints the NPCs, as the library prints them, into FILE.
 
 #include "npc/generator/npc_generator.h"
+#include "npc/npc_print_view.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/core/random.h"
+#include "platform/ui/print.h"
 #include "records/char_document.h"
+
+#include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,15 +37,14 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: npcgen RACE CLASS LEVELS COUNT SEED OUT_FOLDER "
-                         "[--cd FOLDER] [--install FOLDER]\n");
+                         "[--cd FOLDER] [--install FOLDER] [--pdf FILE]\n");
     return 2;
 }
 
-// Without the program's folders there is no catalogue to copy spells from.
+// Without the program's folders there is no catalogue to copy items from.
 class NoCatalogue : public npc::INPCCatalogue {
 public:
-    void LoadCategory(int) override {}
-    const CID* FindByName(const CString&) override { return nullptr; }
+    const CID* Find(int, const CString&) const override { return nullptr; }
 };
 
 bool ParseLevels(const std::string& text, std::vector<int>& levels) {
@@ -64,13 +69,15 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[4]);
     const unsigned seed = static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10));
     const std::filesystem::path out = argv[6];
-    std::string cd, install;
+    std::string cd, install, pdf;
     for (int i = 7; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--cd")
             cd = argv[i + 1];
         else if (option == "--install")
             install = argv[i + 1];
+        else if (option == "--pdf")
+            pdf = argv[i + 1];
         else
             return Usage();
     }
@@ -87,12 +94,20 @@ int main(int argc, char** argv) {
         profile.WriteProfileString("Directories", "Install", install.c_str());
     }
     std::filesystem::create_directories(out);
+    std::unique_ptr<QApplication> app;
+    if (!pdf.empty()) {
+        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    const std::shared_ptr<const npc::INPCCatalogue> catalogue =
+        cd.empty() && install.empty() ? std::make_shared<NoCatalogue>() : npc::MakeItemCatalogue();
 
     vyx::SeedRandom(seed);
+    std::vector<std::unique_ptr<CCharRecord>> printed;
     for (int n = 1; n <= count; ++n) {
         npc::CNPCGenerator generator;
-        if (cd.empty() && install.empty())
-            generator.SetCatalogue(std::make_unique<NoCatalogue>());
+        generator.SetCatalogue(catalogue);
         generator.ReadRace(race);
         generator.ParseClass(classText);
         generator.m_bDualClass = race == "Human" && generator.m_nClassCount > 1 ? 1 : 0;
@@ -120,6 +135,24 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s\n", file.c_str());
+        if (!pdf.empty()) {
+            printed.push_back(std::make_unique<CCharRecord>());
+            printed.back()->CopyFrom(document.GetCharRecord());
+        }
+    }
+    if (!pdf.empty()) {
+        std::vector<const CCharRecord*> records;
+        for (const auto& record : printed)
+            records.push_back(record.get());
+        CNPCPrintView view(records);
+        CPrintInfo info;
+        PrintSettings settings;
+        settings.outputFile = pdf.c_str();
+        CPrinterDC printer(settings);
+        if (!printer.IsValid() || !view.PrintJob(printer, info)) {
+            std::fprintf(stderr, "npcgen: cannot write %s\n", pdf.c_str());
+            return 1;
+        }
     }
     return 0;
 }
