@@ -30,6 +30,10 @@ void CNPCPrintView::DoPrint() {
     OnFilePrint();
 }
 
+void CNPCPrintView::SetCatalogue(std::shared_ptr<const npc::INPCCatalogue> catalogue) {
+    m_catalogue = std::move(catalogue);
+}
+
 BOOL CNPCPrintView::OnPreparePrinting(CPrintInfo* info) {
     return DoPreparePrinting(info);
 }
@@ -42,6 +46,8 @@ void CNPCPrintView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
 }
 
 void CNPCPrintView::OnDraw(CDC*) {}
+
+// --- text drawing ---
 
 void CNPCPrintView::UseFont(CFont& font) {
     if (!m_pDC)
@@ -57,15 +63,66 @@ void CNPCPrintView::DrawTextAt(int x, int y, const CString& text) {
         m_pDC->TextOut(x, y, text);
 }
 
+void CNPCPrintView::SetColumns(double c0, double c1, double c2, double c3, double c4, double c5,
+                               double c6, double c7) {
+    const double inches[8] = {c0, c1, c2, c3, c4, c5, c6, c7};
+    for (int i = 0; i < 8; ++i)
+        m_nCol[i] = static_cast<int>(inches[i] * 1440);
+}
+
+void CNPCPrintView::DrawPair(int x1, const CString& text1, int x2, const CString& text2) {
+    DrawTextAt(x1, m_nY, text1);
+    DrawTextAt(x2, m_nY, text2);
+}
+
+void CNPCPrintView::DrawLabelValue(int x1, const CString& label, int x2, int value) {
+    if (value == -99)
+        return;
+    m_strWork.Format("%d", value);
+    DrawPair(x1, label, x2, m_strWork);
+}
+
+void CNPCPrintView::DrawWrappedList(const CString& text, int left, int right) {
+    const int width = right - left;
+    auto fits = [&](const CString& line) {
+        // Without the page's device (never on the print loop) a line takes any item.
+        return !m_pMeasureDC || m_pMeasureDC->GetTextExtent(line).cx < width;
+    };
+    CString line;
+    int start = 0;
+    while (start <= text.GetLength()) {
+        const int comma = text.Find(',', start);
+        // An item keeps its comma and the blank after it.
+        const CString item = comma < 0
+                                 ? text.Mid(start)
+                                 : text.Mid(start, std::min(comma + 2, text.GetLength()) - start);
+        const CString longer = line + item;
+        if (line.IsEmpty() || fits(longer)) {
+            line = longer;
+        } else {
+            DrawTextAt(left, m_nY, line);
+            m_nY -= m_nLineHeight;
+            line = item;
+        }
+        if (comma < 0)
+            break;
+        start = comma + 2;
+    }
+    DrawTextAt(left, m_nY, line);
+    m_nY -= m_nLineHeight;
+}
+
+// --- pages ---
+
 void CNPCPrintView::OnPrint(CDC* dc, CPrintInfo* info) {
     m_pDC = dc;
+    m_pMeasureDC = dc;
     m_pInfo = info;
     m_nLineHeight = 0;
     m_nCharWidth = 0;
     m_nY = 0;
-    const double columns[8] = {1.0, 3.5, 4.5, 7.0, 7.0, 7.0, 7.0, 7.0};
-    for (int i = 0; i < 8; ++i)
-        m_nCol[i] = static_cast<int>(columns[i] * 1440);
+    m_strWork.Empty();
+    SetColumns(1.0, 3.5, 4.5, 7.0, 7.0, 7.0, 7.0, 7.0);
 
     UseFont(m_fontTitle);
     m_nY -= m_nLineHeight;
@@ -76,17 +133,36 @@ void CNPCPrintView::OnPrint(CDC* dc, CPrintInfo* info) {
     m_nY -= 2 * m_nLineHeight;
     UseFont(m_fontText);
 
-    // One line per character for now: its name. A character that no
-    // longer fits starts the next page.
     const int count = static_cast<int>(m_pRecords.size());
+    const int pageFirst = m_nFirstRecord;
     for (int i = m_nFirstRecord; i < count; ++i) {
-        if (area.bottom >= m_nY - m_nLineHeight && i > m_nFirstRecord) {
+        const CCharRecord& record = *m_pRecords[static_cast<std::size_t>(i)];
+        const int top = m_nY;
+        m_pDC = nullptr;
+        PrintBlock(record);
+        m_pDC = dc;
+        const bool fits = area.bottom < m_nY;
+        if (!fits && i > pageFirst) {
             m_bMorePages = 1;
             m_nFirstRecord = i;
             return;
         }
-        DrawTextAt(m_nCol[0], m_nY, m_pRecords[static_cast<std::size_t>(i)]->GetName());
-        m_nY -= m_nLineHeight;
+        m_nY = top;
+        PrintBlock(record);
+        const int left = m_nCol[0] - 432, right = m_nCol[7] + 576;
+        const int frameTop = top + m_nLineHeight, frameBottom = m_nY - m_nLineHeight;
+        dc->MoveTo(left, frameTop);
+        dc->LineTo(right, frameTop);
+        dc->LineTo(right, frameBottom);
+        dc->LineTo(left, frameBottom);
+        dc->LineTo(left, frameTop);
+        m_nY -= 3 * m_nLineHeight;
+        if (!fits && i + 1 < count) {
+            // Taller than an empty page: drawn here, cut at the bottom.
+            m_bMorePages = 1;
+            m_nFirstRecord = i + 1;
+            return;
+        }
     }
     m_bMorePages = 0;
 }
