@@ -42,6 +42,9 @@ class CInventory {
 public:
     using NodeId = CInventoryTree::NodeId;
     static constexpr NodeId kNone = CInventoryTree::kNone;
+    // The most nodes one item record shows, one a piece: a record's quantity
+    // comes from a file.
+    static constexpr int kMaxPiecesShown = 1000;
 
     // Tree images (index into the page's image list).
     enum Image {
@@ -82,8 +85,10 @@ public:
     // --- Showing and storing -------------------------------------------------
 
     // Everything the page does when it is shown, after the sheet has set the
-    // character values: copies the record's lines and items and builds the tree.
-    void Fill(const CCharRecord& record);
+    // character values: copies the record's lines and items and builds the
+    // tree. The engine keeps the record: under rules that take the values
+    // from the record, worn items write the abilities they raise into it.
+    void Fill(CCharRecord& record);
     void SetSavedLines(const CStringArray& lines);
     void CopyItems(const CCharRecord& record);
     void BuildTree();
@@ -110,6 +115,9 @@ public:
     CID* FindItem(const CString& name) const;
     // The item of a label: its count stripped.
     CID* FindLabelItem(const CString& label) const { return FindItem(StripCount(label)); }
+    // The picture of an item's kind word (lower case) and magic flag: the
+    // magic picture gives way to armour, weapons, shields, helmets, books and money.
+    static int ImageFor(const CString& kind, int magical);
 
     // --- Weights, containers, animals and holders ----------------------------
 
@@ -128,6 +136,8 @@ public:
     BOOL HolderFits(const CString& holder, const CString& moved, NodeId dragged) const;
     BOOL HolderHasRoom(NodeId holder, const CString& moved, NodeId dragged, NodeId placed) const;
     int GetHandsNeeded(const CString& label) const;
+    // Whether a node lies inside a magic container (the node's own text not tested).
+    BOOL InMagicContainer(NodeId node) const;
     // The first child of m_hDropTarget whose label without its count is the
     // name, and its count (0 when none).
     NodeId FindChild(const CString& name) const;
@@ -172,7 +182,20 @@ public:
     void UpdateArmorClass();
     void ApplyWornItemAC(const CString& label);
     BOOL IsArmorPiece(const CString& label);
+    // Takes back the armour class (and a cloak's saving-throw bonuses) of the
+    // first worn item whose label contains the name.
+    void CancelProtectionItem(const char* name);
     void ApplyDexterityToAC();
+
+    // --- Worn abilities (rules that take the values from the record) ----------
+
+    // Brings the record's abilities back to what the character has without
+    // worn items, then raises them by the worn items, keeping what each adds
+    // in the record's worn adjustments; the attack values follow.
+    void ApplyAbilityItems();
+    void AdjustForStrength(int oldStrength, int oldExceptional, int newStrength,
+                           int newExceptional);
+    void AdjustForDexterity(int oldDexterity, int newDexterity);
 
     // --- Page state -----------------------------------------------------------
 
@@ -186,9 +209,19 @@ public:
     int m_dexterity = 0;
     int m_dexArmorClass = 10;
     int m_armorClass = 10;
+    int m_platinum = 0;
     int m_gold = 0;
+    int m_electrum = 0;
     int m_silver = 0;
     int m_copper = 0;
+    // Read from the record at a fill when the rules say so.
+    int m_constitution = 0;
+    int m_intelligence = 0;
+    int m_wisdom = 0;
+    int m_charisma = 0;
+    // Page 0's dual-class marker and class code (-1: not given).
+    int m_bDualClassPending = 0;
+    int m_classCode = -1;
     int m_bWizardGroup = 0;
     int m_bWarriorGroup = 0;
     int m_bPriestGroup = 0;
@@ -240,6 +273,15 @@ public:
     int m_bracersWorn = 0;
     float m_wornArmorWeight = 0;
     CString m_strWornArmor;
+    // Protection items among the worn ones, found by the armour class.
+    int m_bBracersOfDefense = 0;
+    int m_bCloakOfProtection = 0;
+    std::vector<int> m_ringBonuses;
+    // Saving-throw bonuses of the worn items, in the record's order
+    // (paralyzation, rod, petrification, breath weapon, spell): what the
+    // items give, and what counts once a cancelled cloak is taken off.
+    int m_itemSaveBonuses[5] = {};
+    int m_saveBonuses[5] = {};
 
     // Lists the sheet hands to the record.
     CStringArray m_carryListA;
@@ -273,12 +315,13 @@ public:
     NodeId m_hServices = kNone;
     NodeId m_hTransport = kNone;
 
-    // The item copies the engine owns: armour, weapons, equipment, then the
-    // spell books; the three lists point into it.
+    // The item copies the engine owns: armour, weapons, equipment, magic
+    // items, then the spell books; the four lists point into it.
     std::vector<std::unique_ptr<CID>> m_allItems;
     std::vector<CID*> m_armor;
     std::vector<CID*> m_weapons;
     std::vector<CID*> m_equipment;
+    std::vector<CID*> m_magicItems;
 
     CInventoryDisplay m_display;
 
@@ -305,7 +348,17 @@ private:
     void ResetReadiedSlots();
     void ResetWornState();
 
+    // Under the inventory's rules, a catalogue item's category and picture.
+    void PlaceByPicture(CID& item, const CString& kind, CString& category, int& image,
+                        bool& onPerson) const;
+    // The marks an accepted drop sets under rules that mark every drop.
+    void MarkDrop(const CString& moved, const CString& sourceCategory,
+                  const CString& targetCategory);
+    // Writes the worn items' saving-throw bonuses into the record's saves.
+    void StoreSaves(CCharRecord& record);
+
     const CInventoryRules& m_rules;
+    CCharRecord* m_record = nullptr;
     CInventoryTree m_tree;
     // The first item copy of each trimmed name, rebuilt when the copies change.
     mutable std::unordered_map<std::string, CID*> m_itemIndex;

@@ -3,6 +3,7 @@
 
 #include "inventory/inventory.h"
 #include "inventory/inventory_text.h"
+#include "inventory/magic_containers.h"
 #include "records/catalogue_item.h"
 #include "records/char_record.h"
 
@@ -53,6 +54,23 @@ int CInventory::ImageForKind(const CString& kind) {
     return kImageMisc;
 }
 
+int CInventory::ImageFor(const CString& kind, int magical) {
+    const int image = ImageForKind(kind);
+    if (magical != 1)
+        return image;
+    switch (image) {
+    case kImageArmor:
+    case kImageWeapon:
+    case kImageShield:
+    case kImageHelmet:
+    case kImageSpellBook:
+    case kImageMoney:
+        return image;
+    default:
+        return kImageMagic;
+    }
+}
+
 namespace {
 
 // A weapon's kind word holds its size letter.
@@ -67,9 +85,24 @@ CString KindOf(const CID& item) {
 
 // --- Showing -------------------------------------------------------------------
 
-void CInventory::Fill(const CCharRecord& record) {
+void CInventory::Fill(CCharRecord& record) {
+    m_record = &record;
     m_ringsWorn = 0;
     m_bQuiet = 1;
+    if (m_rules.valuesFromRecord) {
+        m_strength = record.GetStrength();
+        m_exceptionalStrength = record.GetExceptionalStrength();
+        m_dexterity = record.GetDexterity();
+        m_constitution = record.GetConstitution();
+        m_intelligence = record.GetIntelligence();
+        m_wisdom = record.GetWisdom();
+        m_charisma = record.GetCharisma();
+        m_platinum = record.GetPlatinumPieces();
+        m_gold = record.GetGoldPieces();
+        m_electrum = record.GetElectrumPieces();
+        m_silver = record.GetSilverPieces();
+        m_copper = record.GetCopperPieces();
+    }
     SetSavedLines(*record.GetInventoryLines());
     CopyItems(record);
     std::copy(std::begin(record.m_weaponProfIds), std::end(record.m_weaponProfIds),
@@ -89,6 +122,7 @@ void CInventory::CopyItems(const CCharRecord& record) {
     m_armor.clear();
     m_weapons.clear();
     m_equipment.clear();
+    m_magicItems.clear();
     auto copy = [&](const CObArray& list, std::vector<CID*>* into, auto&& mend) {
         for (int i = 0; i < list.GetSize(); ++i) {
             auto item = std::make_unique<CID>();
@@ -110,11 +144,28 @@ void CInventory::CopyItems(const CCharRecord& record) {
     copy(*record.GetWeapons(), &m_weapons, [](CID&) {});
     copy(*record.GetEquipment(), &m_equipment,
          [](CID& item) { item.SetStringA(TrimmedLower(item.GetStringA())); });
-    copy(*record.GetSpellBookItems(), nullptr, [](CID& item) {
+    copy(*record.GetMagicItems(), &m_magicItems, [](CID& item) {
+        using namespace inventory_names;
+        const CString name = item.GetName();
+        if (name == kGirdle)
+            item.m_fCapacity = kGirdleCapacity;
+        if (name == "Boots of Striding and Springing")
+            item.m_nACAdjustment = 1;
+        if (name == kMagicHaversack)
+            item.m_nWearable = 1;
+        if (ContainsAny(name, {"Cloak of ", "Fur of Warmth"}))
+            item.m_nWornAsRobe = 0;
+        if (Contains(name, "Robe of "))
+            item.m_nWornAsRobe = 1;
+    });
+    const bool updating = m_rules.valuesFromRecord;
+    copy(*record.GetSpellBookItems(), nullptr, [updating](CID& item) {
         item.SetStringA("spellbook");
         const int type = item.m_nArmorClass; // a book's type: 0 standard, 1 scroll, 2 traveling
         item.SetStringB(type == 1 ? "scroll" : type == 2 ? "traveling" : "standard");
         item.m_nQuantity = 1;
+        if (updating)
+            item.m_nLevel = 0; // stored
     });
 }
 
@@ -172,6 +223,8 @@ void CInventory::BuildTree() {
     ResetWornState();
     for (NodeId worn : std::vector<NodeId>(m_tree.GetChildren(m_hWorn)))
         PutOn(m_tree.GetText(worn));
+    if (m_rules.valuesFromRecord)
+        ApplyAbilityItems();
     UpdateWeaponDisplays();
 }
 
@@ -222,7 +275,10 @@ void CInventory::PlacePurchases() {
 
         CString category;
         bool onPerson = carried == 1;
-        if (kind == "animal")
+        int image = item.m_nMagical == 1 ? kImageMagic : ImageForKind(kind);
+        if (m_rules.placement == CInventoryRules::Placement::kByPicture)
+            PlaceByPicture(item, kind, category, image, onPerson);
+        else if (kind == "animal")
             category = "Animals";
         else if (kind == "food")
             category = "Daily Food and Lodging";
@@ -234,22 +290,52 @@ void CInventory::PlacePurchases() {
             category = m_rules.spellBookCategory;
             onPerson = IsCarriedCategory(category);
             item.m_nLevel = onPerson ? 1 : 0;
-            item.m_nArmorClass = 1;
+            item.m_nArmorClass = m_rules.spellBookKind;
         } else
             category = carried == 1 ? "Items Carried" : "Items Stored";
-        const int image = item.m_nMagical == 1 ? kImageMagic : ImageForKind(kind);
 
         const NodeId parent = Header(category);
         if (IsPieceItem(name, parent)) {
             const bool bare = added == 1 && (parent == m_hServices || parent == m_hFood);
             SetHolderCapacity(
                 m_tree.Insert(parent, bare ? name : Counted(added, name), image, true));
+            if (onPerson)
+                m_carriedWeight += static_cast<float>(added) / pieces * item.m_fWeight;
         } else {
-            for (int i = 0; i < added; ++i)
+            // A node a piece, as many as can be shown.
+            const int shown = std::min(added, std::max(0, kMaxPiecesShown - already));
+            for (int i = 0; i < shown; ++i)
                 SetHolderCapacity(m_tree.Insert(parent, name, image, true));
+            if (onPerson)
+                m_carriedWeight += static_cast<float>(shown) / pieces * item.m_fWeight;
         }
-        if (onPerson)
-            m_carriedWeight += static_cast<float>(added) / pieces * item.m_fWeight;
+    }
+}
+
+void CInventory::PlaceByPicture(CID& item, const CString& kind, CString& category, int& image,
+                                bool& onPerson) const {
+    image = ImageFor(kind, item.m_nMagical);
+    switch (image) {
+    case kImageFood:
+        category = "Daily Food and Lodging";
+        break;
+    case kImageAnimal:
+        category = "Animals";
+        break;
+    case kImageServices:
+        category = "Services";
+        break;
+    case kImageTransport:
+        category = "Transport";
+        break;
+    case kImageSpellBook:
+        category = m_rules.spellBookCategory;
+        item.m_nArmorClass = m_rules.spellBookKind;
+        onPerson = IsCarriedCategory(category);
+        return;
+    default:
+        category = onPerson ? "Items Carried" : "Items Stored";
+        break;
     }
 }
 
@@ -341,15 +427,17 @@ CInventory::NodeId CInventory::InsertLineUnder(const CString& line, NodeId paren
     const int count = std::max(1, LabelCount(text));
     const CString name = StripCount(text);
     CString kind;
+    int magical = 0;
     if (IsCoins(name))
         kind = "money";
-    else if (const CID* item = FindItem(name))
+    else if (const CID* item = FindItem(name)) {
         kind = KindOf(*item);
-    else
+        magical = item->m_nMagical;
+    } else
         return kNone;
     const bool counted = m_rules.alwaysCountLooseLines || count > 1 || IsPieceItem(name, kNone);
     const CString label = counted ? Counted(count, name) : name;
-    const NodeId node = m_tree.Insert(parent, label, ImageForKind(kind), true);
+    const NodeId node = m_tree.Insert(parent, label, ImageFor(kind, magical), true);
     SetHolderCapacity(node);
     if (parent == m_hCarried)
         m_carriedWeight += GetLabelWeight(label);
@@ -388,11 +476,7 @@ void CInventory::RebuildFromLines() {
                 continue;
             unitWeight = item->m_fWeight;
             pieces = std::max(1, item->m_nPackage);
-            const CString kind = KindOf(*item);
-            image = ImageForKind(kind);
-            if (item->m_nMagical == 1 &&
-                !IsOneOf(kind, {"armor", "weapon", "shield", "helmet", "book", "spellbook"}))
-                image = kImageMagic;
+            image = ImageFor(KindOf(*item), item->m_nMagical);
         }
 
         if (indent > previousIndent)
@@ -417,7 +501,8 @@ void CInventory::RebuildFromLines() {
 
         if (category == "Items Readied")
             ReadyWeapon(name);
-        if (IsCarriedCategory(category)) {
+        // What lies in a magic container weighs nothing.
+        if (IsCarriedCategory(category) && !InMagicContainer(last)) {
             float weight = static_cast<float>(count) / pieces * unitWeight;
             // Worn clothing weighs nothing, as when it is dropped on "Items Worn".
             if (category == "Items Worn")
@@ -441,7 +526,7 @@ void CInventory::StoreToRecord(CCharRecord& record) {
             return;
         }
         if (IsCarriedCategory(category))
-            SetCarriedFlag(text, 1);
+            SetCarriedFlag(text, InMagicContainer(node) ? 3 : 1);
         else if (IsOneOf(category, {"Items Stored", "Animals", "Transport"}))
             SetCarriedFlag(text, 0);
         SetReadiedFlag(text, category == "Items Readied" ? 1 : 0);
@@ -454,8 +539,9 @@ void CInventory::StoreToRecord(CCharRecord& record) {
     record.SetDexterityModifiedAC(m_dexArmorClass);
 
     for (int* thac0 : {&m_offhandMissileThac0, &m_offhandMeleeThac0, &m_primaryMissileThac0,
-                       &m_primaryMeleeThac0, &m_baseMeleeThac0})
+                       &m_primaryMeleeThac0})
         *thac0 = std::clamp(*thac0, 1, 20);
+    m_baseMeleeThac0 = std::clamp(m_baseMeleeThac0, 1, m_rules.baseMeleeThac0Limit);
     record.SetReadiedMeleeThac0(m_primaryMeleeThac0);
     record.SetReadiedMissileThac0(m_primaryMissileThac0);
 
@@ -469,9 +555,36 @@ void CInventory::StoreToRecord(CCharRecord& record) {
     store(&CCharRecord::SetArmor, m_armor);
     store(&CCharRecord::SetWeapons, m_weapons);
     store(&CCharRecord::SetEquipment, m_equipment);
+    store(&CCharRecord::SetMagicItems, m_magicItems);
+    if (m_rules.valuesFromRecord)
+        StoreSaves(record);
 
     CollectReadiedLines();
     m_surplusLines.RemoveAll();
     m_savedLines.RemoveAll();
     m_bQuiet = 1;
+}
+
+void CInventory::StoreSaves(CCharRecord& record) {
+    // Entries 8 to 12 of the worn adjustments hold the bonuses the saves
+    // carry now: they come off before the page's bonuses go on, so a second
+    // write-back changes nothing.
+    struct Save {
+        int (CCharRecord::*get)() const;
+        void (CCharRecord::*set)(int);
+    };
+    static constexpr Save kSaves[5] = {
+        {&CCharRecord::GetSaveParalyzation, &CCharRecord::SetSaveParalyzation},
+        {&CCharRecord::GetSaveRodStaffWand, &CCharRecord::SetSaveRodStaffWand},
+        {&CCharRecord::GetSavePetrification, &CCharRecord::SetSavePetrification},
+        {&CCharRecord::GetSaveBreathWeapon, &CCharRecord::SetSaveBreathWeapon},
+        {&CCharRecord::GetSaveSpell, &CCharRecord::SetSaveSpell},
+    };
+    constexpr int kFirstSaveEntry = 7;
+    for (int i = 0; i < 5; ++i) {
+        int& applied = record.m_wornAdjustments[kFirstSaveEntry + i];
+        const int save = (record.*kSaves[i].get)() + applied - m_saveBonuses[i];
+        (record.*kSaves[i].set)(std::clamp(save, 0, 99));
+        applied = m_saveBonuses[i];
+    }
 }

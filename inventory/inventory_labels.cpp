@@ -3,6 +3,7 @@
 #include "inventory/animal_limits.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_text.h"
+#include "inventory/magic_containers.h"
 #include "records/catalogue_item.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 using namespace inventory_text;
 
 namespace {
-
-// The magic quiver of the catalogue that holds far more than its 24 arrows.
-constexpr const char* kMagicQuiver = "quiver of ehlvarra";
 
 const CAnimalLimit* FindAnimal(const CString& name) {
     for (const CAnimalLimit& animal : kAnimalLimits)
@@ -160,10 +158,11 @@ float CInventory::GetClothingWeight(const CString& label) const {
 BOOL CInventory::IsContainer(const CString& label) const {
     if (IsCoins(label) || CInventoryTree::IsHeaderText(label))
         return FALSE;
-    if (IsOneOf(label, {"Backpack", "Basket, large", "Basket, small", "Belt pouch, large",
-                        "Belt pouch, small", "Chest, large", "Chest, small", "Sack, large",
-                        "Sack, small", "Saddle bags, Large", "Saddle bags, Small", "Knife sheath",
-                        "Bolt case", "Scabbard, hanger, baldric", "Quiver"}))
+    if (IsOneOf(label, {"Girdle of Many Pouches", "Backpack", "Basket, large", "Basket, small",
+                        "Belt pouch, large", "Belt pouch, small", "Chest, large", "Chest, small",
+                        "Sack, large", "Sack, small", "Saddle bags, Large", "Saddle bags, Small",
+                        "Knife sheath", "Bolt case", "Scabbard, hanger, baldric", "Quiver",
+                        "Healer's bag"}))
         return TRUE;
     const CID* item = FindLabelItem(label);
     return item && item->m_nContainer == 1;
@@ -214,7 +213,17 @@ float CInventory::GetItemCapacity(const CString& label) const {
     CString text = label;
     text.TrimRight();
     const CID* item = FindLabelItem(text);
-    return item ? item->m_fCapacity : 0.0f;
+    if (!item)
+        return 0.0f;
+    using namespace inventory_names;
+    const CString name = StripCount(text);
+    if (name == kHealersBag)
+        return kHealersBagCapacity;
+    if (name == kMagicQuiver)
+        return kMagicQuiverCapacity;
+    if (name == kGirdle)
+        return kGirdleCapacity;
+    return item->m_fCapacity;
 }
 
 // --- Holders -------------------------------------------------------------------
@@ -232,8 +241,8 @@ void CInventory::SetHolderCapacity(NodeId node) {
         slots = 2;
     else if (ContainsAny(lower, {"helmet", "hat", "shoes", "scabbard", "hanger", "baldric", "cap"}))
         slots = 1;
-    if (lower == kMagicQuiver)
-        slots = 84;
+    if (lower == Lower(inventory_names::kMagicQuiver))
+        slots = inventory_names::kMagicQuiverSlots;
     m_tree.SetHolderSlots(node, slots);
 }
 
@@ -269,6 +278,13 @@ BOOL CInventory::HolderHasRoom(NodeId holder, const CString& moved, NodeId dragg
         if (child != dragged && child != placed)
             used += std::max(1, LabelCount(m_tree.GetText(child)));
     return m_tree.GetHolderSlots(holder) >= used;
+}
+
+BOOL CInventory::InMagicContainer(NodeId node) const {
+    for (NodeId up = m_tree.GetParent(node); up != kNone; up = m_tree.GetParent(up))
+        if (inventory_names::NamesMagicContainer(m_tree.GetText(up)))
+            return TRUE;
+    return FALSE;
 }
 
 int CInventory::GetHandsNeeded(const CString& label) const {

@@ -3,6 +3,7 @@
 
 #include "inventory/inventory.h"
 #include "inventory/inventory_text.h"
+#include "inventory/magic_containers.h"
 
 #include <algorithm>
 
@@ -103,6 +104,9 @@ BOOL CInventory::Drop(NodeId dragged, NodeId target) {
     SetHolderCapacity(m_hPlaced);
     m_movedWeight = 0;
     CopySubtree(dragged, m_hPlaced);
+    // The contents of a magic container weigh nothing.
+    if (inventory_names::NamesMagicContainer(moved))
+        m_movedWeight = 0;
     m_movedWeight += m_labelWeight;
     m_movedLoad = m_movedWeight + m_targetContents;
 
@@ -115,7 +119,9 @@ BOOL CInventory::Drop(NodeId dragged, NodeId target) {
         return FALSE;
     }
 
-    if (sourceCategory == "Items Readied")
+    if (m_rules.markEveryDrop)
+        MarkDrop(moved, sourceCategory, m_tree.GetCategoryText(target));
+    else if (sourceCategory == "Items Readied")
         SetReadiedFlag(moved, 0);
     if (target == m_hWorn)
         PutOn(draggedText);
@@ -131,10 +137,24 @@ BOOL CInventory::Drop(NodeId dragged, NodeId target) {
     m_tree.Delete(dragged);
     if (namesake != kNone)
         m_tree.Delete(namesake);
+    if (m_rules.valuesFromRecord)
+        ApplyAbilityItems();
     UpdateArmorClass();
     UpdateWeaponDisplays();
     m_hLastMoved = placed;
     return TRUE;
+}
+
+void CInventory::MarkDrop(const CString& moved, const CString& sourceCategory,
+                          const CString& targetCategory) {
+    if (IsCarriedCategory(targetCategory))
+        SetCarriedFlag(moved, 1);
+    if (targetCategory == "Items Readied")
+        SetReadiedFlag(moved, 1);
+    if (IsOneOf(targetCategory, {"Items Stored", "Animals", "Transport"}))
+        SetCarriedFlag(moved, 0);
+    if (sourceCategory == "Items Readied" && targetCategory != "Items Readied")
+        SetReadiedFlag(moved, 0);
 }
 
 BOOL CInventory::CheckDrop(const CString& moved, NodeId dragged, NodeId placed) {
@@ -142,7 +162,8 @@ BOOL CInventory::CheckDrop(const CString& moved, NodeId dragged, NodeId placed) 
     const CString targetText = m_tree.GetText(target);
     const CString sourceCategory = m_tree.GetCategoryText(dragged);
     const CString targetCategory = m_tree.GetCategoryText(target);
-    const bool fromPerson = IsCarriedCategory(sourceCategory);
+    // What lies in a magic container weighs nothing where it is.
+    const bool fromPerson = IsCarriedCategory(sourceCategory) && !InMagicContainer(dragged);
     const bool fromWorn = sourceCategory == "Items Worn";
     const float movedWeight = m_movedWeight;
     const float allowance = GetClothingWeight(moved);
@@ -214,7 +235,10 @@ BOOL CInventory::CheckDrop(const CString& moved, NodeId dragged, NodeId placed) 
                 Refuse("This item exceeds container capacity.", "Error!");
             return FALSE;
         }
-        const bool toPerson = IsCarriedCategory(targetCategory);
+        // The load counts the moved weight where it counted before and after.
+        const bool toPerson = IsCarriedCategory(targetCategory) &&
+                              !inventory_names::NamesMagicContainer(targetText) &&
+                              !InMagicContainer(target);
         if (!fromPerson && toPerson)
             m_newCarriedWeight += movedWeight;
         else if (fromPerson && !toPerson)

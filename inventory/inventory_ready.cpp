@@ -1,49 +1,16 @@
 // Readying weapons: the two slots, their combat values and the item marks.
 
 #include "inventory/inventory.h"
+#include "inventory/inventory_tables.h"
 #include "inventory/inventory_text.h"
 #include "records/catalogue_item.h"
 
 #include <algorithm>
 
 using namespace inventory_text;
+using namespace inventory_tables;
 
 namespace {
-
-// THAC0 points two weapons cost, by Dexterity 0 to 25.
-constexpr int kPrimaryPenalty[26] = {0, 8, 6, 5, 4, 3, 2, 2, 2, 2, 2, 2, 2,
-                                     2, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr int kOffhandPenalty[26] = {0, 10, 8, 7, 6, 5, 4, 4, 4, 4, 4, 4, 4,
-                                     4, 4,  4, 3, 2, 2, 1, 1, 0, 0, 0, 0, 0};
-
-// Missile values by Strength index 0 to 30: bow to-hit and damage, thrown
-// to-hit and damage.
-constexpr int kBowToHit[31] = {0, -5, -3, -3, -2, -2, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0,
-                               0, 0,  0,  0,  0,  0,  0,  0,  0, 0, 0, 0, 0, 0, 0};
-constexpr int kBowDamage[31] = {0, -4, -2, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                0, 0,  0,  0,  0,  0,  0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr int kThrownToHit[31] = {0, -5, -3, -3, -2, -2, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0,
-                                  0, 1,  1,  1,  2,  2,  2,  3,  3, 3, 4, 4, 5, 6, 7};
-constexpr int kThrownDamage[31] = {0, -4, -2, -1, -1, -1, 0, 0, 0, 0, 0, 0,  0,  0,  0, 0,
-                                   1, 1,  2,  3,  3,  4,  5, 6, 7, 8, 9, 10, 11, 12, 14};
-
-int DexterityRow(int dexterity) {
-    return std::clamp(dexterity, 0, 25);
-}
-
-// The Strength index of the missile tables.
-int StrengthIndex(int strength, int exceptional) {
-    int index = strength;
-    if (strength == 18 && exceptional > 0)
-        index = exceptional <= 50   ? 19
-                : exceptional <= 75 ? 20
-                : exceptional <= 90 ? 21
-                : exceptional <= 99 ? 22
-                                    : 23;
-    else if (strength > 18)
-        index = strength + 5;
-    return std::clamp(index, 0, 30);
-}
 
 // Weapon kinds that share one proficiency.
 int FoldWeaponCode(int code) {
@@ -151,7 +118,9 @@ BOOL CInventory::ReadyWeapon(const CString& label) {
     const int hands = item->m_nHands;
     const int use = item->m_nWeaponUse;
 
-    if (!IsOneOf(item->GetStringA(), {"S", "M", "L"})) {
+    const bool updating = m_rules.readyRule == CInventoryRules::ReadyRule::kUpdate;
+    if (!IsOneOf(item->GetStringA(), {"S", "M", "L"}) &&
+        !(updating && ContainsAny(name, {"Staff", "Stave", "Wand", "Rod"}))) {
         Refuse("Only weapons can be readied.", caption);
         return FALSE;
     }
@@ -181,7 +150,8 @@ BOOL CInventory::ReadyWeapon(const CString& label) {
                    caption);
             return FALSE;
         }
-        toHitBonus = item->m_nToHitAdjustment;
+        if (!updating)
+            toHitBonus = item->m_nToHitAdjustment;
     }
     if (primary) {
         Offhand() = Primary();
@@ -202,6 +172,16 @@ BOOL CInventory::ReadyWeapon(const CString& label) {
     if (item->m_nLevel == 0)
         item->m_nLevel = 1;
 
+    // THAC0 values by the weapon's use: missile (0), melee (1) or both (2).
+    auto byUse = [&slot, use](int value) {
+        if (use == 0 || use == 2)
+            slot.missileThac0 -= value;
+        if (use == 1 || use == 2)
+            slot.meleeThac0 -= value;
+    };
+    if (updating)
+        byUse(item->m_nToHitAdjustment);
+
     if (!Holds(m_weaponProficiencies, m_weaponProfIds, name, code)) {
         int penalty = 0;
         if (m_bWizardGroup)
@@ -212,10 +192,11 @@ BOOL CInventory::ReadyWeapon(const CString& label) {
             penalty = 3;
         if (m_bWarriorGroup)
             penalty = 2;
-        if (use == 0 || use == 2)
-            slot.missileThac0 += penalty;
-        if (use == 1 || use == 2)
-            slot.meleeThac0 += penalty;
+        // A human who is not taking up a second class pays his class's penalty.
+        if (updating && m_strRace == "Human" && m_bDualClassPending == 0 && m_classCode >= 0 &&
+            m_classCode <= 15)
+            penalty = m_classCode <= 2 ? 2 : m_classCode <= 6 ? 3 : 5;
+        byUse(-penalty);
     }
     if (Holds(m_weaponSpecializations, m_weaponSpecIds, name, code)) {
         slot.meleeThac0 -= 1;

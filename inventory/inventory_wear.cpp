@@ -5,6 +5,7 @@
 #include "records/catalogue_item.h"
 
 #include <algorithm>
+#include <climits>
 
 using namespace inventory_text;
 
@@ -166,12 +167,37 @@ void CInventory::UpdateArmorClass() {
     m_wornItemLines.RemoveAll();
     m_wornItemNames.RemoveAll();
     m_armorClass = 10;
+    m_bBracersOfDefense = m_bCloakOfProtection = 0;
+    m_ringBonuses.clear();
+    std::copy(std::begin(m_itemSaveBonuses), std::end(m_itemSaveBonuses), m_saveBonuses);
     for (NodeId child : m_tree.GetChildren(m_hWorn)) {
         const CString& label = m_tree.GetText(child);
         m_wornItemLines.Add(label);
         if (IsArmorPiece(label))
             m_wornItemNames.Add(label);
         ApplyWornItemAC(label);
+    }
+    if (m_strPrimaryWeapon == "Staff of Power" || m_strOffhandWeapon == "Staff of Power")
+        m_armorClass -= 2;
+    // Bracers of defense do not work with armour, a cloak of protection not
+    // with heavy or magic armour or a shield.
+    if (m_bBracersOfDefense && m_armorWorn != 0)
+        CancelProtectionItem("Bracers of Defense");
+    if (m_bCloakOfProtection && (m_bHeavyArmor || m_bMagicArmor || m_shieldsWorn != 0))
+        CancelProtectionItem("Cloak of Protection");
+    // Rings of protection: none works with magic armour, and of several only
+    // the best counts.
+    const int rings = static_cast<int>(m_ringBonuses.size());
+    if (rings == 1 && m_bMagicArmor == 1)
+        CancelProtectionItem("Ring of Protection");
+    else if (rings > 1) {
+        int all = 0;
+        int best = INT_MIN;
+        for (int bonus : m_ringBonuses) {
+            all += bonus;
+            best = std::max(best, bonus);
+        }
+        m_armorClass += m_bMagicArmor == 1 ? all : all - best;
     }
     ApplyDexterityToAC();
     // A shield does not count while the character fights with two weapons;
@@ -194,6 +220,31 @@ void CInventory::ApplyWornItemAC(const CString& label) {
         m_armorClass += item->m_nArmorClass - 10;
     if (item->m_nACAdjustment != -99)
         m_armorClass -= item->m_nACAdjustment;
+    if (Contains(label, "Ring of Protection"))
+        m_ringBonuses.push_back(item->m_nACAdjustment == -99 ? 0 : item->m_nACAdjustment);
+    if (Contains(label, "Bracers of Defense"))
+        m_bBracersOfDefense = 1;
+    if (Contains(label, "Cloak of Protection"))
+        m_bCloakOfProtection = 1;
+}
+
+void CInventory::CancelProtectionItem(const char* name) {
+    const NodeId worn =
+        m_tree.FindChild(m_hWorn, [name](const CString& label) { return Contains(label, name); });
+    const CID* item = worn == kNone ? nullptr : FindItem(m_tree.GetText(worn));
+    if (!item)
+        return;
+    if (item->m_nArmorClass != -99)
+        m_armorClass += 10 - item->m_nArmorClass;
+    if (item->m_nACAdjustment != -99)
+        m_armorClass += item->m_nACAdjustment;
+    if (Contains(name, "Cloak")) {
+        const int bonuses[5] = {item->m_nSaveParalyzation, item->m_nSaveRodStaffWand,
+                                item->m_nSavePetrification, item->m_nSaveBreathWeapon,
+                                item->m_nSaveSpell};
+        for (int i = 0; i < 5; ++i)
+            m_saveBonuses[i] -= bonuses[i];
+    }
 }
 
 BOOL CInventory::IsArmorPiece(const CString& label) {
@@ -205,8 +256,11 @@ BOOL CInventory::IsArmorPiece(const CString& label) {
         m_wornArmorWeight = item->m_fWeight;
         m_strWornArmor = Trimmed(item->GetName());
     }
+    const bool magicProtection = item && item->m_nMagical != 0 &&
+                                 (item->m_nArmorClass != -99 ||
+                                  (item->m_nACAdjustment != 0 && item->m_nACAdjustment != -99));
     return Contains(Lower(label), "bracers") ||
-           IsOneOf(Lower(kind), {"armor", "shield", "helmet", "bracer"});
+           IsOneOf(Lower(kind), {"armor", "shield", "helmet", "bracer"}) || magicProtection;
 }
 
 void CInventory::ApplyDexterityToAC() {

@@ -17,6 +17,8 @@ class InventoryFixture : public testing::Test {
 protected:
     using NodeId = CInventory::NodeId;
 
+    explicit InventoryFixture(const CInventoryRules& rules = kNewCharacterRules) : inv(rules) {}
+
     CID& Add(std::vector<std::unique_ptr<CID>>& list, const char* name, const char* kind,
              float weight) {
         auto item = std::make_unique<CID>();
@@ -49,6 +51,13 @@ protected:
         return item;
     }
     CID& Book(const char* name, float weight) { return Add(books, name, "Spell Book", weight); }
+    // Magic items: magical, of a kind.
+    CID& Magic(const char* name, const char* kind, float weight) {
+        CID& item = Add(magic, name, kind, weight);
+        item.m_nMagical = 1;
+        item.m_nACAdjustment = -99;
+        return item;
+    }
 
     // Hands the purchases to the record (the first time only: from then on
     // the record holds what the page stored) and fills the inventory from it.
@@ -58,6 +67,7 @@ protected:
             Store(weapons, &CCharRecord::SetWeapons);
             Store(equipment, &CCharRecord::SetEquipment);
             Store(books, &CCharRecord::SetSpellBookItems);
+            Store(magic, &CCharRecord::SetMagicItems);
             purchasesStored = true;
         }
         inv.m_refusalSink = [this](const CString& text, const CString& caption) {
@@ -123,7 +133,7 @@ protected:
     }
     const CInventoryTree& Tree() const { return inv.Tree(); }
 
-    std::vector<std::unique_ptr<CID>> armor, weapons, equipment, books;
+    std::vector<std::unique_ptr<CID>> armor, weapons, equipment, books, magic;
     CCharRecord record;
     CInventory inv;
     std::vector<std::string> refusals;
