@@ -6,33 +6,20 @@
 // drops, shows the engine's values in its digit displays and edits, and
 // shows the engine's refusals in message boxes.
 
+#include "chargen/inventory_pane.h"
 #include "inventory/inventory.h"
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-#include <memory>
-#include <set>
-#include <unordered_map>
-
 inline constexpr UINT IDD_PPCARRY = 234;
-inline constexpr UINT IDC_CARRY_TREE = 3211;
 inline constexpr UINT IDC_CARRY_HISTORY = 3307;
-inline constexpr UINT IDC_CARRY_PRIMARY = 1353;
-inline constexpr UINT IDC_CARRY_OFFHAND = 2011;
-inline constexpr UINT IDC_CARRY_ARMOR_CLASS = 1603;
-inline constexpr UINT IDC_CARRY_MOVE = 1607;
-// The cursor a drag shows when the tree gives no drag image.
-inline constexpr UINT IDC_CARRY_DRAG_CURSOR = 712;
 
-class CPPCarry : public CMyPage {
+class CPPCarry : public CMyPage, public CInventoryDisplayIds {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 
     static constexpr int kMaxHelpRegions = 20;
-    static constexpr int kImageCount = 19;
-    // The bitmap resources of the tree's images, in image-index order.
-    static const UINT kImageResources[kImageCount];
 
     CPPCarry();
     ~CPPCarry() override;
@@ -51,6 +38,7 @@ public:
     // page is shown and reads the results at Finish.
     CInventory& Engine() { return m_inventory; }
     const CInventory& Engine() const { return m_inventory; }
+    CInventoryPane& Pane() { return m_pane; }
 
     void SetWeaponProficiencies(const CStringArray& list) {
         m_inventory.SetWeaponProficiencies(list);
@@ -63,85 +51,35 @@ public:
     void SetBaseMeleeThac0(int value) { m_inventory.SetBaseMeleeThac0(value); }
     void SetStrengthDamageBonus(int value) { m_inventory.SetStrengthDamageBonus(value); }
 
-    CString GetEncumberedMove() const { return m_strMove; }
+    CString GetEncumberedMove() const { return m_pane.m_strMove; }
     CString GetReadiedTextA() const { return m_inventory.m_strPrimaryWeapon; }
     CString GetReadiedTextB() const { return m_inventory.m_strOffhandWeapon; }
 
     // Writes the arrangement and the item lists into the character record.
     void StoreToRecord();
 
-    // The drag: begins on a tree node (as the tree's begin-drag notice does),
-    // follows the mouse in page coordinates and drops where the button rises.
-    void BeginDrag(HTREEITEM item, CPoint treePoint);
-    bool IsDragging() const { return m_bDragging != 0; }
-    // What a drop does once the mouse is let go: the engine's drop, the tree
-    // shown again with the moved node selected, and the values. True when it moved.
-    BOOL DropNode(CInventory::NodeId dragged, CInventory::NodeId target);
-    // Opens a node of the tree and keeps it open.
-    void ExpandNode(CInventory::NodeId node);
-
-    // The tree item that shows an engine node, and the node an item shows.
-    HTREEITEM ItemOf(CInventory::NodeId node) const;
-    CInventory::NodeId NodeOf(HTREEITEM item) const;
-    CTreeCtrl& Tree() { return m_tree; }
+    // The drag and the tree, as the pane holds them.
+    void BeginDrag(HTREEITEM item, CPoint treePoint) { m_pane.BeginDrag(item, treePoint); }
+    bool IsDragging() const { return m_pane.IsDragging(); }
+    BOOL DropNode(CInventory::NodeId dragged, CInventory::NodeId target) {
+        return m_pane.DropNode(dragged, target);
+    }
+    void ExpandNode(CInventory::NodeId node) { m_pane.ExpandNode(node); }
+    HTREEITEM ItemOf(CInventory::NodeId node) const { return m_pane.ItemOf(node); }
+    CInventory::NodeId NodeOf(HTREEITEM item) const { return m_pane.NodeOf(item); }
+    CTreeCtrl& Tree() { return m_pane.Tree(); }
     const CHelpRegions& HotRegions() const { return m_helpRegions; }
-    // The value a digit display shows (the displays in creation order).
-    enum Display {
-        kMoveDisplay,
-        kWeightWhole,
-        kWeightPoint,
-        kWeightFraction,
-        kArmorClassDisplay,
-        kPrimaryMeleeThac0,
-        kPrimaryMissileThac0,
-        kPrimaryMeleeDamage,
-        kPrimaryMissileDamage,
-        kOffhandMeleeThac0,
-        kOffhandMissileThac0,
-        kOffhandMeleeDamage,
-        kOffhandMissileDamage,
-        kDisplayCount
-    };
-    int DisplayValue(Display display) const;
+    int DisplayValue(Display display) const { return m_pane.DisplayValue(display); }
 
-    CString m_strPrimaryWeapon;
-    CString m_strOffhandWeapon;
-    CString m_strArmorClass;
-    CString m_strMove;
     CString m_strBlank1605;
     CString m_strBlank1606;
     CString m_strBlank1608;
 
 private:
     CCharRecord* Record() const;
-    // Rebuilds the tree control from the engine's tree.
-    void MirrorTree(CInventory::NodeId select);
-    // Shows the engine's values: displays, edits, movement rate.
-    void ShowValues();
-    void EndDrag();
-    void ScrollWhileDragging(CPoint point, CPoint treePoint);
 
     CInventory m_inventory;
-    CTreeCtrl m_tree;
-    CImageList m_imageList;
-    CEdit m_primaryWeaponEdit;
-    CEdit m_offhandWeaponEdit;
+    CInventoryPane m_pane{*this, m_inventory};
     CDibButton m_historyButton;
-    CDigitButton m_displays[kDisplayCount];
-    bool m_displaysMade = false;
     CHelpRegions m_helpRegions = CHelpRegions::InPixels(kMaxHelpRegions);
-
-    std::unordered_map<CInventory::NodeId, HTREEITEM> m_items;
-    std::unordered_map<HTREEITEM, CInventory::NodeId> m_nodes;
-    std::set<CInventory::NodeId> m_expanded;
-    bool m_bMirroring = false;
-
-    int m_bDragging = 0;
-    HTREEITEM m_hDragItem = nullptr;
-    HTREEITEM m_hDropTarget = nullptr;
-    HTREEITEM m_hScrollItem = nullptr;
-    std::unique_ptr<CImageList> m_dragImage;
 };
-
-// The page's tree images and drag cursor, registered once.
-void RegisterCarryPictures();

@@ -2,7 +2,7 @@
 // drawn on white (the images' mask colour), and the cursor a drag shows
 // when the tree gives no drag image.
 
-#include "chargen/carry_page.h"
+#include "chargen/inventory_pane.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/program_cursors.h"
 
@@ -30,7 +30,7 @@ void Fill(QPainter& p, QColor fill, QColor line = QColor(40, 30, 20)) {
 }
 
 // The subjects in image order.
-const Drawing kSubjects[CPPCarry::kImageCount] = {
+const Drawing kSubjects[CInventoryPane::kImageCount] = {
     // an empty frame: the category picture
     [](QPainter& p) {
         p.setPen(QPen(QColor(110, 80, 30), 1));
@@ -221,9 +221,10 @@ void RegisterCarryPictures() {
     if (registered)
         return;
     registered = true;
-    for (int i = 0; i < CPPCarry::kImageCount; ++i) {
+    for (int i = 0; i < CInventoryPane::kImageCount; ++i) {
         const Drawing& draw = kSubjects[i];
-        vyx::RegisterBitmapResource(CPPCarry::kImageResources[i], [&draw] { return Icon(draw); });
+        vyx::RegisterBitmapResource(CInventoryPane::kImageResources[i],
+                                    [&draw] { return Icon(draw); });
     }
     vyx::RegisterCursorResource(IDC_CARRY_DRAG_CURSOR, DragCursor, QPoint(0, 0));
 }

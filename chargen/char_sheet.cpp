@@ -665,25 +665,8 @@ void CPSheet::GatherCarried(CCharRecord& record, const CPPCarry& carry) {
     record.SetCopperPieces(inv.m_copper);
     record.SetArmorClass(inv.m_armorClass);
     record.SetEncumberedMove(carry.GetEncumberedMove());
-    record.SetWornItemNames(inv.m_wornItemNames);
-    record.SetCarryListA(inv.m_carryListA);
-    record.SetWornItemLines(inv.m_wornItemLines);
-    record.SetReadiedItemLines(inv.m_readiedItemLines);
-    record.SetReadiedItemNames(inv.m_readiedItemNames);
-    record.SetReadiedWeaponMode(inv.m_primaryUse);
-
-    record.SetReadiedTextA(carry.GetReadiedTextA());
-    record.SetReadiedMeleeThac0(inv.m_primaryMeleeThac0);
-    record.SetReadiedMissileThac0(inv.m_primaryMissileThac0);
-    record.SetCarryValueB(inv.m_primaryMeleeDamage);
-    record.SetCarryValueA(inv.m_primaryMissileDamage);
-    record.SetCarryValueC(inv.m_primarySpeed);
-    record.SetReadiedTextB(carry.GetReadiedTextB());
-    record.SetSecondMeleeThac0(inv.m_offhandMeleeThac0);
-    record.SetOffhandValueB(inv.m_offhandMeleeDamage);
-    record.SetSecondMissileThac0(inv.m_offhandMissileThac0);
-    record.SetOffhandValueA(inv.m_offhandMissileDamage);
-    record.SetOffhandValueC(inv.m_offhandSpeed);
+    inv.StoreCarriedLists(record);
+    inv.StoreReadiedWeapons(record, carry.GetReadiedTextA(), carry.GetReadiedTextB());
 }
 
 namespace {

@@ -102,6 +102,12 @@ public:
     // the readied THAC0 values into the record. The engine keeps its item
     // copies, so a second call writes the same record.
     void StoreToRecord(CCharRecord& record);
+    // What a sheet takes into the record when it gathers the character: the
+    // worn and readied lists with the first weapon's use, and the two readied
+    // weapons with the names the page shows.
+    void StoreCarriedLists(CCharRecord& record) const;
+    void StoreReadiedWeapons(CCharRecord& record, const CString& firstName,
+                             const CString& secondName) const;
 
     // --- Labels ---------------------------------------------------------------
 

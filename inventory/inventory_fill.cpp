@@ -588,3 +588,28 @@ void CInventory::StoreSaves(CCharRecord& record) {
         applied = m_saveBonuses[i];
     }
 }
+
+void CInventory::StoreCarriedLists(CCharRecord& record) const {
+    record.SetWornItemNames(m_wornItemNames);
+    record.SetCarryListA(m_carryListA);
+    record.SetWornItemLines(m_wornItemLines);
+    record.SetReadiedItemLines(m_readiedItemLines);
+    record.SetReadiedItemNames(m_readiedItemNames);
+    record.SetReadiedWeaponMode(m_primaryUse);
+}
+
+void CInventory::StoreReadiedWeapons(CCharRecord& record, const CString& firstName,
+                                     const CString& secondName) const {
+    record.SetReadiedTextA(firstName);
+    record.SetReadiedMeleeThac0(m_primaryMeleeThac0);
+    record.SetReadiedMissileThac0(m_primaryMissileThac0);
+    record.SetCarryValueB(m_primaryMeleeDamage);
+    record.SetCarryValueA(m_primaryMissileDamage);
+    record.SetCarryValueC(m_primarySpeed);
+    record.SetReadiedTextB(secondName);
+    record.SetSecondMeleeThac0(m_offhandMeleeThac0);
+    record.SetOffhandValueB(m_offhandMeleeDamage);
+    record.SetSecondMissileThac0(m_offhandMissileThac0);
+    record.SetOffhandValueA(m_offhandMissileDamage);
+    record.SetOffhandValueC(m_offhandSpeed);
+}

@@ -124,7 +124,7 @@ TEST_F(CarryPageTest, TheEquipmentShopHandsOverPurchasesAndCoinsAndDragsArrangeT
                   (std::vector<CString>{"Hide", "Shield, Buckler"}));
         DragTo(Child(Tree(), Header("Items Carried"), "Long sword"), Header("Items Readied"));
         EXPECT_EQ(m_carry.GetReadiedTextA(), "Long sword");
-        EXPECT_EQ(m_carry.m_strPrimaryWeapon, "Long sword");
+        EXPECT_EQ(m_carry.Pane().m_strPrimaryWeapon, "Long sword");
         EXPECT_NE(m_carry.DisplayValue(CPPCarry::kPrimaryMeleeThac0), CInventoryDisplay::kEmpty);
         EXPECT_EQ(m_carry.DisplayValue(CPPCarry::kArmorClassDisplay), inv.m_armorClass);
         // A refusal goes to a message box and changes nothing.
