@@ -121,6 +121,7 @@ bool CUpdSheet::RunSteps(const UpdMove& move) {
         case UpdStep::kCopy:
             CopyShopValues(step);
             HandOver(step);
+            HandOverCarry(step);
             break;
         case UpdStep::kReassign:
             if (auto* thief = dynamic_cast<CPPUChar5*>(PageAt(kPageThief)))
@@ -178,8 +179,10 @@ void CUpdSheet::OnCancelButton() {
 // --- finishing ---
 
 void CUpdSheet::GatherCharacter() {
-    // What the inventory page writes comes first (with that page); then page
-    // 0 reads the record again and stores its values computed from it.
+    // What the inventory page writes comes first; then page 0 reads the
+    // record again and stores its values computed from it.
+    if (CPPUCarry* carry = CarryPage(); carry && m_nCurPage == kPageCarry)
+        GatherCarryPage(CharacterHost().GetCharRecord());
     if (CPPUChar2* page = CharDataPage()) {
         page->LoadFromRecord();
         page->RecalculateAndStore();

@@ -21,6 +21,7 @@ inline constexpr UINT IDC_UPD_SHEET_FINISH = 581;
 inline constexpr UINT IDC_UPD_SHEET_CANCEL = 2;
 
 class CPPUChar2;
+class CPPUCarry;
 
 class CUpdSheet : public CPlayScreenSheet {
 public:
@@ -36,6 +37,7 @@ public:
     void AddSlottedPages();
     CMyPage* PageAt(int index) const;
     CPPUChar2* CharDataPage() const;
+    CPPUCarry* CarryPage() const;
 
     ICharacterHost& CharacterHost() { return m_document.GetCharacterHost(); }
     const charupdate::CUpdNavigator& Navigator() const { return m_navigator; }
@@ -48,6 +50,13 @@ public:
     virtual void OnDefaultCommand() {}
     // Brings the inventory page's state and page 0's values into the record.
     void GatherCharacter();
+    // Next reaching the inventory page: the values of pages 0 and 1, the
+    // setters in their order; Back from it to the other magic page: the
+    // carried weight.
+    void HandOverCarry(const charupdate::UpdStep& step);
+    // Finish on the inventory page: the page stores itself, then the sheet
+    // takes its coins, values, lists and Strength into the record.
+    void GatherCarryPage(CCharRecord& record);
     void OnOK() override { OnDefaultCommand(); }
     // Escape and the close box act as Cancel.
     void OnCancel() override { OnCancelButton(); }

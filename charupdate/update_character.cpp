@@ -6,6 +6,7 @@
 #include "charupdate/priest_page.h"
 #include "charupdate/rules/new_abilities.h"
 #include "charupdate/thief_skills_page.h"
+#include "charupdate/upd_carry_page.h"
 #include "charupdate/upd_sheet.h"
 #include "charupdate/upd_shop_pages.h"
 #include "platform/ui/app.h"
@@ -31,6 +32,7 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
     CPPUChar5 thiefSkills;
     CPPUOtherMagic otherMagic;
     CPPUPriest priestSpells;
+    CPPUCarry carry;
     std::unique_ptr<CUpdSheet> sheet;
     {
         CWaitCursor wait;
@@ -42,6 +44,7 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
         sheet->SetSlot(charupdate::kPageThief, &thiefSkills);
         sheet->SetSlot(charupdate::kPageMagic, &otherMagic);
         sheet->SetSlot(charupdate::kPagePriest, &priestSpells);
+        sheet->SetSlot(charupdate::kPageCarry, &carry);
         sheet->AddSlottedPages();
         sheet->m_bNpc = npc ? 1 : 0;
     }
