@@ -29,10 +29,6 @@ DialogTemplate UpdCarryTemplate() {
 }
 vyx::DialogTemplateRegistrar registrar(UpdCarryTemplate());
 
-// The page's regions are those of the new character's inventory page but its
-// history button, given in half dialog units.
-constexpr int kRegionCount = 14;
-
 DWORD BaseUnits() {
     const CProgramServices* program = GetProgramServices();
     return program ? program->DialogBaseUnits() : static_cast<DWORD>(vyx::GetDialogBaseUnits());
@@ -50,7 +46,7 @@ CPPUCarry::CPPUCarry()
     m_saSounds.Add(m_strWizardFolder + "Final30.WAV");
     m_saSounds.Add(m_strWizardFolder + "Final31.WAV");
     m_strBackgroundName = "Invntry2.bmp";
-    for (const layout::HelpRegion& r : std::span(carry::kRegions).first(kRegionCount))
+    for (const layout::HelpRegion& r : std::span(carry::kRegions).first(carry::kUpdateRegionCount))
         m_helpRegions.Add(r.topic, r.box.left, r.box.top, r.box.right, r.box.bottom);
 }
 

@@ -17,4 +17,9 @@ inline constexpr HelpRegion kRegions[] = {
     {1615, {433, 414, 687, 429}}, {1604, {433, 434, 687, 455}}, {3307, {642, 1, 773, 28}},
 };
 
+// The update wizard's inventory page keeps the first 14, all but the history
+// button's, in half dialog units: under base units of 8 by 16 they fall on
+// these pixels (an odd coordinate one lower).
+inline constexpr int kUpdateRegionCount = 14;
+
 } // namespace chargen::carry

@@ -43,6 +43,7 @@ namespace layout = chargen::layout;
 
 constexpr int kPageWidth = 774;
 constexpr int kPageHeight = 476;
+constexpr int kUpdateInventoryHeight = 478;
 
 const QColor kInk(236, 214, 150);
 const QColor kDimInk(190, 160, 100);
@@ -499,12 +500,14 @@ datagen::RegisterGenerator registerChargenPictures("new-character sheet pictures
 
 // The inventory page: its title, and each value's caption at the left of
 // its help region, clear of the digit displays and the weapon names.
-QImage InventoryPage() {
-    QImage image = Canvas(kPageWidth, kPageHeight);
+// The inventory page's background; the new character's has a history button.
+QImage InventoryPage(bool historyButton, int height) {
+    QImage image = Canvas(kPageWidth, height);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     Label(painter, "Inventory", 221, 8, 537, 50, 24);
-    Label(painter, "Character History", 400, 4, 612, 26, 12, kDimInk);
+    if (historyButton)
+        Label(painter, "Character History", 400, 4, 612, 26, 12, kDimInk);
     Paragraph(painter,
               "Drag an item onto a group or into a container to move it. "
               "Worn armour guards you; a readied weapon is in your hand.",
@@ -580,7 +583,8 @@ void WriteShopPictures(const datagen::Folders& folders) {
     Write(bitmaps, "Armor.BMP", ShopPage(chargen::shop::kArmorLayout, "Armourer"));
     Write(bitmaps, "Weapns.BMP", ShopPage(chargen::shop::kWeaponLayout, "Weaponsmith"));
     Write(bitmaps, "Equip.BMP", ShopPage(chargen::shop::kEquipmentLayout, "Outfitter"));
-    Write(bitmaps, "Inventry.BMP", InventoryPage());
+    Write(bitmaps, "Inventry.BMP", InventoryPage(true, kPageHeight));
+    Write(bitmaps, "Invntry2.bmp", InventoryPage(false, kUpdateInventoryHeight));
 
     // Every picture the categories and the weapon and equipment tables
     // name, once; a category's picture shows the category's name.

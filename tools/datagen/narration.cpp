@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -251,16 +252,24 @@ void WriteNarration(const datagen::Folders& folders) {
     datagen::MakeFolders(wizard);
     // Every text of the narration folder holds the scripts of one window or more.
     const CString sources = folders.source + "/narration";
-    for (const CString& name : vyx::ListFiles(sources, "*.txt")) {
-        for (const Script& script : ReadScripts(sources + "/" + name)) {
-            std::vector<std::vector<Step>> entries;
-            for (const Entry& entry : script.entries) {
+    std::vector<Script> scripts;
+    for (const CString& name : vyx::ListFiles(sources, "*.txt"))
+        for (Script& script : ReadScripts(sources + "/" + name))
+            scripts.push_back(std::move(script));
+    // The sounds first: an entry without words plays a sound another entry says.
+    std::set<std::string> said;
+    for (const Script& script : scripts)
+        for (const Entry& entry : script.entries)
+            if (!entry.text.empty() && said.insert(entry.sound).second)
                 WriteSound(wizard, entry);
-                entries.push_back(
-                    TimedSteps(entry, WaveMillis(wizard + "/" + entry.sound.c_str())));
-            }
-            WriteScript(wizard + "/" + script.name.c_str(), entries);
+    for (const Script& script : scripts) {
+        std::vector<std::vector<Step>> entries;
+        for (const Entry& entry : script.entries) {
+            if (!said.contains(entry.sound))
+                throw std::runtime_error(script.name + ": nobody says " + entry.sound);
+            entries.push_back(TimedSteps(entry, WaveMillis(wizard + "/" + entry.sound.c_str())));
         }
+        WriteScript(wizard + "/" + script.name.c_str(), entries);
     }
 }
 
