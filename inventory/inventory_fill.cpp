@@ -5,6 +5,7 @@
 #include "inventory/inventory_text.h"
 #include "inventory/magic_containers.h"
 #include "records/catalogue_item.h"
+#include "records/catalogue_mends.h"
 #include "records/char_record.h"
 
 #include <algorithm>
@@ -133,7 +134,10 @@ void CInventory::CopyItems(const CCharRecord& record) {
             m_allItems.push_back(std::move(item));
         }
     };
-    copy(*record.GetArmor(), &m_armor, [](CID& item) {
+    const bool mends = m_rules.mendsCopies;
+    copy(*record.GetArmor(), &m_armor, [mends](CID& item) {
+        if (mends)
+            MendArmorClass(item);
         item.SetStringA(TrimmedLower(item.GetStringA()));
         const CString name = item.GetName();
         if (Contains(name, "Shield, Buckler"))
@@ -141,11 +145,16 @@ void CInventory::CopyItems(const CCharRecord& record) {
         else if (ContainsAny(name, {"Shield, Medium", "Shield, Small", "Shield, Body"}))
             item.m_nHands = 1;
     });
-    copy(*record.GetWeapons(), &m_weapons, [](CID&) {});
+    copy(*record.GetWeapons(), &m_weapons, [mends](CID& item) {
+        if (mends)
+            MendWeaponDamage(item, TRUE);
+    });
     copy(*record.GetEquipment(), &m_equipment,
          [](CID& item) { item.SetStringA(TrimmedLower(item.GetStringA())); });
-    copy(*record.GetMagicItems(), &m_magicItems, [](CID& item) {
+    copy(*record.GetMagicItems(), &m_magicItems, [mends](CID& item) {
         using namespace inventory_names;
+        if (!mends)
+            return;
         const CString name = item.GetName();
         if (name == kGirdle)
             item.m_fCapacity = kGirdleCapacity;
@@ -158,13 +167,12 @@ void CInventory::CopyItems(const CCharRecord& record) {
         if (Contains(name, "Robe of "))
             item.m_nWornAsRobe = 1;
     });
-    const bool updating = m_rules.valuesFromRecord;
-    copy(*record.GetSpellBookItems(), nullptr, [updating](CID& item) {
+    copy(*record.GetSpellBookItems(), nullptr, [mends](CID& item) {
         item.SetStringA("spellbook");
         const int type = item.m_nArmorClass; // a book's type: 0 standard, 1 scroll, 2 traveling
         item.SetStringB(type == 1 ? "scroll" : type == 2 ? "traveling" : "standard");
         item.m_nQuantity = 1;
-        if (updating)
+        if (mends)
             item.m_nLevel = 0; // stored
     });
 }

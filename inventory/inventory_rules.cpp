@@ -29,6 +29,7 @@ const CInventoryRules kNewCharacterRules = {
     .ownHighStrengthRows = false,
     .valuesFromRecord = false,
     .readyRule = CInventoryRules::ReadyRule::kNewCharacter,
+    .mendsCopies = false,
 };
 
 const CInventoryRules kUpdateRules = {
@@ -45,4 +46,5 @@ const CInventoryRules kUpdateRules = {
     .ownHighStrengthRows = true,
     .valuesFromRecord = true,
     .readyRule = CInventoryRules::ReadyRule::kUpdate,
+    .mendsCopies = true,
 };

@@ -48,6 +48,9 @@ struct CInventoryRules {
     // worn items raise the record's abilities and saving throws.
     bool valuesFromRecord;
     ReadyRule readyRule;
+    // Whether the item copies get the update pages' mends by name (weapon
+    // damage, dwarven plate, the magic items' fields) and spell books start stored.
+    bool mendsCopies;
 };
 
 // The rules of the new-character wizard: three coins and the spell books into

@@ -108,7 +108,13 @@ TEST_F(UpdateInventory, MagicItemsAreMendedCopiedAndWrittenBack) {
     Magic("Cloak of Elvenkind", "clothing", 1).m_nWornAsRobe = 1;
     Magic("Cloak of the Bat, Robe of Eyes", "clothing", 1);
     Book("Spell book", 5).m_nArmorClass = 7;
+    Weapon("Flail +2, Horseman's", "M", 15, 1);
+    Armor("Dwarven Plate Mail", 3, 50);
     Fill();
+    EXPECT_EQ(Copy("Flail +2, Horseman's")->m_nSmallDamageBonus, 3);
+    EXPECT_EQ(Copy("Flail +2, Horseman's")->m_nLargeDamageBonus, 3);
+    EXPECT_EQ(Copy("Flail +2, Horseman's")->m_nWeaponProfCode, 28);
+    EXPECT_EQ(Copy("Dwarven Plate Mail")->m_nArmorClass, 2);
     EXPECT_FLOAT_EQ(Copy("Girdle of Many Pouches")->m_fCapacity, 640);
     EXPECT_EQ(Copy("Boots of Striding and Springing")->m_nACAdjustment, 1);
     EXPECT_EQ(Copy("Haversack of the Wayfarer")->m_nWearable, 1);
