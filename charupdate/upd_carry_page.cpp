@@ -80,7 +80,10 @@ void CPPUCarry::OnShowWindow(BOOL show, UINT status) {
     CMyPage::OnShowWindow(show, status);
     if (!show) {
         m_pane.Hide();
-        StoreToRecord();
+        // A sheet that is ending (saved or cancelled) takes nothing more.
+        auto* sheet = dynamic_cast<CUpdSheet*>(GetParent());
+        if (!sheet || !sheet->IsEnding())
+            StoreToRecord();
         return;
     }
     SetBackground(m_strBackgroundName);
