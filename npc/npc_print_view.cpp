@@ -4,6 +4,8 @@
 #include "platform/ui/print.h"
 #include "records/char_record.h"
 
+#include <algorithm>
+
 namespace {
 
 void MakeFont(CFont& font, int height, int weight) {
