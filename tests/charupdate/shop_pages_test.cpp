@@ -355,3 +355,51 @@ TEST_F(UpdShopsTest, AThiefWizardAnsweringYesThenNoBuysNothing) {
     });
     EXPECT_EQ(boxes.Pending(), 0u);
 }
+
+TEST_F(UpdShopsTest, TheSampleFighterThiefUpdatesHerGearAndFinishSavesIt) {
+    const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample/Install";
+    std::filesystem::copy(sample / "Import", m_root / "install" / "Import",
+                          std::filesystem::copy_options::recursive);
+    m_openedPath = CFileList(CFileList::kCharacters).FindByName("Tamsin Orrow");
+    ASSERT_FALSE(m_openedPath.IsEmpty());
+    ASSERT_TRUE(m_document.OnOpenDocument(m_openedPath));
+    const int armourBefore = Record().GetArmor()->GetSize();
+    ASSERT_GT(armourBefore, 0);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Thieves cannot use most rogue skills", IDNO);
+    boxes.ExpectContaining("Your character has been saved under the name of: ");
+    Run([&](CUpdSheet& sheet) {
+        // The sample's hit points are not counted level by level: typed again here.
+        vyx::test::SetText(&m_charData, IDC_UPD_HIT_POINTS, "41");
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageArmor);
+        EXPECT_EQ(m_armour.m_listPurchased.GetCount(), armourBefore);
+        // Chain mail asks only the thief's question; No buys nothing.
+        DoubleClick(m_armour, m_armour.m_listForSale, "Chain mail", &CUpdShopPage::OnBuyItem);
+        EXPECT_EQ(m_armour.m_listPurchased.GetCount(), armourBefore);
+        m_armour.ChooseKind(true);
+        const float before = m_armour.WeightCarried();
+        DoubleClick(m_armour, m_armour.m_listForSale, "Leather +1", &CUpdShopPage::OnBuyItem);
+        EXPECT_NEAR(m_armour.WeightCarried() - before, 15.0f, 1e-4);
+        sheet.OnNext();
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageEquipment);
+        const float goods = m_equipment.WeightCarried();
+        m_equipment.SelectCategory(4);
+        DoubleClick(m_equipment, m_equipment.m_listForSale, "Horse, Riding",
+                    &CUpdShopPage::OnBuyItem);
+        EXPECT_NEAR(m_equipment.WeightCarried(), goods, 1e-4);
+        sheet.OnFinish();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(m_savedPath, m_openedPath);
+    Record().Clear();
+    ASSERT_TRUE(m_document.OnOpenDocument(m_savedPath));
+    EXPECT_EQ(Record().GetArmor()->GetSize(), armourBefore + 1);
+    bool horse = false;
+    for (int i = 0; i < Record().GetEquipment()->GetSize(); ++i) {
+        const auto* item = dynamic_cast<const CID*>(Record().GetEquipment()->GetAt(i));
+        horse = horse || (item->GetName() == "Horse, Riding" && item->m_nLevel == -1);
+    }
+    EXPECT_TRUE(horse);
+}
