@@ -1,5 +1,6 @@
 #include "chargen/page_support.h"
 
+#include "chargen/rules/sorted_item_list.h"
 #include "kit/wizard_sheet.h"
 #include "platform/ui/help_engine.h"
 
@@ -47,6 +48,37 @@ void OpenRegionHelp(CMyPage& page, const CHelpRegions& regions, CPoint point, bo
         OpenPageHelp(page, topic);
         return;
     }
+}
+
+namespace {
+
+// Whether a list box holds exactly these items.
+bool Holds(const CListBox& box, const SortedItemList& items) {
+    if (box.GetCount() != items.Count())
+        return false;
+    CString text;
+    for (int i = 0; i < items.Count(); ++i) {
+        box.GetText(i, text);
+        if (text.Compare(items.TextAt(i)) != 0 ||
+            static_cast<int>(box.GetItemData(i)) != items.At(i).data)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ShowItems(CListBox& box, const SortedItemList& items) {
+    if (!box.GetSafeHwnd() || Holds(box, items))
+        return;
+    const int top = box.GetTopIndex();
+    box.ResetContent();
+    for (int i = 0; i < items.Count(); ++i) {
+        const int at = box.AddString(items.TextAt(i));
+        box.SetItemData(at, static_cast<DWORD_PTR>(items.At(i).data));
+    }
+    if (items.Count() > 0)
+        box.SetTopIndex(std::min(top, items.Count() - 1));
 }
 
 void SeedFromMilliseconds() {

@@ -13,6 +13,8 @@
 
 namespace chargen {
 
+class SortedItemList;
+
 // Every page of the sheet is 774 by 476 pixels (516 by 293 dialog units).
 inline constexpr int kPageUnitsWidth = 516;
 inline constexpr int kPageUnitsHeight = 293;
@@ -33,6 +35,10 @@ void OpenPageHelp(CMyPage& page, int topic, std::span<const int> fullWindowTopic
 // that holds the point opens its topic; the ranger regions (1301 to 1303)
 // count only for a ranger.
 void OpenRegionHelp(CMyPage& page, const CHelpRegions& regions, CPoint point, bool ranger);
+
+// Shows `items` in `box` as they stand, each with its item data: rebuilt only
+// when they differ, the scroll position kept.
+void ShowItems(CListBox& box, const SortedItemList& items);
 
 // Seeds the generator with the milliseconds of the time of day.
 void SeedFromMilliseconds();

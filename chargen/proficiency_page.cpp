@@ -71,20 +71,6 @@ const ListBinding kBindings[8] = {
     {prof::kLanguageChoices, &CPPChar3::m_languageChoices, &ProficiencyLists::languageChoices},
     {prof::kLanguages, &CPPChar3::m_languages, &ProficiencyLists::languages}};
 
-// Whether a list box holds exactly these items.
-bool Holds(const CListBox& box, const SortedItemList& items) {
-    if (box.GetCount() != items.Count())
-        return false;
-    CString text;
-    for (int i = 0; i < items.Count(); ++i) {
-        box.GetText(i, text);
-        if (text.Compare(items.TextAt(i)) != 0 ||
-            static_cast<int>(box.GetItemData(i)) != items.At(i).data)
-            return false;
-    }
-    return true;
-}
-
 void CopyTexts(const SortedItemList& items, CStringArray& texts) {
     texts.RemoveAll();
     for (int i = 0; i < items.Count(); ++i)
@@ -248,20 +234,9 @@ void CPPChar3::ShowDisplay(CDigitButton& display, int& shown, int value) {
 }
 
 void CPPChar3::ShowList(CHelpListBox& box, const SortedItemList& items, bool select) {
-    if (!box.GetSafeHwnd())
-        return;
-    if (!Holds(box, items)) {
-        // Rebuilt in the model's order; the list keeps its scroll position.
-        const int top = box.GetTopIndex();
-        box.ResetContent();
-        for (int i = 0; i < items.Count(); ++i) {
-            const int at = box.AddString(items.TextAt(i));
-            box.SetItemData(at, static_cast<DWORD_PTR>(items.At(i).data));
-        }
-        if (items.Count() > 0)
-            box.SetTopIndex(std::min(top, items.Count() - 1));
-    }
-    if (select && m_lists.selection >= 0 && m_lists.selection < items.Count())
+    // Rebuilt in the model's order; the list keeps its scroll position.
+    ShowItems(box, items);
+    if (select && box.GetSafeHwnd() && m_lists.selection >= 0 && m_lists.selection < items.Count())
         box.SetCurSel(m_lists.selection);
 }
 

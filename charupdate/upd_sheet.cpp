@@ -122,6 +122,8 @@ bool CUpdSheet::RunSteps(const UpdMove& move) {
             CopyShopValues(step);
             HandOver(step);
             HandOverCarry(step);
+            if (step.copy == UpdCopy::kToProficiencies)
+                HandOverToProficiencyPage();
             break;
         case UpdStep::kReassign:
             if (auto* thief = dynamic_cast<CPPUChar5*>(PageAt(kPageThief)))

@@ -22,6 +22,7 @@ inline constexpr UINT IDC_UPD_SHEET_CANCEL = 2;
 
 class CPPUChar2;
 class CPPUCarry;
+class CPPUChar3;
 
 class CUpdSheet : public CPlayScreenSheet {
 public:
@@ -38,6 +39,7 @@ public:
     CMyPage* PageAt(int index) const;
     CPPUChar2* CharDataPage() const;
     CPPUCarry* CarryPage() const;
+    CPPUChar3* ProficiencyPage() const;
 
     ICharacterHost& CharacterHost() { return m_document.GetCharacterHost(); }
     const charupdate::CUpdNavigator& Navigator() const { return m_navigator; }
@@ -57,6 +59,9 @@ public:
     // Finish on the inventory page: the page stores itself, then the sheet
     // takes its coins, values, lists and Strength into the record.
     void GatherCarryPage(CCharRecord& record);
+    // Next reaching the proficiency page: page 0's Intelligence, race,
+    // classes and group levels.
+    void HandOverToProficiencyPage();
     void OnOK() override { OnDefaultCommand(); }
     // Escape and the close box act as Cancel.
     void OnCancel() override { OnCancelButton(); }

@@ -4,6 +4,7 @@
 #include "charupdate/char_data_page.h"
 #include "charupdate/other_magic_page.h"
 #include "charupdate/priest_page.h"
+#include "charupdate/proficiency_page.h"
 #include "charupdate/rules/new_abilities.h"
 #include "charupdate/thief_skills_page.h"
 #include "charupdate/upd_carry_page.h"
@@ -26,6 +27,7 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
     RegisterChargenPictures();
     RegisterUpdateStrings();
     CPPUChar2 charData;
+    CPPUChar3 proficiencies;
     CPPUArmor armour;
     CPPUWeapon weapons;
     CPPUEquip1 equipment;
@@ -38,6 +40,7 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
         CWaitCursor wait;
         sheet = std::make_unique<CUpdSheet>(caption, nullptr, 0, document, openedPath);
         sheet->SetSlot(charupdate::kPageCharData, &charData);
+        sheet->SetSlot(charupdate::kPageProficiencies, &proficiencies);
         sheet->SetSlot(charupdate::kPageArmor, &armour);
         sheet->SetSlot(charupdate::kPageWeapons, &weapons);
         sheet->SetSlot(charupdate::kPageEquipment, &equipment);

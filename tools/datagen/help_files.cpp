@@ -17,6 +17,7 @@
 #include "charupdate/rules/magic_page_layout.h"
 #include "charupdate/rules/priest_page_layout.h"
 #include "charupdate/rules/thief_page_layout.h"
+#include "charupdate/rules/upd_prof_layout.h"
 #include "kit/help_list_box.h"
 #include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
@@ -248,6 +249,10 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         for (const auto& region : regions)
             Require(programFile, region.topic, "the spell book or thief skills page's region");
     }
+    for (int i = 0; i < static_cast<int>(std::size(charupdate::prof_layout::kRegions)); ++i)
+        for (bool secondary : {false, true})
+            if (const int topic = charupdate::prof_layout::HelpTopic(i, secondary, true))
+                Require(programFile, topic, "the update proficiency page's region");
     Require(playersFile, 999218, "the character history dialog");
     for (const auto& region : chargen::carry::kRegions)
         Require(programFile, region.topic, "the inventory page's region");

@@ -1,0 +1,134 @@
+// prof_spell_scene: shows the update sheet's proficiency and wizard spell
+// pages offscreen over the sample data and saves a picture of each, for a
+// person to look at.
+//
+//   prof_spell_scene CD_FOLDER OUT_FOLDER
+//
+// The proficiency page of a fighter who specializes (nonweapon proficiencies,
+// then secondary skills), and the spell page of a mage and of an abjurer.
+
+#include "chargen/char_sheet.h"
+#include "charupdate/char_data_page.h"
+#include "charupdate/proficiency_page.h"
+#include "charupdate/upd_sheet.h"
+#include "charupdate/update_character.h"
+#include "kit/program_services.h"
+#include "platform/core/message_box.h"
+#include "platform/core/random.h"
+#include "platform/ui/snapshot.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString g_out;
+
+void Snap(const char* name) {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    for (const QString& file : vyx::SnapTopLevelWindows(QDir(g_out).filePath(name)))
+        std::printf("%s\n", file.toLocal8Bit().constData());
+}
+
+class SceneRunner : public vyx::IModalRunner {
+public:
+    std::function<void(CDialog&)> action;
+    void RunModal(CDialog& dialog) override {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        action(dialog);
+        if (!dialog.HasEnded())
+            dialog.EndDialog(IDCANCEL);
+    }
+};
+
+class NoBoxes : public IMessageBoxService {
+public:
+    int Show(const CString&, const CString&, UINT) override { return IDNO; }
+};
+
+void Character(CCharRecord& r, const char* name, const char* race, const char* cls, int experience,
+               int level, int intelligence) {
+    r.Clear();
+    r.SetName(name);
+    r.SetRace(race);
+    r.SetClassName(cls);
+    r.SetAlignment("Neutral Good");
+    r.SetGender("Female");
+    r.SetExperience(experience);
+    r.SetLevel1(level);
+    r.SetHitPoints(6 * level);
+    r.SetAge(30);
+    r.SetHeight(64);
+    r.SetWeight(130);
+    const int scores[6] = {15, 14, 13, intelligence, 12, 11};
+    auto setters = {&CCharRecord::SetStrength,     &CCharRecord::SetDexterity,
+                    &CCharRecord::SetConstitution, &CCharRecord::SetIntelligence,
+                    &CCharRecord::SetWisdom,       &CCharRecord::SetCharisma};
+    int i = 0;
+    for (auto setter : setters)
+        (r.*setter)(scores[i++]);
+}
+
+void Take(CPPUChar3& page, CListBox& box, const char* text, void (CPPUChar3::*handler)()) {
+    box.SetCurSel(box.FindStringExact(-1, text));
+    (page.*handler)();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: prof_spell_scene CD_FOLDER OUT_FOLDER\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    g_out = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(g_out);
+    CFixedFolderServices services(argv[1], argv[1]);
+    RegisterProgramServices(&services);
+    RegisterChargenPictures();
+    RegisterUpdateStrings();
+    auto runner = std::make_shared<SceneRunner>();
+    vyx::SetModalRunner(runner);
+    vyx::SetMessageBoxes(std::make_shared<NoBoxes>());
+    vyx::SeedRandom(12);
+
+    CVYXP1Doc document;
+    CCharRecord& record = document.GetCharacterHost().GetCharRecord();
+
+    Character(record, "Hedda Stonebrook", "Human", "Fighter", 36000, 5, 13);
+    {
+        CPPUChar2 data;
+        CPPUChar3 proficiencies;
+        CUpdSheet sheet("Thalondar - Update Existing Character - [Hedda Stonebrook]", nullptr, 0,
+                        document);
+        sheet.SetSlot(charupdate::kPageCharData, &data);
+        sheet.SetSlot(charupdate::kPageProficiencies, &proficiencies);
+        sheet.AddSlottedPages();
+        runner->action = [&](CDialog&) {
+            sheet.OnNext();
+            CPPUChar3& p = proficiencies;
+            Take(p, p.m_lstWeaponsAvail, "Long sword", &CPPUChar3::OnTakeWeapon);
+            Take(p, p.m_lstWeaponsAvail, "Long bow", &CPPUChar3::OnTakeWeapon);
+            Take(p, p.m_lstWeaponsAvail, "Dagger or Dirk", &CPPUChar3::OnTakeWeapon);
+            Take(p, p.m_lstSpecAvail, "Long sword", &CPPUChar3::OnSpecialize);
+            Take(p, p.m_lstSkillsAvail, "0 Speak Regional", &CPPUChar3::OnTakeSkill);
+            Take(p, p.m_lstSkillsAvail, "1 Riding, Land based", &CPPUChar3::OnTakeSkill);
+            Take(p, p.m_lstSkillsAvail, "2 Endurance", &CPPUChar3::OnTakeSkill);
+            Snap("charupdate-page-1-proficiencies");
+            p.OnSecondaryMode();
+            Take(p, p.m_lstSkillsAvail, "Armorer", &CPPUChar3::OnTakeSkill);
+            Take(p, p.m_lstLangAvail, "Common", &CPPUChar3::OnLearnLanguage);
+            Take(p, p.m_lstLangAvail, "Dwarf", &CPPUChar3::OnLearnLanguage);
+            Snap("charupdate-page-1-secondary-skills");
+        };
+        sheet.DoModal();
+    }
+    return 0;
+}

@@ -1,0 +1,79 @@
+// The backgrounds of the update sheet's proficiency page ("UProf1.BMP" and
+// "UProf2.BMP" by mode, the "a" pictures with the specialization lists),
+// drawn in the shared palette into the CD folder's Bitmaps folder: the word
+// of each help region stands at the region, where the page answers a right
+// click with its topic.
+
+#include "charupdate/rules/upd_prof_layout.h"
+#include "tools/datagen/generator.h"
+#include "tools/datagen/picture_canvas.h"
+
+#include <QPainter>
+
+namespace {
+
+using datagen::picture::DrawCaption;
+using datagen::picture::SerifFont;
+
+const QColor kHeading(236, 214, 150);
+const QColor kWord(196, 170, 112);
+
+// A dark leather page with a gilt rule around it.
+QImage LeatherPage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int y = 0; y < height; ++y) {
+        const int shade = 62 - 24 * y / height;
+        painter.setPen(QColor(shade + 8, shade - 6, shade - 22));
+        painter.drawLine(0, y, width - 1, y);
+    }
+    painter.setPen(QPen(QColor(160, 120, 56), 2));
+    painter.drawRect(5, 5, width - 11, height - 11);
+    return image;
+}
+
+// A region's word: headings (the taller regions at the top of a half) larger.
+void Word(QPainter& painter, const char* text, const chargen::layout::Box& box, bool heading) {
+    const int height = std::min(box.bottom - box.top, 26);
+    DrawCaption(painter, QString::fromLatin1(text),
+                QRect(box.left + 4, box.top, box.right - box.left - 4, height),
+                SerifFont(heading ? 16 : 12, true), heading ? kHeading : kWord);
+}
+
+QImage ProficiencyPage(bool secondary, bool specializing) {
+    namespace lay = charupdate::prof_layout;
+    QImage image = LeatherPage(lay::kPageWidth, lay::kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const lay::Region& r : lay::kRegions) {
+        if (lay::Letters(r, secondary, specializing))
+            Word(painter, r.label, r.box, r.box.top == 79 || r.box.top == 80);
+    }
+    if (!specializing) {
+        DrawCaption(painter,
+                    QStringLiteral("Only a single-class Fighter may specialize in a weapon."),
+                    QRect(14, 356, 350, 24), SerifFont(12, false, true), kWord);
+    }
+    // Weapons on the left half, the chosen skill system on the right.
+    painter.setPen(QPen(QColor(160, 120, 56), 1));
+    painter.drawLine(386, 84, 386, 424);
+    return image;
+}
+
+void WriteUpdatePagePictures(const datagen::Folders& folders) {
+    datagen::picture::EnsureGuiApplication();
+    const CString bitmaps = folders.cd + "/Bitmaps";
+    datagen::MakeFolders(bitmaps);
+    namespace lay = charupdate::prof_layout;
+    for (bool secondary : {false, true}) {
+        for (bool specializing : {false, true})
+            datagen::picture::WritePicture(bitmaps + "/" +
+                                               lay::kBackgrounds[secondary][specializing],
+                                           ProficiencyPage(secondary, specializing));
+    }
+}
+
+datagen::RegisterGenerator registerUpdatePagePictures("update sheet proficiency and spell pictures",
+                                                      WriteUpdatePagePictures);
+
+} // namespace
