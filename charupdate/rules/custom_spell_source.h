@@ -1,0 +1,40 @@
+#pragma once
+// Where the spell pages find the user's custom spells: each one's display
+// name, level and description. The store-backed source reads the spell
+// files of one data-store kind (the custom wizard or priest spells); a page
+// reads the whole store once per refresh.
+
+#include "platform/core/cstring.h"
+
+#include <vector>
+
+namespace charupdate {
+
+struct CustomSpell {
+    CString name; // the store's display name
+    int level = 0;
+    CString description;
+};
+
+class ICustomSpellSource {
+public:
+    virtual ~ICustomSpellSource() = default;
+    // Every custom spell in the store's index order; a file that cannot be
+    // read is left out.
+    virtual std::vector<CustomSpell> ReadAll() = 0;
+    // The spell of that name (trimmed, case ignored); false when there is none.
+    virtual bool Find(const CString& name, CustomSpell& spell) = 0;
+};
+
+class CStoreCustomSpells : public ICustomSpellSource {
+public:
+    // `kind`: CFileList::kWizardSpells or CFileList::kPriestSpells.
+    explicit CStoreCustomSpells(int kind) : m_kind(kind) {}
+    std::vector<CustomSpell> ReadAll() override;
+    bool Find(const CString& name, CustomSpell& spell) override;
+
+private:
+    int m_kind;
+};
+
+} // namespace charupdate
