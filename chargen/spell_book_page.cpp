@@ -74,14 +74,19 @@ constexpr Banner kBanners[] = {{597, "ABJURATION"},
                                {600, "ENCHANTMENT / CHARM"},
                                {601, "ILLUSION"},
                                {602, "INVOCATION / EVOCATION"},
-                               {603, "GREATER DIVINATION"},
+                               {603, "LESSER/GREATER DIVINATION"},
                                {604, "NECROMANCY"},
                                {605, "ALTERATION"},
-                               {606, "GENERALIST MAGE"}};
+                               {606, ""}}; // blank: a generalist's, and no school
 constexpr Banner kOutcomes[] = {{607, "Spell learned"},
                                 {608, "No more spells"},
                                 {609, "Choose your spells"},
-                                {610, "Spell not learned"}};
+                                {610, "Spell not learned"},
+                                // The update wizard's spell page.
+                                {670, "Spells learned before are in the book"},
+                                {677, "Not added: that level is full"},
+                                {678, "That level is fully memorised"},
+                                {679, "Spell memorised"}};
 
 QFont PictureFont(int pixels) {
     QFont font("Liberation Serif");
@@ -108,10 +113,10 @@ QImage OutcomeFace(const char* text, int resource) {
     image.fill(QColor(58, 38, 22));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor seal = resource == 610   ? QColor(150, 30, 30)
-                        : resource == 608 ? QColor(150, 110, 30)
-                        : resource == 607 ? QColor(40, 110, 50)
-                                          : QColor(70, 70, 110);
+    const QColor seal = resource == 610 || resource == 677   ? QColor(150, 30, 30)
+                        : resource == 608 || resource == 678 ? QColor(150, 110, 30)
+                        : resource == 607 || resource == 679 ? QColor(40, 110, 50)
+                                                             : QColor(70, 70, 110);
     p.setPen(QPen(QColor(196, 160, 84), 2));
     p.setBrush(seal);
     p.drawEllipse(QRectF(8, 10, 36, 36));
