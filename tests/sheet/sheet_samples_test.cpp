@@ -41,7 +41,8 @@ TEST_F(SheetTest, TamsinOrrowPrintsHerSheetAndStaysAsSheWas) {
     EXPECT_EQ(page1.front().logical.left, 1080);
     EXPECT_EQ(page1.back().text, "Page 1");
     EXPECT_EQ(page1.back().logical.left, 10080);
-    EXPECT_TRUE(Has(dc->PageRecords(1), "22000/30000"));
+    // Her 44,000 points shared: fighter 6 at 32,000, thief 7 at 40,000.
+    EXPECT_TRUE(Has(dc->PageRecords(1), "10000/18000"));
     EXPECT_TRUE(Has(dc->PageRecords(1), "5/6"));
     EXPECT_TRUE(Has(dc->Records(), "Fighter/Thief"));
     // Pick pockets 60 in elven chain mail: 60 - 20 - 5.

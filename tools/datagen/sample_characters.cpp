@@ -34,8 +34,12 @@ namespace datagen {
 
 namespace {
 
-// Adds the item to a list the record owns.
-void Own(CObArray* list, CID* item) {
+// Adds `count` of the item to a list the record owns, as a shop hands them
+// over: carried, unless the item is one that is never carried.
+void Own(CObArray* list, CID* item, int count = 1) {
+    item->m_nQuantity = count;
+    if (item->m_nLevel != -1)
+        item->m_nLevel = 1;
     list->Add(item);
 }
 
@@ -114,7 +118,9 @@ void Tamsin(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
     r.SetAlignment("Chaotic Good");
     r.SetLevel1(5);
     r.SetLevel2(6);
-    r.SetExperience(20000);
+    // A demi-human's classes share the experience: 22,000 each, within
+    // fighter level 5 and thief level 6.
+    r.SetExperience(44000);
     r.SetStrength(18);
     r.SetExceptionalStrength(76);
     r.SetDexterity(17);
@@ -127,6 +133,13 @@ void Tamsin(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
     r.SetAge(27);
     r.SetHitPoints(41);
     r.SetMaxHitPoints(41);
+    // The hit points rolled level by level: fighter 20, thief 21.
+    const int fighterRolls[] = {5, 4, 4, 3, 4};
+    const int thiefRolls[] = {3, 3, 4, 3, 4, 4};
+    for (int level = 1; level <= 5; ++level)
+        r.SetTableAEntry(fighterRolls[level - 1], level);
+    for (int level = 1; level <= 6; ++level)
+        r.SetTableBEntry(thiefRolls[level - 1], level);
     r.SetArmorClass(3);
     r.SetDexterityModifiedAC(8);
     r.SetBaseArmorClass(10);
@@ -168,12 +181,12 @@ void Tamsin(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
     Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Long sword"));
     Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Dagger or Dirk"));
     Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Short bow"));
-    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Flight arrows"));
+    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Flight arrows"), 20);
     Own(r.GetArmor(), catalogue.Copy("BunArm", 0, "Elven Chain Mail"));
     Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Backpack"));
     Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Rope, Hemp (50 ft)"));
     Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Belt pouch, small"));
-    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Wineskin"));
+    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Wineskin"), 3);
     r.SetWornItemNames(Strings({"Elven Chain Mail"}));
     r.SetInventoryLines(Strings({"Items Worn", " Elven Chain Mail", "Items Readied", " Long sword",
                                  " Dagger or Dirk", " Short bow", "Items Carried", " Backpack",
