@@ -73,10 +73,12 @@ public:
     // Both passes over the folders of `root`; a folder that does not exist
     // or holds no ".dat" file skips its pass without a word.
     void Run(const CString& root);
-
-private:
+    // The two passes alone, over one folder each (ending in a backslash):
+    // the data generator reads the templates of two folders.
     void ResetMonsters(const CString& folder);
     void ReadTemplates(const CString& folder);
+
+private:
     void Status(const CString& text) const;
 
     ConversionMonsterFactory m_monsters;

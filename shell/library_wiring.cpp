@@ -2,6 +2,7 @@
 
 #include "charupdate/custom_item_editor_link.h"
 #include "dice/treasure_link.h"
+#include "encounters/engine/conversion_template.h"
 #include "library/library_services.h"
 #include "monsters/conversion_monster.h"
 #include "npc/npc_print_view.h"
@@ -49,8 +50,10 @@ void RegisterRunevalLibraryServices() {
     static RunevalLibraryServices services;
     RegisterLibraryServices(&services);
     // Table 84 of the Roll Tables list opens the treasure generator.
-    // The conversion of serialized files reads and writes catalogue monsters.
+    // The conversion of serialized files reads and writes catalogue monsters
+    // and reads encounter templates.
     RegisterConversionMonsters(MakeConversionMonster);
+    RegisterConversionTemplates(MakeConversionTemplate);
     RegisterTreasureGenerator([] {
         CTreasureDlg dialog;
         dialog.DoModal();

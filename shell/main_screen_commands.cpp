@@ -9,6 +9,7 @@
 #include "charupdate/update_character.h"
 #include "dice/dice_roll_dialog.h"
 #include "dice/roll_tables_dialog.h"
+#include "encounters/enc_generator_dlg.h"
 #include "library/char_files_dlg.h"
 #include "library/cid_files_dlg.h"
 #include "library/convert_files_dlg.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kEncounterGenerator = "The encounter generator";
 constexpr const char* kEncounterDatabase = "The encounter template list";
 constexpr const char* kConversionTool = "The template and monster conversion tool";
 
@@ -171,7 +171,8 @@ void CVYXP1View::OnMonsterDatabase() {
 }
 
 void CVYXP1View::OnEncounterGenerator() {
-    ShowPendingTool(kEncounterGenerator);
+    CEncGeneratorDlg dialog(nullptr);
+    dialog.DoModal();
     Invalidate();
 }
 

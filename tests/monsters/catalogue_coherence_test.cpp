@@ -242,7 +242,9 @@ TEST_F(CatalogueCoherenceTest, NamesIdsAndFamilies) {
                 << name << " needs a hoard letter (A to I)";
         }
         flightlessBird = flightlessBird || name == "Bird, Flightless";
-        EXPECT_TRUE(mon->m_arrEncounters.IsEmpty()) << name;
+        // The build fills the list from the sample templates (the encounter
+        // content tests check its names): every monster is in one.
+        EXPECT_FALSE(mon->m_arrEncounters.IsEmpty()) << name;
     }
     EXPECT_GE(dragons, 4);
     EXPECT_TRUE(flightlessBird);

@@ -141,6 +141,7 @@ protected:
         WritePicture(m_root / "cd" / "Bitmaps" / "Treasure.BMP", 790, 540);
         WritePicture(m_root / "cd" / "Bitmaps" / "NPC.BMP", 790, 550);
         WritePicture(m_root / "cd" / "Bitmaps" / "Dual.BMP", 780, 540);
+        WritePicture(m_root / "cd" / "Bitmaps" / "Enc1.bmp", 790, 500);
     }
 
     void TearDown() override {
@@ -256,7 +257,7 @@ const Row kTable[] = {
     {IDC_TREASURE_GENERATORS, Row::Dialog, nullptr, 130},
     {IDC_MONSTER_GENERATOR, Row::Dialog, nullptr, 303},
     {IDC_NPC_CHARACTERS, Row::Dialog, nullptr, IDD_CHAR_FILES},
-    {IDC_ENCOUNTER_GENERATOR, Row::PendingBox, "The encounter generator"},
+    {IDC_ENCOUNTER_GENERATOR, Row::Dialog, nullptr, 418},
     {IDC_MAP_EDITOR, Row::Start, "Cartolin.exe"},
     {IDC_ADVENTURE_GENERATOR, Row::Start, "Cartolin.exe"},
     {IDC_DICE_ROLLS, Row::Dialog, nullptr, 253},

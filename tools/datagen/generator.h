@@ -24,16 +24,20 @@ struct Folders {
 // A generator throws std::runtime_error with a clear message when it fails.
 using Generator = std::function<void(const Folders&)>;
 
+// Late generators run after all the others: they read what those wrote.
+enum class Phase { normal, late };
+
 struct GeneratorEntry {
     const char* name;
     Generator run;
+    Phase phase = Phase::normal;
 };
 
 std::vector<GeneratorEntry>& Generators();
 
 struct RegisterGenerator {
-    RegisterGenerator(const char* name, Generator run) {
-        Generators().push_back({name, std::move(run)});
+    RegisterGenerator(const char* name, Generator run, Phase phase = Phase::normal) {
+        Generators().push_back({name, std::move(run), phase});
     }
 };
 

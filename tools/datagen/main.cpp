@@ -64,12 +64,16 @@ int Build(const std::map<std::string, std::string>& options) {
                              Required(options, "install").c_str()};
     datagen::MakeFolders(folders.cd);
     datagen::MakeFolders(folders.install);
-    for (const auto& generator : datagen::Generators()) {
-        try {
-            generator.run(folders);
-        } catch (const std::exception& error) {
-            std::cerr << "datagen: " << generator.name << ": " << error.what() << "\n";
-            return 1;
+    for (datagen::Phase phase : {datagen::Phase::normal, datagen::Phase::late}) {
+        for (const auto& generator : datagen::Generators()) {
+            if (generator.phase != phase)
+                continue;
+            try {
+                generator.run(folders);
+            } catch (const std::exception& error) {
+                std::cerr << "datagen: " << generator.name << ": " << error.what() << "\n";
+                return 1;
+            }
         }
     }
     return 0;

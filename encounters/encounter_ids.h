@@ -1,0 +1,72 @@
+#pragma once
+// Dialog templates and controls of the encounter generator's windows.
+
+#include "platform/ui/wintypes.h"
+
+// The generator dialog.
+inline constexpr UINT IDD_ENC_GENERATOR = 418;
+inline constexpr UINT IDC_ENC_TABLES = 3057;
+inline constexpr UINT IDC_ENC_NEW_TABLE = 3058;
+inline constexpr UINT IDC_ENC_OPEN_TABLE = 3059;
+inline constexpr UINT IDC_ENC_DELETE_TABLE = 3060;
+inline constexpr UINT IDC_ENC_PRINT_TABLE = 3061;
+inline constexpr UINT IDC_ENC_SAVED = 3173;
+inline constexpr UINT IDC_ENC_NEW_ENCOUNTER = 3174;
+inline constexpr UINT IDC_ENC_OPEN_ENCOUNTER = 3175;
+inline constexpr UINT IDC_ENC_DELETE_ENCOUNTER = 3176;
+inline constexpr UINT IDC_ENC_COPY_ENCOUNTER = 3177;
+inline constexpr UINT IDC_ENC_PRINT_ENCOUNTER = 3183;
+
+// The master list of monsters.
+inline constexpr UINT IDD_MASTER_MONSTER_LIST = 419;
+inline constexpr UINT IDC_MASTER_LIST = 3178;
+inline constexpr UINT IDC_MASTER_RANDOM = 3184;
+
+// The encounter selection.
+inline constexpr UINT IDD_ENC_SELECTION = 428;
+inline constexpr UINT IDC_SELECTION_LIST = 3202;
+
+// The encounter dialog, built later: the generator dialog's seam runs it.
+inline constexpr UINT IDD_ENCOUNTER = 414;
+
+// The 2-20 table dialog.
+inline constexpr UINT IDD_ENC_TABLE = 407;
+inline constexpr UINT IDC_TABLE_FIRST_ROW_EDIT = 3062; // rows 2 to 18: 3062 to 3078
+inline constexpr UINT IDC_TABLE_NAME = 3079;
+inline constexpr UINT IDC_TABLE_ROW19_EDIT = 3080;
+inline constexpr UINT IDC_TABLE_ROW20_EDIT = 3081;
+inline constexpr UINT IDC_TABLE_VERY_RARE = 3082;
+inline constexpr UINT IDC_TABLE_FILL = 3083;
+inline constexpr UINT IDC_TABLE_RARE = 3084;
+inline constexpr UINT IDC_TABLE_COMMON = 3085;
+inline constexpr UINT IDC_TABLE_UNCOMMON = 3086;
+inline constexpr UINT IDC_TABLE_VERY_RARE_OR_RARE = 3087;
+inline constexpr UINT IDC_TABLE_FIRST_CHECK = 3096; // rows 2 to 20: 3096 to 3114
+inline constexpr UINT IDC_TABLE_HIT_DICE = 3115;
+inline constexpr UINT IDC_TABLE_TERRAIN = 3116;
+inline constexpr UINT IDC_TABLE_ACTIVITY = 3117;
+inline constexpr UINT IDC_TABLE_USE_MONSTER = 3204;
+inline constexpr UINT IDC_TABLE_ROLL = 3209;
+inline constexpr UINT kBlinkTimer = 1234;
+
+// The activity-cycle filter.
+inline constexpr UINT IDD_ACTIVITY_CYCLE = 425;
+inline constexpr UINT IDC_ACTIVITY_ANY = 3185;
+inline constexpr UINT IDC_ACTIVITY_DAY = 3186;
+inline constexpr UINT IDC_ACTIVITY_NIGHT = 3187;
+
+// The hit-dice filter.
+inline constexpr UINT IDD_HIT_DICE_RANGE = 412;
+inline constexpr UINT IDC_HIT_DICE_MIN = 3101;
+inline constexpr UINT IDC_HIT_DICE_MAX = 3118;
+inline constexpr UINT IDC_HIT_DICE_MIN_SPIN = 3119;
+inline constexpr UINT IDC_HIT_DICE_MAX_SPIN = 3120;
+
+// The edit of row `row` (2 to 20) of the table dialog; 3079 is the name's.
+constexpr UINT TableRowEditId(int row) {
+    return row <= 18 ? IDC_TABLE_FIRST_ROW_EDIT + static_cast<UINT>(row - 2)
+                     : IDC_TABLE_ROW19_EDIT + static_cast<UINT>(row - 19);
+}
+constexpr UINT TableRowCheckId(int row) {
+    return IDC_TABLE_FIRST_CHECK + static_cast<UINT>(row - 2);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The values the entry dialogs of the encounter generator accept, and the
+// class texts a leader's class list offers: one table that the dialogs, the
+// sample data and its checks read.
+
+#include <array>
+
+namespace encounters {
+
+// Number appearing of a template, fewest and most.
+inline constexpr int kMinAppearingLow = 0;
+inline constexpr int kMaxAppearingHigh = 10000000;
+// Gold pieces of a template's treasure.
+inline constexpr int kTemplateGoldHigh = 1000000;
+// Odds of a template item and of a weapon row, in percent.
+inline constexpr int kPercentLow = 0;
+inline constexpr int kPercentHigh = 100;
+// A leader's adjusted armour class.
+inline constexpr int kLeaderArmorClassLow = -99;
+inline constexpr int kLeaderArmorClassHigh = 10;
+
+// The classes and multi-classes of a leader's class list.
+inline constexpr std::array<const char*, 31> kLeaderClasses = {"Fighter",
+                                                               "Paladin",
+                                                               "Ranger",
+                                                               "Cleric",
+                                                               "Druid",
+                                                               "Thief",
+                                                               "Bard",
+                                                               "Mage",
+                                                               "Abjurer",
+                                                               "Conjurer",
+                                                               "Diviner",
+                                                               "Enchanter",
+                                                               "Illusionist",
+                                                               "Invoker",
+                                                               "Necromancer",
+                                                               "Transmuter",
+                                                               "Fighter/Cleric",
+                                                               "Fighter/Druid",
+                                                               "Fighter/Thief",
+                                                               "Fighter/Mage",
+                                                               "Cleric/Ranger",
+                                                               "Cleric/Mage",
+                                                               "Druid/Mage",
+                                                               "Mage/Thief",
+                                                               "Fighter/Mage/Cleric",
+                                                               "Fighter/Mage/Druid",
+                                                               "Fighter/Mage/Thief",
+                                                               "Fighter/Illusionist",
+                                                               "Cleric/Thief",
+                                                               "Cleric/Illusionist",
+                                                               "Illusionist/Thief"};
+
+// The catalogue categories of a leader's lists, in the order of the
+// dialog's category box: wizard spells, weapons, magic weapons (treasure
+// table 17), armour, magic armour (treasure table 0), equipment, priest
+// spells.
+inline constexpr std::array<int, 7> kLeaderCategories = {882, 881, 17, 880, 0, 887, 885};
+
+} // namespace encounters

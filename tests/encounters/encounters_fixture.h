@@ -1,0 +1,86 @@
+#pragma once
+// The encounter generator's windows in tests: the program's folders as
+// registered services over a CD folder holding the built sample's pictures,
+// catalogue monsters, frequency lists and template database, and an
+// installed folder with the sample's installed templates and an empty
+// custom monster store. The saved-encounter and table stores start empty.
+
+#include "encounters/enc_generator_dlg.h"
+#include "encounters/engine/usr_enc.h"
+#include "kit/program_services.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/test_driver.h"
+#include "records/data_store.h"
+#include "tests/platform_ui/qt_app.h"
+#include "tests/records/folders_fixture.h"
+
+#include <functional>
+
+// Saves what a window shows among the build's pictures ("snaps/encounters/").
+inline void SavePicture(CWnd* window, const char* fileName) {
+    const auto pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "encounters";
+    std::filesystem::create_directories(pictures);
+    vyx::test::Grab(window).save(QString::fromStdString((pictures / fileName).string()));
+}
+
+class EncounterWindowsTest : public FoldersTest {
+protected:
+    void SetUp() override {
+        FoldersTest::SetUp();
+        TestApp();
+        const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample";
+        const auto cd = m_root / "cd";
+        std::filesystem::create_directories(cd / "Bitmaps");
+        for (const char* picture :
+             {"Enc1.bmp", "Enc2.bmp", "Enc4.bmp", "Enc5.bmp", "Enc6.bmp", "Enc11.bmp", "Enc12.bmp"})
+            std::filesystem::copy_file(sample / "CD" / "Bitmaps" / picture,
+                                       cd / "Bitmaps" / picture);
+        std::filesystem::create_directories(cd / "Monsters");
+        std::filesystem::create_directories(cd / "Enc");
+        std::filesystem::copy(sample / "CD" / "Monsters" / "Full", cd / "Monsters" / "Full");
+        std::filesystem::copy(sample / "CD" / "Monsters" / "Freq", cd / "Monsters" / "Freq");
+        std::filesystem::copy(sample / "CD" / "Enc" / "Template", cd / "Enc" / "Template");
+        std::filesystem::copy(sample / "CD" / "NewTable", cd / "NewTable");
+        const auto install = m_root / "install";
+        for (const auto& entry : std::filesystem::directory_iterator(sample / "Install"))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), install / entry.path().filename());
+        std::filesystem::create_directories(install / "Monsters");
+        std::filesystem::copy(sample / "Install" / "Monsters" / "Custom",
+                              install / "Monsters" / "Custom");
+        m_program = std::make_unique<CFixedFolderServices>(Install(), Cd());
+        RegisterProgramServices(m_program.get());
+    }
+    void TearDown() override {
+        RegisterProgramServices(nullptr);
+        FoldersTest::TearDown();
+    }
+
+    static std::vector<CString> StoreNames(int kind) {
+        CFileList store(kind);
+        std::vector<CString> names;
+        for (const CString& name : store.GetNames())
+            names.push_back(name);
+        return names;
+    }
+
+    std::unique_ptr<CFixedFolderServices> m_program;
+};
+
+// The generator with a double in place of the encounter dialog (414): it
+// hands the encounter to `onEncounter` and answers what that returns, and
+// counts the prints.
+class GeneratorWithDouble : public CEncGeneratorDlg {
+public:
+    std::function<INT_PTR(CUsrEnc&)> onEncounter = [](CUsrEnc&) { return INT_PTR(IDOK); };
+    int encounterRuns = 0;
+    int encounterPrints = 0;
+    int tablePrints = 0;
+
+    INT_PTR RunEncounterDialog(CUsrEnc& encounter, CFileList&) override {
+        ++encounterRuns;
+        return onEncounter(encounter);
+    }
+    void PrintEncounter(CUsrEnc&) override { ++encounterPrints; }
+    void PrintTable(CEncTbl&) override { ++tablePrints; }
+};

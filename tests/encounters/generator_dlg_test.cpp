@@ -1,0 +1,234 @@
+// The generator dialog (418) driven as a user drives it, with a double in
+// place of the encounter dialog: a new encounter from the master list
+// stored, listed and selected, a second one of the same title made unique,
+// opening and renaming (a new file, the old one gone), copying, deleting,
+// a file that cannot be read, and the pending box while the encounter
+// dialog is not there.
+
+#include "encounters_fixture.h"
+
+#include "encounters/encounter_ids.h"
+#include "encounters/engine/enc_table.h"
+#include "platform/core/paths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyx::test::ClickButton;
+using vyx::test::IsEnabled;
+using vyx::test::ModalScript;
+
+std::vector<CString> Lines(CListBox& list) {
+    std::vector<CString> lines;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString line;
+        list.GetText(i, line);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void SelectLine(CDialog& d, CListBox& list, const CString& text) {
+    const int found = list.FindStringExact(-1, text);
+    ASSERT_GE(found, 0) << text.str();
+    list.SetCurSel(found);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), LBN_SELCHANGE), 0);
+}
+
+// The master list's part: pick `name` and Select.
+ModalScript::Action Pick(const char* name) {
+    return [name](CDialog& d) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_MASTER_LIST));
+        SelectLine(d, *list, name);
+        ClickButton(&d, IDOK);
+    };
+}
+
+class GeneratorDlgTest : public EncounterWindowsTest {
+protected:
+    // A saved encounter in the store under `title`.
+    CString SaveEncounter(const char* title) {
+        CFileList store(CFileList::kSavedEncounters);
+        CUsrEnc encounter;
+        encounter.m_strTitle = title;
+        const CString path = store.AddEntry(title);
+        EXPECT_TRUE(encounter.OnSaveDocument(path));
+        m_now += 1;
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(GeneratorDlgTest, OpensWithItsListsAndOnlyTheCreatingButtonsAvailable) {
+    SaveEncounter("Goblin Camp");
+    ModalScript script;
+    script.Expect(IDD_ENC_GENERATOR, [](CDialog& dialog) {
+        auto& d = static_cast<CEncGeneratorDlg&>(dialog);
+        EXPECT_EQ(d.GetWindowText(), "Encounter Generator");
+        EXPECT_EQ(Lines(d.m_listSaved), std::vector<CString>{"Goblin Camp"});
+        EXPECT_TRUE(Lines(d.m_listTables).empty());
+        for (int id : {IDOK, int(IDC_ENC_NEW_ENCOUNTER), int(IDC_ENC_NEW_TABLE)})
+            EXPECT_TRUE(IsEnabled(&d, id)) << id;
+        for (UINT id : {IDC_ENC_OPEN_ENCOUNTER, IDC_ENC_DELETE_ENCOUNTER, IDC_ENC_COPY_ENCOUNTER,
+                        IDC_ENC_PRINT_ENCOUNTER, IDC_ENC_OPEN_TABLE, IDC_ENC_DELETE_TABLE,
+                        IDC_ENC_PRINT_TABLE})
+            EXPECT_FALSE(IsEnabled(&d, static_cast<int>(id))) << id;
+        EXPECT_EQ(d.HelpRegions().GetCount(), 13);
+        EXPECT_EQ(d.HelpRegions().HitTest(CPoint(300, 100)), 999030);
+        EXPECT_EQ(d.HelpRegions().HitTest(CPoint(600, 300)), 0);
+        SelectLine(d, d.m_listSaved, "Goblin Camp");
+        EXPECT_TRUE(IsEnabled(&d, IDC_ENC_PRINT_ENCOUNTER));
+        d.EndDialog(IDOK);
+    });
+    CEncGeneratorDlg dialog;
+    dialog.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+TEST_F(GeneratorDlgTest, ANewEncounterIsStoredListedAndSelectedAndASecondGetsTheDatedSuffix) {
+    ModalScript script;
+    GeneratorWithDouble* generator = nullptr;
+    script.Expect(IDD_ENC_GENERATOR, [&](CDialog&) {
+        ClickButton(generator, IDC_ENC_NEW_ENCOUNTER);
+        ClickButton(generator, IDC_ENC_NEW_ENCOUNTER);
+        ClickButton(generator, IDC_ENC_NEW_ENCOUNTER); // the list cancelled: nothing
+        EXPECT_EQ(generator->m_listSaved.GetCount(), 2);
+        EXPECT_TRUE(IsEnabled(generator, IDC_ENC_OPEN_ENCOUNTER));
+        SavePicture(generator, "generator.png");
+        generator->EndDialog(IDOK);
+    });
+    script.Expect(IDD_MASTER_MONSTER_LIST, Pick("Road Bandits"));
+    script.Expect(IDD_MASTER_MONSTER_LIST, Pick("Road Bandits"));
+    script.Expect(IDD_MASTER_MONSTER_LIST, [](CDialog& d) { ClickButton(&d, IDCANCEL); });
+    GeneratorWithDouble dialog;
+    generator = &dialog;
+    std::vector<CString> titles;
+    dialog.onEncounter = [&](CUsrEnc& encounter) {
+        titles.push_back(encounter.m_strTitle);
+        EXPECT_EQ(encounter.m_strTemplateName, "Road Bandits");
+        EXPECT_FALSE(encounter.m_monsters.IsEmpty());
+        return INT_PTR(IDOK);
+    };
+    dialog.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Encounter with Road Bandits");
+    EXPECT_EQ(titles[1], "Encounter with Road Bandits" + CEncGeneratorDlg::DatedSuffix());
+    EXPECT_EQ(StoreNames(CFileList::kSavedEncounters), titles);
+}
+
+TEST_F(GeneratorDlgTest, WithoutTheEncounterDialogThePendingBoxShowsAndNothingIsStored) {
+    ModalScript script;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The encounter dialog is not available in this version of Runeval.");
+    script.Expect(IDD_ENC_GENERATOR, [](CDialog& d) {
+        ClickButton(&d, IDC_ENC_NEW_ENCOUNTER);
+        EXPECT_EQ(static_cast<CEncGeneratorDlg&>(d).m_listSaved.GetCount(), 0);
+        d.EndDialog(IDOK);
+    });
+    script.Expect(IDD_MASTER_MONSTER_LIST, Pick("Ash Wolf Pack"));
+    CEncGeneratorDlg dialog;
+    dialog.DoModal();
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(StoreNames(CFileList::kSavedEncounters).empty());
+}
+
+TEST_F(GeneratorDlgTest, ARenamedEncounterMovesToANewFileAndTheOldOneGoes) {
+    const CString oldPath = SaveEncounter("Camp");
+    SaveEncounter("Alpha");
+    ModalScript script;
+    GeneratorWithDouble dialog;
+    dialog.onEncounter = [](CUsrEnc& encounter) {
+        encounter.m_strTitle = "CAMP"; // letter case alone is a new title
+        return INT_PTR(IDOK);
+    };
+    script.Expect(IDD_ENC_GENERATOR, [&](CDialog&) {
+        SelectLine(dialog, dialog.m_listSaved, "Camp");
+        ClickButton(&dialog, IDC_ENC_OPEN_ENCOUNTER);
+        EXPECT_EQ(Lines(dialog.m_listSaved), (std::vector<CString>{"Alpha", "CAMP"}));
+        EXPECT_EQ(dialog.m_listSaved.GetCurSel(), 1);
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_FALSE(vyx::FileExists(oldPath));
+    CFileList store(CFileList::kSavedEncounters);
+    const CString newPath = store.FindByName("CAMP");
+    ASSERT_FALSE(newPath.IsEmpty());
+    EXPECT_NE(newPath, oldPath);
+    CUsrEnc read;
+    ASSERT_TRUE(read.OnOpenDocument(newPath));
+    EXPECT_EQ(read.m_strTitle, "CAMP");
+}
+
+TEST_F(GeneratorDlgTest, CopyAddsTheDatedSuffixAndACancelledCopyLeavesNoTrace) {
+    SaveEncounter("Camp");
+    ModalScript script;
+    GeneratorWithDouble dialog;
+    INT_PTR answer = IDCANCEL;
+    std::vector<CString> titles;
+    dialog.onEncounter = [&](CUsrEnc& encounter) {
+        titles.push_back(encounter.m_strTitle);
+        return answer;
+    };
+    script.Expect(IDD_ENC_GENERATOR, [&](CDialog&) {
+        SelectLine(dialog, dialog.m_listSaved, "Camp");
+        ClickButton(&dialog, IDC_ENC_COPY_ENCOUNTER);
+        EXPECT_EQ(dialog.m_listSaved.GetCount(), 1);
+        answer = IDOK;
+        ClickButton(&dialog, IDC_ENC_COPY_ENCOUNTER);
+        EXPECT_EQ(dialog.m_listSaved.GetCount(), 2);
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    ASSERT_EQ(titles.size(), 2u);
+    const CString copy = "Camp" + CEncGeneratorDlg::DatedSuffix();
+    EXPECT_EQ(titles[1], copy);
+    EXPECT_EQ(copy.Mid(4, 12), " Created on:");
+    EXPECT_EQ(StoreNames(CFileList::kSavedEncounters), (std::vector<CString>{"Camp", copy}));
+}
+
+TEST_F(GeneratorDlgTest, DeleteAsksAndTakesFileEntryAndLineWhileTheButtonsStay) {
+    const CString path = SaveEncounter("Camp");
+    ModalScript script;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you want to delete the encounter: Camp?", IDNO);
+    boxes.Expect("Are you sure you want to delete the encounter: Camp?", IDYES);
+    GeneratorWithDouble dialog;
+    script.Expect(IDD_ENC_GENERATOR, [&](CDialog&) {
+        SelectLine(dialog, dialog.m_listSaved, "Camp");
+        ClickButton(&dialog, IDC_ENC_DELETE_ENCOUNTER);
+        EXPECT_TRUE(vyx::FileExists(path));
+        ClickButton(&dialog, IDC_ENC_DELETE_ENCOUNTER);
+        EXPECT_EQ(dialog.m_listSaved.GetCount(), 0);
+        EXPECT_TRUE(IsEnabled(&dialog, IDC_ENC_DELETE_ENCOUNTER));
+        ClickButton(&dialog, IDC_ENC_PRINT_ENCOUNTER); // no selection: nothing
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_FALSE(vyx::FileExists(path));
+    EXPECT_TRUE(StoreNames(CFileList::kSavedEncounters).empty());
+    EXPECT_EQ(dialog.encounterPrints, 0);
+}
+
+TEST_F(GeneratorDlgTest, AFileThatCannotBeReadStopsTheCommandAndStays) {
+    const CString path = SaveEncounter("Broken");
+    WriteBytes(path, {1, 2, 3});
+    ModalScript script;
+    InstalledRecordedBoxes boxes;
+    GeneratorWithDouble dialog;
+    script.Expect(IDD_ENC_GENERATOR, [&](CDialog&) {
+        SelectLine(dialog, dialog.m_listSaved, "Broken");
+        ClickButton(&dialog, IDC_ENC_OPEN_ENCOUNTER);
+        ClickButton(&dialog, IDC_ENC_COPY_ENCOUNTER);
+        ClickButton(&dialog, IDC_ENC_PRINT_ENCOUNTER);
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(boxes.boxes->texts.size(), 3u);
+    EXPECT_EQ(dialog.encounterRuns, 0);
+    EXPECT_EQ(dialog.encounterPrints, 0);
+    EXPECT_EQ(ReadBytes(path), (std::vector<BYTE>{1, 2, 3}));
+}

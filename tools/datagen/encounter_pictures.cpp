@@ -1,0 +1,183 @@
+// The encounter generator's pictures, drawn on parchment in the shared
+// palette into the CD folder's Bitmaps folder, each with a label by every
+// list, field and gem the window places: "Enc1.bmp" (the generator),
+// "Enc2.bmp" (the master list of monsters), "Enc4.bmp" (the 2-20 table, its
+// rows numbered with their rarities), "Enc5.bmp" (the encounter selection),
+// "Enc6.bmp" (the hit-dice range) and "Enc12.bmp" (the activity cycle).
+
+#include "encounters/engine/table_rules.h"
+#include "tools/datagen/generator.h"
+#include "tools/datagen/picture_canvas.h"
+
+#include <QPainter>
+
+namespace {
+
+using datagen::picture::DrawCaption;
+using datagen::picture::SerifFont;
+
+const QColor kInk(62, 36, 20);
+const QColor kTitleInk(110, 30, 20);
+
+class Sheet {
+public:
+    Sheet(int width, int height) : m_image(width, height, QImage::Format_RGB32) {
+        m_painter.begin(&m_image);
+        datagen::picture::PaintParchment(m_painter, width, height);
+        m_painter.setRenderHint(QPainter::Antialiasing);
+    }
+    QImage Finish() {
+        m_painter.end();
+        return m_image;
+    }
+    void Title(const QRect& box, const char* text, int size = 22) {
+        m_painter.setFont(SerifFont(size, true));
+        m_painter.setPen(kTitleInk);
+        m_painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(text));
+    }
+    void Label(const QRect& box, const char* text, int size = 16) {
+        DrawCaption(m_painter, QString::fromLatin1(text), box, SerifFont(size, true), kInk);
+    }
+    // A sunken frame where a list or field stands.
+    void Well(const QRect& box) {
+        m_painter.setPen(QPen(QColor(150, 110, 60), 2));
+        m_painter.setBrush(QColor(222, 200, 150));
+        m_painter.drawRect(box.adjusted(-3, -3, 3, 3));
+        m_painter.setBrush(Qt::NoBrush);
+    }
+    // A gem's seat at the gem's top-left corner and its caption to the right.
+    void Gem(int x, int y, const char* caption, int width = 110) {
+        m_painter.setPen(QPen(QColor(120, 86, 44), 1));
+        m_painter.setBrush(QColor(200, 170, 118));
+        m_painter.drawEllipse(QRect(x - 2, y - 2, 31, 31));
+        m_painter.setBrush(Qt::NoBrush);
+        if (*caption)
+            Label(QRect(x + 31, y + 2, width, 24), caption, 15);
+    }
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+};
+
+QImage DrawGenerator() {
+    Sheet sheet(790, 500);
+    sheet.Title(QRect(84, 6, 200, 30), "Saved Encounters", 20);
+    sheet.Title(QRect(391, 6, 340, 30), "2-20 Encounter Tables", 20);
+    sheet.Well(QRect(25, 40, 250, 400));
+    sheet.Well(QRect(440, 40, 226, 400));
+    sheet.Gem(285, 93, "&New Encounter", 120);
+    sheet.Gem(285, 132, "&Show / Edit", 120);
+    sheet.Gem(285, 166, "&Delete", 120);
+    sheet.Gem(285, 202, "Copy (&U)", 120);
+    sheet.Gem(285, 234, "&Print", 120);
+    sheet.Gem(673, 95, "New Table", 80);
+    sheet.Gem(673, 127, "Open Table", 80);
+    sheet.Gem(673, 161, "Delete Table", 80);
+    sheet.Gem(673, 193, "Print Table", 80);
+    sheet.Gem(16, 462, "Narrator", 80);
+    sheet.Gem(673, 460, "&Close", 80);
+    return sheet.Finish();
+}
+
+QImage DrawMasterList() {
+    Sheet sheet(440, 500);
+    sheet.Well(QRect(18, 18, 256, 472));
+    sheet.Gem(291, 26, "&Select", 105);
+    sheet.Gem(291, 59, "&Random", 105);
+    sheet.Gem(291, 92, "Cancel", 105);
+    sheet.Label(QRect(290, 140, 140, 60), "Templates, custom", 13);
+    sheet.Label(QRect(290, 160, 140, 60), "monsters and installed", 13);
+    sheet.Label(QRect(290, 180, 140, 60), "templates", 13);
+    return sheet.Finish();
+}
+
+const char* RarityName(int list) {
+    static const char* names[encounters::kTableListCount] = {"Very Rare", "Rare", "Common",
+                                                             "Uncommon", "V. Rare/Rare"};
+    return names[list];
+}
+
+QImage DrawTable() {
+    Sheet sheet(780, 540);
+    constexpr int kRowY[encounters::kRowCount] = {31,  55,  80,  104, 128, 153, 178, 202, 226, 250,
+                                                  275, 299, 323, 348, 373, 397, 421, 445, 470};
+    sheet.Label(QRect(10, 4, 130, 22), "Roll   Rarity", 15);
+    for (int row = encounters::kFirstRow; row <= encounters::kLastRow; ++row) {
+        const int y = kRowY[row - encounters::kFirstRow];
+        const QByteArray number = QByteArray::number(row);
+        sheet.Label(QRect(12, y, 34, 23), number.constData(), 16);
+        sheet.Label(QRect(46, y, 96, 23), RarityName(encounters::RarityListOfRow(row)), 14);
+        sheet.Well(QRect(146, y, 215, 23));
+    }
+    sheet.Label(QRect(343, 5, 90, 22), "Table Name", 15);
+    sheet.Well(QRect(443, 26, 282, 23));
+    sheet.Title(QRect(517, 2, 150, 24), "2-20 Table", 18);
+    sheet.Label(QRect(465, 60, 244, 22), "Monsters of the chosen row", 15);
+    sheet.Well(QRect(467, 83, 237, 276));
+    sheet.Gem(400, 384, "&Hit Dice", 140);
+    sheet.Gem(400, 419, "Te&rrain", 140);
+    sheet.Gem(400, 452, "&Activity", 140);
+    sheet.Gem(583, 384, "Fill &Table", 150);
+    sheet.Gem(583, 419, "Roll (&E)", 150);
+    sheet.Gem(583, 452, "&Go with Monster", 150);
+    sheet.Gem(16, 502, "Narrator", 90);
+    sheet.Gem(603, 503, "OK", 40);
+    sheet.Gem(682, 503, "Cancel", 60);
+    return sheet.Finish();
+}
+
+QImage DrawSelection() {
+    Sheet sheet(440, 190);
+    sheet.Title(QRect(6, 2, 380, 26), "Choose an Encounter Template", 18);
+    sheet.Well(QRect(14, 28, 370, 80));
+    sheet.Label(QRect(8, 110, 290, 23), "Templates that list the monster", 14);
+    sheet.Gem(283, 158, "", 0);
+    sheet.Gem(347, 158, "", 0);
+    sheet.Label(QRect(313, 160, 30, 18), "OK", 13);
+    sheet.Label(QRect(377, 160, 55, 18), "Cancel", 13);
+    return sheet.Finish();
+}
+
+QImage DrawHitDice() {
+    Sheet sheet(290, 135);
+    sheet.Title(QRect(16, 4, 102, 24), "Hit Dice", 18);
+    sheet.Label(QRect(30, 48, 52, 24), "From", 15);
+    sheet.Well(QRect(85, 46, 46, 28));
+    sheet.Label(QRect(145, 48, 32, 24), "To", 15);
+    sheet.Well(QRect(180, 46, 46, 28));
+    sheet.Gem(134, 98, "", 0);
+    sheet.Gem(196, 98, "", 0);
+    sheet.Label(QRect(164, 100, 28, 20), "OK", 13);
+    sheet.Label(QRect(226, 100, 52, 20), "Cancel", 13);
+    return sheet.Finish();
+}
+
+QImage DrawActivity() {
+    Sheet sheet(350, 170);
+    sheet.Title(QRect(22, 18, 262, 26), "Activity Cycle", 18);
+    sheet.Label(QRect(102, 52, 50, 22), "Any", 15);
+    sheet.Label(QRect(174, 52, 50, 22), "Day", 15);
+    sheet.Label(QRect(248, 52, 60, 22), "Night", 15);
+    sheet.Gem(187, 134, "", 0);
+    sheet.Gem(259, 133, "", 0);
+    sheet.Label(QRect(217, 136, 30, 20), "OK", 13);
+    sheet.Label(QRect(289, 136, 55, 20), "Cancel", 13);
+    return sheet.Finish();
+}
+
+void WriteEncounterPictures(const datagen::Folders& folders) {
+    datagen::picture::EnsureGuiApplication();
+    const CString bitmaps = folders.cd + "/Bitmaps";
+    datagen::MakeFolders(bitmaps);
+    datagen::picture::WritePicture(bitmaps + "/Enc1.bmp", DrawGenerator());
+    datagen::picture::WritePicture(bitmaps + "/Enc2.bmp", DrawMasterList());
+    datagen::picture::WritePicture(bitmaps + "/Enc4.bmp", DrawTable());
+    datagen::picture::WritePicture(bitmaps + "/Enc5.bmp", DrawSelection());
+    datagen::picture::WritePicture(bitmaps + "/Enc6.bmp", DrawHitDice());
+    datagen::picture::WritePicture(bitmaps + "/Enc12.bmp", DrawActivity());
+}
+
+datagen::RegisterGenerator registerEncounterPictures("encounter pictures", WriteEncounterPictures);
+
+} // namespace
