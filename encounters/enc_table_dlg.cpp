@@ -32,6 +32,9 @@ DialogTemplate MakeTemplate() {
                           "MS Sans Serif",
                           8,
                           {}};
+    // The name first: the one control a user types in takes the focus.
+    dialog.items.push_back({IDC_TABLE_NAME, "EDIT", "", 290, 10, 180, 12,
+                            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL});
     for (int row = kFirstRow; row <= kLastRow; ++row) {
         const int y = 10 + (row - kFirstRow) * 13;
         dialog.items.push_back({static_cast<int>(TableRowEditId(row)), "EDIT", "", 90, y, 140, 12,
@@ -39,8 +42,6 @@ DialogTemplate MakeTemplate() {
         dialog.items.push_back({static_cast<int>(TableRowCheckId(row)), "BUTTON", "", 240, y, 10,
                                 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX});
     }
-    dialog.items.push_back({IDC_TABLE_NAME, "EDIT", "", 290, 10, 180, 12,
-                            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL});
     for (UINT id : kTableListIds)
         dialog.items.push_back({static_cast<int>(id), "LISTBOX", "", 300, 40, 150, 140,
                                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP |

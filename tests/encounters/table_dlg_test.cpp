@@ -130,8 +130,8 @@ TEST_F(TableDlgTest, ARenamedTableMovesToANewFile) {
     GeneratorWithDouble generator;
     script.Expect(IDD_ENC_GENERATOR, [&](CDialog&) {
         generator.m_listTables.SetCurSel(0);
+        generator.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ENC_TABLES, LBN_SELCHANGE), 0);
         ClickButton(&generator, IDC_ENC_OPEN_TABLE);
-        std::vector<CString> lines;
         CString line;
         generator.m_listTables.GetText(0, line);
         EXPECT_EQ(line, "High Moor");

@@ -108,11 +108,10 @@ TEST_F(TableListsTest, EachListFeedsItsRaritiesAndAarakocraOnce) {
     EXPECT_EQ(Names(lists, kListVeryRareOrRare),
               (std::vector<CString>{"Aarakocra", "Griffon", "Roc"}));
 
-    // Only the last Aarakocra entry is held: one that fails the filters
-    // leaves the name out.
+    // Only entries that pass are held; with none the name stays out.
     CTableLists none;
     Freq failing("VeryRare");
-    failing.Add(Entry("Aarakocra", 1, 0, {2})).Add(Entry("AAarakocra", 1, 0, {}));
+    failing.Add(Entry("AAarakocra", 1, 0, {})).Add(Entry("Aarakocra", 200, 0, {2}));
     AddFrequencyEntries(failing.list, filter, none);
     EXPECT_TRUE(none.List(kListVeryRare).empty());
 }

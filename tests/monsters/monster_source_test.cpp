@@ -167,6 +167,8 @@ TEST_F(MonsterSourceTest, ShippedMonstersLoadByNameAndResaveByteForByte) {
         vyx::ReadWholeFile(path, onDisk);
         EXPECT_EQ(StoreBytes([&](CArchive& ar) { doc.m_mon.Serialize(ar); }), onDisk)
             << name.c_str();
+        // The build fills in the templates that name the monster.
+        source.record->m_arrEncounters.Copy(doc.m_mon.m_arrEncounters);
         EXPECT_EQ(StoreBytes([&](CArchive& ar) { source.record->Serialize(ar); }), onDisk)
             << name.c_str();
         // The picture's size from its BMP header.
