@@ -30,6 +30,14 @@ void AddLetters(std::array<int, 26>& counts, const int* letters, std::int64_t ti
         counts[letter] = ShownNumber(counts[letter] + letters[letter] * times);
 }
 
+int FindNpcName(const CUsrEnc& encounter, const CString& name) {
+    const CString wanted = Trimmed(name);
+    for (int i = 0; i < encounter.m_npcs.GetSize(); ++i)
+        if (Trimmed(encounter.m_npcs[i]).CompareNoCase(wanted) == 0)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 const CMon& MonsterOrEmpty(CEncounterServices& services, const CString& name) {
@@ -185,6 +193,31 @@ bool HoldsLine(const CStringArray& lines, const CString& text) {
         if (lines[i].CompareNoCase(text) == 0)
             return true;
     return false;
+}
+
+EncounterNameCheck CheckEncounterName(const CString& typed, const CString& nameAtOpen,
+                                      const std::function<bool(const CString&)>& listed) {
+    const CString name = Trimmed(typed);
+    if (name.IsEmpty())
+        return EncounterNameCheck::missing;
+    if (name.CompareNoCase(nameAtOpen) != 0 && listed(name))
+        return EncounterNameCheck::duplicate;
+    return EncounterNameCheck::accepted;
+}
+
+bool AttachNpcName(CUsrEnc& encounter, const CString& name) {
+    if (FindNpcName(encounter, name) >= 0)
+        return false;
+    encounter.m_npcs.Add(Trimmed(name));
+    return true;
+}
+
+bool RemoveNpcName(CUsrEnc& encounter, const CString& line) {
+    const int found = FindNpcName(encounter, line);
+    if (found < 0)
+        return false;
+    encounter.m_npcs.RemoveAt(found);
+    return true;
 }
 
 bool GatherNewTreasureLetters(CUsrEnc& encounter, CEncounterServices& services,

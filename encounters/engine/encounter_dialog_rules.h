@@ -86,6 +86,24 @@ CString RollHitPoints(CHitPointTally& tally, int count, int hitDice, int bonus);
 // TRUE when `lines` hold `text` as a whole line, ignoring case.
 bool HoldsLine(const CStringArray& lines, const CString& text);
 
+// What OK makes of a typed encounter name.
+enum class EncounterNameCheck {
+    accepted,  // the trimmed name becomes the title
+    missing,   // empty once trimmed
+    duplicate, // another saved encounter holds it
+};
+// `listed` tells whether the saved-encounter store holds a name (any case).
+// Keeping the name the encounter opened with, in any case, is accepted.
+EncounterNameCheck CheckEncounterName(const CString& typed, const CString& nameAtOpen,
+                                      const std::function<bool(const CString&)>& listed);
+
+// Attaches an NPC by its trimmed name unless the encounter holds it (trimmed,
+// any case); TRUE when it was added.
+bool AttachNpcName(CUsrEnc& encounter, const CString& name);
+// Takes the first NPC name equal to `line` (trimmed, any case) out of the
+// encounter; FALSE when none is.
+bool RemoveNpcName(CUsrEnc& encounter, const CString& line);
+
 // The treasure letters of a new roll: the template's letters (a template
 // found nowhere, a custom encounter or one without monsters start from 0),
 // plus each leader's and each entry's monster letters times their number.

@@ -225,6 +225,39 @@ TEST(EncounterDialogRules, AChosenLineIsFoundInAnyCase) {
     EXPECT_FALSE(HoldsLine(CStringArray(), "Pit Trap"));
 }
 
+TEST(EncounterDialogRules, OkNamesTheEncounterUnlessEmptyOrAnothersName) {
+    const auto listed = [](const CString& name) {
+        return name.CompareNoCase("Hill Clan Toll") == 0 ||
+               name.CompareNoCase("Drowned Ferryman") == 0;
+    };
+    struct Case {
+        const char* typed;
+        EncounterNameCheck check;
+    };
+    const Case cases[] = {
+        {"   ", EncounterNameCheck::missing},
+        {"hill clan TOLL", EncounterNameCheck::duplicate},    // another's, other case
+        {" Drowned Ferryman ", EncounterNameCheck::accepted}, // unchanged
+        {"DROWNED FERRYMAN", EncounterNameCheck::accepted},   // case only
+        {"Ferry at Dusk", EncounterNameCheck::accepted},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckEncounterName(c.typed, "Drowned Ferryman", listed), c.check) << c.typed;
+}
+
+TEST(EncounterDialogRules, AnNpcIsAttachedOnceWhateverItsCase) {
+    CUsrEnc encounter;
+    EXPECT_TRUE(AttachNpcName(encounter, " Mira Vell "));
+    EXPECT_FALSE(AttachNpcName(encounter, "MIRA VELL"));
+    EXPECT_TRUE(AttachNpcName(encounter, "Oskar"));
+    ASSERT_EQ(encounter.m_npcs.GetSize(), 2);
+    EXPECT_EQ(encounter.m_npcs[0], CString("Mira Vell"));
+    EXPECT_FALSE(RemoveNpcName(encounter, "Nobody"));
+    EXPECT_TRUE(RemoveNpcName(encounter, "mira vell "));
+    ASSERT_EQ(encounter.m_npcs.GetSize(), 1);
+    EXPECT_EQ(encounter.m_npcs[0], CString("Oskar"));
+}
+
 class NewTreasureLetters : public ::testing::Test {
 protected:
     void SetUp() override {
