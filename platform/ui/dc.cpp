@@ -1,6 +1,7 @@
 #include "platform/ui/dc.h"
 
 #include "platform/ui/qt_text.h"
+#include "platform/ui/raster_pixels.h"
 #include "platform/ui/wnd.h"
 #include "platform/ui/wnd_host.h"
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +33,57 @@ CFont* StockFont(int index) {
     return static_cast<CFont*>(GetStockObject(index));
 }
 int PaletteRealizations = 0;
+
+// The toolkit pen's width for a framework pen on a device of this scale.
+double DevicePenWidth(const CPen& pen, double scaleX) {
+    return pen.m_width <= 1 ? 1.0 : std::max(1.0, pen.m_width * std::abs(scaleX));
+}
+
+// The device width of a solid pen in a mode that puts the pen's colour;
+// 0 for other pens and modes.
+double SolidPenWidth(const CPen* pen, int rop2, double scaleX) {
+    if (!pen || rop2 == R2_XORPEN || rop2 == R2_NOT || rop2 == R2_NOTXORPEN)
+        return 0;
+    switch (pen->m_style) {
+    case PS_NULL:
+    case PS_DASH:
+    case PS_DOT:
+    case PS_DASHDOT:
+    case PS_DASHDOTDOT:
+        return 0;
+    default:
+        return DevicePenWidth(*pen, scaleX);
+    }
+}
+
+// The 32-bit picture under a raster painter that draws it as it stands
+// (no antialiasing, transformation, opacity or clip of its own), cut to the
+// device context's clip when it has one.
+std::optional<vyx::RasterTarget> PixelTarget(QPainter& p, bool hasClip, const CRect& clip) {
+    QPaintDevice* device = p.device();
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster || !device ||
+        device->devType() != QInternal::Image)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    if ((image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        p.testRenderHint(QPainter::Antialiasing) || p.opacity() != 1.0 || p.hasClipping() ||
+        p.deviceTransform().type() != QTransform::TxNone)
+        return std::nullopt;
+    vyx::RasterTarget target;
+    // The painter writes into the bits it shares; so does this, without
+    // detaching them.
+    target.bits = reinterpret_cast<quint32*>(const_cast<uchar*>(std::as_const(*image).constBits()));
+    target.pixelsPerLine = image->bytesPerLine() / 4;
+    target.bounds = image->rect();
+    target.clip = target.bounds;
+    if (hasClip) {
+        if (clip.Width() < 0 || clip.Height() < 0)
+            return std::nullopt;
+        target.clip &= QRect(clip.left, clip.top, clip.Width(), clip.Height());
+    }
+    return target;
+}
 } // namespace
 
 QString MapFontFace(const char* face, BYTE pitchAndFamily) {
@@ -756,8 +809,7 @@ void CDC::ApplyPen(QPainter& p) const {
         p.setPen(Qt::NoPen);
         return;
     }
-    const double width = pen->m_width <= 1 ? 1.0 : std::max(1.0, pen->m_width * std::abs(ScaleX()));
-    QPen q(ToQColor(pen->m_color), width);
+    QPen q(ToQColor(pen->m_color), DevicePenWidth(*pen, ScaleX()));
     switch (pen->m_style) {
     case PS_DASH:
         q.setStyle(Qt::DashLine);
@@ -870,6 +922,15 @@ BOOL CDC::LineTo(int x, int y) {
         return TRUE;
     a += QPointF(0.5, 0.5);
     b += QPointF(0.5 - dx / length, 0.5 - dy / length);
+    // Solid lines go straight into a picture's pixels: the painter's own
+    // pixels without a pen change and a stroker set up for each line.
+    if (const double width = SolidPenWidth(m_state.pen, m_state.rop2, ScaleX()); width > 0)
+        if (const auto target = PixelTarget(*p, m_state.hasClip, m_state.clip)) {
+            const quint32 color = ToQColor(m_state.pen->m_color).rgb();
+            if (width == 1.0 ? vyx::DrawThinLine(*target, a, b, color)
+                             : vyx::DrawWideLine(*target, a, b, width, color))
+                return TRUE;
+        }
     // Without a clip only the pen and the mode change: they are put back
     // alone, which costs far less than keeping the whole painter state
     // (strokes draw a line a point).
@@ -1096,6 +1157,17 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
     }
     if (!p)
         return TRUE;
+    // A plain copy at another size onto a picture goes straight into its
+    // pixels (the painter's own sampling, row by row).
+    const QRect to(d.left, d.top, d.Width(), d.Height()), from(sx, sy, sw, sh);
+    if (rop != SRCINVERT && rop != SRCAND && rop != SRCPAINT && to.size() != from.size() &&
+        !to.isEmpty() && !from.isEmpty() && from.size() != QSize(1, 1) &&
+        image.rect().contains(from) && image.format() == QImage::Format_RGB32 &&
+        !p->testRenderHint(QPainter::SmoothPixmapTransform))
+        if (const auto target = PixelTarget(*p, m_state.hasClip, m_state.clip)) {
+            vyx::ScaleImage(*target, to, image, from);
+            return TRUE;
+        }
     p->save();
     ApplyClip(*p);
     if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster) {
@@ -1114,7 +1186,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, i
             break;
         }
     }
-    p->drawImage(QRect(d.left, d.top, d.Width(), d.Height()), image, QRect(sx, sy, sw, sh));
+    p->drawImage(to, image, from);
     p->restore();
     return TRUE;
 }
