@@ -96,9 +96,11 @@ public:
     void DrawGrid();
     // One cell of a full render; FALSE when the user cancelled the render.
     BOOL RenderCell(CCartolinDoc& document, CPic& cell);
-    // Draws an unturned cell from its kept picture; false when it has none
-    // (a file not read yet or changed, or a picture drawn the ordinary way).
-    bool PaintKeptCell(CPic& cell);
+    // Draws a cell from its kept picture; false when it has none (a file not
+    // read yet or changed, a turn picture not there yet, or a picture drawn
+    // the ordinary way). A turned cell reads the next turn picture as the
+    // ordinary way does; `cancelled` when the user cancelled that.
+    bool PaintKeptCell(CPic& cell, bool& cancelled);
     // The same for a river or road piece drawn through its mask at `rect`.
     bool PaintKeptPiece(CRivRoad& piece, const CRect& rect);
     // Whether the off-screen picture takes 32-bit colours (a raster picture).

@@ -114,23 +114,47 @@ QImage CCartolinView::KeptPicture(HDIB work, HDIB back, const CRect& rect) {
     return m_cellPictures.Picture(work, back, device.Width(), device.Height());
 }
 
-bool CCartolinView::PaintKeptCell(CPic& cell) {
+bool CCartolinView::PaintKeptCell(CPic& cell, bool& cancelled) {
     // Only a raster picture draws cells in 32-bit colours.
-    if ((cell.m_nQuarterTurns > 0 && cell.m_nQuarterTurns <= 3) || !DrawsInColours())
+    if (!DrawsInColours())
         return false;
+    const int turns =
+        cell.m_nQuarterTurns >= 1 && cell.m_nQuarterTurns <= 3 ? cell.m_nQuarterTurns : 0;
     const bool read = !cell.m_bPreloaded || cell.m_bCustom;
     const HDIB work = read ? m_renderPictures.Peek(CellFolder(cell) + cell.m_strFile)
                            : Preloaded(cell.m_nPreloadIndex);
     const HDIB back = cell.m_bPreloaded ? nullptr : Preloaded(cell.m_nPreloadIndex);
     const CRect rect = Widened(cell.m_rect);
-    const QImage picture = KeptPicture(work, back, rect);
+    // Every turn after the first turns into a fresh copy of this picture.
+    const CString again = !turns              ? CString()
+                          : cell.m_bPreloaded ? CellFolder(cell) + cell.m_strFile
+                                              : m_strIconsDir + "Inn.BMP";
+    QImage picture;
+    if (!turns) {
+        picture = KeptPicture(work, back, rect);
+    } else {
+        CRect device = rect;
+        m_dcMem.LPtoDP(&device);
+        picture = m_cellPictures.TurnedPicture(work, m_hTurnDIB, m_renderPictures.Peek(again), back,
+                                               turns, device.Width(), device.Height());
+    }
     if (picture.isNull())
         return false;
     // What the ordinary way leaves behind.
     m_rectWork = rect;
+    if (turns) {
+        // The turn picture went with the turned picture; the last turn read
+        // the next one.
+        m_kept.erase(m_hTurnDIB);
+        GlobalFree(m_hTurnDIB);
+        m_hTurnDIB = Keep(ReadRenderPictureOrAsk(again, &cancelled));
+        m_hWorkDIB = nullptr;
+        if (cancelled)
+            return true;
+    }
     if (!cell.m_bPreloaded)
         m_hBackDIB = back;
-    m_hWorkDIB = read ? nullptr : work;
+    m_hWorkDIB = read || turns ? nullptr : work;
     m_dcMem.SetStretchBltMode(COLORONCOLOR);
     m_dcMem.DrawImageRop(rect, picture, CRect(0, 0, picture.width(), picture.height()), SRCCOPY);
     return true;
@@ -160,13 +184,13 @@ CString CCartolinView::CellFolder(const CPic& cell) const {
 }
 
 BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
-    if (PaintKeptCell(cell)) {
+    bool cancelled = false;
+    if (PaintKeptCell(cell, cancelled)) {
         if (cell.m_nCell >= 0 && cell.m_nCell < CCartolinDoc::kCells)
             document.m_acGrid[cell.m_nCell] = cell.m_cCode;
-        return TRUE;
+        return cancelled ? FALSE : TRUE;
     }
     const CString folder = CellFolder(cell);
-    bool cancelled = false;
     // A picture this render reads for the cell; it goes once painted.
     HDIB own = nullptr;
     auto done = [&](BOOL result) {

@@ -1,5 +1,6 @@
 #include "maps/cell_picture_cache.h"
 
+#include "maps/tile_catalogue.h"
 #include "platform/ui/dib_bits.h"
 
 #include <QPainter>
@@ -99,4 +100,30 @@ QImage CCellPictureCache::Picture(HDIB work, HDIB back, int width, int height) {
     Entry entry{Bytes(work), Bytes(back), QImage()};
     entry.picture = Made(entry.work, entry.back, width, height);
     return m_entries.insert_or_assign(key, std::move(entry)).first->second.picture;
+}
+
+QImage CCellPictureCache::TurnedPicture(HDIB work, HDIB turn, HDIB again, HDIB back, int turns,
+                                        int width, int height) {
+    if (!work || !turn || !again || turns < 1 || width <= 0 || height <= 0)
+        return QImage();
+    const auto key = std::make_tuple(work, back, turns, width, height);
+    auto found = m_turned.find(key);
+    if (found != m_turned.end() && Same(found->second.work, work) &&
+        Same(found->second.turn, turn) && Same(found->second.again, again) &&
+        Same(found->second.back, back))
+        return found->second.picture;
+    if (found == m_turned.end() && m_turned.size() >= kMostEntries)
+        m_turned.clear();
+    TurnedEntry entry{Bytes(work), Bytes(turn), Bytes(again), Bytes(back), QImage()};
+    std::vector<BYTE> turned = entry.turn;
+    bool fits =
+        TurnQuarterBytes(entry.work.data(), entry.work.size(), turned.data(), turned.size());
+    for (int q = 1; q < turns && fits; ++q) {
+        std::vector<BYTE> next = entry.again;
+        fits = TurnQuarterBytes(turned.data(), turned.size(), next.data(), next.size());
+        turned = std::move(next);
+    }
+    if (fits)
+        entry.picture = Made(std::move(turned), entry.back, width, height);
+    return m_turned.insert_or_assign(key, std::move(entry)).first->second.picture;
 }

@@ -27,7 +27,16 @@ public:
     // device pixels; a null image when it is not a picture of 8-bit rows,
     // which the caller then draws the ordinary way.
     QImage Picture(HDIB work, HDIB back, int width, int height);
-    void Clear() { m_entries.clear(); }
+    // The same for a cell turned `turns` quarters as the view turns one:
+    // each turn writes the picture turned into a turn picture, the first
+    // into `turn`, the others into fresh copies of `again`. A null image
+    // when a turn does not fit.
+    QImage TurnedPicture(HDIB work, HDIB turn, HDIB again, HDIB back, int turns, int width,
+                         int height);
+    void Clear() {
+        m_entries.clear();
+        m_turned.clear();
+    }
 
 private:
     struct Entry {
@@ -40,5 +49,14 @@ private:
     static QImage Made(std::vector<BYTE> work, const std::vector<BYTE>& back, int width,
                        int height);
 
+    struct TurnedEntry {
+        std::vector<BYTE> work;
+        std::vector<BYTE> turn;
+        std::vector<BYTE> again;
+        std::vector<BYTE> back;
+        QImage picture;
+    };
+
     std::map<std::tuple<HDIB, HDIB, int, int>, Entry> m_entries;
+    std::map<std::tuple<HDIB, HDIB, int, int, int>, TurnedEntry> m_turned;
 };

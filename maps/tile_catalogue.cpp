@@ -278,27 +278,31 @@ TileSelection SelectTile(const TileButton& button, bool newShell) {
     return s;
 }
 
+bool TurnQuarterBytes(const BYTE* work, std::size_t workSize, BYTE* turn, std::size_t turnSize) {
+    vyx::DibLayout s, d;
+    const bool fits = vyx::ParseDib(work, workSize, s) && vyx::ParseDib(turn, turnSize, d) &&
+                      s.bitCount == 8 && d.bitCount == 8 && s.width == s.height &&
+                      d.width == s.width && d.height == s.height;
+    if (!fits)
+        return false;
+    const int n = s.width;
+    const BYTE* from = work + s.bitsOffset;
+    BYTE* to = turn + d.bitsOffset;
+    // Rows are stored bottom first: screen row r is stored row n - 1 - r.
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            to[std::size_t(n - 1 - y) * d.stride + x] =
+                from[std::size_t(n - 1 - x) * s.stride + (n - 1 - y)];
+    return true;
+}
+
 BOOL TurnQuarter(HDIB work, HDIB turn) {
     if (!work || !turn)
         return FALSE;
-    auto* src = static_cast<BYTE*>(GlobalLock(work));
-    auto* dst = static_cast<BYTE*>(GlobalLock(turn));
-    vyx::DibLayout s, d;
-    const bool fits = vyx::ParseDib(src, GlobalSize(work), s) &&
-                      vyx::ParseDib(dst, GlobalSize(turn), d) && s.bitCount == 8 &&
-                      d.bitCount == 8 && s.width == s.height && d.width == s.width &&
-                      d.height == s.height;
-    if (fits) {
-        const int n = s.width;
-        BYTE* from = src + s.bitsOffset;
-        BYTE* to = dst + d.bitsOffset;
-        // Rows are stored bottom first: screen row r is stored row n - 1 - r.
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x)
-                to[std::size_t(n - 1 - y) * d.stride + x] =
-                    from[std::size_t(n - 1 - x) * s.stride + (n - 1 - y)];
-    }
+    const bool turned =
+        TurnQuarterBytes(static_cast<const BYTE*>(GlobalLock(work)), GlobalSize(work),
+                         static_cast<BYTE*>(GlobalLock(turn)), GlobalSize(turn));
     GlobalUnlock(work);
     GlobalUnlock(turn);
-    return fits ? TRUE : FALSE;
+    return turned ? TRUE : FALSE;
 }

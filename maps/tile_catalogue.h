@@ -83,3 +83,5 @@ TileSelection SelectTile(const TileButton& button, bool newShell);
 // Turns `work` a quarter turn counter-clockwise into `turn`. Only square
 // 8-bit pictures of one size are turned; FALSE, nothing written, otherwise.
 BOOL TurnQuarter(HDIB work, HDIB turn);
+// The same on packed pictures' bytes.
+bool TurnQuarterBytes(const BYTE* work, std::size_t workSize, BYTE* turn, std::size_t turnSize);
