@@ -3,10 +3,24 @@
 
 #include "charupdate/char_data_page.h"
 #include "charupdate/other_magic_page.h"
+#include "charupdate/proficiency_page.h"
 #include "charupdate/upd_carry_page.h"
 #include "charupdate/upd_sheet.h"
 
+#include <algorithm>
+
 using namespace charupdate;
+
+namespace {
+
+CStringArray ListTexts(const chargen::SortedItemList& list) {
+    CStringArray texts;
+    for (int i = 0; i < list.Count(); ++i)
+        texts.Add(list.TextAt(i));
+    return texts;
+}
+
+} // namespace
 
 CPPUCarry* CUpdSheet::CarryPage() const {
     return dynamic_cast<CPPUCarry*>(PageAt(kPageCarry));
@@ -34,15 +48,28 @@ void CUpdSheet::HandOverCarry(const UpdStep& step) {
     carry->SetBaseMissileThac0(r.m_nMissileThac0);
     carry->SetBaseMeleeThac0(r.m_nMeleeThac0);
     carry->SetStrDamageBonus(r.m_nDamageBonus);
-    // The class groups as page 0 holds them; the weapon lists of the
-    // proficiency page when there is one.
-    inv.m_bWizardGroup = r.m_bWizard;
-    inv.m_bWarriorGroup = r.m_bWarrior;
-    inv.m_bPriestGroup = r.m_bPriest;
-    inv.m_bRogueGroup = r.m_bRogue;
-    inv.m_bRanger = r.m_bRanger;
-    carry->SetWeaponSpecs(CStringArray());
-    carry->SetWeaponProfs(CStringArray());
+    // The class groups and weapon lists of the proficiency page once it has
+    // been shown; before that the groups as page 0 holds them and no lists.
+    const auto* profs = dynamic_cast<const CPPUChar3*>(PageAt(kPageProficiencies));
+    const ProficiencyClasses* classes = profs ? &profs->m_model.Classes() : nullptr;
+    if (classes && std::find(classes->has.begin(), classes->has.end(), 1) != classes->has.end()) {
+        inv.m_bWizardGroup = classes->wizard;
+        inv.m_bWarriorGroup = classes->warrior;
+        inv.m_bPriestGroup = classes->priest;
+        inv.m_bRogueGroup = classes->rogue;
+        inv.m_bRanger = classes->Has(chargen::kRanger) ? 1 : 0;
+        using List = ProficiencyPageModel::ListId;
+        carry->SetWeaponSpecs(ListTexts(profs->m_model.List(List::kSpecTaken)));
+        carry->SetWeaponProfs(ListTexts(profs->m_model.List(List::kWeaponsTaken)));
+    } else {
+        inv.m_bWizardGroup = r.m_bWizard;
+        inv.m_bWarriorGroup = r.m_bWarrior;
+        inv.m_bPriestGroup = r.m_bPriest;
+        inv.m_bRogueGroup = r.m_bRogue;
+        inv.m_bRanger = r.m_bRanger;
+        carry->SetWeaponSpecs(CStringArray());
+        carry->SetWeaponProfs(CStringArray());
+    }
     inv.m_platinum = r.m_money[kPlatinum];
     inv.m_gold = r.m_money[kGold];
     inv.m_electrum = r.m_money[kElectrum];

@@ -4,6 +4,7 @@
 
 #include "chargen/char_sheet.h"
 #include "charupdate/char_data_page.h"
+#include "charupdate/proficiency_page.h"
 #include "charupdate/upd_carry_page.h"
 #include "charupdate/upd_sheet.h"
 #include "charupdate/update_character.h"
@@ -169,6 +170,35 @@ protected:
 };
 
 } // namespace
+
+TEST_F(UpdCarryPageTest, TheProficiencyPageHandsOnItsWeaponLists) {
+    CStringArray profs;
+    for (const char* name : {"Long sword", "Dagger or Dirk"})
+        profs.Add(name);
+    Record().SetWeaponProficiencies(profs);
+    CPPUChar2 data;
+    CPPUChar3 proficiencies;
+    CPPUCarry carry;
+    CUpdSheet sheet("Thalondar - Update Existing Character", nullptr, 0, m_document);
+    sheet.SetSlot(kPageCharData, &data);
+    sheet.SetSlot(kPageProficiencies, &proficiencies);
+    sheet.SetSlot(kPageCarry, &carry);
+    sheet.AddSlottedPages();
+    m_script.Expect(0, [&](CDialog&) {
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageProficiencies);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, kPageCarry);
+        const CStringArray& handed = carry.Engine().m_weaponProficiencies;
+        ASSERT_EQ(handed.GetSize(), 2);
+        EXPECT_EQ(handed[0], "Dagger or Dirk");
+        EXPECT_EQ(handed[1], "Long sword");
+        EXPECT_EQ(carry.Engine().m_bWarriorGroup, 1);
+        sheet.OnCancelButton();
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(m_script.Problems().empty());
+}
 
 TEST_F(UpdCarryPageTest, TheDaggerGoesIntoTheBagAndTheRingLeavesTheArmourClass) {
     ScriptedMessageBoxes boxes;
