@@ -14,10 +14,11 @@
 #include "charupdate/upd_sheet.h"
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
-#include "records/catalogue_item.h"
 #include "platform/core/message_box.h"
 #include "platform/core/random.h"
-#include "platform/ui/snapshot.h"
+#include "records/catalogue_item.h"
+
+#include "tests/charupdate/scene/scene_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,32 +28,7 @@
 
 namespace {
 
-QString g_out;
-
-void Snap(const char* name) {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    for (const QString& file : vyx::SnapTopLevelWindows(QDir(g_out).filePath(name)))
-        std::printf("%s\n", file.toLocal8Bit().constData());
-}
-
-// Modal runs: the sheet runs its scene; the new-abilities dialog is pictured and closed.
-class SceneRunner : public vyx::IModalRunner {
-public:
-    std::function<void(CDialog&)> action;
-    void RunModal(CDialog& dialog) override {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        if (dialog.GetDlgItem(IDC_NEW_ABILITIES_TEXT)) {
-            Snap("charupdate-dialog-692");
-            dialog.EndDialog(IDOK);
-            return;
-        }
-        action(dialog);
-        if (!dialog.HasEnded())
-            dialog.EndDialog(IDCANCEL);
-    }
-};
+using scene::Snap;
 
 class NoBoxes : public IMessageBoxService {
 public:
@@ -139,13 +115,21 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_out = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(g_out);
+    scene::OutFolder() = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(scene::OutFolder());
     CFixedFolderServices services(argv[1], argv[1]);
     RegisterProgramServices(&services);
     RegisterChargenPictures();
     RegisterUpdateStrings();
-    auto runner = std::make_shared<SceneRunner>();
+    auto runner = std::make_shared<scene::Runner>();
+    // The new-abilities dialog is pictured and closed.
+    runner->aside = [](CDialog& dialog) {
+        if (!dialog.GetDlgItem(IDC_NEW_ABILITIES_TEXT))
+            return false;
+        Snap("charupdate-dialog-692");
+        dialog.EndDialog(IDOK);
+        return true;
+    };
     vyx::SetModalRunner(runner);
     vyx::SetMessageBoxes(std::make_shared<NoBoxes>());
 

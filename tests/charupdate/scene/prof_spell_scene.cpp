@@ -15,7 +15,8 @@
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
 #include "platform/core/random.h"
-#include "platform/ui/snapshot.h"
+
+#include "tests/charupdate/scene/scene_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,26 +26,7 @@
 
 namespace {
 
-QString g_out;
-
-void Snap(const char* name) {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    for (const QString& file : vyx::SnapTopLevelWindows(QDir(g_out).filePath(name)))
-        std::printf("%s\n", file.toLocal8Bit().constData());
-}
-
-class SceneRunner : public vyx::IModalRunner {
-public:
-    std::function<void(CDialog&)> action;
-    void RunModal(CDialog& dialog) override {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        action(dialog);
-        if (!dialog.HasEnded())
-            dialog.EndDialog(IDCANCEL);
-    }
-};
+using scene::Snap;
 
 class NoBoxes : public IMessageBoxService {
 public:
@@ -88,13 +70,13 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_out = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(g_out);
+    scene::OutFolder() = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(scene::OutFolder());
     CFixedFolderServices services(argv[1], argv[1]);
     RegisterProgramServices(&services);
     RegisterChargenPictures();
     RegisterUpdateStrings();
-    auto runner = std::make_shared<SceneRunner>();
+    auto runner = std::make_shared<scene::Runner>();
     vyx::SetModalRunner(runner);
     vyx::SetMessageBoxes(std::make_shared<NoBoxes>());
     vyx::SeedRandom(12);

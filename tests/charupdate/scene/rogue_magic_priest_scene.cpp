@@ -17,7 +17,8 @@
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
-#include "platform/ui/snapshot.h"
+
+#include "tests/charupdate/scene/scene_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,30 +28,7 @@
 
 namespace {
 
-QString g_out;
-
-void Snap(const char* name) {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    for (const QString& file : vyx::SnapTopLevelWindows(QDir(g_out).filePath(name)))
-        std::printf("%s\n", file.toLocal8Bit().constData());
-}
-
-class SceneRunner : public vyx::IModalRunner {
-public:
-    std::function<void(CDialog&)> action;
-    void RunModal(CDialog& dialog) override {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        if (action) {
-            auto run = std::move(action);
-            action = nullptr;
-            run(dialog);
-        }
-        if (!dialog.HasEnded())
-            dialog.EndDialog(IDCANCEL);
-    }
-};
+using scene::Snap;
 
 class NoBoxes : public IMessageBoxService {
 public:
@@ -104,8 +82,8 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_out = QString::fromLocal8Bit(argv[3]);
-    QDir().mkpath(g_out);
+    scene::OutFolder() = QString::fromLocal8Bit(argv[3]);
+    QDir().mkpath(scene::OutFolder());
     CProfile profile("Runeval");
     profile.WriteProfileString("Directories", "Install", argv[2]);
     profile.WriteProfileString("Directories", "CDROM", argv[1]);
@@ -114,7 +92,8 @@ int main(int argc, char** argv) {
     vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
     RegisterChargenPictures();
     RegisterUpdateStrings();
-    auto runner = std::make_shared<SceneRunner>();
+    auto runner = std::make_shared<scene::Runner>();
+    runner->once = true;
     vyx::SetModalRunner(runner);
     vyx::SetMessageBoxes(std::make_shared<NoBoxes>());
 

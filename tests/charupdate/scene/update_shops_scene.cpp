@@ -12,8 +12,9 @@
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
-#include "platform/ui/snapshot.h"
 #include "records/item_catalogue.h"
+
+#include "tests/charupdate/scene/scene_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,26 +24,7 @@
 
 namespace {
 
-QString g_out;
-
-void Snap(const char* name) {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    for (const QString& file : vyx::SnapTopLevelWindows(QDir(g_out).filePath(name)))
-        std::printf("%s\n", file.toLocal8Bit().constData());
-}
-
-class SceneRunner : public vyx::IModalRunner {
-public:
-    std::function<void(CDialog&)> action;
-    void RunModal(CDialog& dialog) override {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        action(dialog);
-        if (!dialog.HasEnded())
-            dialog.EndDialog(IDCANCEL);
-    }
-};
+using scene::Snap;
 
 // The sample folders, and the program's fixed-pitch font that lines up the
 // shops' columns.
@@ -129,10 +111,10 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_out = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(g_out);
+    scene::OutFolder() = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(scene::OutFolder());
     // A profile of its own that names the sample folders, as the program's does.
-    const QString profile = QDir(g_out).filePath("profile");
+    const QString profile = QDir(scene::OutFolder()).filePath("profile");
     QDir().mkpath(profile);
     qputenv("VYX_PROFILE_DIR", profile.toLocal8Bit());
     CProfile("Runeval").WriteProfileString("Directories", "Install", argv[1]);
@@ -142,7 +124,7 @@ int main(int argc, char** argv) {
     RegisterChargenPictures();
     RegisterUpdateStrings();
     vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
-    auto runner = std::make_shared<SceneRunner>();
+    auto runner = std::make_shared<scene::Runner>();
     vyx::SetModalRunner(runner);
     vyx::SetMessageBoxes(std::make_shared<YesBoxes>());
 
