@@ -70,3 +70,54 @@ constexpr UINT TableRowEditId(int row) {
 constexpr UINT TableRowCheckId(int row) {
     return IDC_TABLE_FIRST_CHECK + static_cast<UINT>(row - 2);
 }
+
+// The template item detail.
+inline constexpr UINT IDD_TEMPLATE_ITEM = 409;
+inline constexpr UINT IDC_ITEM_NAME = 3102;
+inline constexpr UINT IDC_ITEM_PERCENT = 3104;
+inline constexpr UINT IDC_ITEM_MIN_COUNT = 3105;
+inline constexpr UINT IDC_ITEM_MAX_COUNT = 3106;
+inline constexpr UINT IDC_ITEM_PER_MONSTERS = 3107;
+inline constexpr UINT IDC_ITEM_GOLD_VALUE = 3101;
+
+// The weapons of a weapon row.
+inline constexpr UINT IDD_WEAPONS = 410;
+inline constexpr UINT IDC_WEAPONS_LIST = 1185;
+inline constexpr UINT IDC_WEAPONS_PERCENT = 3101;
+inline constexpr UINT IDC_WEAPONS_WEAPON1 = 1353;
+inline constexpr UINT IDC_WEAPONS_WEAPON2 = 2011;
+inline constexpr UINT IDC_WEAPONS_WEAPON3 = 1814;
+
+// The leader of a template.
+inline constexpr UINT IDD_LEADER = 400;
+inline constexpr UINT IDC_LEADER_CATALOG = 3000;
+inline constexpr UINT IDC_LEADER_CATEGORY = 3001;
+inline constexpr UINT IDC_LEADER_WEAPONS = 3002;
+inline constexpr UINT IDC_LEADER_EQUIPMENT = 3004;
+inline constexpr UINT IDC_LEADER_ARMOR = 3005;
+inline constexpr UINT IDC_LEADER_SPELLS = 3006;
+inline constexpr UINT IDC_LEADER_AC = 3007;
+inline constexpr UINT IDC_LEADER_HIT_DICE = 3008;
+inline constexpr UINT IDC_LEADER_HIT_DICE_BONUS = 3009;
+inline constexpr UINT IDC_LEADER_THAC0 = 3010;
+inline constexpr UINT IDC_LEADER_XP = 3011;
+inline constexpr UINT IDC_LEADER_MONSTERS = 3012;
+inline constexpr UINT IDC_LEADER_MONSTER_TYPE = 3013;
+inline constexpr UINT IDC_LEADER_LEVEL_FROM1 = 3014;
+inline constexpr UINT IDC_LEADER_LEVEL_TO1 = 3015;
+inline constexpr UINT IDC_LEADER_LEVEL_FROM2 = 3016;
+inline constexpr UINT IDC_LEADER_DAMAGE = 3017;
+inline constexpr UINT IDC_LEADER_PERCENT = 3018;
+inline constexpr UINT IDC_LEADER_MIN = 3019;
+inline constexpr UINT IDC_LEADER_LEVEL_FROM3 = 3020;
+inline constexpr UINT IDC_LEADER_MAX = 3021;
+inline constexpr UINT IDC_LEADER_PER_MONSTERS = 3022;
+inline constexpr UINT IDC_LEADER_OTHER_LEADER = 3023;
+inline constexpr UINT IDC_LEADER_LEVEL_TO2 = 3024;
+inline constexpr UINT IDC_LEADER_LEVEL_TO3 = 3025;
+inline constexpr UINT IDC_LEADER_CLASS = 3055;
+inline constexpr UINT IDC_LEADER_NAME = 3097;
+inline constexpr UINT IDC_LEADER_TREASURE_TEXT = 3099;
+inline constexpr UINT IDC_LEADER_TREASURE_GOLD = 3100;
+inline constexpr UINT IDC_LEADER_ADD_WEAPON = 3309;
+inline constexpr UINT IDC_LEADER_REMOVE_WEAPON = 3310;
