@@ -124,6 +124,8 @@ bool CUpdSheet::RunSteps(const UpdMove& move) {
             HandOverCarry(step);
             if (step.copy == UpdCopy::kToProficiencies)
                 HandOverToProficiencyPage();
+            if (step.copy == UpdCopy::kToSpells)
+                HandOverToSpellPage();
             break;
         case UpdStep::kReassign:
             if (auto* thief = dynamic_cast<CPPUChar5*>(PageAt(kPageThief)))

@@ -42,6 +42,8 @@ public:
     CPPUChar3* ProficiencyPage() const;
 
     ICharacterHost& CharacterHost() { return m_document.GetCharacterHost(); }
+    // The document of the character (the spell books dialog works on its record).
+    CVYXP1Doc& Document() { return m_document; }
     const charupdate::CUpdNavigator& Navigator() const { return m_navigator; }
 
     void OnNext();
@@ -62,6 +64,9 @@ public:
     // Next reaching the proficiency page: page 0's Intelligence, race,
     // classes and group levels.
     void HandOverToProficiencyPage();
+    // Next reaching the wizard spell page: the proficiency page's (else page
+    // 0's) Intelligence and wizard and Bard flags, page 0's wizard and bard levels.
+    void HandOverToSpellPage();
     void OnOK() override { OnDefaultCommand(); }
     // Escape and the close box act as Cancel.
     void OnCancel() override { OnCancelButton(); }

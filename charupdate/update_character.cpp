@@ -6,6 +6,7 @@
 #include "charupdate/priest_page.h"
 #include "charupdate/proficiency_page.h"
 #include "charupdate/rules/new_abilities.h"
+#include "charupdate/spell_page.h"
 #include "charupdate/thief_skills_page.h"
 #include "charupdate/upd_carry_page.h"
 #include "charupdate/upd_sheet.h"
@@ -28,6 +29,7 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
     RegisterUpdateStrings();
     CPPUChar2 charData;
     CPPUChar3 proficiencies;
+    CPPUChar4 spells;
     CPPUArmor armour;
     CPPUWeapon weapons;
     CPPUEquip1 equipment;
@@ -41,6 +43,7 @@ CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
         sheet = std::make_unique<CUpdSheet>(caption, nullptr, 0, document, openedPath);
         sheet->SetSlot(charupdate::kPageCharData, &charData);
         sheet->SetSlot(charupdate::kPageProficiencies, &proficiencies);
+        sheet->SetSlot(charupdate::kPageSpells, &spells);
         sheet->SetSlot(charupdate::kPageArmor, &armour);
         sheet->SetSlot(charupdate::kPageWeapons, &weapons);
         sheet->SetSlot(charupdate::kPageEquipment, &equipment);

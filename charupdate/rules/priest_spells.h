@@ -13,6 +13,7 @@
 // and its description as String A); a side puts them on its lines when
 // the page is shown and collects them from its lines when it is hidden.
 
+#include "charupdate/rules/spell_levels.h"
 #include "charupdate/rules/spell_progressions.h"
 #include "platform/core/collections.h"
 #include "platform/core/cstring.h"
@@ -27,8 +28,6 @@ class CID;
 extern const char* const kPriestSpellsTsv;
 
 namespace charupdate {
-
-inline constexpr int kSpellLevels = 9;
 
 // What the sheet hands the page from the character data page.
 struct PriestCaster {

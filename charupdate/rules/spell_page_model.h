@@ -11,6 +11,7 @@
 
 #include "chargen/rules/sorted_item_list.h"
 #include "charupdate/rules/custom_spell_source.h"
+#include "charupdate/rules/spell_levels.h"
 #include "charupdate/rules/wizard_spell_table.h"
 
 #include <array>
@@ -22,8 +23,6 @@ class CID;
 class CSpellBook;
 
 namespace charupdate {
-
-inline constexpr int kSpellLevels = 9;
 
 // The outcome pictures the page shows.
 enum SpellOutcome {

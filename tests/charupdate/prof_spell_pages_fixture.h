@@ -87,9 +87,14 @@ protected:
         if (spells)
             sheet.SetSlot(charupdate::kPageSpells, spells);
         sheet.AddSlottedPages();
-        m_script.Expect(0, [&](CDialog&) { action(sheet, proficiencies); });
+        m_script.Expect(0, [&](CDialog&) {
+            action(sheet, proficiencies);
+            if (!sheet.HasEnded())
+                sheet.OnCancelButton();
+        });
         sheet.DoModal();
-        EXPECT_TRUE(m_script.Problems().empty());
+        for (const CString& problem : m_script.Problems())
+            ADD_FAILURE() << problem.str();
     }
 
     static int IndexOf(CListBox& box, const char* text) { return box.FindStringExact(-1, text); }
