@@ -18,6 +18,7 @@
 #include "charupdate/rules/priest_page_layout.h"
 #include "charupdate/rules/thief_page_layout.h"
 #include "charupdate/rules/upd_prof_layout.h"
+#include "charupdate/rules/upd_spell_layout.h"
 #include "kit/help_list_box.h"
 #include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
@@ -253,6 +254,14 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         for (bool secondary : {false, true})
             if (const int topic = charupdate::prof_layout::HelpTopic(i, secondary, true))
                 Require(programFile, topic, "the update proficiency page's region");
+    for (auto regions :
+         {std::span<const charupdate::spell_layout::Region>(charupdate::spell_layout::kMageRegions),
+          std::span<const charupdate::spell_layout::Region>(
+              charupdate::spell_layout::kSpecialistRegions),
+          std::span<const charupdate::spell_layout::Region>(
+              charupdate::spell_layout::kCommonRegions)})
+        for (const auto& region : regions)
+            Require(programFile, region.id, "the update wizard spell page's region");
     Require(playersFile, 999218, "the character history dialog");
     for (const auto& region : chargen::carry::kRegions)
         Require(programFile, region.topic, "the inventory page's region");

@@ -1,14 +1,18 @@
 // The backgrounds of the update sheet's proficiency page ("UProf1.BMP" and
-// "UProf2.BMP" by mode, the "a" pictures with the specialization lists),
-// drawn in the shared palette into the CD folder's Bitmaps folder: the word
-// of each help region stands at the region, where the page answers a right
-// click with its topic.
+// "UProf2.BMP" by mode, the "a" pictures with the specialization lists) and
+// wizard spell page ("USpell1.BMP" for a mage or bard, "USpell2.BMP" for a
+// specialist), drawn in the shared palette into the CD folder's Bitmaps
+// folder: the word of each help region stands at the region, where the page
+// answers a right click with its topic.
 
 #include "charupdate/rules/upd_prof_layout.h"
+#include "charupdate/rules/upd_spell_layout.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
 
 #include <QPainter>
+
+#include <span>
 
 namespace {
 
@@ -60,6 +64,33 @@ QImage ProficiencyPage(bool secondary, bool specializing) {
     return image;
 }
 
+QImage SpellPage(bool mage) {
+    namespace lay = charupdate::spell_layout;
+    QImage image = LeatherPage(lay::kPageWidth, lay::kPageHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    auto letter = [&](std::span<const lay::Region> regions) {
+        for (const lay::Region& r : regions) {
+            if (r.label)
+                Word(painter, r.label, r.word, false);
+        }
+    };
+    letter(mage ? std::span<const lay::Region>(lay::kMageRegions)
+                : std::span<const lay::Region>(lay::kSpecialistRegions));
+    letter(lay::kCommonRegions);
+    const lay::Box& d = lay::kDirectionsBox;
+    painter.setFont(SerifFont(13, false, true));
+    painter.setPen(kWord);
+    painter.drawText(QRect(d.left, d.top, d.right - d.left, d.bottom - d.top),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromLatin1(lay::kDirections));
+    // A thin frame where the outcome of each action is shown.
+    const lay::Box& o = lay::kOutcomeBox;
+    painter.setPen(QPen(QColor(160, 120, 56), 1));
+    painter.drawRect(o.left - 3, o.top - 3, o.right - o.left + 5, o.bottom - o.top + 5);
+    return image;
+}
+
 void WriteUpdatePagePictures(const datagen::Folders& folders) {
     datagen::picture::EnsureGuiApplication();
     const CString bitmaps = folders.cd + "/Bitmaps";
@@ -71,6 +102,9 @@ void WriteUpdatePagePictures(const datagen::Folders& folders) {
                                                lay::kBackgrounds[secondary][specializing],
                                            ProficiencyPage(secondary, specializing));
     }
+    namespace spells = charupdate::spell_layout;
+    datagen::picture::WritePicture(bitmaps + "/" + spells::kMageBackground, SpellPage(true));
+    datagen::picture::WritePicture(bitmaps + "/" + spells::kSpecialistBackground, SpellPage(false));
 }
 
 datagen::RegisterGenerator registerUpdatePagePictures("update sheet proficiency and spell pictures",

@@ -10,6 +10,7 @@
 #include "chargen/char_sheet.h"
 #include "charupdate/char_data_page.h"
 #include "charupdate/proficiency_page.h"
+#include "charupdate/spell_page.h"
 #include "charupdate/upd_sheet.h"
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
@@ -57,6 +58,30 @@ void Character(CCharRecord& r, const char* name, const char* race, const char* c
 }
 
 void Take(CPPUChar3& page, CListBox& box, const char* text, void (CPPUChar3::*handler)()) {
+    box.SetCurSel(box.FindStringExact(-1, text));
+    (page.*handler)();
+}
+
+// The sheet over pages 0, 1 and 2; `scene` runs on the spell page.
+void SpellScene(CVYXP1Doc& document, scene::Runner& runner, const char* caption,
+                const std::function<void(CPPUChar4&)>& scene) {
+    CPPUChar2 data;
+    CPPUChar3 proficiencies;
+    CPPUChar4 spells;
+    CUpdSheet sheet(caption, nullptr, 0, document);
+    sheet.SetSlot(charupdate::kPageCharData, &data);
+    sheet.SetSlot(charupdate::kPageProficiencies, &proficiencies);
+    sheet.SetSlot(charupdate::kPageSpells, &spells);
+    sheet.AddSlottedPages();
+    runner.action = [&](CDialog&) {
+        sheet.OnNext();
+        sheet.OnNext();
+        scene(spells);
+    };
+    sheet.DoModal();
+}
+
+void Copy(CPPUChar4& page, CListBox& box, const char* text, void (CPPUChar4::*handler)()) {
     box.SetCurSel(box.FindStringExact(-1, text));
     (page.*handler)();
 }
@@ -112,5 +137,27 @@ int main(int argc, char** argv) {
         };
         sheet.DoModal();
     }
+
+    Character(record, "Orrin Vael", "Human", "Mage", 40000, 7, 16);
+    SpellScene(document, *runner, "Thalondar - Update Existing Character - [Orrin Vael]",
+               [](CPPUChar4& p) {
+                   for (const char* spell : {"Magic Missile", "Sleep", "Identify", "Shield"})
+                       Copy(p, p.m_lstAvailable, spell, &CPPUChar4::OnDblclkAvailable);
+                   for (const char* spell : {"Magic Missile", "Sleep"})
+                       Copy(p, p.m_lstBook, spell, &CPPUChar4::OnDblclkBook);
+                   Snap("charupdate-page-2-mage");
+               });
+
+    Character(record, "Liss Harrowgate", "Human", "Abjurer", 5000, 3, 15);
+    record.SetWisdom(16);
+    SpellScene(document, *runner, "Thalondar - Update Existing Character - [Liss Harrowgate]",
+               [](CPPUChar4& p) {
+                   Copy(p, p.m_lstSchool, "Protection From Evil*", &CPPUChar4::OnDblclkSchool);
+                   for (const char* spell : {"Sleep", "Light"})
+                       Copy(p, p.m_lstAvailable, spell, &CPPUChar4::OnDblclkAvailable);
+                   for (const char* spell : {"Sleep", "Protection From Evil*"})
+                       Copy(p, p.m_lstBook, spell, &CPPUChar4::OnDblclkBook);
+                   Snap("charupdate-page-2-abjurer");
+               });
     return 0;
 }
