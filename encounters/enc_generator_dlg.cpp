@@ -3,6 +3,7 @@
 #include "dice/region_help.h"
 #include "encounters/enc_selection_dlg.h"
 #include "encounters/enc_table_dlg.h"
+#include "encounters/encounter_dlg.h"
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/enc_table.h"
 #include "encounters/engine/template_lookup.h"
@@ -147,9 +148,11 @@ BOOL CEncGeneratorDlg::SelectedRecord(CListBox& list, CFileList& store, CString&
 
 // --- seams ---
 
-INT_PTR CEncGeneratorDlg::RunEncounterDialog(CUsrEnc&, CFileList&) {
-    ShowPendingEncounterPart("The encounter dialog");
-    return IDCANCEL;
+INT_PTR CEncGeneratorDlg::RunEncounterDialog(CUsrEnc& encounter, CFileList& savedStore) {
+    CEncounterDlg dialog;
+    dialog.m_pEncounter = &encounter;
+    dialog.m_pSavedStore = &savedStore;
+    return dialog.DoModal();
 }
 
 void CEncGeneratorDlg::PrintEncounter(CUsrEnc&) {

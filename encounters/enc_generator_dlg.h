@@ -11,10 +11,10 @@
 // Titles are made unique with a dated suffix while the store lists them; a
 // table name the store lists is refused.
 //
-// The encounter dialog (414) and the two printouts are seams: until they
-// exist, RunEncounterDialog shows the pending box and answers IDCANCEL (so
-// nothing is stored), and the prints show the pending box. Tests derive and
-// put doubles there.
+// The encounter dialog (414) and the two printouts are seams: the generator
+// stores an encounter only after RunEncounterDialog answered IDOK; until the
+// printouts exist they show the pending box. Tests derive and put doubles
+// there.
 
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"

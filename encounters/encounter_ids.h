@@ -26,7 +26,7 @@ inline constexpr UINT IDC_MASTER_RANDOM = 3184;
 inline constexpr UINT IDD_ENC_SELECTION = 428;
 inline constexpr UINT IDC_SELECTION_LIST = 3202;
 
-// The encounter dialog, built later: the generator dialog's seam runs it.
+// The encounter dialog (its controls: encounter_dlg.h).
 inline constexpr UINT IDD_ENCOUNTER = 414;
 
 // The 2-20 table dialog.

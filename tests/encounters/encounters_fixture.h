@@ -16,6 +16,17 @@
 
 #include <functional>
 
+// The lines of a list, top to bottom.
+inline std::vector<CString> Lines(CListBox& list) {
+    std::vector<CString> lines;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString line;
+        list.GetText(i, line);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // Saves what a window shows among the build's pictures ("snaps/encounters/").
 inline void SavePicture(CWnd* window, const char* fileName) {
     const auto pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "encounters";

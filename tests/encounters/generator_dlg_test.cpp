@@ -2,8 +2,8 @@
 // place of the encounter dialog: a new encounter from the master list
 // stored, listed and selected, a second one of the same title made unique,
 // opening and renaming (a new file, the old one gone), copying, deleting,
-// a file that cannot be read, and the pending box while the encounter
-// dialog is not there.
+// a file that cannot be read, and the encounter dialog itself storing
+// only after OK.
 
 #include "encounters_fixture.h"
 
@@ -18,16 +18,6 @@ namespace {
 using vyx::test::ClickButton;
 using vyx::test::IsEnabled;
 using vyx::test::ModalScript;
-
-std::vector<CString> Lines(CListBox& list) {
-    std::vector<CString> lines;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString line;
-        list.GetText(i, line);
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 void SelectLine(CDialog& d, CListBox& list, const CString& text) {
     const int found = list.FindStringExact(-1, text);
@@ -119,20 +109,31 @@ TEST_F(GeneratorDlgTest, ANewEncounterIsStoredListedAndSelectedAndASecondGetsThe
     EXPECT_EQ(StoreNames(CFileList::kSavedEncounters), titles);
 }
 
-TEST_F(GeneratorDlgTest, WithoutTheEncounterDialogThePendingBoxShowsAndNothingIsStored) {
+TEST_F(GeneratorDlgTest, TheEncounterDialogShowsANewEncounterWhichOnlyOkStores) {
+    std::filesystem::copy_file(std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Bitmaps" /
+                                   "Enc3.bmp",
+                               m_root / "cd" / "Bitmaps" / "Enc3.bmp");
     ModalScript script;
-    ScriptedMessageBoxes boxes;
-    boxes.Expect("The encounter dialog is not available in this version of Runeval.");
     script.Expect(IDD_ENC_GENERATOR, [](CDialog& d) {
         ClickButton(&d, IDC_ENC_NEW_ENCOUNTER);
         EXPECT_EQ(static_cast<CEncGeneratorDlg&>(d).m_listSaved.GetCount(), 0);
+        ClickButton(&d, IDC_ENC_NEW_ENCOUNTER);
+        EXPECT_EQ(Lines(static_cast<CEncGeneratorDlg&>(d).m_listSaved),
+                  std::vector<CString>{"Encounter with Ash Wolf Pack"});
         d.EndDialog(IDOK);
     });
-    script.Expect(IDD_MASTER_MONSTER_LIST, Pick("Ash Wolf Pack"));
+    for (int id : {IDCANCEL, IDOK}) {
+        script.Expect(IDD_MASTER_MONSTER_LIST, Pick("Ash Wolf Pack"));
+        script.Expect(IDD_ENCOUNTER, [id](CDialog& d) {
+            EXPECT_EQ(vyx::test::Text(&d, 3127), "Encounter with Ash Wolf Pack");
+            ClickButton(&d, id);
+        });
+    }
     CEncGeneratorDlg dialog;
     dialog.DoModal();
-    EXPECT_EQ(boxes.Pending(), 0u);
-    EXPECT_TRUE(StoreNames(CFileList::kSavedEncounters).empty());
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(StoreNames(CFileList::kSavedEncounters),
+              std::vector<CString>{"Encounter with Ash Wolf Pack"});
 }
 
 TEST_F(GeneratorDlgTest, ARenamedEncounterMovesToANewFileAndTheOldOneGoes) {

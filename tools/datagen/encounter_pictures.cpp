@@ -3,7 +3,8 @@
 // list, field and gem the window places: "Enc1.bmp" (the generator),
 // "Enc2.bmp" (the master list of monsters), "Enc4.bmp" (the 2-20 table, its
 // rows numbered with their rarities), "Enc5.bmp" (the encounter selection),
-// "Enc6.bmp" (the hit-dice range) and "Enc12.bmp" (the activity cycle).
+// "Enc6.bmp" (the hit-dice range), "Enc12.bmp" (the activity cycle) and
+// "Enc3.bmp" (the encounter).
 
 #include "encounters/engine/table_rules.h"
 #include "tools/datagen/generator.h"
@@ -166,6 +167,60 @@ QImage DrawActivity() {
     return sheet.Finish();
 }
 
+QImage DrawEncounter() {
+    Sheet sheet(790, 535);
+    sheet.Label(QRect(19, 2, 124, 20), "Encounter Name", 14);
+    sheet.Well(QRect(15, 23, 318, 23));
+    sheet.Label(QRect(368, 11, 128, 20), "Total GP Value", 14);
+    sheet.Well(QRect(369, 33, 113, 20));
+    sheet.Label(QRect(504, 11, 60, 20), "Total XP", 14);
+    sheet.Well(QRect(509, 33, 111, 20));
+    sheet.Title(QRect(220, 54, 220, 24), "Monsters", 17);
+    const struct {
+        int left, right;
+        const char* text;
+    } monsterHeads[] = {{26, 48, "#"},         {68, 152, "Monster"}, {221, 271, "Weapon"},
+                        {345, 404, "Attacks"}, {409, 504, "Damage"}, {568, 624, "XP"}},
+      leaderHeads[] = {{27, 47, "#"},
+                       {67, 151, "Special"},
+                       {206, 261, "Attacks"},
+                       {267, 362, "Damage"},
+                       {447, 503, "XP"}};
+    for (const auto& head : monsterHeads)
+        sheet.Label(QRect(head.left, 79, head.right - head.left, 18), head.text, 13);
+    sheet.Well(QRect(15, 98, 633, 89));
+    sheet.Title(QRect(220, 198, 220, 24), "Special Monsters", 17);
+    for (const auto& head : leaderHeads)
+        sheet.Label(QRect(head.left, 224, head.right - head.left, 17), head.text, 13);
+    sheet.Well(QRect(15, 242, 633, 83));
+    sheet.Label(QRect(19, 339, 45, 18), "Traps", 13);
+    sheet.Well(QRect(15, 358, 262, 73));
+    sheet.Label(QRect(386, 339, 43, 18), "Items", 13);
+    sheet.Well(QRect(386, 358, 260, 73));
+    sheet.Label(QRect(390, 440, 256, 17), "NPCs with the encounter", 13);
+    sheet.Well(QRect(386, 460, 260, 54));
+    sheet.Gem(664, 11, "OK", 90);
+    sheet.Gem(664, 39, "Cancel", 90);
+    for (int y : {100, 244})
+        sheet.Gem(664, y, "Add", 90);
+    for (int y : {129, 273})
+        sheet.Gem(664, y, "Edit", 90);
+    for (int y : {158, 302})
+        sheet.Gem(664, y, "Remove", 90);
+    sheet.Gem(664, 355, "Add Item", 90);
+    sheet.Gem(664, 384, "Edit Item", 90);
+    sheet.Gem(664, 413, "Remove Item", 90);
+    sheet.Gem(664, 460, "Add NPC", 90);
+    sheet.Gem(664, 488, "Remove NPC", 90);
+    sheet.Gem(285, 357, "Traps", 66);
+    sheet.Gem(285, 387, "Remove", 66);
+    sheet.Gem(21, 460, "View Treasure", 125);
+    sheet.Gem(181, 460, "Roll New Treasure", 160);
+    sheet.Gem(181, 488, "Treasure Bundle", 160);
+    sheet.Label(QRect(44, 504, 80, 20), "Narrator", 13);
+    return sheet.Finish();
+}
+
 void WriteEncounterPictures(const datagen::Folders& folders) {
     datagen::picture::EnsureGuiApplication();
     const CString bitmaps = folders.cd + "/Bitmaps";
@@ -176,6 +231,7 @@ void WriteEncounterPictures(const datagen::Folders& folders) {
     datagen::picture::WritePicture(bitmaps + "/Enc5.bmp", DrawSelection());
     datagen::picture::WritePicture(bitmaps + "/Enc6.bmp", DrawHitDice());
     datagen::picture::WritePicture(bitmaps + "/Enc12.bmp", DrawActivity());
+    datagen::picture::WritePicture(bitmaps + "/Enc3.bmp", DrawEncounter());
 }
 
 datagen::RegisterGenerator registerEncounterPictures("encounter pictures", WriteEncounterPictures);
