@@ -210,6 +210,8 @@ TEST_F(LeaderDlgTest, WeaponRowsAreAddedThroughTheWeaponsDialogAndRemovedByTheir
             ClickButton(&d, IDC_LEADER_ADD_WEAPON); // cancelled: no row
             ClickButton(&d, IDC_LEADER_ADD_WEAPON);
             ASSERT_EQ(d.m_listWeapons.GetCount(), 3);
+            DoubleClickLine(d.m_listWeapons, 2); // nothing: a row changes only by the buttons
+            ASSERT_EQ(d.m_listWeapons.GetCount(), 3);
             // Reaching the first row only through its first weapon would
             // take "Spear 60%" here.
             d.m_listWeapons.SetCurSel(1);
@@ -238,4 +240,54 @@ TEST_F(LeaderDlgTest, WeaponRowsAreAddedThroughTheWeaponsDialogAndRemovedByTheir
     ASSERT_EQ(m_leader.WeaponRows().Count(), 2);
     EXPECT_EQ(encounters::WeaponRowLine(m_leader.WeaponRows(), 0), CString("Spear\t60%"));
     EXPECT_EQ(encounters::WeaponRowLine(m_leader.WeaponRows(), 1), picked + "\t15%");
+}
+
+TEST_F(LeaderDlgTest, TabWalksTheControlsInTheirListedOrder) {
+    const std::vector<int> expected = {IDC_LEADER_NAME,
+                                       IDC_LEADER_MONSTER_TYPE,
+                                       IDC_LEADER_MONSTERS,
+                                       IDC_LEADER_CLASS,
+                                       IDC_LEADER_PERCENT,
+                                       IDC_LEADER_MIN,
+                                       IDC_LEADER_MAX,
+                                       IDC_LEADER_PER_MONSTERS,
+                                       IDC_LEADER_OTHER_LEADER,
+                                       IDC_LEADER_HIT_DICE,
+                                       IDC_LEADER_HIT_DICE_BONUS,
+                                       IDC_LEADER_LEVEL_FROM1,
+                                       IDC_LEADER_LEVEL_FROM2,
+                                       IDC_LEADER_LEVEL_FROM3,
+                                       IDC_LEADER_LEVEL_TO1,
+                                       IDC_LEADER_LEVEL_TO2,
+                                       IDC_LEADER_LEVEL_TO3,
+                                       IDC_LEADER_AC,
+                                       IDC_LEADER_THAC0,
+                                       IDC_LEADER_XP,
+                                       IDC_LEADER_DAMAGE,
+                                       IDC_LEADER_TREASURE_TEXT,
+                                       IDC_LEADER_TREASURE_GOLD,
+                                       IDC_LEADER_CATEGORY,
+                                       IDC_LEADER_CATALOG,
+                                       IDC_LEADER_WEAPONS,
+                                       IDC_LEADER_ADD_WEAPON,
+                                       IDC_LEADER_REMOVE_WEAPON,
+                                       IDC_LEADER_ARMOR,
+                                       IDC_LEADER_EQUIPMENT,
+                                       IDC_LEADER_SPELLS,
+                                       IDOK,
+                                       IDCANCEL};
+    std::vector<int> walked;
+    Run(0, [&](CLeaderDlg& d) {
+        d.GotoDlgCtrl(d.GetDlgItem(IDC_LEADER_NAME));
+        for (std::size_t step = 0; step < expected.size(); ++step) {
+            CWnd* focus = CWnd::GetFocus();
+            // A combo's focus is its edit field, a child of the combo.
+            while (focus && focus->GetParent() != &d)
+                focus = focus->GetParent();
+            walked.push_back(focus ? focus->GetDlgCtrlID() : 0);
+            d.NextDlgCtrl();
+        }
+        ClickButton(&d, IDCANCEL);
+    });
+    EXPECT_EQ(walked, expected);
 }
