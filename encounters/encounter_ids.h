@@ -121,3 +121,36 @@ inline constexpr UINT IDC_LEADER_TREASURE_TEXT = 3099;
 inline constexpr UINT IDC_LEADER_TREASURE_GOLD = 3100;
 inline constexpr UINT IDC_LEADER_ADD_WEAPON = 3309;
 inline constexpr UINT IDC_LEADER_REMOVE_WEAPON = 3310;
+
+// The encounter database (the user's templates).
+inline constexpr UINT IDD_ENC_DATABASE = 405;
+inline constexpr UINT IDC_DATABASE_LIST = 3048;
+inline constexpr UINT IDC_DATABASE_NEW = 3049;
+inline constexpr UINT IDC_DATABASE_EDIT = 3050;
+inline constexpr UINT IDC_DATABASE_DELETE = 3051;
+inline constexpr UINT IDC_DATABASE_DUPLICATE = 3106;
+
+// The encounter template.
+inline constexpr UINT IDD_ENC_TEMPLATE = 404;
+inline constexpr UINT IDC_TEMPLATE_NAME = 3034;
+inline constexpr UINT IDC_TEMPLATE_MIN_APPEARING = 3054;
+inline constexpr UINT IDC_TEMPLATE_MAX_APPEARING = 3055;
+inline constexpr UINT IDC_TEMPLATE_MONSTERS = 3053;
+inline constexpr UINT IDC_TEMPLATE_MASTER_LIST = 3036;
+inline constexpr UINT IDC_TEMPLATE_TREASURE_TEXT = 3047;
+inline constexpr UINT IDC_TEMPLATE_GOLD = 3101;
+inline constexpr UINT IDC_TEMPLATE_TREASURE = 3195;
+inline constexpr UINT IDC_TEMPLATE_LEADERS = 3038;
+inline constexpr UINT IDC_TEMPLATE_NEW_LEADER = 3029;
+inline constexpr UINT IDC_TEMPLATE_EDIT_LEADER = 3098;
+inline constexpr UINT IDC_TEMPLATE_DELETE_LEADER = 3040;
+inline constexpr UINT IDC_TEMPLATE_ITEMS = 3039;
+inline constexpr UINT IDC_TEMPLATE_NEW_ITEM = 3032;
+inline constexpr UINT IDC_TEMPLATE_EDIT_ITEM = 3045;
+inline constexpr UINT IDC_TEMPLATE_DELETE_ITEM = 3043;
+inline constexpr UINT IDC_TEMPLATE_WEAPONS = 3041;
+inline constexpr UINT IDC_TEMPLATE_NEW_WEAPON_ROW = 3033;
+inline constexpr UINT IDC_TEMPLATE_DELETE_WEAPON_ROW = 3044;
+inline constexpr UINT IDC_TEMPLATE_TRAPS = 3042;
+inline constexpr UINT IDC_TEMPLATE_CHOOSE_TRAPS = 3030;
+inline constexpr UINT IDC_TEMPLATE_DELETE_TRAP = 3046;

@@ -9,6 +9,7 @@
 #include "charupdate/update_character.h"
 #include "dice/dice_roll_dialog.h"
 #include "dice/roll_tables_dialog.h"
+#include "encounters/enc_database_dlg.h"
 #include "encounters/enc_generator_dlg.h"
 #include "library/char_files_dlg.h"
 #include "library/cid_files_dlg.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kEncounterDatabase = "The encounter template list";
 constexpr const char* kConversionTool = "The template and monster conversion tool";
 
 } // namespace
@@ -177,7 +177,8 @@ void CVYXP1View::OnEncounterGenerator() {
 }
 
 void CVYXP1View::OnEncounterDatabase() {
-    ShowPendingTool(kEncounterDatabase);
+    CEncDatabaseDlg dialog(nullptr);
+    dialog.DoModal();
 }
 
 void CVYXP1View::OnDiceRolls() {

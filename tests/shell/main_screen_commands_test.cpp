@@ -263,7 +263,7 @@ const Row kTable[] = {
     {IDC_DICE_ROLLS, Row::Dialog, nullptr, 253},
     {IDC_TABLE_ROLLS, Row::Dialog, nullptr, 254},
     {IDC_TREASURE_BUNDLES, Row::Dialog, nullptr, 697},
-    {IDC_ENCOUNTER_DATABASE, Row::PendingBox, "The encounter template list"},
+    {IDC_ENCOUNTER_DATABASE, Row::Dialog, nullptr, 405},
     {IDC_MONSTER_DATABASE, Row::Dialog, nullptr, 303},
     {IDC_SYNCH_TEMPLATES, Row::PendingBox, "The template and monster conversion tool"},
     {IDC_CONVERT_ASCII_CID, Row::Box,

@@ -1,0 +1,158 @@
+#include "encounters/enc_database_dlg.h"
+
+#include "encounters/enc_template_dlg.h"
+#include "encounters/encounter_ids.h"
+#include "encounters/engine/enc_template.h"
+#include "encounters/engine/template_copy_name.h"
+#include "monsters/dialogs/template_items.h"
+#include "platform/core/datetime.h"
+#include "platform/core/message_box.h"
+#include "records/data_store.h"
+#include "records/record_store.h"
+
+using namespace monsters::layout;
+
+namespace {
+
+DialogTemplate DatabaseTemplate() {
+    DialogTemplate t = Dialog(IDD_ENC_DATABASE, "Encounter Database", 236, 158);
+    t.items = {
+        Button(IDOK, "&Close", 179, 137, 50, 14, true),
+        List(IDC_DATABASE_LIST, 7, 7, 164, 144, LBS_SORT),
+        Button(IDC_DATABASE_NEW, "&New...", 179, 7),
+        Button(IDC_DATABASE_EDIT, "&Edit...", 179, 25),
+        Button(IDC_DATABASE_DELETE, "&Delete", 179, 43),
+        Button(IDC_DATABASE_DUPLICATE, "D&uplicate...", 179, 61),
+    };
+    return t;
+}
+
+const vyx::DialogTemplateRegistrar databaseTemplate(DatabaseTemplate());
+
+constexpr UINT kSelectionButtons[] = {IDC_DATABASE_EDIT, IDC_DATABASE_DELETE,
+                                      IDC_DATABASE_DUPLICATE};
+
+} // namespace
+
+CEncDatabaseDlg::CEncDatabaseDlg(CWnd* parent)
+    : CDialog(IDD_ENC_DATABASE, parent),
+      m_pTemplateStore(std::make_unique<CFileList>(CFileList::kEncounterTemplates)) {
+    OnControlNotify(IDC_DATABASE_LIST, LBN_SELCHANGE, [this] { OnSelchangeTemplateList(); });
+    OnCommandId(IDC_DATABASE_NEW, [this] { OnNewTemplate(); });
+    OnCommandId(IDC_DATABASE_EDIT, [this] { OnEditTemplate(); });
+    OnCommandId(IDC_DATABASE_DELETE, [this] { OnDeleteTemplate(); });
+    OnCommandId(IDC_DATABASE_DUPLICATE, [this] { OnDuplicateTemplate(); });
+}
+
+CEncDatabaseDlg::~CEncDatabaseDlg() = default;
+
+void CEncDatabaseDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_DATABASE_LIST, m_listTemplates);
+}
+
+BOOL CEncDatabaseDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    FillList();
+    for (UINT id : kSelectionButtons)
+        GetDlgItem(static_cast<int>(id))->EnableWindow(FALSE);
+    return TRUE;
+}
+
+void CEncDatabaseDlg::FillList() {
+    m_listTemplates.ResetContent();
+    for (const CString& name : m_pTemplateStore->GetNames())
+        m_listTemplates.AddString(name);
+}
+
+void CEncDatabaseDlg::OnSelchangeTemplateList() {
+    for (UINT id : kSelectionButtons)
+        GetDlgItem(static_cast<int>(id))->EnableWindow(TRUE);
+}
+
+void CEncDatabaseDlg::SelectTemplate(const CString& name) {
+    const int found = m_listTemplates.FindStringExact(-1, name);
+    if (found < 0)
+        return;
+    m_listTemplates.SetCurSel(found);
+    OnSelchangeTemplateList();
+}
+
+BOOL CEncDatabaseDlg::SelectedTemplate(CString& name, CString& path) {
+    const int selected = m_listTemplates.GetCurSel();
+    if (selected < 0)
+        return FALSE;
+    m_listTemplates.GetText(selected, name);
+    path = m_pTemplateStore->FindByName(name);
+    return TRUE;
+}
+
+INT_PTR CEncDatabaseDlg::EditTemplate(CEnc& record, BOOL nameIsNew) {
+    CEncTemplateDlg dialog(this);
+    dialog.m_pTemplate = &record;
+    dialog.m_pTemplateStore = m_pTemplateStore.get();
+    dialog.m_bNameIsNew = nameIsNew;
+    return dialog.DoModal();
+}
+
+void CEncDatabaseDlg::OnNewTemplate() {
+    CEnc record;
+    if (EditTemplate(record, TRUE) != IDOK)
+        return;
+    // A save that failed has said why and listed nothing.
+    if (records::AddRecord(record, record.m_strName, *m_pTemplateStore).IsEmpty())
+        return;
+    m_listTemplates.AddString(record.m_strName);
+    SelectTemplate(record.m_strName);
+}
+
+BOOL CEncDatabaseDlg::OpenSelectedTemplate(CEnc& record, CString& path) {
+    CString name;
+    // A file that cannot be read stays as it is: the framework has said why.
+    return SelectedTemplate(name, path) && !path.IsEmpty() && record.OnOpenDocument(path);
+}
+
+void CEncDatabaseDlg::OnEditTemplate() {
+    CEnc record;
+    CString path;
+    if (!OpenSelectedTemplate(record, path))
+        return;
+    const CString oldName = record.m_strName;
+    if (EditTemplate(record, FALSE) != IDOK)
+        return;
+    if (records::SaveRecord(record, record.m_strName, *m_pTemplateStore, oldName, path).IsEmpty())
+        return;
+    if (record.m_strName != oldName)
+        FillList();
+    SelectTemplate(record.m_strName);
+}
+
+void CEncDatabaseDlg::OnDeleteTemplate() {
+    CString name;
+    CString path;
+    if (!SelectedTemplate(name, path))
+        return;
+    CString question;
+    question.Format("Are you sure you want to delete the encounter template: %s?", name.c_str());
+    if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
+        return;
+    // A file that could not be deleted keeps its entry and its line.
+    if (!path.IsEmpty() && !records::DeleteRecord(*m_pTemplateStore, path))
+        return;
+    m_listTemplates.DeleteString(static_cast<UINT>(m_listTemplates.GetCurSel()));
+}
+
+void CEncDatabaseDlg::OnDuplicateTemplate() {
+    CEnc source;
+    CString path;
+    if (!OpenSelectedTemplate(source, path))
+        return;
+    CEnc copy;
+    copy.CopyFrom(source);
+    copy.m_strName = encounters::TemplateCopyName(copy.m_strName, CTime::GetCurrentTime());
+    if (EditTemplate(copy, TRUE) != IDOK)
+        return;
+    if (records::AddRecord(copy, copy.m_strName, *m_pTemplateStore).IsEmpty())
+        return;
+    m_listTemplates.AddString(copy.m_strName);
+}
