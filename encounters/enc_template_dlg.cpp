@@ -3,7 +3,10 @@
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/enc_template.h"
 #include "encounters/engine/entry_ranges.h"
-#include "encounters/engine/weapon_rows.h"
+#include "encounters/leader_dlg.h"
+#include "encounters/required_name.h"
+#include "encounters/template_item_dlg.h"
+#include "encounters/weapon_row_commands.h"
 #include "monsters/dialogs/monster_treasure_dlg.h"
 #include "monsters/dialogs/template_items.h"
 #include "platform/core/message_box.h"
@@ -64,13 +67,21 @@ DialogTemplate TemplateDialogTemplate() {
 
 const vyx::DialogTemplateRegistrar templateDialogTemplate(TemplateDialogTemplate());
 
-// Where the weapons list lines its percents up, in dialog units.
-constexpr int kWeaponPercentTab = 125;
+// The selected line of `list`, trimmed when `trim`; FALSE when none is selected.
+BOOL SelectedLine(const CListBox& list, CString& line, bool trim = false) {
+    const int selected = list.GetCurSel();
+    if (selected < 0)
+        return FALSE;
+    list.GetText(selected, line);
+    if (trim)
+        line.Trim();
+    return TRUE;
+}
 
-CString Trimmed(CString text) {
-    text.TrimLeft();
-    text.TrimRight();
-    return text;
+// Asks `question` followed by `subject` under "Confirm Delete", No first.
+BOOL ConfirmDelete(const char* question, const CString& subject) {
+    return VyxMessageBox(CString(question) + subject, "Confirm Delete", MB_YESNO | MB_DEFBUTTON2) ==
+           IDYES;
 }
 
 // The first entry of `list` (of CLeader or CItem) named exactly `name`; -1 when none is.
@@ -97,22 +108,60 @@ void ReadLines(const CListBox& list, CStringArray& lines) {
     }
 }
 
+// The entry dialogs on an entry: a leader's knows whether it shows one.
+void Attach(CLeaderDlg& dialog, CLeader& leader, bool editing) {
+    dialog.m_pLeader = &leader;
+    dialog.m_bEditing = editing ? 1 : 0;
+}
+void Attach(CTemplateItemDlg& dialog, CItem& item, bool) {
+    dialog.m_pItem = &item;
+}
+
+// Runs the entry dialog on a new entry; on IDOK lists its name and appends
+// it to `entries`, which then own it.
+template <class Entry, class EntryDialog>
+void NewEntry(CWnd* parent, CListBox& lines, CObArray& entries) {
+    auto entry = std::make_unique<Entry>();
+    EntryDialog dialog(parent);
+    Attach(dialog, *entry, false);
+    if (dialog.DoModal() != IDOK)
+        return;
+    lines.AddString(entry->m_strName);
+    entries.Add(entry.release());
+}
+
+// Runs the entry dialog on the first entry named exactly as the selected
+// line (none selected or found: nothing); on IDOK the line shows the
+// entry's name, which may be new. The entry keeps its place.
+template <class Entry, class EntryDialog>
+void EditEntry(CWnd* parent, CListBox& lines, CObArray& entries) {
+    CString name;
+    if (!SelectedLine(lines, name))
+        return;
+    const int index = FindEntry<Entry>(entries, name);
+    if (index < 0)
+        return;
+    Entry& entry = EntryAt<Entry>(entries, index);
+    EntryDialog dialog(parent);
+    Attach(dialog, entry, true);
+    if (dialog.DoModal() != IDOK)
+        return;
+    lines.DeleteString(static_cast<UINT>(lines.GetCurSel()));
+    lines.SetCurSel(lines.AddString(entry.m_strName));
+}
+
 // Asks about the selected line of `lines` (none: nothing) and on Yes
 // deletes it and the first entry of exactly its name; an entry that is not
 // found keeps its line too.
 template <class Entry>
 void DeleteSelectedEntry(CListBox& lines, CObArray& entries, const char* question) {
-    const int selected = lines.GetCurSel();
-    if (selected < 0)
-        return;
     CString name;
-    lines.GetText(selected, name);
-    if (VyxMessageBox(question + name, "Confirm Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
+    if (!SelectedLine(lines, name) || !ConfirmDelete(question, name))
         return;
     const int index = FindEntry<Entry>(entries, name);
     if (index < 0)
         return;
-    lines.DeleteString(static_cast<UINT>(selected));
+    lines.DeleteString(static_cast<UINT>(lines.GetCurSel()));
     delete &EntryAt<Entry>(entries, index);
     entries.RemoveAt(index);
 }
@@ -124,8 +173,13 @@ CEncTemplateDlg::CEncTemplateDlg(CWnd* parent)
       m_pMonsterStore(std::make_unique<CFileList>(CFileList::kCatalogueMonsters)) {
     OnControlNotify(IDC_TEMPLATE_MASTER_LIST, LBN_DBLCLK, [this] { OnDblclkMasterList(); });
     OnControlNotify(IDC_TEMPLATE_MONSTERS, LBN_DBLCLK, [this] { OnDblclkMonsters(); });
+    OnCommandId(IDC_TEMPLATE_NEW_LEADER, [this] { OnNewLeader(); });
+    OnCommandId(IDC_TEMPLATE_EDIT_LEADER, [this] { OnEditLeader(); });
     OnCommandId(IDC_TEMPLATE_DELETE_LEADER, [this] { OnDeleteLeader(); });
+    OnCommandId(IDC_TEMPLATE_NEW_ITEM, [this] { OnNewItem(); });
+    OnCommandId(IDC_TEMPLATE_EDIT_ITEM, [this] { OnEditItem(); });
     OnCommandId(IDC_TEMPLATE_DELETE_ITEM, [this] { OnDeleteItem(); });
+    OnCommandId(IDC_TEMPLATE_NEW_WEAPON_ROW, [this] { OnNewWeaponRow(); });
     OnCommandId(IDC_TEMPLATE_DELETE_WEAPON_ROW, [this] { OnDeleteWeaponRow(); });
     OnCommandId(IDC_TEMPLATE_DELETE_TRAP, [this] { OnDeleteTrap(); });
     OnCommandId(IDC_TEMPLATE_TREASURE, [this] { OnTreasure(); });
@@ -151,7 +205,7 @@ void CEncTemplateDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CEncTemplateDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_listWeapons.SetTabStops(kWeaponPercentTab);
+    m_listWeapons.SetTabStops(encounters::kWeaponRowTabStop);
     CEnc& record = *m_pTemplate;
     SetDlgItemText(IDC_TEMPLATE_NAME, record.m_strName);
     SetDlgItemText(IDC_TEMPLATE_TREASURE_TEXT, record.m_strTreasureText);
@@ -161,10 +215,7 @@ BOOL CEncTemplateDlg::OnInitDialog() {
     m_strNameAtOpen = record.m_strName;
     FillLines(m_listMonsters, record.m_monsters);
     FillLines(m_listTraps, record.m_traps);
-    encounters::RepairWeaponRows(record.WeaponRows());
-    const CWeaponRows rows = record.WeaponRows();
-    for (int row = 0; row < rows.Count(); ++row)
-        m_listWeapons.AddString(encounters::WeaponRowLine(rows, row));
+    encounters::FillWeaponRowList(m_listWeapons, record.WeaponRows());
     for (int i = 0; i < record.m_leaders.GetSize(); ++i)
         m_listLeaders.AddString(EntryAt<CLeader>(record.m_leaders, i).m_strName);
     for (int i = 0; i < record.m_items.GetSize(); ++i)
@@ -174,35 +225,15 @@ BOOL CEncTemplateDlg::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CEncTemplateDlg::SelectedLine(CListBox& list, CString& line, bool trim) {
-    const int selected = list.GetCurSel();
-    if (selected < 0)
-        return FALSE;
-    list.GetText(selected, line);
-    if (trim)
-        line = Trimmed(line);
-    return TRUE;
-}
-
-BOOL CEncTemplateDlg::ConfirmDelete(const char* question, const CString& subject) {
-    return VyxMessageBox(CString(question) + subject, "Confirm Delete", MB_YESNO | MB_DEFBUTTON2) ==
-           IDYES;
-}
-
 void CEncTemplateDlg::OnOK() {
     if (!UpdateData(TRUE))
         return;
     CString name;
-    GetDlgItemText(IDC_TEMPLATE_NAME, name);
-    name = Trimmed(name);
-    if (name.IsEmpty()) {
-        VyxMessageBox(kNameRequired, "Missing Required Field", MB_OK);
-        GotoDlgCtrl(GetDlgItem(IDC_TEMPLATE_NAME));
+    if (!encounters::ReadRequiredName(*this, IDC_TEMPLATE_NAME, kNameRequired, name))
         return;
-    }
     // A new template and a copy are not in the store yet, so the name they
     // were offered under may be taken (a second copy within the minute).
-    const bool changed = name.CompareNoCase(Trimmed(m_strNameAtOpen)) != 0;
+    const bool changed = name.CompareNoCase(CString(m_strNameAtOpen).Trim()) != 0;
     if ((changed || m_bNameIsNew) && m_pTemplateStore && m_pTemplateStore->NameExists(name)) {
         VyxMessageBox(kDuplicateName, kDuplicateCaption, MB_OK);
         GotoDlgCtrl(GetDlgItem(IDC_TEMPLATE_NAME));
@@ -235,16 +266,26 @@ void CEncTemplateDlg::OnDblclkMonsters() {
 
 // --- leaders and items ---
 
-void CEncTemplateDlg::OnNewLeader() {}
-void CEncTemplateDlg::OnEditLeader() {}
+void CEncTemplateDlg::OnNewLeader() {
+    NewEntry<CLeader, CLeaderDlg>(this, m_listLeaders, m_pTemplate->m_leaders);
+}
+
+void CEncTemplateDlg::OnEditLeader() {
+    EditEntry<CLeader, CLeaderDlg>(this, m_listLeaders, m_pTemplate->m_leaders);
+}
 
 void CEncTemplateDlg::OnDeleteLeader() {
     DeleteSelectedEntry<CLeader>(m_listLeaders, m_pTemplate->m_leaders,
                                  "Are you sure you want to delete Leader: ");
 }
 
-void CEncTemplateDlg::OnNewItem() {}
-void CEncTemplateDlg::OnEditItem() {}
+void CEncTemplateDlg::OnNewItem() {
+    NewEntry<CItem, CTemplateItemDlg>(this, m_listItems, m_pTemplate->m_items);
+}
+
+void CEncTemplateDlg::OnEditItem() {
+    EditEntry<CItem, CTemplateItemDlg>(this, m_listItems, m_pTemplate->m_items);
+}
 
 void CEncTemplateDlg::OnDeleteItem() {
     DeleteSelectedEntry<CItem>(m_listItems, m_pTemplate->m_items,
@@ -253,21 +294,12 @@ void CEncTemplateDlg::OnDeleteItem() {
 
 // --- weapon rows ---
 
-void CEncTemplateDlg::OnNewWeaponRow() {}
+void CEncTemplateDlg::OnNewWeaponRow() {
+    encounters::AddWeaponRow(this, m_listWeapons, m_pTemplate->WeaponRows());
+}
 
 void CEncTemplateDlg::OnDeleteWeaponRow() {
-    CString line;
-    if (!SelectedLine(m_listWeapons, line) ||
-        !ConfirmDelete("Are you sure you want to delete weapon: ",
-                       encounters::WeaponRowQuestionText(line)))
-        return;
-    // The row whose own line is selected: two rows may share a first weapon.
-    const CWeaponRows rows = m_pTemplate->WeaponRows();
-    const int row = encounters::FindWeaponRow(rows, line);
-    if (row < 0)
-        return;
-    m_listWeapons.DeleteString(static_cast<UINT>(m_listWeapons.GetCurSel()));
-    encounters::RemoveWeaponRow(rows, row);
+    encounters::DeleteSelectedWeaponRow(m_listWeapons, m_pTemplate->WeaponRows());
 }
 
 // --- traps ---

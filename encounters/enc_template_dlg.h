@@ -70,10 +70,4 @@ public:
     int m_nMaxAppearing = 0;
     int m_nMinAppearing = 0;
     int m_nGoldPieces = 0;
-
-private:
-    // The selected line of `list`, trimmed when `trim`; FALSE when none is selected.
-    static BOOL SelectedLine(CListBox& list, CString& line, bool trim = false);
-    // Asks `question` followed by `subject` under "Confirm Delete", No first.
-    static BOOL ConfirmDelete(const char* question, const CString& subject);
 };

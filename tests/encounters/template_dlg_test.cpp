@@ -79,7 +79,6 @@ TEST_F(TemplateDlgTest, DeletesOfEntriesAndRowsAreAtOnceTrapsAndMonstersWaitForO
                   (std::vector<CString>{"Club\t40%", "Club and Sling\t60%"}));
         EXPECT_EQ(ListLines(t.m_listLeaders), (std::vector<CString>{"Goblin Boss", "Shaman"}));
         EXPECT_EQ(ListLines(t.m_listTraps), (std::vector<CString>{"Falling Net", "Pit Trap"}));
-        SavePicture(&d, "template.png");
         ChooseLine(d, t.m_listWeapons, "Club\t40%");
         ClickButton(&d, IDC_TEMPLATE_DELETE_WEAPON_ROW);
         EXPECT_EQ(ListLines(t.m_listWeapons), std::vector<CString>{"Club and Sling\t60%"});
