@@ -1,10 +1,11 @@
 // The template dialog (404) on a record of its own: what it shows, the
-// deletes that change the record at once (a leader, an item, a weapon row:
-// the row of the selected line even when another row shares its first
-// weapon) and those that wait for OK (a trap line, a monster), the treasure
-// letters, and Cancel keeping the record's names and traps.
+// changes that reach the record at once (a leader or item edited or
+// deleted, a weapon row deleted: the row of the selected line even when
+// another row shares its first weapon, the treasure letters) and those that
+// wait for OK (a trap line, a monster), so Cancel keeps the record's
+// monsters and traps.
 
-#include "encounters_fixture.h"
+#include "template_parts_fixture.h"
 
 #include "encounters/enc_template_dlg.h"
 #include "encounters/encounter_ids.h"
@@ -58,7 +59,7 @@ INT_PTR RunTemplateDialog(CEnc& record) {
 
 } // namespace
 
-using TemplateDlgTest = EncounterWindowsTest;
+using TemplateDlgTest = TemplatePartsTest;
 
 TEST_F(TemplateDlgTest, DeletesOfEntriesAndRowsAreAtOnceTrapsAndMonstersWaitForOk) {
     CEnc record;
@@ -85,7 +86,11 @@ TEST_F(TemplateDlgTest, DeletesOfEntriesAndRowsAreAtOnceTrapsAndMonstersWaitForO
         ChooseLine(d, t.m_listLeaders, "Shaman");
         ClickButton(&d, IDC_TEMPLATE_DELETE_LEADER); // No
         ClickButton(&d, IDC_TEMPLATE_DELETE_LEADER);
+        ChooseLine(d, t.m_listLeaders, "Goblin Boss");
+        ClickButton(&d, IDC_TEMPLATE_EDIT_LEADER);
+        EXPECT_EQ(ListLines(t.m_listLeaders), std::vector<CString>{"Goblin Chief"});
         ChooseLine(d, t.m_listItems, "Rope");
+        ClickButton(&d, IDC_TEMPLATE_EDIT_ITEM); // cancelled: nothing
         ClickButton(&d, IDC_TEMPLATE_DELETE_ITEM);
         ChooseLine(d, t.m_listTraps, "Pit Trap");
         ClickButton(&d, IDC_TEMPLATE_DELETE_TRAP);
@@ -93,6 +98,12 @@ TEST_F(TemplateDlgTest, DeletesOfEntriesAndRowsAreAtOnceTrapsAndMonstersWaitForO
         ClickButton(&d, IDC_TEMPLATE_TREASURE);
         ClickButton(&d, IDCANCEL);
     });
+    script.Expect(IDD_LEADER, [](CDialog& d) {
+        EXPECT_EQ(Text(&d, IDC_LEADER_NAME), "Goblin Boss");
+        vyx::test::SetText(&d, IDC_LEADER_NAME, "Goblin Chief");
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_TEMPLATE_ITEM, [](CDialog& d) { ClickButton(&d, IDCANCEL); });
     script.Expect(IDD_MONSTER_TREASURE, [](CDialog& d) {
         ClickButton(&d, IDC_TREASURE_LETTER_A + 2); // C
         ClickButton(&d, IDOK);
@@ -105,7 +116,7 @@ TEST_F(TemplateDlgTest, DeletesOfEntriesAndRowsAreAtOnceTrapsAndMonstersWaitForO
     EXPECT_EQ(record.m_weapon2[0], "Sling");
     EXPECT_EQ(record.m_weaponPercents[0], 60u);
     ASSERT_EQ(record.m_leaders.GetSize(), 1);
-    EXPECT_EQ(EntryAt<CLeader>(record.m_leaders, 0).m_strName, "Goblin Boss");
+    EXPECT_EQ(EntryAt<CLeader>(record.m_leaders, 0).m_strName, "Goblin Chief");
     EXPECT_TRUE(record.m_items.IsEmpty());
     EXPECT_EQ(record.m_letterCounts[2], 1);
     // At OK only, so not after Cancel.
