@@ -5,7 +5,7 @@
 // same offered name; deleting; a file that cannot be read; and Cancel,
 // which leaves nothing behind.
 
-#include "encounters_fixture.h"
+#include "template_parts_fixture.h"
 
 #include "encounters/enc_database_dlg.h"
 #include "encounters/enc_template_dlg.h"
@@ -36,7 +36,7 @@ CEncTemplateDlg& TemplateDlg(CDialog& d) {
     return static_cast<CEncTemplateDlg&>(d);
 }
 
-class DatabaseDlgTest : public EncounterWindowsTest {
+class DatabaseDlgTest : public TemplatePartsTest {
 protected:
     // A template in the database under `name` with one monster; its path.
     CString StoreTemplate(const char* name) {
@@ -174,10 +174,10 @@ TEST_F(DatabaseDlgTest, EditingKeepsTheFileAndARenameEvenOfLetterCaseMovesIt) {
     boxes.Expect(CEncTemplateDlg::kDuplicateName);
     script.Expect(IDD_ENC_DATABASE, [&](CDialog& d) {
         auto& list = Database(d).m_listTemplates;
-        const std::vector<CString> lines = ListLines(list);
+        const std::vector<CString> lines = Lines(list);
         ChooseLine(d, list, "Cave Bears");
         ClickButton(&d, IDC_DATABASE_EDIT); // same name: same file, same list
-        EXPECT_EQ(ListLines(list), lines);
+        EXPECT_EQ(Lines(list), lines);
         ClickButton(&d, IDC_DATABASE_EDIT); // "CAVE BEARS"
         EXPECT_EQ(SelectedText(list), "CAVE BEARS");
         ClickButton(&d, IDOK);

@@ -34,17 +34,6 @@ inline void SavePicture(CWnd* window, const char* fileName) {
     vyx::test::Grab(window).save(QString::fromStdString((pictures / fileName).string()));
 }
 
-// The lines of a list, in list order.
-inline std::vector<CString> ListLines(const CListBox& list) {
-    std::vector<CString> lines;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString line;
-        list.GetText(i, line);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // Selects the line `text` of `list` and sends the list's notification
 // `code` to the dialog, as a click (or a double click) on the line does.
 inline void ChooseLine(CDialog& d, CListBox& list, const CString& text, WORD code = LBN_SELCHANGE) {

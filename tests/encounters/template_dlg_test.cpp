@@ -76,19 +76,19 @@ TEST_F(TemplateDlgTest, DeletesOfEntriesAndRowsAreAtOnceTrapsAndMonstersWaitForO
         EXPECT_EQ(Text(&d, IDC_TEMPLATE_NAME), "Goblin Ambush");
         EXPECT_EQ(Text(&d, IDC_TEMPLATE_MIN_APPEARING), "3");
         EXPECT_EQ(Text(&d, IDC_TEMPLATE_GOLD), "40");
-        EXPECT_EQ(ListLines(t.m_listWeapons),
+        EXPECT_EQ(Lines(t.m_listWeapons),
                   (std::vector<CString>{"Club\t40%", "Club and Sling\t60%"}));
-        EXPECT_EQ(ListLines(t.m_listLeaders), (std::vector<CString>{"Goblin Boss", "Shaman"}));
-        EXPECT_EQ(ListLines(t.m_listTraps), (std::vector<CString>{"Falling Net", "Pit Trap"}));
+        EXPECT_EQ(Lines(t.m_listLeaders), (std::vector<CString>{"Goblin Boss", "Shaman"}));
+        EXPECT_EQ(Lines(t.m_listTraps), (std::vector<CString>{"Falling Net", "Pit Trap"}));
         ChooseLine(d, t.m_listWeapons, "Club\t40%");
         ClickButton(&d, IDC_TEMPLATE_DELETE_WEAPON_ROW);
-        EXPECT_EQ(ListLines(t.m_listWeapons), std::vector<CString>{"Club and Sling\t60%"});
+        EXPECT_EQ(Lines(t.m_listWeapons), std::vector<CString>{"Club and Sling\t60%"});
         ChooseLine(d, t.m_listLeaders, "Shaman");
         ClickButton(&d, IDC_TEMPLATE_DELETE_LEADER); // No
         ClickButton(&d, IDC_TEMPLATE_DELETE_LEADER);
         ChooseLine(d, t.m_listLeaders, "Goblin Boss");
         ClickButton(&d, IDC_TEMPLATE_EDIT_LEADER);
-        EXPECT_EQ(ListLines(t.m_listLeaders), std::vector<CString>{"Goblin Chief"});
+        EXPECT_EQ(Lines(t.m_listLeaders), std::vector<CString>{"Goblin Chief"});
         ChooseLine(d, t.m_listItems, "Rope");
         ClickButton(&d, IDC_TEMPLATE_EDIT_ITEM); // cancelled: nothing
         ClickButton(&d, IDC_TEMPLATE_DELETE_ITEM);
