@@ -26,7 +26,7 @@ void Mage(CCharRecord& r) {
     r.SetRace("Human");
     r.SetClassName("Mage");
     r.SetAlignment("True Neutral");
-    r.SetExperience(90000);
+    r.SetExperience(135000);
     r.SetLevel1(9);
     r.SetHitPoints(20);
     for (auto setter :

@@ -201,7 +201,7 @@ void CPPUChar4::CreateShownControls(bool specialist) {
         const char* text = texts[i++];
         if (display == &m_digSpecLeft && !specialist)
             continue;
-        display->m_glyphSize = 1;
+        display->m_glyphSize = 0; // three small cells fill the 32 pixels
         display->m_cells = 3;
         display->m_rightAligned = 1;
         const UINT id = display == &m_digAvail ? UINT{lay::kAvailDisplay} : 0u;

@@ -6,6 +6,7 @@
 //
 // The proficiency page of a fighter who specializes (nonweapon proficiencies,
 // then secondary skills), and the spell page of a mage and of an abjurer.
+// Message boxes are answered No and their texts printed.
 
 #include "chargen/char_sheet.h"
 #include "charupdate/char_data_page.h"
@@ -15,12 +16,14 @@
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
+#include "platform/core/profile.h"
 #include "platform/core/random.h"
 
 #include "tests/charupdate/scene/scene_support.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -31,7 +34,10 @@ using scene::Snap;
 
 class NoBoxes : public IMessageBoxService {
 public:
-    int Show(const CString&, const CString&, UINT) override { return IDNO; }
+    int Show(const CString& text, const CString&, UINT) override {
+        std::fprintf(stderr, "message box: %s\n", text.str().c_str());
+        return IDNO;
+    }
 };
 
 void Character(CCharRecord& r, const char* name, const char* race, const char* cls, int experience,
@@ -98,6 +104,10 @@ int main(int argc, char** argv) {
     scene::OutFolder() = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(scene::OutFolder());
     CFixedFolderServices services(argv[1], argv[1]);
+    // The custom spells' store lives in an installed folder of the scene's own.
+    QTemporaryDir install;
+    CProfile("Runeval").WriteProfileString("Directories", "Install",
+                                           install.path().toLocal8Bit().constData());
     RegisterProgramServices(&services);
     RegisterChargenPictures();
     RegisterUpdateStrings();
@@ -138,7 +148,7 @@ int main(int argc, char** argv) {
         sheet.DoModal();
     }
 
-    Character(record, "Orrin Vael", "Human", "Mage", 40000, 7, 16);
+    Character(record, "Orrin Vael", "Human", "Mage", 60000, 7, 16);
     SpellScene(document, *runner, "Thalondar - Update Existing Character - [Orrin Vael]",
                [](CPPUChar4& p) {
                    for (const char* spell : {"Magic Missile", "Sleep", "Identify", "Shield"})
