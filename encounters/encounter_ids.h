@@ -154,3 +154,44 @@ inline constexpr UINT IDC_TEMPLATE_DELETE_WEAPON_ROW = 3044;
 inline constexpr UINT IDC_TEMPLATE_TRAPS = 3042;
 inline constexpr UINT IDC_TEMPLATE_CHOOSE_TRAPS = 3030;
 inline constexpr UINT IDC_TEMPLATE_DELETE_TRAP = 3046;
+
+// The trap list (the traps chosen for a template or an encounter beside the
+// trap store) and the trap detail.
+inline constexpr UINT IDD_TRAPS_LIST = 402;
+inline constexpr UINT IDC_TRAPS_AVAILABLE = 3024;
+inline constexpr UINT IDC_TRAPS_NEW = 3025;
+inline constexpr UINT IDC_TRAPS_EDIT = 3026;
+inline constexpr UINT IDC_TRAPS_DELETE = 3027;
+inline constexpr UINT IDC_TRAPS_CHOSEN = 3028;
+inline constexpr UINT IDC_TRAPS_CHOOSE = 3039;
+inline constexpr UINT IDC_TRAPS_UNCHOOSE = 3056;
+inline constexpr UINT IDD_TRAP_DETAIL = 403;
+inline constexpr UINT IDC_TRAP_NAME = 3028; // the seven texts: 3028 to 3034
+inline constexpr UINT IDC_TRAP_LOCATION = 3029;
+inline constexpr UINT IDC_TRAP_DAMAGE = 3030;
+inline constexpr UINT IDC_TRAP_DETECTION = 3031;
+inline constexpr UINT IDC_TRAP_CHARACTERS = 3032;
+inline constexpr UINT IDC_TRAP_SAVING_THROWS = 3033;
+inline constexpr UINT IDC_TRAP_SPECIAL_EFFECTS = 3034;
+
+// The encounter's treasure view.
+inline constexpr UINT IDD_ENC_TREASURE = 427;
+inline constexpr UINT IDC_ENC_TREASURE_PLATINUM = 1353;
+inline constexpr UINT IDC_ENC_TREASURE_GOLD = 1354;
+inline constexpr UINT IDC_ENC_TREASURE_ELECTRUM = 1355;
+inline constexpr UINT IDC_ENC_TREASURE_SILVER = 1356;
+inline constexpr UINT IDC_ENC_TREASURE_COPPER = 1357;
+inline constexpr UINT IDC_ENC_TREASURE_GEM_VALUE = 1358;
+inline constexpr UINT IDC_ENC_TREASURE_MAGIC_XP = 1359;
+inline constexpr UINT IDC_ENC_TREASURE_ART_VALUE = 2011;
+inline constexpr UINT IDC_ENC_TREASURE_ART = 3196;
+inline constexpr UINT IDC_ENC_TREASURE_GEMS = 3197;
+inline constexpr UINT IDC_ENC_TREASURE_MAGIC_ITEMS = 3198;
+inline constexpr UINT IDC_ENC_TREASURE_EXTRA_TEXT = 3199;
+inline constexpr UINT IDC_ENC_TREASURE_EXTRA_GOLD = 3200;
+
+// An item of an encounter.
+inline constexpr UINT IDD_ENC_ITEM = 421;
+inline constexpr UINT IDC_ENC_ITEM_NAME = 3179;
+inline constexpr UINT IDC_ENC_ITEM_NUMBER = 3180;
+inline constexpr UINT IDC_ENC_ITEM_GOLD = 3181;

@@ -76,6 +76,13 @@ protected:
         FoldersTest::TearDown();
     }
 
+    // Copies more of the built sample's pictures into the CD folder.
+    void CopyPictures(std::initializer_list<const char*> pictures) {
+        const auto bitmaps = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Bitmaps";
+        for (const char* picture : pictures)
+            std::filesystem::copy_file(bitmaps / picture, m_root / "cd" / "Bitmaps" / picture);
+    }
+
     static std::vector<CString> StoreNames(int kind) {
         CFileList store(kind);
         std::vector<CString> names;
@@ -86,6 +93,17 @@ protected:
 
     std::unique_ptr<CFixedFolderServices> m_program;
 };
+
+// Every line of a list, top to bottom.
+inline std::vector<CString> ListLines(const CListBox& list) {
+    std::vector<CString> lines;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString line;
+        list.GetText(i, line);
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 // The generator with a double in place of the encounter dialog (414): it
 // hands the encounter to `onEncounter` and answers what that returns, and

@@ -237,3 +237,109 @@ void WriteEncounterPictures(const datagen::Folders& folders) {
 datagen::RegisterGenerator registerEncounterPictures("encounter pictures", WriteEncounterPictures);
 
 } // namespace
+
+// The pictures of the trap list ("Traps2.bmp"), the trap detail
+// ("Traps1.bmp"), an encounter's item ("Enc9.bmp") and its treasure view
+// ("Enc10.bmp").
+
+namespace {
+
+QImage DrawTrapsList() {
+    Sheet sheet(440, 420);
+    sheet.Label(QRect(22, 2, 224, 20), "Traps Chosen", 15);
+    sheet.Well(QRect(23, 23, 245, 102));
+    sheet.Gem(280, 23, "Remove", 80);
+    sheet.Label(QRect(22, 145, 110, 20), "All Traps", 15);
+    sheet.Well(QRect(23, 166, 245, 195));
+    sheet.Gem(280, 165, "&New", 80);
+    sheet.Gem(280, 198, "&Edit", 80);
+    sheet.Gem(280, 231, "&Delete", 80);
+    sheet.Gem(280, 263, "&Select", 80);
+    sheet.Gem(344, 378, "OK", 60);
+    return sheet.Finish();
+}
+
+QImage DrawTrapDetail() {
+    Sheet sheet(440, 220);
+    const struct {
+        int y;
+        int width;
+        const char* text;
+    } rows[] = {{11, 78, "Name"},
+                {33, 120, "Location"},
+                {54, 120, "Damage"},
+                {75, 180, "Detection Modifier"},
+                {96, 220, "Characters Trapped"},
+                {117, 220, "Saving Throws"},
+                {138, 180, "Special Effects"}};
+    for (const auto& row : rows) {
+        sheet.Label(QRect(8, row.y, row.width, 20), row.text, 14);
+        sheet.Well(QRect(239, row.y, 185, 20));
+    }
+    sheet.Gem(275, 181, "", 0);
+    sheet.Gem(341, 181, "", 0);
+    sheet.Label(QRect(305, 184, 34, 20), "OK", 13);
+    sheet.Label(QRect(371, 184, 60, 20), "Cancel", 13);
+    return sheet.Finish();
+}
+
+QImage DrawEncounterItem() {
+    Sheet sheet(345, 172);
+    sheet.Label(QRect(9, 12, 190, 20), "Item Name", 14);
+    sheet.Well(QRect(210, 11, 111, 23));
+    sheet.Label(QRect(9, 47, 190, 22), "Number Appearing", 14);
+    sheet.Well(QRect(210, 46, 33, 23));
+    sheet.Label(QRect(9, 82, 196, 22), "Gold Pieces Each", 14);
+    sheet.Well(QRect(210, 80, 33, 23));
+    sheet.Gem(197, 135, "", 0);
+    sheet.Gem(258, 135, "", 0);
+    sheet.Label(QRect(226, 138, 30, 20), "OK", 13);
+    sheet.Label(QRect(287, 138, 55, 20), "Cancel", 13);
+    return sheet.Finish();
+}
+
+QImage DrawEncounterTreasure() {
+    Sheet sheet(740, 492);
+    sheet.Label(QRect(15, 3, 150, 20), "Magic Items", 15);
+    sheet.Well(QRect(15, 24, 398, 122));
+    sheet.Label(QRect(11, 158, 120, 20), "Gems", 15);
+    sheet.Well(QRect(15, 179, 398, 122));
+    sheet.Label(QRect(9, 314, 150, 20), "Art Objects", 15);
+    sheet.Well(QRect(15, 341, 203, 81));
+    sheet.Label(QRect(228, 354, 130, 18), "Total Art Value", 13);
+    sheet.Well(QRect(255, 382, 60, 23));
+    sheet.Label(QRect(413, 62, 130, 18), "Magic Item XP", 13);
+    sheet.Well(QRect(458, 81, 60, 23));
+    sheet.Label(QRect(429, 207, 130, 18), "Total Gem Value", 13);
+    sheet.Well(QRect(450, 228, 60, 23));
+    sheet.Label(QRect(392, 312, 180, 18), "Additional Treasure", 13);
+    sheet.Well(QRect(392, 343, 240, 70));
+    sheet.Title(QRect(600, 20, 130, 30), "Coins", 18);
+    const struct {
+        int y;
+        const char* text;
+    } coins[] = {{65, "Plat."}, {98, "Gold"}, {130, "Silver"}, {163, "Copper"}};
+    for (const auto& coin : coins) {
+        sheet.Label(QRect(600, coin.y + 1, 60, 20), coin.text, 13);
+        sheet.Well(QRect(662, coin.y, 60, 23));
+    }
+    sheet.Label(QRect(643, 350, 90, 18), "Extra Gold", 13);
+    sheet.Well(QRect(644, 371, 63, 20));
+    sheet.Gem(646, 453, "&Close", 70);
+    return sheet.Finish();
+}
+
+void WriteTrapAndTreasurePictures(const datagen::Folders& folders) {
+    datagen::picture::EnsureGuiApplication();
+    const CString bitmaps = folders.cd + "/Bitmaps";
+    datagen::MakeFolders(bitmaps);
+    datagen::picture::WritePicture(bitmaps + "/Traps2.bmp", DrawTrapsList());
+    datagen::picture::WritePicture(bitmaps + "/Traps1.bmp", DrawTrapDetail());
+    datagen::picture::WritePicture(bitmaps + "/Enc9.bmp", DrawEncounterItem());
+    datagen::picture::WritePicture(bitmaps + "/Enc10.bmp", DrawEncounterTreasure());
+}
+
+datagen::RegisterGenerator registerTrapAndTreasurePictures("trap and treasure pictures",
+                                                           WriteTrapAndTreasurePictures);
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// CTrapDetailDlg: dialog 403 "Traps Detail", the seven texts of one trap.
+// OK wants a name, and a name another trap of the store already holds (in
+// any case) is refused; the trap's own name in another case is a rename.
+
+#include "kit/bitmap_dialog.h"
+#include "kit/help_regions.h"
+
+class CFileList;
+
+class CTrapDetailDlg : public CBitmapDialog {
+public:
+    static constexpr int kHelpRegions = 10;
+
+    explicit CTrapDetailDlg(CWnd* parent = nullptr);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void AddHelpRegion(int topic, int left, int top, int right, int bottom);
+    const CHelpRegions& HelpRegions() const { return m_helpRegions; }
+
+    CFileList* m_pTrapStore = nullptr; // the list dialog's store, not owned
+    CString m_strName;
+    CString m_strLocation;
+    CString m_strDamage;
+    CString m_strDetectionModifier;
+    CString m_strCharactersTrapped;
+    CString m_strSavingThrows;
+    CString m_strSpecialEffects;
+    CString m_strNameAtOpen;
+
+private:
+    CHelpRegions m_helpRegions = CHelpRegions::InPixels(kHelpRegions);
+    CDibButton m_btnOK;
+    CDibButton m_btnCancel;
+};

@@ -1,0 +1,251 @@
+// The trap list (402) and the trap detail (403) as the encounter dialog and
+// the template dialog use them: choosing and unchoosing, the caller's list
+// kept unless OK, and the store's new, edited and deleted traps.
+
+#include "encounters_fixture.h"
+
+#include "encounters/encounter_ids.h"
+#include "encounters/engine/trap.h"
+#include "encounters/trap_detail_dlg.h"
+#include "encounters/traps_list_dlg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyx::test::ClickButton;
+using vyx::test::IsEnabled;
+using vyx::test::ModalScript;
+using vyx::test::SetText;
+using vyx::test::Text;
+
+std::vector<CString> Names(const CStringArray& names) {
+    return std::vector<CString>(names.begin(), names.end());
+}
+
+void Select(CDialog& d, CListBox& list, const CString& text) {
+    const int found = list.FindStringExact(-1, text);
+    ASSERT_GE(found, 0) << text.str();
+    list.SetCurSel(found);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), LBN_SELCHANGE), 0);
+}
+
+CTrapsListDlg& AsList(CDialog& d) {
+    return static_cast<CTrapsListDlg&>(d);
+}
+
+// The detail dialog's part: type `name` (and a damage text) and press OK.
+ModalScript::Action TypeName(const CString& name, const CString& damage = CString()) {
+    return [name, damage](CDialog& d) {
+        SetText(&d, IDC_TRAP_NAME, name);
+        if (!damage.IsEmpty())
+            SetText(&d, IDC_TRAP_DAMAGE, damage);
+        ClickButton(&d, IDOK);
+    };
+}
+
+class TrapDlgsTest : public EncounterWindowsTest {
+protected:
+    void SetUp() override {
+        EncounterWindowsTest::SetUp();
+        CopyPictures({"Traps1.bmp", "Traps2.bmp"});
+    }
+
+    // A trap of the store; returns its file.
+    CString AddTrap(const char* name, const char* damage = "") {
+        CFileList store(CFileList::kTraps);
+        CTrap trap;
+        trap.SetName(name);
+        trap.SetDamage(damage);
+        const CString path = store.AddEntry(name);
+        EXPECT_TRUE(trap.OnSaveDocument(path));
+        m_now += 1;
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(TrapDlgsTest, ChoosingTwiceWarnsOnceAndOkHandsBackTheChosenLinesInOrder) {
+    AddTrap("Pit");
+    AddTrap("Dart Wall");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("This trap has already been selected for this encounter.");
+    boxes.Expect("This trap has already been selected for this encounter.");
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
+        auto& list = AsList(d);
+        EXPECT_EQ(d.GetWindowText(), "Traps List");
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Dart Wall", "Pit"}));
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"dart wall"}));
+        EXPECT_EQ(list.HelpRegions().GetCount(), 8);
+        for (int id : {IDC_TRAPS_EDIT, IDC_TRAPS_DELETE, IDC_TRAPS_CHOOSE, IDC_TRAPS_UNCHOOSE})
+            EXPECT_FALSE(IsEnabled(&d, id)) << id;
+        EXPECT_TRUE(IsEnabled(&d, IDC_TRAPS_NEW));
+        EXPECT_FALSE(d.GetDlgItem(IDCANCEL));
+        Select(d, list.m_listAvailable, "Pit");
+        for (int id : {IDC_TRAPS_EDIT, IDC_TRAPS_DELETE, IDC_TRAPS_CHOOSE})
+            EXPECT_TRUE(IsEnabled(&d, id)) << id;
+        EXPECT_FALSE(IsEnabled(&d, IDC_TRAPS_UNCHOOSE));
+        ClickButton(&d, IDC_TRAPS_CHOOSE);
+        ClickButton(&d, IDC_TRAPS_CHOOSE); // the first warning
+        // Chosen in another case already: the second.
+        Select(d, list.m_listAvailable, "Dart Wall");
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TRAPS_AVAILABLE, LBN_DBLCLK), 0);
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"dart wall", "Pit"}));
+        SavePicture(&d, "traps-list.png");
+        ClickButton(&d, IDOK);
+    });
+    CTrapsListDlg dialog;
+    dialog.m_arrChosen.Add("dart wall");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"dart wall", "Pit"}));
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(TrapDlgsTest, EscapeKeepsTheCallersListWhileTheStoreKeepsNewAndDeletedTraps) {
+    const CString pitFile = AddTrap("Pit");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you want to delete the trap: Pit?", IDYES);
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
+        auto& list = AsList(d);
+        ClickButton(&d, IDC_TRAPS_NEW);
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit", "Zz Pit"}));
+        Select(d, list.m_listAvailable, "Zz Pit");
+        ClickButton(&d, IDC_TRAPS_CHOOSE);
+        // Deleting a chosen trap unchooses it.
+        Select(d, list.m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_DELETE);
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Zz Pit"}));
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Zz Pit"}));
+        vyx::test::PressKey(&d, VK_ESCAPE);
+    });
+    script.Expect(IDD_TRAP_DETAIL, TypeName("  Zz Pit "));
+    CTrapsListDlg dialog;
+    dialog.m_arrChosen.Add("Pit");
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"Pit"}));
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Zz Pit"}));
+    EXPECT_FALSE(vyx::FileExists(pitFile));
+    // The new trap's file: its name, then the six other texts, all empty.
+    const std::vector<BYTE> expected = {6, 'Z', 'z', ' ', 'P', 'i', 't', 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(ReadBytes(CFileList(CFileList::kTraps).FindByName("Zz Pit")), expected);
+}
+
+TEST_F(TrapDlgsTest, UnchooseTakesTheSelectedLineAndNothingWithoutOne) {
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
+        auto& list = AsList(d);
+        ClickButton(&d, IDC_TRAPS_CHOOSE); // greyed, and nothing selected anyway
+        list.OnUnchooseTrap();             // nothing selected: nothing
+        EXPECT_EQ(list.m_listChosen.GetCount(), 2);
+        Select(d, list.m_listChosen, "Snare");
+        EXPECT_TRUE(IsEnabled(&d, IDC_TRAPS_UNCHOOSE));
+        ClickButton(&d, IDC_TRAPS_UNCHOOSE);
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Blade"}));
+        list.m_listChosen.SetCurSel(0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TRAPS_CHOSEN, LBN_DBLCLK), 0);
+        EXPECT_EQ(list.m_listChosen.GetCount(), 0);
+        ClickButton(&d, IDOK);
+    });
+    CTrapsListDlg dialog;
+    dialog.m_arrChosen.Add("Snare");
+    dialog.m_arrChosen.Add("Blade");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_arrChosen.GetSize(), 0);
+}
+
+TEST_F(TrapDlgsTest, EditRenamesTheTrapItsFileAndItsChosenLine) {
+    const CString pitFile = AddTrap("Pit", "1d6");
+    AddTrap("Dart Wall");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Trap Name is required.");
+    boxes.Expect("This trap name has already been used.  Select a new name.");
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
+        auto& list = AsList(d);
+        Select(d, list.m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_CHOOSE);
+        ClickButton(&d, IDC_TRAPS_EDIT); // only the case changes
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Dart Wall", "PIT"}));
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"PIT"}));
+        Select(d, list.m_listAvailable, "PIT");
+        ClickButton(&d, IDC_TRAPS_EDIT); // a taken name, then Cancel
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_TRAP_DETAIL, [](CDialog& d) {
+        auto& detail = static_cast<CTrapDetailDlg&>(d);
+        EXPECT_EQ(Text(&d, IDC_TRAP_NAME), "Pit");
+        EXPECT_EQ(Text(&d, IDC_TRAP_DAMAGE), "1d6");
+        EXPECT_EQ(detail.HelpRegions().GetCount(), 7);
+        SavePicture(&d, "trap-detail.png");
+        SetText(&d, IDC_TRAP_NAME, "   ");
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        SetText(&d, IDC_TRAP_NAME, "PIT");
+        SetText(&d, IDC_TRAP_DAMAGE, "2d6");
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_TRAP_DETAIL, [](CDialog& d) {
+        SetText(&d, IDC_TRAP_NAME, "dart wall");
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_TRUE(vyx::test::HasFocus(&d, IDC_TRAP_NAME));
+        ClickButton(&d, IDCANCEL);
+    });
+    CTrapsListDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"PIT"}));
+    EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Dart Wall", "PIT"}));
+    EXPECT_FALSE(vyx::FileExists(pitFile));
+    CTrap trap;
+    ASSERT_TRUE(trap.OnOpenDocument(CFileList(CFileList::kTraps).FindByName("PIT")));
+    EXPECT_EQ(trap.GetName(), "PIT");
+    EXPECT_EQ(trap.GetDamage(), "2d6");
+}
+
+TEST_F(TrapDlgsTest, ATrapFileThatCannotBeReadStopsEditAfterTheFrameworksMessage) {
+    const CString path = AddTrap("Pit");
+    WriteBytes(path, {200});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(CDocument::kUnexpectedFormat);
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
+        Select(d, AsList(d).m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_EDIT); // no detail dialog
+        ClickButton(&d, IDOK);
+    });
+    CTrapsListDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(ReadBytes(path), std::vector<BYTE>{200});
+}
+
+TEST_F(TrapDlgsTest, DeleteAskedNoKeepsTheTrapAndANameTheIndexLacksLosesOnlyItsLines) {
+    AddTrap("Pit");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you want to delete the trap: Pit?", IDNO);
+    boxes.Expect("Are you sure you want to delete the trap: Ghost?", IDYES);
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
+        auto& list = AsList(d);
+        Select(d, list.m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_DELETE);
+        EXPECT_EQ(list.m_listAvailable.GetCount(), 1);
+        list.m_listAvailable.AddString("Ghost");
+        Select(d, list.m_listAvailable, "Ghost");
+        ClickButton(&d, IDC_TRAPS_DELETE);
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit"}));
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Pit"}));
+        ClickButton(&d, IDOK);
+    });
+    CTrapsListDlg dialog;
+    dialog.m_arrChosen.Add("Ghost");
+    dialog.m_arrChosen.Add("Pit");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Pit"}));
+}
