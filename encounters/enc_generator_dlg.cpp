@@ -3,6 +3,7 @@
 #include "dice/region_help.h"
 #include "encounters/enc_selection_dlg.h"
 #include "encounters/enc_table_dlg.h"
+#include "encounters/enc_tbl_print_view.h"
 #include "encounters/encounter_dlg.h"
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/enc_table.h"
@@ -10,6 +11,7 @@
 #include "encounters/engine/usr_enc.h"
 #include "encounters/gem_buttons.h"
 #include "encounters/master_monster_list_dlg.h"
+#include "encounters/usr_enc_print_view.h"
 #include "monsters/mon_document.h"
 #include "platform/core/datetime.h"
 #include "platform/core/message_box.h"
@@ -155,12 +157,14 @@ INT_PTR CEncGeneratorDlg::RunEncounterDialog(CUsrEnc& encounter, CFileList& save
     return dialog.DoModal();
 }
 
-void CEncGeneratorDlg::PrintEncounter(CUsrEnc&) {
-    ShowPendingEncounterPart("Printing an encounter");
+void CEncGeneratorDlg::PrintEncounter(CUsrEnc& encounter) {
+    CUsrEncPrintView view(&encounter);
+    view.DoPrint();
 }
 
-void CEncGeneratorDlg::PrintTable(CEncTbl&) {
-    ShowPendingEncounterPart("Printing a 2-20 table");
+void CEncGeneratorDlg::PrintTable(CEncTbl& table) {
+    CEncTblPrintView view(&table);
+    view.DoPrint();
 }
 
 // --- saved encounters ---

@@ -2,6 +2,7 @@
 // first, then shows its part of the record or nothing; measuring and
 // drawing run the same code, so a section always moves the line alike.
 
+#include "monsters/mon_sheet_texts.h"
 #include "monsters/terrain_table.h"
 #include "viewer/monster_sheet.h"
 
@@ -42,26 +43,7 @@ CString CMonsterSheet::TerrainName(int flag) {
 }
 
 CString CMonsterSheet::MovementText(const CMon& mon) {
-    CString text;
-    if (mon.m_nMoveLand != 0)
-        text.AppendFormat("On Land:%ld  ", static_cast<long>(mon.m_nMoveLand));
-    if (mon.m_nMoveFly != 0)
-        text.AppendFormat("Flying:%ld  ", static_cast<long>(mon.m_nMoveFly));
-    // "X" is the editor's class of a monster that does not fly.
-    const CString maneuver = mon.GetManeuverClass();
-    if (!maneuver.IsEmpty() && maneuver != "X")
-        text.AppendFormat("Flying Maneuverability Class:%s  ", maneuver.c_str());
-    const struct {
-        const char* format;
-        int rate;
-    } others[] = {{"Swimming:%ld  ", mon.m_nMoveSwim},
-                  {"Burrowing:%ld  ", mon.m_nMoveBurrow},
-                  {"Climbing:%ld  ", mon.m_nMoveClimb},
-                  {"Web:%ld  ", mon.m_nMoveWeb}};
-    for (const auto& other : others)
-        if (other.rate != 0)
-            text.AppendFormat(other.format, static_cast<long>(other.rate));
-    return text;
+    return MonsterMovementText(mon);
 }
 
 void CMonsterSheet::DrawSection(int id) {

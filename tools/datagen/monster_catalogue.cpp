@@ -1,6 +1,7 @@
 #include "tools/datagen/monster_catalogue.h"
 
 #include "monsters/mon_abbreviated.h"
+#include "monsters/mon_sheet_texts.h"
 #include "monsters/terrain_table.h"
 #include "platform/core/collate.h"
 #include "platform/ui/help_engine.h"
@@ -15,33 +16,6 @@
 namespace datagen {
 
 namespace {
-
-constexpr const char* kSpecialFlagNames[26] = {"Blood Drain",
-                                               "Breath Weapon > 20",
-                                               "Breath Weapon <= 20",
-                                               "Causes Disease",
-                                               "Energy Drain",
-                                               "Level 3 or Greater Spells",
-                                               "Level 2 or Lower Spells",
-                                               "Special Magical Attack Form, Unlisted",
-                                               "Possesses Magical Items Usable Against PCs",
-                                               "Missile Weapons",
-                                               "Special Non-Magical Attack Form, Unlisted",
-                                               "Paralysis",
-                                               "Petrification",
-                                               "Poison",
-                                               "Psionic Devotions",
-                                               "Psionic Sciences",
-                                               "Swallows Whole",
-                                               "Weakness or Fear",
-                                               nullptr,
-                                               nullptr,
-                                               "Invisible At Will",
-                                               "Hit Only by Magical/Silver Weapons",
-                                               "Regeneration",
-                                               "Special Defense Form",
-                                               "Immunity To Any Spell",
-                                               "Immunity To Any Weapon (including 1/2 dmg)"};
 
 std::string Join(const std::vector<std::string>& parts, const char* separator) {
     std::string text;
@@ -141,8 +115,8 @@ std::string AttacksText(const CMon& mon) {
 std::string FlagsText(const CMon& mon, int first, int last) {
     std::vector<std::string> parts;
     for (int flag = first; flag <= last; ++flag) {
-        if (mon.m_nSpecialFlags[flag] && kSpecialFlagNames[flag])
-            parts.push_back(kSpecialFlagNames[flag]);
+        if (mon.m_nSpecialFlags[flag] && SpecialAbilityName(flag))
+            parts.push_back(SpecialAbilityName(flag));
     }
     return parts.empty() ? "Nil" : Join(parts, "; ");
 }

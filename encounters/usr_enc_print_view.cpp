@@ -1,0 +1,463 @@
+#include "encounters/usr_enc_print_view.h"
+
+#include "encounters/engine/encounter_services.h"
+#include "encounters/engine/sheet_text.h"
+#include "encounters/engine/trap.h"
+#include "encounters/engine/usr_enc.h"
+#include "monsters/mon_sheet_texts.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/print.h"
+#include "records/char_document.h"
+#include "records/data_store.h"
+#include "treasure/bundle_print_view.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kNotApplicable = -99;
+// Lines a section wants left on the page before its heading and between
+// its entries.
+constexpr int kMonsterReserve = 30;
+constexpr int kSpecialMonsterReserve = 25;
+constexpr int kItemReserve = 4;
+constexpr int kTrapReserve = 8;
+constexpr int kLineReserve = 3;
+
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+const CRuntimeClass CUsrEncPrintView::runtimeClass =
+    CRuntimeClass::Dynamic<CUsrEncPrintView>("CUsrEncPrintView", &CView::runtimeClass);
+
+CUsrEncPrintView::CUsrEncPrintView(CUsrEnc* encounter, CEncounterServices* services)
+    : CEncounterPrintBase(kDocumentTitle), m_pEncounter(encounter), m_pServices(services) {}
+
+CUsrEncPrintView::~CUsrEncPrintView() = default;
+
+// --- line output ---
+
+void CUsrEncPrintView::PrintLabel(int x, const CString& text) {
+    PrintText(x, m_nY, text);
+}
+
+void CUsrEncPrintView::PrintLine(int x, const CString& text) {
+    PrintLabel(x, text);
+    NewLines(1);
+}
+
+void CUsrEncPrintView::PrintPair(int x1, const CString& text1, int x2, const CString& text2) {
+    PrintLabel(x1, text1);
+    PrintLine(x2, text2);
+}
+
+void CUsrEncPrintView::PrintPairRight(int x1, const CString& text1, int x2, const CString& text2) {
+    PrintLabel(x1, text1);
+    PrintLine(x2 - TextWidth(text2), text2);
+}
+
+void CUsrEncPrintView::PrintNumber(int x1, const CString& label, int x2, int n) {
+    if (n == kNotApplicable) {
+        BreakPageIfNeeded(kLineReserve);
+        return;
+    }
+    m_strNumber = FormatInt(n);
+    PrintPair(x1, label, x2, m_strNumber);
+}
+
+void CUsrEncPrintView::NewLines(int n) {
+    m_nY -= n * m_nLineHeight;
+    BreakPageIfNeeded(kLineReserve);
+}
+
+int CUsrEncPrintView::PrintWrapped(const CString& text, int left, int right) {
+    CString trimmed = text;
+    const CString rest = ExpandLineBreaks(trimmed.Trim());
+    const int width = right - left;
+    CString line;
+    int count = 1;
+    auto fits = [&](const CString& word) { return TextWidth(line + word) < width; };
+    auto printLine = [&](const CString& shown) {
+        PrintText(left, m_nY, shown);
+        NewLines(1);
+        ++count;
+    };
+    // A word wider than the width goes on a line of its own, whole.
+    auto place = [&](const CString& word) {
+        if (fits(word)) {
+            line += word;
+        } else {
+            printLine(line);
+            line = word;
+        }
+    };
+    int at = 0;
+    while (true) {
+        const int space = rest.Find(' ', at);
+        const int lineBreak = rest.Find("\r\n", at);
+        if (space >= 0 && (lineBreak < 0 || space < lineBreak)) {
+            place(rest.Mid(at, space - at + 1));
+            at = space + 1;
+        } else if (lineBreak >= 0) {
+            place(rest.Mid(at, lineBreak - at));
+            printLine(line);
+            line.Empty();
+            at = lineBreak + 2;
+        } else {
+            place(rest.Mid(at));
+            break;
+        }
+    }
+    PrintText(left, m_nY, line);
+    NewLines(1);
+    return count;
+}
+
+void CUsrEncPrintView::BreakPageIfNeeded(int reserve) {
+    if (!m_pDC || !m_pInfo || m_pInfo->m_rectDraw.bottom + reserve * m_nLineHeight <= m_nY)
+        return;
+    DrawPageFrame();
+    m_nFrameTop = m_nY = 0;
+    m_pDC->EndPage();
+    m_pDC->StartPage();
+    m_pDC->SetMapMode(MM_TWIPS);
+    StartSheetPage("Encounter Sheet - Continued");
+    // The line that asked for the break goes on in the normal font.
+    UseFont(m_fontNormal);
+}
+
+void CUsrEncPrintView::DrawPageFrame() {
+    DrawFrame(m_nFrameTop, m_nY);
+}
+
+void CUsrEncPrintView::StartSheetPage(const CString& title) {
+    UseFont(m_fontTitle);
+    m_nY -= m_nLineHeight;
+    PrintCentred(title);
+    m_nY -= 2 * m_nLineHeight;
+    m_nFrameTop = m_nY;
+}
+
+// --- the sheet ---
+
+void CUsrEncPrintView::OnPrint(CDC* dc, CPrintInfo* info) {
+    m_pDC = dc;
+    m_pInfo = info;
+    m_nLineHeight = m_nY = m_nFrameTop = 0;
+    m_strNumber.Empty();
+    // One printout reads each monster once.
+    std::unique_ptr<CEncounterServices> ownServices;
+    if (!m_pServices)
+        ownServices = std::make_unique<CEncounterServices>();
+    m_pRunServices = m_pServices ? m_pServices : ownServices.get();
+
+    SetColumns({1.0, 2.3, 4.0, 4.5, 6.0, 7.0, 7.0, 7.0});
+    StartSheetPage("Encounter Sheet");
+    UseFont(m_fontBold);
+    PrintLabel(m_nCol[0], "Encounter Name:");
+    PrintWrapped(m_pEncounter ? m_pEncounter->m_strTitle : CString(), m_nCol[1], m_nCol[7]);
+    NewLines(1);
+    UseFont(m_fontNormal);
+    if (m_pEncounter) {
+        PrintMonsters();
+        PrintSpecialMonsters();
+        PrintItems();
+        PrintTraps();
+        PrintTreasure();
+        PrintNPCs();
+    }
+    UseFont(m_fontNormal);
+    DrawPageFrame();
+    // The bundle's pages follow only when its file opened.
+    if (m_pEncounter)
+        PrintEncounterBundle(m_pEncounter->m_strBundleName, dc, info);
+    info->m_bContinuePrinting = FALSE;
+    m_pRunServices = nullptr;
+    m_pDC = nullptr;
+    m_pInfo = nullptr;
+}
+
+const CMon* CUsrEncPrintView::FindMonster(const CString& name) {
+    return m_pRunServices ? m_pRunServices->FindMonster(name) : nullptr;
+}
+
+void CUsrEncPrintView::PrintHeading(const CString& heading) {
+    UseFont(m_fontBold);
+    PrintLabel(m_nCol[0], heading);
+    UseFont(m_fontNormal);
+}
+
+void CUsrEncPrintView::PrintLabelled(const CString& label, const CString& text,
+                                     const char* whenEmpty) {
+    PrintLabel(m_nCol[1], label);
+    if (text.IsEmpty() && whenEmpty)
+        PrintLine(m_nCol[2], whenEmpty);
+    else
+        PrintWrapped(text, m_nCol[2], m_nCol[7]);
+}
+
+void CUsrEncPrintView::PrintMovement(const CMon* record) {
+    const CString movement = record ? MovementText(*record) : CString();
+    if (!movement.IsEmpty())
+        PrintLabelled("Movement:", movement);
+}
+
+void CUsrEncPrintView::PrintAttackCount(const CMon* record) {
+    if (!record)
+        return;
+    const int low = record->m_attacks[0].nFewest;
+    const int high = record->m_attacks[0].nGreatest;
+    const CString range = FormatRange(low, high);
+    if ((low != 0 || high != 0) && !range.IsEmpty())
+        PrintPair(m_nCol[1], "Number of Attacks:", m_nCol[2], range);
+}
+
+void CUsrEncPrintView::PrintExperience(long long value) {
+    PrintLine(m_nCol[1], "Experience Points");
+    PrintNumber(m_nCol[1], "  (for all appearing):", m_nCol[2], ClampToInt(value));
+}
+
+void CUsrEncPrintView::PrintFlagList(const CString& text, const CMon& record, int firstFlag,
+                                     int flagCount) {
+    bool printed = false;
+    if (!text.IsEmpty()) {
+        PrintWrapped(text, m_nCol[2], m_nCol[7]);
+        printed = true;
+    }
+    for (int flag = firstFlag; flag < firstFlag + flagCount; ++flag) {
+        if (record.m_nSpecialFlags[flag] != 0) {
+            PrintWrapped(SpecialAbilityName(flag), m_nCol[2], m_nCol[7]);
+            printed = true;
+        }
+    }
+    if (!printed)
+        PrintLine(m_nCol[2], "None");
+}
+
+void CUsrEncPrintView::PrintSection(const CString& heading, int reserve, int count,
+                                    const std::function<void(int)>& printEntry) {
+    if (count == 0)
+        return;
+    BreakPageIfNeeded(reserve);
+    PrintHeading(heading);
+    for (int i = 0; i < count; ++i) {
+        printEntry(i);
+        NewLines(1);
+        if (i + 1 < count)
+            BreakPageIfNeeded(reserve);
+    }
+}
+
+// --- monsters ---
+
+void CUsrEncPrintView::PrintMonsters() {
+    const CObArray& monsters = m_pEncounter->m_monsters;
+    PrintSection("Monsters:", kMonsterReserve, static_cast<int>(monsters.GetSize()),
+                 [&](int i) { PrintMonster(*static_cast<const CUsrMon*>(monsters[i])); });
+}
+
+void CUsrEncPrintView::PrintMonster(const CUsrMon& entry) {
+    const int c2 = m_nCol[1];
+    const int c3 = m_nCol[2];
+    const CMon* record = FindMonster(entry.m_strName);
+    PrintPair(c2, "Monster Type:", c3, entry.m_strName);
+    PrintNumber(c2, "Number Appearing:", c3, entry.m_nNumber);
+    if (!record)
+        return;
+    PrintNumber(c2, "Armor Class:", c3, entry.m_nArmorClass);
+    PrintPair(c2, "Hit Dice:", c3, HitDiceText(record->m_nHitDice, record->m_nHitDiceBonus));
+    PrintLabelled("Hit Points:", WithoutTrailingCommas(entry.m_strHitPoints));
+    PrintNumber(c2, "THACO:", c3, entry.m_nThac0);
+    PrintMovement(record);
+    PrintPair(c2, "Intelligence:", c3, record->GetIntelligence());
+    PrintPair(c2, "Alignment:", c3, record->GetAlignment());
+    PrintPair(c2, "Weapon:", c3, entry.m_strWeapons);
+    PrintAttackCount(record);
+    PrintLabelled("Damage/Attack:", record->GetDamageText());
+    PrintNumber(c2, "Magic Resistance %:", c3, record->m_nMagicResistance);
+    PrintLabel(c2, "Special Attacks:");
+    PrintFlagList(record->GetSpecialAttacks(), *record, 0, CMon::kSpecialAttackCount);
+    PrintLabel(c2, "Special Defenses:");
+    PrintFlagList(record->GetSpecialDefenses(), *record, CMon::kFirstDefenseFlag,
+                  CMon::kSpecialDefenseCount);
+    PrintPair(c2, "Size:", c3, SizeText(record->GetSize()));
+    PrintNumber(c2, "Morale:", c3, record->m_nMoraleHigh);
+    PrintExperience(static_cast<long long>(record->m_nXP) * entry.m_nNumber);
+}
+
+// --- special monsters (the leaders) ---
+
+void CUsrEncPrintView::PrintSpecialMonsters() {
+    const CObArray& leaders = m_pEncounter->m_leaders;
+    PrintSection("Special Monsters:", kSpecialMonsterReserve, static_cast<int>(leaders.GetSize()),
+                 [&](int i) { PrintSpecialMonster(*static_cast<const CUsrLeader*>(leaders[i])); });
+}
+
+void CUsrEncPrintView::PrintSpecialMonster(const CUsrLeader& entry) {
+    const int c2 = m_nCol[1];
+    const int c3 = m_nCol[2];
+    // A missing record gives empty texts and zeros.
+    const CMon* record = FindMonster(entry.m_strMonsterType);
+    auto text = [record](CString (CMon::*getter)() const) {
+        return record ? (record->*getter)() : CString();
+    };
+    PrintPair(c2, "Name:", c3, entry.m_strName);
+    PrintPair(c2, "Monster Type:", c3, entry.m_strMonsterType);
+    PrintPair(c2, "Class:", c3, entry.m_strClass.IsEmpty() ? CString("N/A") : entry.m_strClass);
+    PrintNumber(c2, "Number Appearing:", c3, entry.m_nNumber);
+    if (entry.m_nLevel != 0)
+        PrintNumber(c2, "Level:", c3, entry.m_nLevel);
+    PrintNumber(c2, "Armor Class:", c3, entry.m_nArmorClass);
+    PrintPair(c2, "Hit Dice:", c3, HitDiceText(entry.m_nHitDice, entry.m_nHitDiceBonus));
+    PrintLabelled("Hit Points:", WithoutTrailingCommas(entry.m_strHitPoints));
+    PrintNumber(c2, "THACO:", c3, entry.m_nThac0);
+    PrintMovement(record);
+    PrintPair(c2, "Intelligence:", c3, text(&CMon::GetIntelligence));
+    PrintPair(c2, "Alignment:", c3, text(&CMon::GetAlignment));
+    PrintAttackCount(record);
+    PrintPair(c2, "Damage/Attack:", c3, text(&CMon::GetDamageText));
+    PrintNumber(c2, "Magic Resistance %:", c3, record ? record->m_nMagicResistance : 0);
+    PrintLabelled("Special Attacks:", entry.m_strDamage, "None");
+    PrintLabelled("Special Defenses:", text(&CMon::GetSpecialDefenses), "None");
+    PrintPair(c2, "Size:", c3, SizeText(text(&CMon::GetSize)));
+    PrintNumber(c2, "Morale:", c3, record ? record->m_nMoraleHigh : 0);
+    const std::pair<const char*, const CStringArray*> lists[] = {{"Armor:", &entry.m_armor},
+                                                                 {"Weapon:", &entry.m_weapons},
+                                                                 {"Equipment:", &entry.m_equipment},
+                                                                 {"Spell:", &entry.m_spells}};
+    for (const auto& [label, list] : lists)
+        for (const CString& line : *list)
+            PrintPair(c2, label, c3, line);
+    PrintExperience(static_cast<long long>(entry.m_nXp) * entry.m_nNumber);
+    PrintLabelled("Treasure Description:", entry.m_strTreasureText, "Unknown");
+    PrintNumber(c2, "Treasure Gold:", c3, entry.m_nTreasureGold);
+}
+
+// --- items, traps ---
+
+void CUsrEncPrintView::PrintItems() {
+    const CObArray& items = m_pEncounter->m_items;
+    const int c2 = m_nCol[1];
+    const int c3 = m_nCol[2];
+    PrintSection("Items:", kItemReserve, static_cast<int>(items.GetSize()), [&](int i) {
+        const auto& item = *static_cast<const CItem*>(items[i]);
+        PrintPair(c2, "Item Name:", c3, item.m_strName);
+        PrintNumber(c2, "Num Appearing:", c3, item.m_nNumber);
+        PrintNumber(c2, "Gold:", c3, item.m_nGoldValue);
+    });
+}
+
+void CUsrEncPrintView::PrintTraps() {
+    const CStringArray& names = m_pEncounter->m_traps;
+    CFileList store(CFileList::kTraps);
+    PrintSection("Traps:", kTrapReserve, static_cast<int>(names.GetSize()), [&](int i) {
+        // A trap the store no longer lists prints its name and empty values;
+        // nothing is opened for it.
+        CTrap trap;
+        const CString path = store.FindByName(names[i]);
+        if (path.IsEmpty() || !trap.OnOpenDocument(path))
+            trap.SetName(names[i]);
+        const std::pair<const char*, CString> lines[] = {
+            {"Name:", trap.GetName()},
+            {"Location:", trap.GetLocation()},
+            {"Damage:", trap.GetDamage()},
+            {"Detection Modifier:", trap.GetDetectionModifier()},
+            {"Num Chars Trapped:", trap.GetCharactersTrapped()},
+            {"Savings Throws:", trap.GetSavingThrows()},
+            {"Special Effects:", trap.GetSpecialEffects()}};
+        for (const auto& [label, value] : lines)
+            PrintPair(m_nCol[1], label, m_nCol[2], value);
+    });
+}
+
+// --- treasure ---
+
+void CUsrEncPrintView::PrintTreasure() {
+    const CTrea& t = m_pEncounter->m_treasure;
+    const bool nothing = t.m_copper == 0 && t.m_silver == 0 && t.m_gold == 0 && t.m_platinum == 0 &&
+                         t.m_artValue == 0 && t.m_gemValue == 0 && t.m_magicXP == 0 &&
+                         t.m_artObjects.IsEmpty() && t.m_gems.IsEmpty() &&
+                         t.m_magicItems.IsEmpty() && m_pEncounter->m_nTreasureGold == 0 &&
+                         m_pEncounter->m_strTreasureText.IsEmpty();
+    if (nothing)
+        return;
+    const int c2 = m_nCol[1];
+    const int c8 = m_nCol[7];
+    PrintHeading("Treasure:");
+    const std::pair<const char*, int> coins[] = {{"Platinum:", t.m_platinum},
+                                                 {"Gold:", t.m_gold},
+                                                 {"Silver:", t.m_silver},
+                                                 {"Copper:", t.m_copper}};
+    const std::pair<const char*, int> values[] = {
+        {"Art (gp):", t.m_artValue}, {"Gems (gp):", t.m_gemValue}, {"Magic (XP):", t.m_magicXP}};
+    for (const auto& [label, value] : coins)
+        if (value != 0)
+            PrintPairRight(c2, label, m_nCol[3], FormatThousands(value));
+    NewLines(1);
+    for (const auto& [label, value] : values)
+        if (value != 0)
+            PrintPairRight(c2, label, m_nCol[3], FormatThousands(value));
+    NewLines(1);
+    auto listHeading = [&](const char* heading) {
+        UseFont(m_fontBold);
+        PrintLine(c2, heading);
+        UseFont(m_fontNormal);
+    };
+    if (!t.m_artObjects.IsEmpty()) {
+        listHeading("Art Items (gold pieces):");
+        CString joined;
+        for (const CString& art : t.m_artObjects)
+            joined += (joined.IsEmpty() ? "" : ", ") + art;
+        PrintWrapped(joined, c2, c8);
+        NewLines(1);
+    }
+    if (!t.m_gems.IsEmpty()) {
+        listHeading("Gems:");
+        for (const CString& gem : t.m_gems)
+            PrintWrapped(gem, c2, c8);
+        NewLines(1);
+    }
+    if (!t.m_magicItems.IsEmpty()) {
+        listHeading("Magic Items:");
+        for (const CString& item : t.m_magicItems)
+            PrintWrapped(item, c2, c8);
+    }
+    if (!m_pEncounter->m_strTreasureText.IsEmpty() || m_pEncounter->m_nTreasureGold != 0) {
+        PrintHeading("Additional Treasure:");
+        PrintNumber(c2, "Gold Pieces:", m_nCol[2], m_pEncounter->m_nTreasureGold);
+        PrintLabelled("Description:", m_pEncounter->m_strTreasureText);
+    }
+}
+
+// --- NPCs ---
+
+void CUsrEncPrintView::PrintNPCs() {
+    if (m_pEncounter->m_npcs.IsEmpty())
+        return;
+    NewLines(1);
+    PrintHeading("NPCs:");
+    CFileList store(CFileList::kNPCs);
+    for (const CString& name : m_pEncounter->m_npcs) {
+        const CString path = store.FindByName(name);
+        // A document of the printout's own: the main screen's character
+        // stays as it is.
+        CVYXP1Doc npc;
+        if (path.IsEmpty() || !npc.OnOpenDocument(path))
+            continue;
+        const CCharRecord& record = npc.GetCharRecord();
+        PrintText(m_nCol[1], m_nY, record.GetName());
+        const CString levels = LevelsText(record.GetLevel1(), record.GetLevel2(),
+                                          record.GetLevel3(), record.GetLevel4());
+        PrintText(
+            m_nCol[2], m_nY,
+            NpcDescription(record.GetAlignment(), record.GetRace(), levels, record.GetClassName()));
+        NewLines(2);
+        BreakPageIfNeeded(kLineReserve);
+    }
+}
