@@ -195,3 +195,43 @@ inline constexpr UINT IDD_ENC_ITEM = 421;
 inline constexpr UINT IDC_ENC_ITEM_NAME = 3179;
 inline constexpr UINT IDC_ENC_ITEM_NUMBER = 3180;
 inline constexpr UINT IDC_ENC_ITEM_GOLD = 3181;
+
+// The encounter monster dialog.
+inline constexpr UINT IDD_ENC_MONSTER = 417;
+inline constexpr UINT IDC_ENCMON_THAC0 = 3101;
+inline constexpr UINT IDC_ENCMON_ARMOR_CLASS = 3169;
+inline constexpr UINT IDC_ENCMON_NUMBER = 3170;
+inline constexpr UINT IDC_ENCMON_WEAPON = 3171;
+inline constexpr UINT IDC_ENCMON_WEAPON_LIST = 3172;
+inline constexpr UINT IDC_ENCMON_HIT_DICE = 1353;
+inline constexpr UINT IDC_ENCMON_HIT_DICE_BONUS = 2011;
+inline constexpr UINT IDC_ENCMON_XP = 1814;
+inline constexpr UINT IDC_ENCMON_SPECIAL_ATTACKS = 2255;
+inline constexpr UINT IDC_ENCMON_SPECIAL_DEFENSES = 2256;
+inline constexpr UINT IDC_ENCMON_HIT_POINTS = 3206;
+
+// The special monster dialog.
+inline constexpr UINT IDD_SPECIAL_MONSTER = 415;
+inline constexpr UINT IDC_SPECIAL_NAME = 3148;
+inline constexpr UINT IDC_SPECIAL_TYPE = 3149;
+inline constexpr UINT IDC_SPECIAL_MONSTERS = 3150;
+inline constexpr UINT IDC_SPECIAL_CATEGORIES = 3151;
+inline constexpr UINT IDC_SPECIAL_CATALOG = 3152;
+inline constexpr UINT IDC_SPECIAL_CLASSES = 3153;
+inline constexpr UINT IDC_SPECIAL_COUNT = 3154;
+inline constexpr UINT IDC_SPECIAL_WEAPONS = 3155;
+inline constexpr UINT IDC_SPECIAL_ARMOR = 3156;
+inline constexpr UINT IDC_SPECIAL_EQUIPMENT = 3157;
+inline constexpr UINT IDC_SPECIAL_SPELLS = 3158;
+inline constexpr UINT IDC_SPECIAL_ARMOR_CLASS = 3159;
+inline constexpr UINT IDC_SPECIAL_THAC0 = 3160;
+inline constexpr UINT IDC_SPECIAL_XP = 3161;
+inline constexpr UINT IDC_SPECIAL_HIT_DICE = 3162;
+inline constexpr UINT IDC_SPECIAL_HIT_DICE_BONUS = 3163;
+inline constexpr UINT IDC_SPECIAL_LEVEL = 3164;
+inline constexpr UINT IDC_SPECIAL_ATTACKS = 3166;
+inline constexpr UINT IDC_SPECIAL_TREASURE_TEXT = 3167;
+inline constexpr UINT IDC_SPECIAL_TREASURE_GOLD = 3168;
+inline constexpr UINT IDC_SPECIAL_DEFENSES = 3169;
+inline constexpr UINT IDC_SPECIAL_CLASS = 3344;
+inline constexpr UINT IDC_SPECIAL_HIT_POINTS = 1353;

@@ -3,8 +3,9 @@
 // list, field and gem the window places: "Enc1.bmp" (the generator),
 // "Enc2.bmp" (the master list of monsters), "Enc4.bmp" (the 2-20 table, its
 // rows numbered with their rarities), "Enc5.bmp" (the encounter selection),
-// "Enc6.bmp" (the hit-dice range), "Enc12.bmp" (the activity cycle) and
-// "Enc3.bmp" (the encounter).
+// "Enc6.bmp" (the hit-dice range), "Enc12.bmp" (the activity cycle),
+// "Enc3.bmp" (the encounter), "Enc7.bmp" (an encounter's monster entry) and
+// "Enc8.bmp" (its special monster).
 
 #include "encounters/engine/table_rules.h"
 #include "tools/datagen/generator.h"
@@ -221,6 +222,89 @@ QImage DrawEncounter() {
     return sheet.Finish();
 }
 
+QImage DrawMonster() {
+    Sheet sheet(700, 465);
+    sheet.Label(QRect(14, 4, 60, 20), "THAC0", 15);
+    sheet.Well(QRect(50, 34, 38, 23));
+    sheet.Label(QRect(19, 82, 100, 20), "Armor Class", 15);
+    sheet.Well(QRect(50, 111, 38, 23));
+    sheet.Label(QRect(17, 161, 120, 22), "No. Appearing", 15);
+    sheet.Well(QRect(50, 190, 38, 23));
+    sheet.Label(QRect(136, 8, 220, 22), "Weapon the monster will use", 15);
+    sheet.Well(QRect(146, 34, 417, 20));
+    sheet.Label(QRect(148, 58, 40, 18), "Name", 13);
+    sheet.Label(QRect(376, 58, 30, 18), "Type", 13);
+    sheet.Label(QRect(427, 58, 56, 18), "Sm/Med", 13);
+    sheet.Label(QRect(488, 58, 40, 18), "Large", 13);
+    sheet.Well(QRect(146, 75, 417, 143));
+    sheet.Label(QRect(20, 238, 60, 18), "Hit Dice", 13);
+    sheet.Label(QRect(88, 238, 50, 18), "Bonus", 13);
+    sheet.Well(QRect(26, 263, 38, 23));
+    sheet.Well(QRect(93, 263, 38, 23));
+    sheet.Label(QRect(18, 306, 30, 20), "XP", 15);
+    sheet.Well(QRect(50, 330, 75, 23));
+    sheet.Label(QRect(14, 370, 80, 20), "Hit Points", 15);
+    sheet.Well(QRect(12, 392, 432, 57));
+    sheet.Label(QRect(191, 240, 120, 20), "Special Attacks", 14);
+    sheet.Well(QRect(188, 260, 255, 109));
+    sheet.Label(QRect(467, 239, 130, 20), "Special Defenses", 14);
+    sheet.Well(QRect(465, 262, 215, 106));
+    sheet.Gem(599, 19, "OK", 40);
+    sheet.Gem(599, 51, "Cancel", 60);
+    return sheet.Finish();
+}
+
+QImage DrawSpecialMonster() {
+    Sheet sheet(680, 540);
+    sheet.Label(QRect(15, 2, 50, 20), "Name", 15);
+    sheet.Well(QRect(15, 24, 225, 23));
+    sheet.Label(QRect(14, 53, 120, 20), "Monster Type", 15);
+    sheet.Well(QRect(15, 73, 225, 23));
+    sheet.Well(QRect(15, 106, 225, 78));
+    sheet.Label(QRect(15, 192, 90, 20), "Class", 15);
+    sheet.Well(QRect(15, 210, 225, 23));
+    sheet.Well(QRect(15, 235, 225, 50));
+    sheet.Label(QRect(14, 294, 120, 20), "Categories", 15);
+    sheet.Well(QRect(15, 318, 225, 50));
+    sheet.Well(QRect(15, 385, 225, 100));
+    sheet.Label(QRect(278, 57, 110, 20), "How Many", 15);
+    sheet.Well(QRect(311, 82, 38, 23));
+    sheet.Label(QRect(404, 57, 44, 20), "Level", 14);
+    sheet.Well(QRect(417, 82, 38, 23));
+    sheet.Label(QRect(277, 126, 120, 20), "Hit Dice + Bonus", 14);
+    sheet.Well(QRect(300, 146, 30, 23));
+    sheet.Well(QRect(354, 146, 30, 23));
+    sheet.Label(QRect(251, 192, 70, 20), "Weapons", 14);
+    sheet.Well(QRect(255, 211, 225, 39));
+    sheet.Label(QRect(251, 256, 60, 20), "Armor", 14);
+    sheet.Well(QRect(255, 276, 225, 36));
+    sheet.Label(QRect(251, 321, 90, 20), "Equipment", 14);
+    sheet.Well(QRect(255, 341, 225, 37));
+    sheet.Label(QRect(251, 386, 60, 20), "Spells", 14);
+    sheet.Well(QRect(255, 406, 225, 37));
+    sheet.Label(QRect(251, 448, 90, 20), "Hit Points", 14);
+    sheet.Well(QRect(255, 471, 225, 37));
+    sheet.Label(QRect(500, 10, 120, 20), "Armor Class", 15);
+    sheet.Well(QRect(628, 8, 25, 23));
+    sheet.Label(QRect(566, 42, 60, 20), "THAC0", 15);
+    sheet.Well(QRect(628, 41, 25, 23));
+    sheet.Label(QRect(560, 76, 30, 20), "XP", 15);
+    sheet.Well(QRect(590, 74, 60, 23));
+    sheet.Label(QRect(487, 134, 140, 20), "Special Defenses", 14);
+    sheet.Well(QRect(488, 156, 165, 72));
+    sheet.Label(QRect(487, 233, 140, 20), "Special Attacks", 14);
+    sheet.Well(QRect(488, 254, 165, 72));
+    sheet.Label(QRect(487, 337, 90, 20), "Treasure", 14);
+    sheet.Well(QRect(488, 358, 165, 65));
+    sheet.Label(QRect(530, 432, 78, 20), "Gold (gp)", 13);
+    sheet.Well(QRect(612, 431, 42, 23));
+    sheet.Gem(511, 502, "", 0);
+    sheet.Gem(573, 502, "", 0);
+    sheet.Label(QRect(540, 505, 30, 20), "OK", 13);
+    sheet.Label(QRect(602, 505, 60, 20), "Cancel", 13);
+    return sheet.Finish();
+}
+
 void WriteEncounterPictures(const datagen::Folders& folders) {
     datagen::picture::EnsureGuiApplication();
     const CString bitmaps = folders.cd + "/Bitmaps";
@@ -232,6 +316,8 @@ void WriteEncounterPictures(const datagen::Folders& folders) {
     datagen::picture::WritePicture(bitmaps + "/Enc6.bmp", DrawHitDice());
     datagen::picture::WritePicture(bitmaps + "/Enc12.bmp", DrawActivity());
     datagen::picture::WritePicture(bitmaps + "/Enc3.bmp", DrawEncounter());
+    datagen::picture::WritePicture(bitmaps + "/Enc7.bmp", DrawMonster());
+    datagen::picture::WritePicture(bitmaps + "/Enc8.bmp", DrawSpecialMonster());
 }
 
 datagen::RegisterGenerator registerEncounterPictures("encounter pictures", WriteEncounterPictures);
