@@ -6,6 +6,7 @@
 #include "encounters/leader_dlg.h"
 #include "encounters/required_name.h"
 #include "encounters/template_item_dlg.h"
+#include "encounters/traps_list_dlg.h"
 #include "encounters/weapon_row_commands.h"
 #include "monsters/dialogs/monster_treasure_dlg.h"
 #include "monsters/dialogs/template_items.h"
@@ -181,6 +182,7 @@ CEncTemplateDlg::CEncTemplateDlg(CWnd* parent)
     OnCommandId(IDC_TEMPLATE_DELETE_ITEM, [this] { OnDeleteItem(); });
     OnCommandId(IDC_TEMPLATE_NEW_WEAPON_ROW, [this] { OnNewWeaponRow(); });
     OnCommandId(IDC_TEMPLATE_DELETE_WEAPON_ROW, [this] { OnDeleteWeaponRow(); });
+    OnCommandId(IDC_TEMPLATE_CHOOSE_TRAPS, [this] { OnChooseTraps(); });
     OnCommandId(IDC_TEMPLATE_DELETE_TRAP, [this] { OnDeleteTrap(); });
     OnCommandId(IDC_TEMPLATE_TREASURE, [this] { OnTreasure(); });
 }
@@ -304,7 +306,12 @@ void CEncTemplateDlg::OnDeleteWeaponRow() {
 
 // --- traps ---
 
-void CEncTemplateDlg::OnChooseTraps() {}
+void CEncTemplateDlg::OnChooseTraps() {
+    CTrapsListDlg traps(this);
+    ReadLines(m_listTraps, traps.m_arrChosen);
+    traps.DoModal(); // the list writes its array only on OK
+    FillLines(m_listTraps, traps.m_arrChosen);
+}
 
 void CEncTemplateDlg::OnDeleteTrap() {
     CString line;
