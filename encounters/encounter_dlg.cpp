@@ -2,12 +2,17 @@
 
 #include "charupdate/update_character.h"
 #include "dice/region_help.h"
+#include "encounters/enc_item_dlg.h"
+#include "encounters/enc_monster_dlg.h"
+#include "encounters/enc_treasure_dlg.h"
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/encounter_dialog_rules.h"
 #include "encounters/engine/encounter_services.h"
 #include "encounters/engine/template_lookup.h"
 #include "encounters/engine/usr_enc.h"
 #include "encounters/gem_buttons.h"
+#include "encounters/special_monster_dlg.h"
+#include "encounters/traps_list_dlg.h"
 #include "library/char_files_dlg.h"
 #include "library/spell_picture_dialog.h"
 #include "npc/npc_dlg.h"
@@ -106,10 +111,22 @@ CEncounterDlg::CEncounterDlg(CWnd* parent) : CBitmapDialog(IDD_ENCOUNTER, "Enc3.
         {999100, 447, 224, 502, 241}, {999101, 390, 440, 670, 457}};
     for (const auto& r : regions)
         AddHelpRegion(r[0], r[1], r[2], r[3], r[4]);
+    OnCommandId(IDC_ENCDLG_ADD_MONSTER, [this] { OnAddMonster(); });
+    OnCommandId(IDC_ENCDLG_EDIT_MONSTER, [this] { OnEditMonster(); });
+    OnControlNotify(IDC_ENCDLG_MONSTERS, LBN_DBLCLK, [this] { OnEditMonster(); });
     OnCommandId(IDC_ENCDLG_REMOVE_MONSTER, [this] { OnRemoveMonster(); });
+    OnCommandId(IDC_ENCDLG_ADD_LEADER, [this] { OnAddLeader(); });
+    OnCommandId(IDC_ENCDLG_EDIT_LEADER, [this] { OnEditLeader(); });
+    OnControlNotify(IDC_ENCDLG_LEADERS, LBN_DBLCLK, [this] { OnEditLeader(); });
     OnCommandId(IDC_ENCDLG_REMOVE_LEADER, [this] { OnRemoveLeader(); });
+    OnCommandId(IDC_ENCDLG_ADD_ITEM, [this] { OnAddItem(); });
+    OnCommandId(IDC_ENCDLG_EDIT_ITEM, [this] { OnEditItem(); });
+    OnControlNotify(IDC_ENCDLG_ITEMS, LBN_DBLCLK, [this] { OnEditItem(); });
     OnCommandId(IDC_ENCDLG_REMOVE_ITEM, [this] { OnRemoveItem(); });
+    OnCommandId(IDC_ENCDLG_TRAPS_BUTTON, [this] { OnTraps(); });
+    OnControlNotify(IDC_ENCDLG_TRAPS, LBN_DBLCLK, [this] { OnTraps(); });
     OnCommandId(IDC_ENCDLG_REMOVE_TRAP, [this] { OnRemoveTrap(); });
+    OnCommandId(IDC_ENCDLG_VIEW_TREASURE, [this] { OnViewTreasure(); });
     OnCommandId(IDC_ENCDLG_ADD_NPC, [this] { OnAddNPC(); });
     OnCommandId(IDC_ENCDLG_REMOVE_NPC, [this] { OnRemoveNPC(); });
     OnCommandId(IDC_ENCDLG_ROLL_TREASURE, [this] { OnRollNewTreasure(); });
@@ -326,6 +343,78 @@ bool CEncounterDlg::AskToRemove(const char* question, const CString& what, const
                          MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) == IDYES;
 }
 
+INT_PTR CEncounterDlg::RunMonsterDialog(CUsrMon& entry, bool editing) {
+    CEncMonsterDlg dialog(nullptr);
+    dialog.m_pEncounter = m_pEncounter;
+    dialog.m_pEntry = &entry;
+    dialog.m_strMainMonster = m_pEncounter->m_strMonsterName;
+    dialog.m_strEntryMonster = entry.m_strName;
+    dialog.m_bEditing = editing ? 1 : 0;
+    return dialog.DoModal();
+}
+
+INT_PTR CEncounterDlg::RunLeaderDialog(CUsrLeader& leader, bool editing) {
+    CSpecialMonsterDlg dialog(nullptr);
+    dialog.m_pEncounter = m_pEncounter;
+    dialog.m_pLeader = &leader;
+    dialog.m_bEditing = editing ? 1 : 0;
+    return dialog.DoModal();
+}
+
+INT_PTR CEncounterDlg::RunItemDialog(CItem& item) {
+    CEncItemDlg dialog(nullptr);
+    dialog.m_pEncounter = m_pEncounter;
+    dialog.m_pItem = &item;
+    return dialog.DoModal();
+}
+
+void CEncounterDlg::OnAddMonster() {
+    auto entry = std::make_unique<CUsrMon>();
+    entry->m_strName = m_pEncounter->m_strMonsterName;
+    AddNewEntry(
+        m_pEncounter->m_monsters, std::move(entry),
+        [this](CUsrMon& e, bool editing) { return RunMonsterDialog(e, editing); },
+        &CEncounterDlg::AddMonsterLine);
+    Recompute();
+}
+
+void CEncounterDlg::OnEditMonster() {
+    if (EditSelectedEntry(
+            m_listMonsters, m_pEncounter->m_monsters,
+            [this](CUsrMon& e, bool editing) { return RunMonsterDialog(e, editing); },
+            &CEncounterDlg::AddMonsterLine))
+        Recompute();
+}
+
+void CEncounterDlg::OnAddLeader() {
+    AddNewEntry(
+        m_pEncounter->m_leaders, std::make_unique<CUsrLeader>(),
+        [this](CUsrLeader& l, bool editing) { return RunLeaderDialog(l, editing); },
+        &CEncounterDlg::AddLeaderLine);
+    Recompute();
+}
+
+void CEncounterDlg::OnEditLeader() {
+    if (EditSelectedEntry(
+            m_listLeaders, m_pEncounter->m_leaders,
+            [this](CUsrLeader& l, bool editing) { return RunLeaderDialog(l, editing); },
+            &CEncounterDlg::AddLeaderLine))
+        Recompute();
+}
+
+// Items do not count in the totals.
+void CEncounterDlg::OnAddItem() {
+    AddNewEntry(
+        m_pEncounter->m_items, std::make_unique<CItem>(),
+        [this](CItem& item, bool) { return RunItemDialog(item); }, &CEncounterDlg::AddItemLine);
+}
+
+void CEncounterDlg::OnEditItem() {
+    EditSelectedEntry(
+        m_listItems, m_pEncounter->m_items,
+        [this](CItem& item, bool) { return RunItemDialog(item); }, &CEncounterDlg::AddItemLine);
+}
+
 void CEncounterDlg::OnRemoveMonster() {
     if (RemoveSelected<CUsrMon>(m_listMonsters, m_pEncounter->m_monsters,
                                 "Are you sure you want to delete this monster with weapon: ",
@@ -341,13 +430,24 @@ void CEncounterDlg::OnRemoveLeader() {
 }
 
 void CEncounterDlg::OnRemoveItem() {
-    // Items do not count in the totals.
     RemoveSelected<CItem>(m_listItems, m_pEncounter->m_items,
                           "Are you sure you want to delete this item named: ",
                           [](const CItem& item) { return item.m_strName; });
 }
 
-void CEncounterDlg::OnTraps() {}
+void CEncounterDlg::OnTraps() {
+    CTrapsListDlg traps(nullptr);
+    for (int i = 0; i < m_listTraps.GetCount(); ++i) {
+        CString trap;
+        m_listTraps.GetText(i, trap);
+        traps.m_arrChosen.Add(trap);
+    }
+    // The trap list hands back what it was given unless it ended with OK.
+    traps.DoModal();
+    m_listTraps.ResetContent();
+    for (const CString& trap : traps.m_arrChosen)
+        m_listTraps.AddString(trap);
+}
 
 void CEncounterDlg::OnRemoveTrap() {
     const int line = m_listTraps.GetCurSel();
@@ -473,7 +573,14 @@ void CEncounterDlg::OnRemoveNPC() {
 
 // --- treasure and bundle ---
 
-void CEncounterDlg::ShowTreasure() {}
+void CEncounterDlg::ShowTreasure() {
+    // Without a parent: the active window owns it.
+    auto treasure = std::make_unique<CEncTreasureDlg>(nullptr);
+    treasure->m_pEncounter = m_pEncounter;
+    treasure->m_nTreasureGold = m_nTreasureGold;
+    treasure->m_strTreasureText = m_strTreasureText;
+    treasure->DoModal();
+}
 
 void CEncounterDlg::OnViewTreasure() {
     ShowTreasure();

@@ -153,6 +153,10 @@ protected:
     virtual void ShowTreasure();
 
 private:
+    // The entry dialogs, each built on the stack without a parent.
+    INT_PTR RunMonsterDialog(CUsrMon& entry, bool editing);
+    INT_PTR RunLeaderDialog(CUsrLeader& leader, bool editing);
+    INT_PTR RunItemDialog(CItem& item);
     // Reads the typed name, then shows every field from the dialog's values.
     void ShowFields();
     void Recompute();

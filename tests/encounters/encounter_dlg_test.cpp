@@ -7,10 +7,15 @@
 
 #include "encounters_fixture.h"
 
+#include "encounters/enc_item_dlg.h"
+#include "encounters/enc_monster_dlg.h"
+#include "encounters/enc_treasure_dlg.h"
 #include "encounters/encounter_dlg.h"
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/encounter_dialog_rules.h"
 #include "encounters/master_monster_list_dlg.h"
+#include "encounters/special_monster_dlg.h"
+#include "encounters/traps_list_dlg.h"
 #include "library/char_files_dlg.h"
 #include "records/char_document.h"
 
@@ -46,6 +51,7 @@ public:
     BOOL bundleAnswer = FALSE;
     CString bundleChosen;
     int treasureViews = 0;
+    bool realTreasureView = false;
 
 protected:
     INT_PTR RunNpcLibrary(CString& chosenPath) override {
@@ -75,17 +81,23 @@ protected:
             name = bundleChosen;
         return bundleAnswer;
     }
-    void ShowTreasure() override { ++treasureViews; }
+    void ShowTreasure() override {
+        ++treasureViews;
+        if (realTreasureView)
+            CEncounterDlg::ShowTreasure();
+    }
 };
 
 class EncounterDlgTest : public EncounterWindowsTest {
 protected:
     void SetUp() override {
         EncounterWindowsTest::SetUp();
-        const auto bitmaps = m_root / "cd" / "Bitmaps";
-        std::filesystem::copy_file(
-            std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Bitmaps" / "Enc3.bmp",
-            bitmaps / "Enc3.bmp", std::filesystem::copy_options::skip_existing);
+        // The encounter dialog's picture and those of the dialogs it opens.
+        const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Bitmaps";
+        for (const char* picture :
+             {"Enc3.bmp", "Enc7.bmp", "Enc8.bmp", "Enc9.bmp", "Enc10.bmp", "Traps2.bmp"})
+            std::filesystem::copy_file(sample / picture, m_root / "cd" / "Bitmaps" / picture,
+                                       std::filesystem::copy_options::skip_existing);
         m_encounter.m_strTitle = "Wolves at the Ford";
         m_encounter.m_strMonsterName = "Ash Wolf";
         m_encounter.m_strTemplateName = "Ash Wolf Pack";
@@ -383,4 +395,95 @@ TEST_F(EncounterDlgTest, NoNewTreasureWithoutATemplateNameAndTheBundleOnlyAfterO
         EXPECT_TRUE(d.m_pEncounter->m_strBundleName.IsEmpty());
         ClickButton(&d, IDCANCEL);
     });
+}
+
+TEST_F(EncounterDlgTest, TheMonsterDialogAddsAndEditsEntriesWhoseLinesTakeTheirSortedPlace) {
+    ModalScript script;
+    script.Expect(IDD_ENCOUNTER, [](CDialog& dialog) {
+        auto& d = static_cast<EncounterDlgWithDoubles&>(dialog);
+        ClickButton(&d, IDC_ENCDLG_ADD_MONSTER); // cancelled: nothing added
+        EXPECT_EQ(d.m_pEncounter->m_monsters.GetSize(), 2);
+        ClickButton(&d, IDC_ENCDLG_ADD_MONSTER);
+        ASSERT_EQ(d.m_pEncounter->m_monsters.GetSize(), 3);
+        EXPECT_EQ(d.m_listMonsters.GetCount(), 3);
+        Select(d.m_listMonsters, 1); // "   3 ... Bite" after the new "   1"
+        ClickButton(&d, IDC_ENCDLG_EDIT_MONSTER);
+        const auto lines = Lines(d.m_listMonsters);
+        EXPECT_EQ(lines[2].Left(19), "  20\tAsh Wolf\tBite\t");
+        EXPECT_EQ(d.m_listMonsters.GetItemDataPtr(2), d.m_pEncounter->m_monsters[0]);
+        // 3 + 12 + 20 Ash wolves now.
+        EXPECT_EQ(Text(&d, IDC_ENCDLG_TOTAL_XP),
+                  CString(std::to_string(ShownNumber(ComputeTotalXP(*d.m_pEncounter, d.Services())))
+                              .c_str()));
+        ClickButton(&d, IDCANCEL);
+    });
+    script.Expect(IDD_ENC_MONSTER, [](CDialog& d) { d.EndDialog(IDCANCEL); });
+    script.Expect(IDD_ENC_MONSTER, [](CDialog& dialog) {
+        auto& d = static_cast<CEncMonsterDlg&>(dialog);
+        EXPECT_EQ(d.m_bEditing, 0);
+        EXPECT_EQ(d.m_strMainMonster, "Ash Wolf");
+        EXPECT_EQ(d.m_pEntry->m_strName, "Ash Wolf");
+        d.m_pEntry->m_nNumber = 1;
+        d.EndDialog(IDOK);
+    });
+    script.Expect(IDD_ENC_MONSTER, [](CDialog& dialog) {
+        auto& d = static_cast<CEncMonsterDlg&>(dialog);
+        EXPECT_EQ(d.m_bEditing, 1);
+        EXPECT_EQ(d.m_pEntry->m_strWeapons, "Bite");
+        d.m_pEntry->m_nNumber = 20;
+        d.EndDialog(IDOK);
+    });
+    m_dialog->DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(static_cast<CUsrMon*>(m_encounter.m_monsters[2])->m_nNumber, 1);
+}
+
+TEST_F(EncounterDlgTest, LeadersItemsTrapsAndTheTreasureViewRunTheirDialogs) {
+    ModalScript script;
+    m_dialog->realTreasureView = true;
+    script.Expect(IDD_ENCOUNTER, [](CDialog& dialog) {
+        auto& d = static_cast<EncounterDlgWithDoubles&>(dialog);
+        ClickButton(&d, IDC_ENCDLG_ADD_LEADER);
+        EXPECT_EQ(d.m_listLeaders.GetCount(), 2);
+        EXPECT_EQ(Text(&d, IDC_ENCDLG_TOTAL_GOLD), "222"); // the chief's 100 gold
+        Select(d.m_listItems, 0);
+        ClickButton(&d, IDC_ENCDLG_EDIT_ITEM);
+        EXPECT_EQ(Lines(d.m_listItems), std::vector<CString>{"Wolf hide"});
+        ClickButton(&d, IDC_ENCDLG_TRAPS_BUTTON);
+        EXPECT_EQ(Lines(d.m_listTraps), (std::vector<CString>{"Pit Trap", "Zz Pit"}));
+        ClickButton(&d, IDC_ENCDLG_VIEW_TREASURE);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_SPECIAL_MONSTER, [](CDialog& dialog) {
+        auto& d = static_cast<CSpecialMonsterDlg&>(dialog);
+        EXPECT_EQ(d.m_bEditing, 0);
+        d.m_pLeader->m_strName = "Chief";
+        d.m_pLeader->m_nNumber = 1;
+        d.m_pLeader->m_nTreasureGold = 100;
+        d.EndDialog(IDOK);
+    });
+    script.Expect(IDD_ENC_ITEM, [](CDialog& dialog) {
+        auto& d = static_cast<CEncItemDlg&>(dialog);
+        d.m_pItem->m_strName = "Wolf hide";
+        d.EndDialog(IDOK);
+    });
+    script.Expect(IDD_TRAPS_LIST, [](CDialog& dialog) {
+        auto& d = static_cast<CTrapsListDlg&>(dialog);
+        ASSERT_EQ(d.m_arrChosen.GetSize(), 2);
+        EXPECT_EQ(d.m_arrChosen[0], "Falling Net");
+        d.m_arrChosen.RemoveAt(0);
+        d.m_arrChosen.Add("Zz Pit");
+        d.EndDialog(IDOK);
+    });
+    script.Expect(IDD_ENC_TREASURE, [](CDialog& dialog) {
+        auto& d = static_cast<CEncTreasureDlg&>(dialog);
+        EXPECT_EQ(d.m_nTreasureGold, 0);
+        EXPECT_EQ(d.m_pEncounter->m_treasure.m_gold, 100);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(m_dialog->DoModal(), IDOK);
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_EQ(m_encounter.m_traps.GetSize(), 2);
+    EXPECT_EQ(m_encounter.m_traps[1], "Zz Pit");
+    EXPECT_EQ(m_encounter.m_leaders.GetSize(), 2);
 }
