@@ -544,6 +544,18 @@ TEST_F(EncounterPrintTest, FortyMonstersRunOverFramedContinuedPagesAndTheBundleF
     EXPECT_EQ(bundlePage.front().text, "Treasure Bundle - Zz Trove");
     for (const DCRecord& text : printout.Texts())
         EXPECT_GE(text.logical.top - m_lineHeight, kPageBottom) << text.text.str();
+
+    // The same as a PDF for a person to look at.
+    const auto folder = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "encounters";
+    std::filesystem::create_directories(folder);
+    PrintSettings pdf;
+    pdf.outputFile = (folder / "encounter-forty-monsters.pdf").string().c_str();
+    {
+        CPrinterDC printer(pdf);
+        CUsrEncPrintView view(&encounter, &m_services);
+        CPrintInfo info;
+        EXPECT_TRUE(view.PrintJob(printer, info));
+    }
 }
 
 TEST_F(EncounterPrintTest, MissingMonsterTrapNpcAndBundlePrintWhatIsKnown) {
