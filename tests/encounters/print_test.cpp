@@ -678,3 +678,24 @@ TEST_F(EncounterPrintTest, TheSamplesAsPdfs) {
         EXPECT_GT(std::filesystem::file_size(folder / file), 1000u) << file;
     }
 }
+
+TEST_F(EncounterPrintTest, ATrapOrNpcFileThatCannotBeReadIsReportedAndTheSheetGoesOn) {
+    CFileList traps(CFileList::kTraps);
+    WriteBytes(traps.AddEntry("Zz Broken Trap"), {1, 2});
+    m_now += 1;
+    CFileList npcs(CFileList::kNPCs);
+    WriteBytes(npcs.AddEntry("Zz Broken Npc"), {1, 2});
+    StoreNpc("Zz Aela", 4);
+    CUsrEnc encounter;
+    encounter.m_strTitle = "Zz Ruin";
+    encounter.m_traps.Add("Zz Broken Trap");
+    encounter.m_npcs.Add("Zz Broken Npc");
+    encounter.m_npcs.Add("Zz Aela");
+    InstalledRecordedBoxes boxes;
+    const Printout printout = PrintSheet(encounter);
+    EXPECT_EQ(boxes.boxes->texts.size(), 2u) << "each failed open says why";
+    EXPECT_EQ(printout.ValueOf("Name:", m_lineHeight), "Zz Broken Trap");
+    EXPECT_EQ(printout.ValueOf("Location:", m_lineHeight), "");
+    EXPECT_FALSE(printout.Find("Zz Broken Npc"));
+    EXPECT_EQ(printout.ValueOf("Zz Aela", m_lineHeight), "Neutral Good; Elf; 4th Level  Fighter");
+}
