@@ -45,11 +45,6 @@ vyx::DialogTemplateRegistrar
 
 } // namespace
 
-void ShowPendingEncounterPart(const char* part) {
-    AfxMessageBox((CString(part) + " is not available in this version of Runeval.").c_str(),
-                  MB_OK | MB_ICONINFORMATION);
-}
-
 CEncGeneratorDlg::CEncGeneratorDlg(CWnd* parent)
     : CBitmapDialog(IDD_ENC_GENERATOR, "Enc1.bmp", parent),
       m_pSavedStore(std::make_unique<CFileList>(CFileList::kSavedEncounters)),

@@ -108,6 +108,3 @@ private:
     std::unique_ptr<CFileList> m_pSavedStore;
     std::unique_ptr<CFileList> m_pTableStore;
 };
-
-// The box of a part of the encounter generator this version does not have.
-void ShowPendingEncounterPart(const char* part);
