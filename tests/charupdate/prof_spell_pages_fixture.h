@@ -3,58 +3,23 @@
 // pages, offscreen over a test's own folders with the shipped catalogue: a
 // character reaches the pages by Next from page 0.
 
-#include "chargen/char_sheet.h"
 #include "charupdate/char_data_page.h"
 #include "charupdate/proficiency_page.h"
 #include "charupdate/upd_sheet.h"
-#include "charupdate/update_character.h"
-#include "kit/program_services.h"
-#include "platform/testing/scripted_message_boxes.h"
-#include "platform/ui/dib.h"
-#include "platform/ui/help_engine.h"
-#include "platform/ui/test_driver.h"
-#include "records/data_store.h"
-#include "tests/platform_ui/qt_app.h"
-#include "tests/records/folders_fixture.h"
+#include "tests/charupdate/upd_sheet_fixture.h"
 
-#include <QImage>
-
-#include <filesystem>
 #include <functional>
 
-class ProfSpellPagesTest : public FoldersTest {
+class ProfSpellPagesTest : public UpdSheetFixture<> {
 protected:
     void SetUp() override {
-        TestApp();
-        FoldersTest::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path cid = fs::path(VYX_BUILD_DIR) / "sample" / "CD" / "Cid";
-        ASSERT_TRUE(fs::exists(cid / "index.cid")) << "the build writes " << cid;
-        fs::copy(cid, m_root / "cd" / "Cid", fs::copy_options::recursive);
-        m_services = std::make_unique<CFixedFolderServices>(Install(), Cd());
-        RegisterProgramServices(m_services.get());
-        m_previousHelp = vyx::SetHelp(m_help);
-        RegisterChargenPictures();
-        RegisterUpdateStrings();
-        fs::create_directories(m_root / "cd" / "Bitmaps");
-        for (const auto& [name, width, height] :
-             {std::tuple{"PlayScrn.bmp", 800, 560}, std::tuple{"Update.bmp", 774, 476},
-              std::tuple{"Update1.bmp", 774, 476}, std::tuple{"UProf1.BMP", 774, 478},
-              std::tuple{"UProf1a.BMP", 774, 478}, std::tuple{"UProf2.BMP", 774, 478},
-              std::tuple{"UProf2a.BMP", 774, 478}, std::tuple{"USpell1.BMP", 774, 478},
-              std::tuple{"USpell2.BMP", 774, 478}}) {
-            QImage image(width, height, QImage::Format_RGB32);
-            image.fill(QColor(40, 60, 90));
-            WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
-        }
+        UpdSheetFixture::SetUp();
+        CopySampleCatalogue();
+        WriteSheetPictures();
+        for (const char* name : {"UProf1.BMP", "UProf1a.BMP", "UProf2.BMP", "UProf2a.BMP",
+                                 "USpell1.BMP", "USpell2.BMP"})
+            WritePicture(name, 774, 478);
     }
-    void TearDown() override {
-        vyx::SetHelp(m_previousHelp);
-        RegisterProgramServices(nullptr);
-        FoldersTest::TearDown();
-    }
-
-    CCharRecord& Record() { return m_document.GetCharacterHost().GetCharRecord(); }
 
     // A valid character of `race` and `classes` at `level` in each class.
     void Character(const char* race, const char* classes, int level, int intelligence,
@@ -115,10 +80,4 @@ protected:
         }
         return texts;
     }
-
-    std::unique_ptr<CFixedFolderServices> m_services;
-    std::shared_ptr<vyx::test::RecordedHelp> m_help = std::make_shared<vyx::test::RecordedHelp>();
-    std::shared_ptr<vyx::IHelpService> m_previousHelp;
-    CVYXP1Doc m_document;
-    vyx::test::ModalScript m_script;
 };

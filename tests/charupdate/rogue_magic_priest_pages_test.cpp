@@ -25,6 +25,7 @@
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
 #include "records/spell.h"
+#include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
@@ -40,42 +41,21 @@ namespace {
 
 const char* const kSaved = "Your character has been saved under the name of: ";
 
-class RogueMagicPriestTest : public FoldersTest {
+const QColor kBrown(60, 50, 40);
+
+class RogueMagicPriestTest : public UpdSheetFixture<> {
 protected:
     void SetUp() override {
-        TestApp();
-        FoldersTest::SetUp();
-        m_services = std::make_unique<CFixedFolderServices>(Install(), Cd());
-        RegisterProgramServices(m_services.get());
-        m_previousHelp = vyx::SetHelp(m_help);
-        vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
-        RegisterChargenPictures();
-        RegisterUpdateStrings();
-        namespace fs = std::filesystem;
-        fs::copy(fs::path(VYX_BUILD_DIR) / "sample" / "CD" / "Cid", m_root / "cd" / "Cid",
-                 fs::copy_options::recursive);
-        fs::create_directories(m_root / "cd" / "Bitmaps");
-        WritePicture("PlayScrn.bmp", 800, 560);
+        UpdSheetFixture::SetUp();
+        ResolvePicturesByName();
+        CopySampleCatalogue();
+        WritePicture("PlayScrn.bmp", 800, 560, kBrown);
         for (const char* name :
              {"Update.bmp", "Update1.bmp", "URogue.BMP", "UBard.BMP", "UMagic.BMP", "Priest.BMP"})
-            WritePicture(name, 774, 478);
+            WritePicture(name, 774, 478, kBrown);
         for (int number : MagicPagePictures())
-            WritePicture((std::to_string(number) + ".BMP").c_str(), 64, 64);
+            WritePicture((std::to_string(number) + ".BMP").c_str(), 64, 64, kBrown);
     }
-    void TearDown() override {
-        vyx::SetHelp(m_previousHelp);
-        vyx::SetBitmapPathResolver(nullptr);
-        RegisterProgramServices(nullptr);
-        FoldersTest::TearDown();
-    }
-
-    void WritePicture(const char* name, int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(QColor(60, 50, 40));
-        WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
-    }
-
-    CCharRecord& Record() { return m_document.GetCharacterHost().GetCharRecord(); }
 
     // A character as the library holds it: classes, experience and levels.
     void Character(const char* race, const char* cls, long experience,
@@ -150,12 +130,6 @@ protected:
         list.GetText(row, line);
         return line;
     }
-
-    std::unique_ptr<CFixedFolderServices> m_services;
-    std::shared_ptr<vyx::test::RecordedHelp> m_help = std::make_shared<vyx::test::RecordedHelp>();
-    std::shared_ptr<vyx::IHelpService> m_previousHelp;
-    CVYXP1Doc m_document;
-    ModalScript m_script;
 };
 
 } // namespace

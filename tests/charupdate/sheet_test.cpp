@@ -16,6 +16,7 @@
 #include "platform/ui/help_engine.h"
 #include "platform/ui/test_driver.h"
 #include "records/data_store.h"
+#include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
@@ -39,34 +40,12 @@ public:
 
 const char* const kSaved = "Your character has been saved under the name of: ";
 
-class UpdSheetTest : public FoldersTest {
+class UpdSheetTest : public UpdSheetFixture<TestDocument> {
 protected:
     void SetUp() override {
-        TestApp();
-        FoldersTest::SetUp();
-        m_services = std::make_unique<CFixedFolderServices>(Install(), Cd());
-        RegisterProgramServices(m_services.get());
-        m_previousHelp = vyx::SetHelp(m_help);
-        RegisterChargenPictures();
-        RegisterUpdateStrings();
-        std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
-        WritePicture("PlayScrn.bmp", 800, 560);
-        WritePicture("Update.bmp", 774, 476);
-        WritePicture("Update1.bmp", 774, 476);
+        UpdSheetFixture::SetUp();
+        WriteSheetPictures();
     }
-    void TearDown() override {
-        vyx::SetHelp(m_previousHelp);
-        RegisterProgramServices(nullptr);
-        FoldersTest::TearDown();
-    }
-
-    void WritePicture(const char* name, int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(QColor(40, 60, 90));
-        WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
-    }
-
-    CCharRecord& Record() { return m_document.GetCharacterHost().GetCharRecord(); }
 
     // The blank character Enter Existing Character starts from.
     void BlankCharacter() {
@@ -149,11 +128,6 @@ protected:
         return vyx::test::Text(&page, static_cast<int>(id));
     }
 
-    std::unique_ptr<CFixedFolderServices> m_services;
-    std::shared_ptr<vyx::test::RecordedHelp> m_help = std::make_shared<vyx::test::RecordedHelp>();
-    std::shared_ptr<vyx::IHelpService> m_previousHelp;
-    TestDocument m_document;
-    ModalScript m_script;
     CString m_savedPath;
     int m_stores = 0;
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/test_driver.h"
 #include "records/data_store.h"
 #include "records/item_catalogue.h"
+#include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
@@ -60,44 +61,21 @@ CString Owned(const char* name, int count) {
     return line;
 }
 
-class UpdShopsTest : public FoldersTest {
+class UpdShopsTest : public UpdSheetFixture<> {
 protected:
     void SetUp() override {
-        TestApp();
-        FoldersTest::SetUp();
-        m_services = std::make_unique<CFixedFolderServices>(Install(), Cd());
-        RegisterProgramServices(m_services.get());
-        m_previousHelp = vyx::SetHelp(m_help);
-        RegisterChargenPictures();
-        RegisterUpdateStrings();
+        UpdSheetFixture::SetUp();
+        CopySampleCatalogue();
         const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample/CD";
-        std::filesystem::copy(sample / "Cid", m_root / "cd" / "Cid",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
         const std::regex numbered("[0-9]+\\.BMP");
         for (const auto& entry : std::filesystem::directory_iterator(sample / "Bitmaps"))
             if (std::regex_match(entry.path().filename().string(), numbered))
                 std::filesystem::copy(entry.path(), m_root / "cd" / "Bitmaps");
-        WritePicture("PlayScrn.bmp", 800, 560);
-        for (const char* name :
-             {"Update.bmp", "Update1.bmp", "UArmor.bmp", "UWeapns.bmp", "UEquip.bmp"})
+        WriteSheetPictures();
+        for (const char* name : {"UArmor.bmp", "UWeapns.bmp", "UEquip.bmp"})
             WritePicture(name, 774, 476);
-        vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
+        ResolvePicturesByName();
     }
-    void TearDown() override {
-        vyx::SetBitmapPathResolver(nullptr);
-        vyx::SetHelp(m_previousHelp);
-        RegisterProgramServices(nullptr);
-        FoldersTest::TearDown();
-    }
-
-    void WritePicture(const char* name, int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(QColor(40, 60, 90));
-        WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
-    }
-
-    CCharRecord& Record() { return m_document.GetCharacterHost().GetCharRecord(); }
 
     // A copy of a catalogue record, owned and carried.
     static void Own(CObArray& list, int category, const char* name, int count) {
@@ -169,11 +147,6 @@ protected:
         (page.*action)();
     }
 
-    std::unique_ptr<CFixedFolderServices> m_services;
-    std::shared_ptr<vyx::test::RecordedHelp> m_help = std::make_shared<vyx::test::RecordedHelp>();
-    std::shared_ptr<vyx::IHelpService> m_previousHelp;
-    CVYXP1Doc m_document;
-    ModalScript m_script;
     CString m_savedPath;
     CString m_openedPath;
     CPPUChar2 m_charData;

@@ -15,6 +15,7 @@
 #include "platform/ui/test_driver.h"
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
+#include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
@@ -29,33 +30,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class UpdCarryPageTest : public FoldersTest {
+class UpdCarryPageTest : public UpdSheetFixture<> {
 protected:
     void SetUp() override {
-        TestApp();
-        FoldersTest::SetUp();
-        m_services = std::make_unique<CFixedFolderServices>(Install(), Cd());
-        RegisterProgramServices(m_services.get());
-        m_previousHelp = vyx::SetHelp(m_help);
-        RegisterChargenPictures();
-        RegisterUpdateStrings();
-        std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
-        for (const auto& [name, width, height] :
-             {std::tuple{"PlayScrn.bmp", 800, 560}, std::tuple{"Update.bmp", 774, 476},
-              std::tuple{"Update1.bmp", 774, 476}, std::tuple{"Invntry2.bmp", 774, 478}}) {
-            QImage image(width, height, QImage::Format_RGB32);
-            image.fill(QColor(40, 60, 90));
-            WriteBytes(Cd() + "\\Bitmaps\\" + name, vyx::BmpFileFromImage(image));
-        }
+        UpdSheetFixture::SetUp();
+        WriteSheetPictures();
+        WritePicture("Invntry2.bmp", 774, 478);
         Character();
     }
-    void TearDown() override {
-        vyx::SetHelp(m_previousHelp);
-        RegisterProgramServices(nullptr);
-        FoldersTest::TearDown();
-    }
-
-    CCharRecord& Record() { return m_document.GetCharacterHost().GetCharRecord(); }
 
     static CID* Own(CObArray* list, const char* name, const char* kind, float weight) {
         auto* item = new CID;
@@ -161,12 +143,6 @@ protected:
         carry.OnLButtonUp(0, drop);
         EXPECT_FALSE(carry.Pane().IsDragging());
     }
-
-    std::unique_ptr<CFixedFolderServices> m_services;
-    std::shared_ptr<vyx::test::RecordedHelp> m_help = std::make_shared<vyx::test::RecordedHelp>();
-    std::shared_ptr<vyx::IHelpService> m_previousHelp;
-    CVYXP1Doc m_document;
-    ModalScript m_script;
 };
 
 } // namespace
