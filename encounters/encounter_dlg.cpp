@@ -90,11 +90,6 @@ DialogTemplate MakeTemplate() {
 
 vyx::DialogTemplateRegistrar encounterTemplate(MakeTemplate());
 
-CString Trimmed(CString text) {
-    text.Trim();
-    return text;
-}
-
 } // namespace
 
 CEncounterDlg::CEncounterDlg(CWnd* parent) : CBitmapDialog(IDD_ENCOUNTER, "Enc3.bmp", parent) {

@@ -15,11 +15,6 @@ inline CString Lower(CString text) {
     return text;
 }
 
-inline CString Trimmed(CString text) {
-    text.Trim();
-    return text;
-}
-
 inline CString TrimmedLower(CString text) {
     text.Trim();
     text.MakeLower();

@@ -28,11 +28,6 @@ constexpr const char* kRatesOfFire[23] = {
     "Staff sling           2/1", "Warhammer             1  ",
 };
 
-CString Trimmed(CString text) {
-    text.Trim();
-    return text;
-}
-
 const CID& Item(const CObject* object) {
     return *static_cast<const CID*>(object);
 }

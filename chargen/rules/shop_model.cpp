@@ -9,12 +9,6 @@ namespace chargen {
 
 namespace {
 
-CString Trimmed(const CString& text) {
-    CString copy = text;
-    copy.Trim();
-    return copy;
-}
-
 BOOL IsOneOf(const CString& name, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* each) { return name == each; });
 }

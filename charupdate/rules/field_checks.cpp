@@ -197,7 +197,7 @@ bool Listed(const std::vector<CString>& list, const CString& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-CString Trimmed(CString text) {
+CString TrimmedRight(CString text) {
     text.TrimRight();
     return text;
 }
@@ -233,13 +233,13 @@ std::optional<CheckOutcome> Validate(const CAdvancement& page, const PageLists& 
     auto fail = [](const char* text, const char* caption, UINT focus, bool select = false) {
         return CheckOutcome{text, caption, MB_ICONQUESTION, nullptr, focus, select};
     };
-    const CString race = Trimmed(page.m_strRace);
+    const CString race = TrimmedRight(page.m_strRace);
     if (race.IsEmpty())
         return fail("Race is required.", "Race Error", IDC_UPD_RACE);
     if (!Listed(lists.races, race))
         return fail("Race is invalid.\n\nPlease select a race from the list.", "Race Error",
                     IDC_UPD_RACE);
-    const CString cls = Trimmed(page.m_strClass);
+    const CString cls = TrimmedRight(page.m_strClass);
     if (cls.IsEmpty())
         return fail("Class is required.", "Class Error", IDC_UPD_CLASS);
     // A fifth class has no slot: invalid whether dual class or not.
@@ -259,7 +259,7 @@ std::optional<CheckOutcome> Validate(const CAdvancement& page, const PageLists& 
         return fail("Experience Level 2 must be 1-20.", "Experience Level Error", IDC_UPD_LEVEL2);
     if (page.m_nClassCount >= 3 && levelBad(2))
         return fail("Experience Level 3 must be 1-20.", "Experience Level Error", IDC_UPD_LEVEL3);
-    const CString alignment = Trimmed(page.m_strAlignment);
+    const CString alignment = TrimmedRight(page.m_strAlignment);
     if (alignment.IsEmpty())
         return fail("Alignment is required.", "Alignment Error", IDC_UPD_ALIGNMENT);
     if (!Listed(lists.alignments, alignment))

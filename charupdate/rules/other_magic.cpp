@@ -12,12 +12,6 @@ namespace charupdate {
 
 namespace {
 
-CString Trimmed(const CString& text) {
-    CString trimmed = text;
-    trimmed.Trim();
-    return trimmed;
-}
-
 int Location(const CID& item) {
     return item.Number(4);
 }

@@ -28,11 +28,6 @@ CStringArray ToArray(const std::vector<CString>& list) {
     return array;
 }
 
-CString Trimmed(CString text) {
-    text.Trim();
-    return text;
-}
-
 } // namespace
 
 RecordProficiencies RecordProficiencies::From(const CCharRecord& record) {

@@ -28,11 +28,6 @@ bool ValidLevel(int level) {
     return level >= 1 && level <= kSpellLevels;
 }
 
-CString Trimmed(CString text) {
-    text.Trim();
-    return text;
-}
-
 std::string Folded(const CString& text) {
     CString lower = text;
     lower.MakeLower();

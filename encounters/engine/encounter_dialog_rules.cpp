@@ -20,11 +20,6 @@ int AttackCount(const CMon& monster) {
     return monster.m_attacks[0].nFewest;
 }
 
-CString Trimmed(CString text) {
-    text.Trim();
-    return text;
-}
-
 void AddLetters(std::array<int, 26>& counts, const int* letters, std::int64_t times) {
     for (std::size_t letter = 0; letter < counts.size(); ++letter)
         counts[letter] = ShownNumber(counts[letter] + letters[letter] * times);

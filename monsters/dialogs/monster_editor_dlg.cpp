@@ -125,12 +125,6 @@ template <std::size_t N> void FillCombo(CWnd* dialog, int id, const char* const 
             combo->AddString(entry);
 }
 
-CString Trimmed(CString text) {
-    text.TrimLeft();
-    text.TrimRight();
-    return text;
-}
-
 } // namespace
 
 CMonsterEditorDlg::CMonsterEditorDlg(CMon* pMon, int nMode, CWnd* pParent)

@@ -168,6 +168,12 @@ private:
     std::string m_text;
 };
 
+// A copy of `text` without blanks at either end.
+inline CString Trimmed(CString text) {
+    text.Trim();
+    return text;
+}
+
 template <> struct std::hash<CString> {
     std::size_t operator()(const CString& s) const noexcept {
         return std::hash<std::string>()(s.str());

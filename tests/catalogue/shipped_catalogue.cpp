@@ -6,12 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-CString Trimmed(const CString& text) {
-    CString copy = text;
-    copy.Trim();
-    return copy;
-}
-
 CString Folded(const CString& text) {
     CString copy = Trimmed(text);
     copy.MakeLower();

@@ -37,5 +37,4 @@ std::string SampleInstallFolder();
 // maps from column name to cell.
 std::vector<std::map<std::string, std::string>> ReadNameList(const std::string& file);
 
-CString Trimmed(const CString& text);
 CString Folded(const CString& text);

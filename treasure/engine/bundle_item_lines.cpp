@@ -14,11 +14,6 @@ CString Padded(CString text, int width) {
     return text;
 }
 
-CString Trimmed(CString text) {
-    text.Trim();
-    return text;
-}
-
 CString UnlessNone(const CString& text) {
     return text == "NONE" ? CString() : text;
 }
