@@ -1,5 +1,6 @@
 #include "chargen/equipment_page.h"
 
+#include "chargen/page_support.h"
 #include "chargen/rules/shop_pictures.h"
 
 using namespace chargen;
@@ -10,8 +11,8 @@ DialogTemplate EquipmentTemplate() {
     DialogTemplate t = ShopTemplate(shop::kEquipmentLayout);
     const shop::Box& c = shop::kCategoryCombo;
     // The height is the closed box's; the list opens below it.
-    t.items.push_back({static_cast<int>(shop::kCategoryComboId), "COMBOBOX", "", c.left * 2 / 3,
-                       c.top * 8 / 13, (c.right - c.left) * 2 / 3, (c.bottom - c.top) * 8 / 13,
+    t.items.push_back({static_cast<int>(shop::kCategoryComboId), "COMBOBOX", "", UnitsX(c.left),
+                       UnitsY(c.top), UnitsX(c.right - c.left), UnitsY(c.bottom - c.top),
                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST});
     return t;
 }

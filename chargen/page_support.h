@@ -19,6 +19,15 @@ class SortedItemList;
 inline constexpr int kPageUnitsWidth = 516;
 inline constexpr int kPageUnitsHeight = 293;
 
+// A page picture's pixels in dialog units (the layer's conversion turned
+// round, rounded down), for placing a template's controls.
+inline constexpr int UnitsX(int pixels) {
+    return pixels * 2 / 3;
+}
+inline constexpr int UnitsY(int pixels) {
+    return pixels * 8 / 13;
+}
+
 // An empty page template of that size (pages add their controls).
 DialogTemplate PageTemplate(UINT id);
 

@@ -12,13 +12,6 @@ namespace {
 
 // Pixels to the template's dialog units (the page is 774 by 476 pixels,
 // 516 by 293 units).
-int UnitsX(int pixels) {
-    return pixels * 2 / 3;
-}
-int UnitsY(int pixels) {
-    return pixels * 8 / 13;
-}
-
 DialogTemplate Char3Template() {
     DialogTemplate t = PageTemplate(IDD_PPCHAR3);
     for (const prof::Place& list : prof::kLists)

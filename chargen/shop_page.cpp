@@ -15,13 +15,6 @@ namespace {
 
 // Pixels to the template's dialog units (the page is 774 by 476 pixels,
 // 516 by 293 units).
-int UnitsX(int pixels) {
-    return pixels * 2 / 3;
-}
-int UnitsY(int pixels) {
-    return pixels * 8 / 13;
-}
-
 DialogItem ListItem(const shop::ListPlace& list) {
     return {static_cast<int>(list.id),
             "LISTBOX",

@@ -22,13 +22,6 @@ constexpr int kPageOwnedPictures[] = {597, 599, 600, 601, 602, 603, 604,
 constexpr int kWizardSpellCategory = 882;
 
 // Pixels to the template's dialog units.
-int UnitsX(int pixels) {
-    return pixels * 2 / 3;
-}
-int UnitsY(int pixels) {
-    return pixels * 8 / 13;
-}
-
 DialogItem ListItem(const layout::ListPlace& place, DWORD extra = 0) {
     const layout::Box& b = place.box;
     return {static_cast<int>(place.id),

@@ -14,13 +14,6 @@ using namespace charupdate;
 namespace {
 
 // Pixels to the template's dialog units (774 by 476 pixels, 516 by 293 units).
-int UnitsX(int pixels) {
-    return pixels * 2 / 3;
-}
-int UnitsY(int pixels) {
-    return pixels * 8 / 13;
-}
-
 DialogItem ListItem(const ushop::ListPlace& list, bool tabStops) {
     return {static_cast<int>(list.id),
             "LISTBOX",
