@@ -1,7 +1,9 @@
 #pragma once
 // A benchmark's own temporary folder holding its profile: the profile
 // folder is pointed there while the object lives, then restored, and the
-// folder removed.
+// folder removed. It lies beside the user's installed folder (the data
+// folder, as ./run places it), so that files are written to the disk that
+// a user's records live on, whatever the temporary folder is.
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +14,7 @@ class BenchFolders {
 public:
     BenchFolders() {
         std::random_device random;
-        m_root = std::filesystem::temp_directory_path() / ("vyx-bench-" + std::to_string(random()));
+        m_root = UserDataFolder() / "VYX" / ("bench-" + std::to_string(random()));
         std::filesystem::create_directories(m_root);
         if (const char* old = std::getenv("VYX_PROFILE_DIR"))
             m_oldProfile = old;
@@ -32,6 +34,14 @@ public:
     const std::filesystem::path& Root() const { return m_root; }
 
 private:
+    static std::filesystem::path UserDataFolder() {
+        if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+            return data;
+        if (const char* home = std::getenv("HOME"); home && *home)
+            return std::filesystem::path(home) / ".local" / "share";
+        return std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path m_root;
     std::string m_oldProfile;
 };

@@ -1,25 +1,15 @@
 #pragma once
-// What the benchmarks that run windows share: the toolkit started offscreen
-// once, message boxes answered at once (pictures are not needed), and modal
-// runs that do the benchmark's work inside the dialog's loop.
+// What the benchmarks that run windows share (the program's main makes the
+// one offscreen application object): message boxes answered at once
+// (pictures are not needed), and modal runs that do the benchmark's work
+// inside the dialog's loop.
 
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog.h"
 
-#include <QApplication>
-
 #include <functional>
 
 namespace bench {
-
-inline void StartOffscreen() {
-    static int argc = 1;
-    static char name[] = "vyx_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
 
 class QuietBoxes : public IMessageBoxService {
 public:

@@ -28,8 +28,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <functional>
 
 namespace {
@@ -74,7 +72,7 @@ constexpr int kHumanFighter = 0, kHumanMage = 7;
 void BM_CombinationToNameAndBack(benchmark::State& state) {
     CombinationOnAndBack(state, kHumanFighter, 1, {});
 }
-BENCHMARK(BM_CombinationToNameAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombinationToNameAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Through the name page to the proficiency page, which starts afresh after
 // the combination page; and back.
@@ -82,7 +80,7 @@ void BM_NameToProficienciesAndBack(benchmark::State& state) {
     CPPChar3 proficiencies;
     CombinationOnAndBack(state, kHumanFighter, 2, {{9, &proficiencies}});
 }
-BENCHMARK(BM_NameToProficienciesAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameToProficienciesAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A mage on to the spell book, which loads the wizard spells and fills a
 // new book each time; and back.
@@ -91,7 +89,7 @@ void BM_ProficienciesToSpellBookAndBack(benchmark::State& state) {
     CPPChar4 spells;
     CombinationOnAndBack(state, kHumanMage, 3, {{9, &proficiencies}, {10, &spells}});
 }
-BENCHMARK(BM_ProficienciesToSpellBookAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProficienciesToSpellBookAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A human fighter with 200 gold, proficient in the long bow and the long
 // sword, walked to the armour shop and on `nextsFirst` pages; `moves` then
@@ -145,7 +143,7 @@ void BM_ShopsNextAndBack(benchmark::State& state) {
         sheet.OnBack();
     });
 }
-BENCHMARK(BM_ShopsNextAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopsNextAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // From the equipment shop to the inventory page and back: the page fills its
 // tree from the record's purchases and stored arrangement, and stores it again.
@@ -155,6 +153,6 @@ void BM_EquipmentToInventoryAndBack(benchmark::State& state) {
         sheet.OnBack();
     });
 }
-BENCHMARK(BM_EquipmentToInventoryAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipmentToInventoryAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

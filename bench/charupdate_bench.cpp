@@ -17,7 +17,6 @@
 namespace {
 
 void BM_CharDataPageShownAndHidden(benchmark::State& state) {
-    bench::StartOffscreen();
     auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
     auto runner = std::make_shared<bench::Runner>();
     auto previousRunner = vyx::SetModalRunner(runner);
@@ -50,7 +49,7 @@ void BM_CharDataPageShownAndHidden(benchmark::State& state) {
     vyx::SetModalRunner(previousRunner);
     vyx::SetMessageBoxes(previousBoxes);
 }
-BENCHMARK(BM_CharDataPageShownAndHidden)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CharDataPageShownAndHidden)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Next from the page before the inventory page to it and Back: the page
 // fills its tree from a record of 40 items in 4 chests (120 lines), a
@@ -58,7 +57,6 @@ BENCHMARK(BM_CharDataPageShownAndHidden)->Unit(benchmark::kMillisecond);
 // showing, measured above, are part of the move here. Goal: at most 16 ms
 // for Next.
 void BM_NextToTheInventoryPageAndBack(benchmark::State& state) {
-    bench::StartOffscreen();
     auto previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
     auto runner = std::make_shared<bench::Runner>();
     auto previousRunner = vyx::SetModalRunner(runner);

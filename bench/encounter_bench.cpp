@@ -60,7 +60,7 @@ void BM_GenerateEveryTemplate(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GenerateEveryTemplate);
+BENCHMARK(BM_GenerateEveryTemplate)->UseRealTime();
 
 void BM_ServicesConstructionWithFirstEncounter(benchmark::State& state) {
     BenchFolders folders;
@@ -79,6 +79,6 @@ void BM_ServicesConstructionWithFirstEncounter(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ServicesConstructionWithFirstEncounter);
+BENCHMARK(BM_ServicesConstructionWithFirstEncounter)->UseRealTime();
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "records/char_document.h"
 #include "records/data_store.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,11 +16,6 @@
 namespace {
 
 void FillLibraryOfAThousand(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "library_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
     QTemporaryDir folder;
     ::setenv("VYX_PROFILE_DIR", folder.path().toLocal8Bit().constData(), 1);
     const CString install = folder.path().toLocal8Bit().constData();

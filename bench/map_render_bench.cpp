@@ -11,7 +11,6 @@
 #include "maps/map_objects.h"
 #include "maps/tile_catalogue.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -20,12 +19,7 @@
 
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "map_render_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+void UseBenchProfile() {
     static QTemporaryDir profile;
     ::setenv("VYX_PROFILE_DIR", profile.path().toLocal8Bit().constData(), 1);
 }
@@ -97,7 +91,7 @@ void FillCrowdedSection(CCartolinDoc& doc, CCartolinView& view) {
 
 struct Scene {
     Scene() {
-        EnsureApplication();
+        UseBenchProfile();
         CMapFolders::SetBitmaps((CString(VYX_BUILD_DIR) + "/sample/CD/Bitmaps").c_str());
         CMapFolders::SetInstall((CString(VYX_BUILD_DIR) + "/sample/Install").c_str());
         doc.OnNewDocument();

@@ -51,6 +51,6 @@ void BM_LoadByNameAndCopy(benchmark::State& state) {
     state.counters["monsters"] = names.GetSize();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_LoadByNameAndCopy);
+BENCHMARK(BM_LoadByNameAndCopy)->UseRealTime();
 
 } // namespace

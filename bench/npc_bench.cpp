@@ -83,7 +83,7 @@ void BM_GenerateAndStoreNPC(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GenerateAndStoreNPC);
+BENCHMARK(BM_GenerateAndStoreNPC)->UseRealTime();
 
 // The dialog's round trip after each NPC: the scratch file saved and read back.
 void BM_SaveAndLoadScratchFile(benchmark::State& state) {

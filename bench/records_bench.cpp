@@ -1,4 +1,5 @@
-// Records and storage: a full character saved and loaded, a data store of
+// Records and storage: a full character saved and loaded, in memory and
+// through the document's file save and open, a data store of
 // 10,000 entries taking an addition, a look-up and a removal, and 1,000
 // additions in a row to one store.
 
@@ -60,6 +61,37 @@ void BM_LoadFullCharacter(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullCharacter);
 
+// The same character through the document's real save (a temporary file
+// beside the target, renamed over it) and open, on the disk.
+void BM_SaveFullCharacterToFile(benchmark::State& state) {
+    BenchFolders folders;
+    CVYXP1Doc doc;
+    charfixtures::FillCharacter(doc.GetCharRecord(), 1, kListSize);
+    const CString path = vyx::ProgramPath(folders.Root() / "full.chr");
+    for (auto _ : state) {
+        if (!doc.OnSaveDocument(path))
+            state.SkipWithError("the character could not be saved");
+    }
+}
+BENCHMARK(BM_SaveFullCharacterToFile)->UseRealTime();
+
+void BM_LoadFullCharacterFromFile(benchmark::State& state) {
+    BenchFolders folders;
+    CVYXP1Doc doc;
+    charfixtures::FillCharacter(doc.GetCharRecord(), 1, kListSize);
+    const CString path = vyx::ProgramPath(folders.Root() / "full.chr");
+    if (!doc.OnSaveDocument(path)) {
+        state.SkipWithError("the character could not be saved");
+        return;
+    }
+    for (auto _ : state) {
+        if (!doc.OnOpenDocument(path))
+            state.SkipWithError("the character could not be opened");
+        benchmark::DoNotOptimize(doc.GetCharRecord().GetArmor()->GetSize());
+    }
+}
+BENCHMARK(BM_LoadFullCharacterFromFile)->UseRealTime();
+
 // A store of the character library with `entries` entries, in a folder of
 // its own that is removed afterwards.
 class LargeStore {
@@ -115,8 +147,7 @@ BENCHMARK(BM_DataStoreOf10000)->Unit(benchmark::kMillisecond);
 // A generator storing many records in a row: 1,000 additions to one store
 // on the real clock, so that nearly all of them fall in one second and must
 // find the next free name. Goal: under a second in all. Every addition
-// replaces the index by a rename, so the temporary folder's disk counts:
-// TMPDIR=/dev/shm leaves the store's own work alone.
+// replaces the index by a rename on the disk of the user's records.
 void BM_ThousandAdditionsInARow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();

@@ -26,7 +26,6 @@ public:
 class SampleSheetWorld {
 public:
     SampleSheetWorld() {
-        StartOffscreen();
         RegisterProgramServices(&m_services);
         vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
         CProfile profile("Runeval");

@@ -7,7 +7,6 @@
 #include "records/char_document.h"
 #include "sheet/sheet_print_view.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -16,11 +15,6 @@
 namespace {
 
 void IdrisSheetToPdf(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "sheet_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
     QTemporaryDir folder;
     ::setenv("VYX_PROFILE_DIR", folder.path().toLocal8Bit().constData(), 1);
     const CString cd = CString(VYX_BUILD_DIR) + "/sample/CD";

@@ -43,7 +43,7 @@ void BM_TypeAHoards(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TypeAHoards);
+BENCHMARK(BM_TypeAHoards)->UseRealTime();
 
 void BM_EngineConstruction(benchmark::State& state) {
     BenchFolders folders;
@@ -56,6 +56,6 @@ void BM_EngineConstruction(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EngineConstruction);
+BENCHMARK(BM_EngineConstruction)->UseRealTime();
 
 } // namespace

@@ -88,6 +88,6 @@ void BM_UpdateShopsNextAndBack(benchmark::State& state) {
     };
     sheet.DoModal();
 }
-BENCHMARK(BM_UpdateShopsNextAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateShopsNextAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

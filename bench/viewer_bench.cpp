@@ -5,18 +5,12 @@
 #include "platform/ui/print.h"
 #include "viewer/beastglass_view.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 bool LoadLongSample(CBeastglassDoc& document) {
-    static int argc = 1;
-    static char name[] = "viewer_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
     return document.OnOpenDocument(
         (CString(VYX_BUILD_DIR) + "/sample/CD/Samples/Thornwood Matriarch.mon").c_str());
 }
@@ -36,7 +30,7 @@ void LongSheetOnTheRecordingDevice(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(LongSheetOnTheRecordingDevice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LongSheetOnTheRecordingDevice)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void LongSheetToPdf(benchmark::State& state) {
     CBeastglassDoc document;

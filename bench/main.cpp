@@ -1,0 +1,21 @@
+// The benchmark program's own start: one application object, offscreen,
+// made before the first benchmark and ended before the program returns, so
+// that no window, font or picture of a benchmark outlives the toolkit.
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    {
+        QApplication application(toolkitArgc, toolkitArgv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
