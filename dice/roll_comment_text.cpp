@@ -3,14 +3,14 @@
 using dice::Blanks;
 using dice::PadTo;
 
-namespace {
-
-const std::vector<dice::SubTableGroup>& WeaponTypes() {
+const std::vector<dice::SubTableGroup>& CRollCommentText::SubTables() {
     static const std::vector<dice::SubTableGroup> groups = {
         {6, {{2, 21108, "Subtable A (1-2)"}, {6, 22108, "Subtable B (3-6)"}}},
     };
     return groups;
 }
+
+namespace {
 
 // Text 1 longer than this is cut at a blank between positions 36 and 45.
 constexpr int kText1Width = 45;
@@ -34,7 +34,7 @@ void CRollCommentText::SetRollParams(int nRepeat, int nDice, int nSides, int nMo
 
 void CRollCommentText::RollAgain() {
     m_strTitle = m_strSavedTitle;
-    dice::ChooseSubTable(WeaponTypes(), m_nTableId, m_strTitle);
+    dice::ChooseSubTable(SubTables(), m_nTableId, m_strTitle);
     m_roller.LoadTable(m_nTableId);
     if (m_nEntries == 0)
         m_nEntries = 1;

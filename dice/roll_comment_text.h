@@ -19,6 +19,9 @@ public:
     CRollCommentText() = default;
     virtual ~CRollCommentText() = default;
 
+    // The weapon-type sub-tables, chosen by a d6 at every roll.
+    static const std::vector<dice::SubTableGroup>& SubTables();
+
     void SaveTitle() { m_strSavedTitle = m_strTitle; }
     // One complete roll; the list's lines go to m_aList.
     void RollAgain();

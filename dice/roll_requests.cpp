@@ -459,6 +459,43 @@ const char* RaceName(int race) {
     return kRaces[Clamped(race, 6)];
 }
 
+int PickerOptions(PickerKind picker) {
+    switch (picker) {
+    case PickerKind::HeightWeight:
+        return 12; // six races by two genders
+    case PickerKind::TurnLevel:
+        return 12;
+    case PickerKind::Age:
+    case PickerKind::CasterLevel:
+        return 6;
+    case PickerKind::Funds:
+        return 4;
+    case PickerKind::Weather:
+        return 3;
+    case PickerKind::HorseTraits:
+    case PickerKind::Traits:
+    case PickerKind::PunchWrestle:
+    case PickerKind::AttackAdjust:
+        return 2;
+    case PickerKind::None:
+        break;
+    }
+    return 1;
+}
+
+PickerAnswers PickerAnswer(PickerKind picker, int option) {
+    PickerAnswers answers;
+    if (picker == PickerKind::HeightWeight) {
+        answers.race = option % 6;
+        answers.gender = option / 6;
+    } else {
+        answers.race = option;
+        answers.classGroup = option;
+        answers.choice = option;
+    }
+    return answers;
+}
+
 const std::vector<RollProcedure>& RollProcedures(RollList list) {
     static const std::vector<RollProcedure> player = PlayerProcedures();
     static const std::vector<RollProcedure> master = MasterProcedures();

@@ -82,6 +82,13 @@ const std::vector<const char*>& RollTableEntries(RollList list);
 // The race names the tables use for answers 0 to 5.
 const char* RaceName(int race);
 
+// How many options a picker offers (1 for none), and the answers its
+// option `option` (from 0, in the order of its buttons) gives; the height
+// and weight picker's options run through the six races of one gender,
+// then of the other.
+int PickerOptions(PickerKind picker);
+PickerAnswers PickerAnswer(PickerKind picker, int option);
+
 // Hands a request to a result window; members the request does not set
 // keep their construction values.
 void ApplyRequest(const RollRequest& request, CRollResultText& text);

@@ -13,7 +13,9 @@ constexpr int kThiefFollowersId = 10031;
 constexpr int kScrollsA = 21090;
 constexpr int kScrollsB = 22090;
 
-const std::vector<dice::SubTableGroup>& SubTables() {
+} // namespace
+
+const std::vector<dice::SubTableGroup>& CRollResultText::SubTables() {
     static const std::vector<dice::SubTableGroup> groups = {
         {10,
          {{3, 21110, " Subtable A (1-3)"},
@@ -31,6 +33,8 @@ const std::vector<dice::SubTableGroup>& SubTables() {
     };
     return groups;
 }
+
+namespace {
 
 // clang-format off
 const char* const kTraits[100] = {

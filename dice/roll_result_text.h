@@ -6,6 +6,7 @@
 // CRollResultDlg is this class on a picture dialog; the result lines are
 // kept here so that they can be checked without windows.
 
+#include "dice/result_text.h"
 #include "dice/roll_request_fields.h"
 #include "dice/roll_table.h"
 
@@ -44,6 +45,9 @@ public:
     void RollSpellFailure();
     void RollLanguages();
     void RollTrait();
+
+    // The sub-tables the window chooses by a die of its own at every roll.
+    static const std::vector<dice::SubTableGroup>& SubTables();
 
     // The built-in list of 100 traits, numbered 1 to 100.
     static const char* Trait(int number);

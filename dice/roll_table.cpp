@@ -60,7 +60,7 @@ CTableRow* CRollTable::GetRolled(int i) const {
 }
 
 CTableRow* CRollTable::RowForRoll(int roll) const {
-    for (CObject* object : *m_pRows) {
+    for (CObject* object : m_tableSet.GetRows()) {
         auto* row = static_cast<CTableRow*>(object);
         if (row && row->m_values[CTableRow::kUpperBound] >= roll)
             return row;
@@ -69,7 +69,7 @@ CTableRow* CRollTable::RowForRoll(int roll) const {
 }
 
 CTableRow* CRollTable::RowNamed(const CString& name) const {
-    for (CObject* object : *m_pRows) {
+    for (CObject* object : m_tableSet.GetRows()) {
         auto* row = static_cast<CTableRow*>(object);
         if (row && row->GetText1() == name)
             return row;

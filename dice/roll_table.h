@@ -44,6 +44,11 @@ public:
     // Rolled row i of the last roll, or null.
     CTableRow* GetRolled(int i) const;
 
+    // The row of the loaded table that a roll picks, or the row of that
+    // name; null when there is none.
+    CTableRow* RowForRoll(int roll) const;
+    CTableRow* RowNamed(const CString& name) const;
+
     CString m_strRowName;
     // The previous result, modifier included; none before the first roll.
     int m_nLastResult;
@@ -59,8 +64,6 @@ public:
 
 private:
     void ClearRolled();
-    CTableRow* RowForRoll(int roll) const;
-    CTableRow* RowNamed(const CString& name) const;
     // Writes the roll into the loaded row and appends a copy of it.
     void Take(CTableRow* row, int roll);
 };

@@ -18,7 +18,7 @@ void CRollTripleText::SetRollParams(int nRepeat, int nDice, int nSides, int nMod
 
 void CRollTripleText::RollSection(int tableId, bool withText3, CStringArray& lines) {
     m_roller.LoadTable(tableId);
-    SetRollParams(1, 1, 100, 0, tableId, 1, CString());
+    SetRollParams(1, 1, kSectionSides, 0, tableId, 1, CString());
     lines.RemoveAll();
     for (CObject* object : *m_roller.RollEntries()) {
         const auto& row = *static_cast<CTableRow*>(object);

@@ -11,6 +11,8 @@ public:
     static constexpr int kLeaderId = 11016;
     static constexpr int kTroopsId = 12016;
     static constexpr int kEliteId = 13016;
+    // Each section is one roll of 1d100.
+    static constexpr int kSectionSides = 100;
 
     CRollTripleText() = default;
     virtual ~CRollTripleText() = default;

@@ -1,5 +1,6 @@
 #include "dice/table_check.h"
 
+#include "dice/table_reach.h"
 #include "dice/table_set.h"
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
@@ -18,8 +19,11 @@ enum class Column { Unused, Used, Optional };
 // What the roll procedure and result window of one table need of its rows.
 struct TableRules {
     int id;
-    int lowest = 1;  // the dice's lowest roll; 0 for a table picked by row name
-    int highest = 1; // and highest
+    // Filled from the procedures: the dice's lowest and highest roll, or
+    // whether the row is picked by name.
+    int lowest = 0;
+    int highest = 0;
+    bool byName = false;
     int spareRows = 0;
     int notes = 0; // marks of 1 to this many asterisks have a note
     int text1Max = 40;
@@ -32,19 +36,17 @@ struct TableRules {
     bool valueShown = false; // value 1 is shown by the plain item line
 };
 
-TableRules Rule(int id, int lowest, int highest, int notes, int text1Max) {
+TableRules Rule(int id, int notes, int text1Max) {
     TableRules rules;
     rules.id = id;
-    rules.lowest = lowest;
-    rules.highest = highest;
     rules.notes = notes;
     rules.text1Max = text1Max;
     return rules;
 }
 
-// Item tables rolled with 1d20 and shown by the plain item line.
+// Item tables shown by the plain item line.
 TableRules Items(int id, int notes, int spareRows = 0, bool valueStar = false) {
-    TableRules rules = Rule(id, 1, 20, notes, 40);
+    TableRules rules = Rule(id, notes, 40);
     rules.spareRows = spareRows;
     rules.valueShown = true;
     rules.valueStar = valueStar;
@@ -77,50 +79,47 @@ const std::vector<TableRules>& AllRules() {
     static const std::vector<TableRules> rules = [] {
         std::vector<TableRules> list;
         for (int id : {11010, 12010, 13010, 14010, 10011})
-            list.push_back(Rule(id, 0, 0, 0, 40));
-        list.push_back(Rule(10019, 1, 100, 1, 45));
-        list.push_back(WithText2(Rule(10031, 1, 100, 0, 27), Column::Used, 11));
+            list.push_back(Rule(id, 0, 40));
+        list.push_back(Rule(10019, 1, 45));
+        list.push_back(WithText2(Rule(10031, 0, 27), Column::Used, 11));
         list.push_back(WithLine(
-            WithText3(WithText2(Rule(11016, 1, 100, 0, 60), Column::Used, 60), Column::Used, 60),
-            100));
+            WithText3(WithText2(Rule(11016, 0, 60), Column::Used, 60), Column::Used, 60), 100));
         for (int id : {12016, 13016})
-            list.push_back(WithLine(WithText2(Rule(id, 1, 100, 0, 60), Column::Used, 60), 100));
-        list.push_back(Rule(10036, 1, 85, 0, 45));
+            list.push_back(WithLine(WithText2(Rule(id, 0, 60), Column::Used, 60), 100));
+        list.push_back(Rule(10036, 0, 45));
         list.push_back(WithSpare(
-            WithText3(WithText2(Rule(21043, 1, 20, 0, 13), Column::Used, 11), Column::Used, 8), 1));
+            WithText3(WithText2(Rule(21043, 0, 13), Column::Used, 11), Column::Used, 8), 1));
         list.push_back(WithSpare(
-            WithText3(WithText2(Rule(22043, 1, 20, 1, 13), Column::Used, 11), Column::Used, 8), 1));
-        list.push_back(WithSpare(Rule(21026, 1, 10, 1, 45), 1));
-        list.push_back(WithSpare(Rule(22026, 1, 10, 1, 45), 1));
-        list.push_back(WithSpare(Rule(21070, 1, 20, 0, 45), 1));
-        list.push_back(Rule(21108, 1, 100, 0, 45));
-        list.push_back(Rule(22108, 1, 100, 0, 45));
-        list.push_back(Rule(20114, 1, 100, 1, 45));
-        list.push_back(Rule(20115, 1, 100, 0, 45));
-        list.push_back(Rule(20116, 1, 100, 1, 45));
-        list.push_back(Rule(20088, 1, 100, 0, 45));
-        list.push_back(Rule(20054, 2, 20, 2, 45));
+            WithText3(WithText2(Rule(22043, 1, 13), Column::Used, 11), Column::Used, 8), 1));
+        list.push_back(WithSpare(Rule(21026, 1, 45), 1));
+        list.push_back(WithSpare(Rule(22026, 1, 45), 1));
+        list.push_back(WithSpare(Rule(21070, 0, 45), 1));
+        list.push_back(Rule(21108, 0, 45));
+        list.push_back(Rule(22108, 0, 45));
+        list.push_back(Rule(20114, 1, 45));
+        list.push_back(Rule(20115, 0, 45));
+        list.push_back(Rule(20116, 1, 45));
+        list.push_back(Rule(20088, 0, 45));
+        list.push_back(Rule(20054, 2, 45));
         for (int id : {21079, 22079, 23079})
-            list.push_back(Rule(id, 2, 12, 1, 45));
-        list.push_back(WithSpare(Rule(20086, 1, 6, 2, 45), 1));
+            list.push_back(Rule(id, 1, 45));
+        list.push_back(WithSpare(Rule(20086, 2, 45), 1));
         list.push_back(
-            WithText3(WithText2(Rule(20113, 1, 100, 3, 13), Column::Used, 23), Column::Used, 60));
+            WithText3(WithText2(Rule(20113, 3, 13), Column::Used, 23), Column::Used, 60));
         for (int id : {21117, 22117}) {
-            list.push_back(
-                WithLine(WithText3(WithText2(Rule(id, 1, 100, 1, 80), Column::Optional, 80),
-                                   Column::Optional, 80),
-                         7 + 80));
+            list.push_back(WithLine(
+                WithText3(WithText2(Rule(id, 1, 80), Column::Optional, 80), Column::Optional, 80),
+                7 + 80));
         }
-        list.push_back(Rule(20085, 1, 100, 0, 40));
-        list.push_back(Rule(20087, 1, 100, 0, 5));
-        list.push_back(Rule(20105, 1, 20, 0, 40));
+        list.push_back(Rule(20085, 0, 40));
+        list.push_back(Rule(20087, 0, 5));
+        list.push_back(Rule(20105, 0, 40));
         for (int id : {20106, 21109, 22109})
-            list.push_back(Rule(id, 1, 20, 0, 40));
-        list.push_back(Rule(21090, 1, 20, 2, 40));
-        list.push_back(Rule(22090, 1, 20, 1, 40));
+            list.push_back(Rule(id, 0, 40));
+        list.push_back(Rule(21090, 2, 40));
+        list.push_back(Rule(22090, 1, 40));
         list.push_back(WithLine(
-            WithText3(WithText2(Rule(20111, 1, 100, 2, 45), Column::Used, 45), Column::Used, 45),
-            60));
+            WithText3(WithText2(Rule(20111, 2, 45), Column::Used, 45), Column::Used, 45), 60));
         list.push_back(Items(21089, 2));
         list.push_back(Items(22089, 2));
         list.push_back(Items(23089, 2));
@@ -244,7 +243,7 @@ public:
             list.push_back(static_cast<const CTableRow*>(rows.GetAt(i)));
         if (static_cast<int>(list.size()) != m_entry.rows)
             return; // reported with the bytes
-        if (rules.lowest == 0)
+        if (rules.byName)
             CheckNamedRows(list);
         else
             CheckRanges(list, rules);
@@ -612,8 +611,18 @@ std::vector<TableFault> CheckTableFolder(const CString& folder) {
         tables.ReadRows(file, entry.rows);
         tables.FillRows(entry.rows);
         tables.LinkRows(entry.rows);
-        if (const TableRules* rules = RulesOf(entry.id))
-            check.CheckRows(tables.GetRows(), *rules);
+        const auto reach = ProcedureReach().find(entry.id);
+        if (reach == ProcedureReach().end()) {
+            check.Fault(0, "no roll procedure rolls the table");
+            continue;
+        }
+        if (const TableRules* known = RulesOf(entry.id)) {
+            TableRules rules = *known;
+            rules.lowest = reach->second.lowest;
+            rules.highest = reach->second.highest;
+            rules.byName = reach->second.ByName();
+            check.CheckRows(tables.GetRows(), rules);
+        }
     }
     return faults;
 }

@@ -70,6 +70,7 @@ public:
     void LinkRows(int n);
     // The rows of the current table, in file order.
     CObArray& GetRows() { return m_rowList; }
+    const CObArray& GetRows() const { return m_rowList; }
 
     void BuildTreasureTypes();
     // Keeps one treasure type's 25 numbers: per coin, gems and art a chance,

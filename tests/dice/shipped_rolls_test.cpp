@@ -30,44 +30,6 @@ namespace {
 
 constexpr int kRolls = 200;
 
-// The options each picker offers.
-int Options(PickerKind picker) {
-    switch (picker) {
-    case PickerKind::HeightWeight:
-        return 12; // six races by two genders
-    case PickerKind::Age:
-    case PickerKind::CasterLevel:
-        return 6;
-    case PickerKind::Funds:
-        return 4;
-    case PickerKind::Weather:
-        return 3;
-    case PickerKind::HorseTraits:
-    case PickerKind::Traits:
-    case PickerKind::PunchWrestle:
-    case PickerKind::AttackAdjust:
-        return 2;
-    case PickerKind::TurnLevel:
-        return 12;
-    case PickerKind::None:
-        break;
-    }
-    return 1;
-}
-
-PickerAnswers Answer(PickerKind picker, int option) {
-    PickerAnswers answers;
-    if (picker == PickerKind::HeightWeight) {
-        answers.race = option % 6;
-        answers.gender = option / 6;
-    } else {
-        answers.race = option;
-        answers.classGroup = option;
-        answers.choice = option;
-    }
-    return answers;
-}
-
 // The runs of asterisks in a line.
 std::vector<int> Marks(const CString& line) {
     std::vector<int> runs;
@@ -103,17 +65,8 @@ private:
     CFont m_font;
 };
 
-class ShippedRollsTest : public TablesTest {
+class ShippedRollsTest : public ShippedTablesTest {
 protected:
-    void SetUp() override {
-        TablesTest::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path shipped = fs::path(VYX_BUILD_DIR) / "sample" / "CD" / "Tables";
-        ASSERT_TRUE(fs::exists(shipped)) << "the build writes " << shipped;
-        fs::remove_all(m_root / "cd" / "Tables");
-        fs::copy(shipped, m_root / "cd" / "Tables");
-    }
-
     // Every line of the list fits the list's width, less its border and
     // scroll bar; with `resultsOnly` the lines the rolled rows make (after
     // the two heading lines, up to the blank lines before the notes).
@@ -165,8 +118,8 @@ TEST_F(ShippedRollsTest, EveryEntryWithEveryAnswerRollsItsRowsAndShowsThemWhole)
         for (std::size_t index = 0; index < procedures.size(); ++index) {
             const RollProcedure& procedure = procedures[index];
             ++entries;
-            for (int option = 0; option < Options(procedure.picker); ++option) {
-                const RollRequest request = procedure.build(Answer(procedure.picker, option));
+            for (int option = 0; option < PickerOptions(procedure.picker); ++option) {
+                const RollRequest request = procedure.build(PickerAnswer(procedure.picker, option));
                 const std::string what =
                     std::string(procedure.name) + " answer " + std::to_string(option);
                 SCOPED_TRACE(what);

@@ -76,3 +76,16 @@ protected:
 
     TempFolder m_root{"vyx-dice"};
 };
+
+// The Tables folder the build ships, as the CD folder's.
+class ShippedTablesTest : public TablesTest {
+protected:
+    void SetUp() override {
+        TablesTest::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path shipped = fs::path(VYX_BUILD_DIR) / "sample" / "CD" / "Tables";
+        ASSERT_TRUE(fs::exists(shipped)) << "the build writes " << shipped;
+        fs::remove_all(m_root / "cd" / "Tables");
+        fs::copy(shipped, m_root / "cd" / "Tables");
+    }
+};
