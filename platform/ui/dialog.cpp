@@ -256,10 +256,15 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
             m_hWnd->move(origin.x, origin.y);
         }
     }
+    const QPoint placed = m_hWnd->pos();
     auto alive = AliveToken();
     const LRESULT focusDefault = SendMessage(WM_INITDIALOG, 0, 0);
     if (alive.expired() || !m_hWnd)
         return FALSE;
+    // As the framework does: a modal dialog that did not place itself while
+    // it was being set up is centred over its owner, at the size it has now.
+    if (modal && !child && !m_hWnd->isVisible() && m_hWnd->pos() == placed)
+        CenterWindow(parent);
     if (focusDefault) {
         if (CWnd* first = GetNextDlgTabItem(nullptr)) {
             first->SetFocus();

@@ -3,6 +3,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
+#include "platform/ui/message_box_fit.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qt_text.h"
 
@@ -80,6 +81,7 @@ public:
         for (std::size_t i = 0; i < buttons.size(); ++i)
             if (buttons[i].result == IDCANCEL || buttons.size() == 1)
                 box.setEscapeButton(made[i]);
+        vyx::detail::FitMessageBox(box);
         box.exec();
         for (std::size_t i = 0; i < made.size(); ++i)
             if (box.clickedButton() == made[i])

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
 
@@ -179,13 +180,18 @@ bool WndHost::Dispatch(QEvent* event) {
         BaseEvent(event);
         const QPoint p = m_self->pos();
         owner->SendMessage(WM_MOVE, 0, MAKELPARAM(p.x(), p.y()));
+        if (m_self->isWindow())
+            KeepFrameOnScreen(m_self);
         return true;
     }
     case QEvent::Show:
     case QEvent::Hide:
         BaseEvent(event);
-        if (event->type() == QEvent::Show && m_self->isWindow())
+        if (event->type() == QEvent::Show && m_self->isWindow()) {
             StackOnTop(m_self); // a window shown comes to the top
+            if (!event->spontaneous())
+                FitFrameWhenPlaced(m_self);
+        }
         if (!event->spontaneous() && owner)
             owner->SendMessage(WM_SHOWWINDOW, event->type() == QEvent::Show ? TRUE : FALSE, 0);
         return true;
@@ -1217,6 +1223,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
             m_hWnd->setFixedSize(size);
         else
             m_hWnd->resize(size);
+        vyx::detail::FitFrameWhenPlaced(m_hWnd);
     } else {
         int fieldHeight = std::max(0, height);
         // As at creation: a drop-down combo box's height includes its list,
@@ -1358,6 +1365,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     x = std::max<int>(desktop.left, std::min<int>(x, desktop.right - window.Width()));
     y = std::max<int>(desktop.top, std::min<int>(y, desktop.bottom - window.Height()));
     m_hWnd->move(x, y);
+    vyx::detail::FitFrameWhenPlaced(m_hWnd);
 }
 
 void CWnd::Invalidate(BOOL) {

@@ -5,11 +5,14 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
+#include "platform/ui/message_box_fit.h"
 #include "qt_app.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,44 @@ TEST_F(MessageBoxWindowTest, CaptionIconAndWindowsOneOneTwoTexts) {
         EXPECT_EQ(answerer.seen.front().icon, c.shownIcon);
         EXPECT_EQ(answerer.seen.front().text, QString::fromUtf8("Caf\xc3\xa9 \xe2\x80\x93 closed"));
     }
+}
+
+TEST_F(MessageBoxWindowTest, IsAsWideAsItsCaptionAndWrapsALongNameWithinTheScreen) {
+    struct Shown {
+        int width = 0;
+        int screenWidth = 0;
+        QString text;
+        int labelHeight = 0;
+        int lineHeight = 0;
+    };
+    const auto measure = [](Shown& shown) {
+        return [&shown](QMessageBox* box) {
+            shown.width = box->frameGeometry().width();
+            shown.screenWidth = box->screen()->availableGeometry().width();
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            shown.text = label->text();
+            shown.labelHeight = label->height();
+            shown.lineHeight = label->fontMetrics().height();
+            box->buttons().front()->click();
+        };
+    };
+    Shown caption;
+    {
+        BoxAnswerer answerer(measure(caption));
+        VyxMessageBox("Too low.", "Strength Ability Score Error", MB_OK | MB_ICONEXCLAMATION);
+    }
+    EXPECT_GE(caption.width, vyx::detail::CaptionWidth("Strength Ability Score Error"));
+
+    const std::string name(320, 'W');
+    Shown saved;
+    {
+        BoxAnswerer answerer(measure(saved));
+        VyxMessageBox((name + " has been saved.").c_str(), "Character Saved", MB_OK);
+    }
+    EXPECT_LE(saved.width, saved.screenWidth);
+    EXPECT_GT(saved.labelHeight, 3 * saved.lineHeight); // the name wraps over lines
+    saved.text.remove(QChar(0x200B));
+    EXPECT_EQ(saved.text, QString::fromStdString(name + " has been saved."));
 }
 
 } // namespace

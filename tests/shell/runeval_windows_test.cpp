@@ -442,6 +442,8 @@ TEST_F(RunevalTest, NarrowDisplayChangeWarnsOnceAndMovesTheFrameToTheOrigin) {
     EXPECT_EQ(m_boxes.History().size(), 1u);
     EXPECT_EQ(WindowRect(frame).TopLeft(), CPoint(0, 0));
 
+    // The desktop has the new size when the message comes.
+    vyx::SetDesktopSizeForTesting(1280, 1024);
     view->SendMessage(WM_DISPLAYCHANGE, 8, MAKELPARAM(1280, 1024));
     EXPECT_EQ(WindowRect(frame).TopLeft(), CPoint(250, 236));
 }

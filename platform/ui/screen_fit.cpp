@@ -1,0 +1,71 @@
+#include "platform/ui/screen_fit.h"
+
+#include "platform/ui/wnd.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+constexpr char kWaiting[] = "vyxFitFrame";
+constexpr char kTriesMade[] = "vyxFitFrameTries";
+// A window manager frames a window within moments of its mapping; a window
+// it leaves unframed (or no window manager at all) stops being looked at.
+constexpr int kMostTries = 40;
+constexpr int kTryEveryMs = 25;
+
+int Inside(int start, int length, int areaStart, int areaLength) {
+    if (length >= areaLength)
+        return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+} // namespace
+
+QRect vyx::FrameInside(const QRect& frame, const QRect& area) {
+    return QRect(Inside(frame.left(), frame.width(), area.left(), area.width()),
+                 Inside(frame.top(), frame.height(), area.top(), area.height()), frame.width(),
+                 frame.height());
+}
+
+void vyx::detail::FitFrameWhenPlaced(QWidget* window) {
+    if (!window || !window->isWindow())
+        return;
+    window->setProperty(kWaiting, true);
+    window->setProperty(kTriesMade, 0);
+    KeepFrameOnScreen(window);
+}
+
+void vyx::detail::KeepFrameOnScreen(QWidget* window) {
+    if (!window || !window->isWindow() || !window->isVisible() ||
+        !window->property(kWaiting).toBool())
+        return;
+    // The desktop the program sees (a test may give it another size).
+    const CRect desktop = GetDesktopRect();
+    const QRect area(desktop.left, desktop.top, desktop.Width(), desktop.Height());
+    const QRect frame = window->frameGeometry();
+    // Until the window manager has framed the window, only its client area is
+    // known: it is fitted now and again when the frame arrives.
+    const bool framed =
+        frame != window->geometry() || (window->windowFlags() & Qt::FramelessWindowHint);
+    if (framed) {
+        window->setProperty(kWaiting, false);
+    } else {
+        // The frame's arrival need not move the client area, so no move
+        // event tells of it: look again shortly.
+        const int tries = window->property(kTriesMade).toInt();
+        if (tries < kMostTries) {
+            window->setProperty(kTriesMade, tries + 1);
+            QTimer::singleShot(kTryEveryMs, window, [w = QPointer<QWidget>(window)] {
+                if (w)
+                    KeepFrameOnScreen(w);
+            });
+        } else {
+            window->setProperty(kWaiting, false);
+        }
+    }
+    const QRect fitted = FrameInside(frame, area);
+    if (fitted.topLeft() != frame.topLeft())
+        window->move(fitted.topLeft());
+}

@@ -1,0 +1,132 @@
+// Where top-level windows land on a screen: a frame kept inside the screen
+// with its caption, a dialog without a place of its own centred over its
+// owner.
+
+#include "platform/core/message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/screen_fit.h"
+#include "platform/ui/test_driver.h"
+#include "qt_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+TEST(FrameInside, AFrameThatFitsStaysAndOneThatDoesNotMovesTheLeast) {
+    const QRect area(0, 0, 800, 600);
+    struct Case {
+        QRect frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {QRect(5, 5, 300, 200), QPoint(5, 5)},       // fits: where the program put it
+        {QRect(5, -20, 300, 200), QPoint(5, 0)},     // caption above the top
+        {QRect(-8, 450, 300, 200), QPoint(0, 400)},  // past the left and bottom edges
+        {QRect(600, 10, 300, 200), QPoint(500, 10)}, // past the right edge
+        {QRect(-4, -26, 808, 630), QPoint(0, 0)},    // larger than the screen: caption inside
+        {QRect(100, 100, 300, 700), QPoint(100, 0)}, // taller than the screen only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame.x() << "," << c.frame.y());
+        const QRect fitted = vyx::FrameInside(c.frame, area);
+        EXPECT_EQ(fitted.topLeft(), c.expected);
+        EXPECT_EQ(fitted.size(), c.frame.size());
+    }
+}
+
+CRect FrameOf(CWnd& wnd) {
+    CRect frame;
+    wnd.GetWindowRect(&frame);
+    return frame;
+}
+
+TEST(FrameInside, AShownWindowKeepsItsCaptionOnTheScreen) {
+    TestApp();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CWnd atCorner;
+    ASSERT_TRUE(atCorner.CreateEx(0, nullptr, "Credits", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                                  200, 100, nullptr, 0));
+    atCorner.ShowWindow(SW_SHOW);
+    vyx::PumpMessages();
+    EXPECT_GE(FrameOf(atCorner).top, screen.top());
+    EXPECT_GE(FrameOf(atCorner).left, screen.left());
+
+    // As large as the screen: the caption's corner is at the screen's corner.
+    CWnd whole;
+    ASSERT_TRUE(whole.CreateEx(0, nullptr, "Picture", WS_POPUP | WS_CAPTION, 0, 0, screen.width(),
+                               screen.height(), nullptr, 0));
+    whole.ShowWindow(SW_SHOW);
+    vyx::PumpMessages();
+    EXPECT_EQ(FrameOf(whole).TopLeft(), CPoint(screen.left(), screen.top()));
+
+    // A window that fits stays where the program put it, also when the
+    // program moves it later.
+    CWnd placed;
+    ASSERT_TRUE(placed.CreateEx(0, nullptr, "Placed", WS_POPUP | WS_CAPTION, 120, 90, 200, 100,
+                                nullptr, 0));
+    placed.ShowWindow(SW_SHOW);
+    vyx::PumpMessages();
+    EXPECT_EQ(FrameOf(placed).TopLeft(), CPoint(120, 90));
+    placed.SetWindowPos(nullptr, 10, screen.bottom() - 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    vyx::PumpMessages();
+    EXPECT_LE(FrameOf(placed).bottom, screen.bottom() + 1);
+}
+
+constexpr UINT kUnplacedDialog = 9481;
+constexpr UINT kSelfPlacedDialog = 9482;
+// An empty template at (0, 0): the place the framework gives no position.
+DialogTemplate AtOrigin(UINT id, const char* caption) {
+    DialogTemplate t;
+    t.id = id;
+    t.caption = caption;
+    t.cx = 120;
+    t.cy = 60;
+    return t;
+}
+const vyx::DialogTemplateRegistrar unplaced(AtOrigin(kUnplacedDialog, "Manage"));
+const vyx::DialogTemplateRegistrar selfPlaced(AtOrigin(kSelfPlacedDialog, "About"));
+
+class SelfPlacedDialog : public CDialog {
+public:
+    SelfPlacedDialog(CWnd* owner) : CDialog(kSelfPlacedDialog, owner) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetWindowPos(nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return TRUE;
+    }
+};
+
+TEST(DialogPlacement, AModalDialogWithoutAPlaceOfItsOwnIsCentredOverItsOwner) {
+    TestApp();
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 80,
+                               500, 400, nullptr, 0));
+    vyx::PumpMessages();
+    vyx::test::ModalScript script;
+    CRect dialogFrame, selfPlacedFrame;
+    script.Expect(kUnplacedDialog, [&](CDialog& dialog) {
+        dialog.GetWindowRect(&dialogFrame);
+        dialog.EndDialog(IDOK);
+    });
+    script.Expect(kSelfPlacedDialog, [&](CDialog& dialog) {
+        dialog.GetWindowRect(&selfPlacedFrame);
+        dialog.EndDialog(IDOK);
+    });
+    CDialog dialog(kUnplacedDialog, &owner);
+    dialog.DoModal();
+    SelfPlacedDialog about(&owner);
+    about.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+
+    const CRect ownerFrame = FrameOf(owner);
+    // (within the few pixels of a frame the window manager adds)
+    EXPECT_NEAR(dialogFrame.CenterPoint().x, ownerFrame.CenterPoint().x, 3);
+    EXPECT_NEAR(dialogFrame.CenterPoint().y, ownerFrame.CenterPoint().y, 3);
+    EXPECT_EQ(selfPlacedFrame.TopLeft(), CPoint(30, 40)); // the place it chose
+    owner.DestroyWindow();
+}
+
+} // namespace
