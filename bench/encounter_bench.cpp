@@ -2,14 +2,17 @@
 // saved encounter through one CEncounterServices over the built sample
 // folders, as a caller that makes many encounters does (goal: at least
 // 10,000 encounters a second), and the services' construction with their
-// first monster and treasure beside it.
+// first monster and treasure beside it. And the largest template the
+// dialogs allow (goal: well under a second).
 
 #include "bench/bench_folders.h"
 #include "encounters/engine/encounter_services.h"
+#include "encounters/engine/entry_ranges.h"
 #include "encounters/engine/usr_enc.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "records/data_store.h"
+#include "tests/encounters_engine/services_double.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,5 +83,34 @@ void BM_ServicesConstructionWithFirstEncounter(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ServicesConstructionWithFirstEncounter)->UseRealTime();
+
+// Ten million monsters, a leader of ten million at a thousand hit dice and
+// an item rolled per monster.
+void BM_GenerateTheLargestTemplate(benchmark::State& state) {
+    using namespace encounters;
+    FakeEncounterServices services;
+    services.Add("Ash Wolf", 30);
+    CEnc largest;
+    largest.m_strName = "Endless Wolves";
+    largest.m_monsters.Add("Ash Wolf");
+    largest.m_nMinAppearing = largest.m_nMaxAppearing = kMaxAppearingHigh;
+    auto* leader = new CLeader;
+    leader->m_strMonsterType = "Ash Wolf";
+    leader->m_nMinAppearing = leader->m_nMaxAppearing = kLeaderAppearingHigh;
+    leader->m_nHitDice = kHitDiceHigh;
+    largest.m_leaders.Add(leader);
+    auto* item = new CItem;
+    item->m_nPercent = 100;
+    item->m_nPerMonsters = 1;
+    item->m_nNumber = item->m_nMaxNumber = kItemNumberHigh;
+    largest.m_items.Add(item);
+    std::srand(1);
+    for (auto _ : state) {
+        CUsrEnc encounter;
+        encounter.Generate(largest, services);
+        benchmark::DoNotOptimize(encounter.m_monsters.GetSize());
+    }
+}
+BENCHMARK(BM_GenerateTheLargestTemplate)->Unit(benchmark::kMillisecond);
 
 } // namespace

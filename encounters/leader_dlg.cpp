@@ -132,9 +132,12 @@ void CLeaderDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_LEADER_PERCENT, m_nPercent);
     DDV_MinMaxInt(dx, m_nPercent, 0, INT_MAX);
     DDX_Text(dx, IDC_LEADER_MIN, m_nMinAppearing);
+    DDV_MinMaxInt(dx, m_nMinAppearing, 0, kLeaderAppearingHigh);
     DDX_Text(dx, IDC_LEADER_MAX, m_nMaxAppearing);
+    DDV_MinMaxInt(dx, m_nMaxAppearing, 0, kLeaderAppearingHigh);
     DDX_Text(dx, IDC_LEADER_PER_MONSTERS, m_nPerMonsters);
     DDX_Text(dx, IDC_LEADER_HIT_DICE, m_nHitDice);
+    DDV_MinMaxInt(dx, m_nHitDice, 0, kHitDiceHigh);
     DDX_Text(dx, IDC_LEADER_HIT_DICE_BONUS, m_nHitDiceBonus);
     DDX_Text(dx, IDC_LEADER_LEVEL_FROM1, m_nLevelFrom1);
     DDX_Text(dx, IDC_LEADER_LEVEL_FROM2, m_nLevelFrom2);

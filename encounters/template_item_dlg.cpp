@@ -9,9 +9,6 @@ using namespace monsters::layout;
 
 namespace {
 
-// Counts and values of an item.
-constexpr int kItemNumberHigh = 1000000;
-
 DialogTemplate ItemTemplate() {
     DialogTemplate t = Dialog(IDD_TEMPLATE_ITEM, "Item Detail", 234, 128);
     t.items = {

@@ -8,6 +8,7 @@
 // draw and a quantity draw when present. Last, the treasure's draws.
 
 #include "encounters/engine/encounter_services.h"
+#include "encounters/engine/entry_ranges.h"
 #include "encounters/engine/usr_enc.h"
 
 #include <algorithm>
@@ -26,6 +27,12 @@ int RollBetween(int lowest, int highest) {
 
 int Saturated(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// No entry holds more creatures than a template may ask for, and no
+// per-N roll runs more groups: generation stays a moment's work.
+long long Bounded(long long number) {
+    return std::min<long long>(number, encounters::kMaxAppearingHigh);
 }
 
 // The row a 1-99 draw picks by walking the cumulative percents; the last
@@ -101,6 +108,9 @@ int CUsrEnc::GenerateMonsters(const CEnc& encounter, CEncounterServices& service
         m_strTemplateName = kCustomTemplate;
     }
     const CMon& record = *found;
+    // A custom monster's own numbers are held to a template's range too.
+    lowest = static_cast<int>(Bounded(lowest));
+    highest = static_cast<int>(Bounded(highest));
     if (lowest == 0)
         lowest = 1;
     if (highest < lowest)
@@ -131,8 +141,7 @@ void CUsrEnc::BuildMonsterEntries(const CEnc& encounter, const CMon& record, int
     auto rollHitPoints = [&](CUsrMon& entry) {
         if (!m_bHasDragon)
             AddLetterCounts(record.m_nTreasure, entry.m_nNumber);
-        for (int i = 0; i < entry.m_nNumber; ++i)
-            m_hitPointTally.RollAndCount(record.m_nHitDice, record.m_nHitDiceBonus);
+        m_hitPointTally.RollGroup(entry.m_nNumber, record.m_nHitDice, record.m_nHitDiceBonus);
         entry.m_strHitPoints = FormatHitPoints();
         m_hitPointTally.Clear();
     };
@@ -187,8 +196,8 @@ int CUsrEnc::GenerateLeaders(const CEnc& encounter, int monsters, CEncounterServ
             if (PercentMeansAll(leader.m_nPercent) || r <= leader.m_nPercent)
                 number = RollBetween(leader.m_nMinAppearing, leader.m_nMaxAppearing);
         } else {
-            const int groups = monsters / leader.m_nPerMonsters;
-            for (int group = 0; group < groups; ++group) {
+            const long long groups = Bounded(monsters / leader.m_nPerMonsters);
+            for (long long group = 0; group < groups; ++group) {
                 const int draw = std::rand() % 101;
                 if (PercentMeansAll(leader.m_nPercent) || draw <= leader.m_nPercent)
                     number += RollBetween(leader.m_nMinAppearing, leader.m_nMaxAppearing);
@@ -196,10 +205,9 @@ int CUsrEnc::GenerateLeaders(const CEnc& encounter, int monsters, CEncounterServ
         }
         if (number <= 0)
             continue;
-        entry->m_nNumber = Saturated(number);
+        entry->m_nNumber = static_cast<int>(Bounded(number));
         m_hitPointTally.Clear();
-        for (int i = 0; i < entry->m_nNumber; ++i)
-            m_hitPointTally.RollAndCount(entry->m_nHitDice, entry->m_nHitDiceBonus);
+        m_hitPointTally.RollGroup(entry->m_nNumber, entry->m_nHitDice, entry->m_nHitDiceBonus);
         entry->m_strHitPoints = FormatHitPoints();
         m_hitPointTally.Clear();
         if (!(m_bHasDragon && MarksDragon(leader.m_strName)))
@@ -237,8 +245,8 @@ void CUsrEnc::GenerateItems(const CEnc& encounter, int total) {
             if (r <= item.m_nPercent)
                 quantity = RollBetween(item.m_nNumber, item.m_nMaxNumber);
         } else {
-            const int groups = total / item.m_nPerMonsters;
-            for (int group = 0; group < groups; ++group) {
+            const long long groups = Bounded(total / item.m_nPerMonsters);
+            for (long long group = 0; group < groups; ++group) {
                 if (std::rand() % 101 <= item.m_nPercent)
                     quantity += RollBetween(item.m_nNumber, item.m_nMaxNumber);
             }

@@ -1,5 +1,34 @@
 #include "encounters/engine/enc_template.h"
 
+#include "encounters/engine/entry_ranges.h"
+
+#include <algorithm>
+
+namespace {
+
+// Counts and dice beyond what the template dialogs accept are held to their
+// ranges as a template is read, so that no file makes generation run long.
+void HoldToDialogRanges(CEnc& encounter) {
+    using namespace encounters;
+    auto hold = [](int& value, int high) { value = std::clamp(value, 0, high); };
+    hold(encounter.m_nMinAppearing, kMaxAppearingHigh);
+    hold(encounter.m_nMaxAppearing, kMaxAppearingHigh);
+    for (CObject* object : encounter.m_leaders) {
+        auto& leader = *static_cast<CLeader*>(object);
+        hold(leader.m_nMinAppearing, kLeaderAppearingHigh);
+        hold(leader.m_nMaxAppearing, kLeaderAppearingHigh);
+        hold(leader.m_nHitDice, kHitDiceHigh);
+    }
+    for (CObject* object : encounter.m_items) {
+        auto& item = *static_cast<CItem*>(object);
+        hold(item.m_nNumber, kItemNumberHigh);
+        hold(item.m_nMaxNumber, kItemNumberHigh);
+        hold(item.m_nPerMonsters, kItemNumberHigh);
+    }
+}
+
+} // namespace
+
 const CRuntimeClass CLeader::runtimeClass =
     CRuntimeClass::Serial<CLeader>("CLeader", CLeader::kSchema, &CObject::runtimeClass);
 const CRuntimeClass CItem::runtimeClass =
@@ -136,6 +165,8 @@ void CEnc::Serialize(CArchive& ar) {
     m_weaponPercents.Serialize(ar);
     m_weapon2.Serialize(ar);
     m_weapon3.Serialize(ar);
+    if (!ar.IsStoring())
+        HoldToDialogRanges(*this);
 }
 
 void CEnc::CopyFrom(const CEnc& src) {

@@ -178,8 +178,7 @@ bool IsDuplicateWeapon(const CUsrEnc& encounter, const CString& weapon,
 
 CString RollHitPoints(CHitPointTally& tally, int count, int hitDice, int bonus) {
     tally.Clear();
-    for (int i = 0; i < count; ++i)
-        tally.RollAndCount(hitDice, bonus);
+    tally.RollGroup(count, hitDice, bonus);
     return FormatHitPoints(tally);
 }
 

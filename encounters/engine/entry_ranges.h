@@ -7,9 +7,17 @@
 
 namespace encounters {
 
-// Number appearing of a template, fewest and most.
+// Number appearing of a template, fewest and most. No encounter holds more
+// monsters of one kind, nor more of one leader.
 inline constexpr int kMinAppearingLow = 0;
 inline constexpr int kMaxAppearingHigh = 10000000;
+// A leader's number appearing, fewest and most.
+inline constexpr int kLeaderAppearingHigh = kMaxAppearingHigh;
+// A leader's hit dice; also the most dice one creature's hit points are
+// rolled with, whatever its monster record says.
+inline constexpr int kHitDiceHigh = 1000;
+// A template item's numbers: fewest, most and per how many monsters.
+inline constexpr int kItemNumberHigh = 1000000;
 // Gold pieces of a template's treasure.
 inline constexpr int kTemplateGoldHigh = 1000000;
 // Odds of a template item and of a weapon row, in percent.

@@ -1,7 +1,13 @@
 #include "encounters/engine/hit_point_tally.h"
 
+#include "encounters/engine/entry_ranges.h"
+
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <vector>
 
 void CHitPointTally::Clear() {
     if (m_empty)
@@ -11,13 +17,15 @@ void CHitPointTally::Clear() {
     m_empty = true;
 }
 
-void CHitPointTally::Count(int hitPoints) {
+void CHitPointTally::Count(int hitPoints, std::int64_t creatures) {
+    if (creatures <= 0)
+        return;
     if (hitPoints < 0)
         hitPoints = 0;
     if (hitPoints < static_cast<int>(m_low.size()))
-        ++m_low[static_cast<std::size_t>(hitPoints)];
+        m_low[static_cast<std::size_t>(hitPoints)] += creatures;
     else
-        ++m_high[hitPoints];
+        m_high[hitPoints] += creatures;
     m_empty = false;
 }
 
@@ -30,6 +38,50 @@ int CHitPointTally::RollAndCount(int hitDice, int bonus) {
                                                : static_cast<int>(hitPoints);
     Count(value);
     return value;
+}
+
+void CHitPointTally::RollGroup(long long count, int hitDice, int bonus) {
+    hitDice = std::clamp(hitDice, 0, encounters::kHitDiceHigh);
+    if (count <= 0)
+        return;
+    if (count * std::max(hitDice, 1) <= kDiceRolledOneByOne) {
+        for (long long i = 0; i < count; ++i)
+            RollAndCount(hitDice, bonus);
+        return;
+    }
+    DrawGroupFromOdds(count, hitDice, bonus);
+}
+
+// The odds of each total of `hitDice` d8, then, total by total, how many of
+// the creatures not yet placed reach it: a binomial draw over what is left.
+// The draws come from a generator seeded by two rand() draws, so one seed of
+// rand() still gives one encounter.
+void CHitPointTally::DrawGroupFromOdds(long long count, int hitDice, int bonus) {
+    std::vector<double> odds = {1.0};
+    for (int die = 0; die < hitDice; ++die) {
+        std::vector<double> next(odds.size() + 7, 0.0);
+        for (std::size_t sum = 0; sum < odds.size(); ++sum)
+            for (int face = 0; face < 8; ++face)
+                next[sum + static_cast<std::size_t>(face)] += odds[sum] / 8.0;
+        odds = std::move(next);
+    }
+    const unsigned seed =
+        static_cast<unsigned>(std::rand()) << 15 | static_cast<unsigned>(std::rand());
+    std::mt19937_64 generator(seed);
+    long long left = count;
+    double oddsLeft = 1.0;
+    for (std::size_t step = 0; step < odds.size() && left > 0; ++step) {
+        long long reached = left;
+        if (step + 1 < odds.size() && oddsLeft > 0.0) {
+            const double p = std::clamp(odds[step] / oddsLeft, 0.0, 1.0);
+            reached = std::binomial_distribution<long long>(left, p)(generator);
+        }
+        oddsLeft -= odds[step];
+        const long long total =
+            static_cast<long long>(hitDice) + static_cast<long long>(step) + bonus;
+        Count(static_cast<int>(std::clamp<long long>(total, 0, INT_MAX)), reached);
+        left -= reached;
+    }
 }
 
 CString CHitPointTally::Format() const {

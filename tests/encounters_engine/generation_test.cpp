@@ -1,12 +1,15 @@
 // Generation of a saved encounter: each step's draws scripted on the layer's
 // rand(), with monsters of the test's own.
 
+#include "encounters/engine/entry_ranges.h"
 #include "encounters/engine/usr_enc.h"
 #include "platform/core/file.h"
 #include "platform/core/random.h"
 #include "services_double.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -322,6 +325,108 @@ TEST_F(GenerationTest, OneSeedGivesTheSameEncounter) {
         return file.Bytes();
     };
     EXPECT_EQ(bytes(77), bytes(77));
+}
+
+// The creatures of a hit points text (" 2x5hp, 1x7hp,"): how many, the
+// lowest and highest total and the mean.
+struct TallyText {
+    long long creatures = 0;
+    long long lowest = -1;
+    long long highest = -1;
+    double mean = 0;
+};
+
+TallyText ReadTally(const CString& text) {
+    TallyText read;
+    double sum = 0;
+    const char* at = text.c_str();
+    long long count = 0;
+    long long points = 0;
+    int used = 0;
+    while (std::sscanf(at, " %lldx%lldhp,%n", &count, &points, &used) == 2) {
+        read.creatures += count;
+        sum += static_cast<double>(count) * static_cast<double>(points);
+        if (read.lowest < 0)
+            read.lowest = points;
+        read.highest = points;
+        at += used;
+    }
+    read.mean = read.creatures ? sum / static_cast<double>(read.creatures) : 0;
+    return read;
+}
+
+// Counts and dice beyond what the dialogs accept, as a file may hold them,
+// are held to the dialogs' ranges as the template is read; generation from
+// the largest template they allow ends at once with every creature rolled.
+TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnce) {
+    using namespace encounters;
+    CEnc huge;
+    huge.m_strName = "Endless Wolves";
+    huge.m_monsters.Add("Ash Wolf");
+    huge.m_nMinAppearing = 2000000000;
+    huge.m_nMaxAppearing = 2000000000;
+    auto* leader = new CLeader;
+    leader->m_strName = "Alpha";
+    leader->m_strMonsterType = "Ash Wolf";
+    leader->m_nMinAppearing = 2000000000;
+    leader->m_nMaxAppearing = 2000000000;
+    leader->m_nHitDice = 2000000000;
+    leader->m_nHitDiceBonus = 5;
+    huge.m_leaders.Add(leader);
+    auto* item = new CItem;
+    item->m_strName = "Bone";
+    item->m_nPercent = 100;
+    item->m_nPerMonsters = 2000000000;
+    item->m_nNumber = 2000000000;
+    item->m_nMaxNumber = 2000000000;
+    huge.m_items.Add(item);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        huge.Serialize(ar);
+    }
+    file.SeekToBegin();
+    CEnc read;
+    {
+        CArchive ar(&file, CArchive::load);
+        read.Serialize(ar);
+    }
+    ASSERT_EQ(read.m_nMinAppearing, kMaxAppearingHigh);
+    ASSERT_EQ(read.m_nMaxAppearing, kMaxAppearingHigh);
+    const auto& alpha = EntryAt<CLeader>(read.m_leaders, 0);
+    EXPECT_EQ(alpha.m_nMinAppearing, kLeaderAppearingHigh);
+    EXPECT_EQ(alpha.m_nMaxAppearing, kLeaderAppearingHigh);
+    ASSERT_EQ(alpha.m_nHitDice, kHitDiceHigh);
+    EXPECT_EQ(alpha.m_nHitDiceBonus, 5);
+    const auto& bone = EntryAt<CItem>(read.m_items, 0);
+    EXPECT_EQ(bone.m_nNumber, kItemNumberHigh);
+    EXPECT_EQ(bone.m_nMaxNumber, kItemNumberHigh);
+    EXPECT_EQ(bone.m_nPerMonsters, kItemNumberHigh);
+
+    // The largest the dialogs allow: every wolf and leader is rolled, and
+    // the totals keep the dice's odds.
+    services.Add("Ash Wolf", 3);
+    EntryAt<CItem>(read.m_items, 0).m_nPerMonsters = 1;
+    vyx::SeedRandom(5);
+    result.Generate(read, services);
+    ASSERT_EQ(result.m_monsters.GetSize(), 1);
+    const auto& wolves = EntryAt<CUsrMon>(result.m_monsters, 0);
+    EXPECT_EQ(wolves.m_nNumber, kMaxAppearingHigh);
+    const TallyText wolfPoints = ReadTally(wolves.m_strHitPoints);
+    EXPECT_EQ(wolfPoints.creatures, kMaxAppearingHigh);
+    EXPECT_GE(wolfPoints.lowest, 3);
+    EXPECT_LE(wolfPoints.highest, 24);
+    EXPECT_NEAR(wolfPoints.mean, 13.5, 0.01);
+    ASSERT_EQ(result.m_leaders.GetSize(), 1);
+    const auto& leaders = EntryAt<CUsrLeader>(result.m_leaders, 0);
+    EXPECT_EQ(leaders.m_nNumber, kLeaderAppearingHigh);
+    const TallyText leaderPoints = ReadTally(leaders.m_strHitPoints);
+    EXPECT_EQ(leaderPoints.creatures, kLeaderAppearingHigh);
+    EXPECT_GE(leaderPoints.lowest, kHitDiceHigh + 5);
+    EXPECT_LE(leaderPoints.highest, 8 * kHitDiceHigh + 5);
+    EXPECT_NEAR(leaderPoints.mean, 4.5 * kHitDiceHigh + 5, 1.0);
+    ASSERT_EQ(result.m_items.GetSize(), 1);
+    EXPECT_GT(EntryAt<CItem>(result.m_items, 0).m_nNumber, 0);
 }
 
 } // namespace
