@@ -34,10 +34,8 @@ function(vyx_tests name)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-    VYX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    VYX_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  # No absolute path on the compile command (test_folders.h says why).
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vyx_test_folders GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT

@@ -1,4 +1,5 @@
 #include "section_names.h"
+#include "platform/testing/test_folders.h"
 
 #include "shipped_catalogue.h"
 #include "tools/datagen/table_source.h"
@@ -495,7 +496,8 @@ std::vector<TableItemRow> TableItemRows() {
         bonusRows.insert({row.at("table"), row.at("name")});
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(VYX_SOURCE_DATA_DIR) / "tables")) {
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(vyx::testing::SourceDataFolder()) / "tables")) {
         if (entry.path().extension() == ".tsv")
             files.push_back(entry.path());
     }

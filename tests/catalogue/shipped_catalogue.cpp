@@ -1,4 +1,5 @@
 #include "shipped_catalogue.h"
+#include "platform/testing/test_folders.h"
 
 #include "records/item_catalogue.h"
 
@@ -13,11 +14,11 @@ CString Folded(const CString& text) {
 }
 
 std::string SampleCdFolder() {
-    return std::string(VYX_BUILD_DIR) + "/sample/CD";
+    return std::string(vyx::testing::BuildFolder()) + "/sample/CD";
 }
 
 std::string SampleInstallFolder() {
-    return std::string(VYX_BUILD_DIR) + "/sample/Install";
+    return std::string(vyx::testing::BuildFolder()) + "/sample/Install";
 }
 
 const std::vector<std::unique_ptr<CID>>& ShippedCatalogue::Category(int code) const {
@@ -72,7 +73,7 @@ const ShippedCatalogue& Shipped() {
 }
 
 std::vector<std::map<std::string, std::string>> ReadNameList(const std::string& file) {
-    std::ifstream in(std::string(VYX_SOURCE_DATA_DIR) + "/names/" + file);
+    std::ifstream in(vyx::testing::SourceDataFolder() + "/names/" + file);
     if (!in)
         throw std::runtime_error("cannot read " + file);
     std::vector<std::map<std::string, std::string>> rows;

@@ -9,6 +9,7 @@
 #include "chargen/equipment_page.h"
 #include "chargen/proficiency_page.h"
 #include "chargen/weapon_page.h"
+#include "platform/testing/test_folders.h"
 #include "sheet_fixture.h"
 
 #include <regex>
@@ -37,7 +38,8 @@ class ShopPagesTest : public SheetTest {
 protected:
     void SetUp() override {
         SheetTest::SetUp();
-        const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample/CD";
+        const std::filesystem::path sample =
+            std::filesystem::path(vyx::testing::BuildFolder()) / "sample/CD";
         std::filesystem::copy(sample / "Cid", m_root / "cd" / "Cid",
                               std::filesystem::copy_options::recursive);
         // The item pictures the shops show.

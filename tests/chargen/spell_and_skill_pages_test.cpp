@@ -8,6 +8,7 @@
 #include "chargen/rules/thief_skill_record.h"
 #include "chargen/spell_book_page.h"
 #include "chargen/thief_skills_page.h"
+#include "platform/testing/test_folders.h"
 #include "records/catalogue_item.h"
 #include "records/spell.h"
 #include "sheet_fixture.h"
@@ -25,7 +26,8 @@ class SpellAndSkillPagesTest : public SheetTest {
 protected:
     void SetUp() override {
         SheetTest::SetUp();
-        const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample/CD";
+        const std::filesystem::path sample =
+            std::filesystem::path(vyx::testing::BuildFolder()) / "sample/CD";
         std::filesystem::copy(sample / "Cid", m_root / "cd" / "Cid",
                               std::filesystem::copy_options::recursive);
         for (const char* name : {"Rogue.BMP", "Bard.BMP", "Spell1.BMP", "Spell2.BMP"})

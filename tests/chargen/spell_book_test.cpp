@@ -1,6 +1,7 @@
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/spell_book_rules.h"
 #include "platform/core/random.h"
+#include "platform/testing/test_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ int CountIn(const SortedItemList& list, const char* name) {
 } // namespace
 
 TEST(SpellBook, SpellNamesMatchTheSharedNameList) {
-    std::ifstream in(VYX_SOURCE_DATA_DIR "/names/first_level_wizard_spells.tsv");
+    std::ifstream in(vyx::testing::SourceDataFolder() + "/names/first_level_wizard_spells.tsv");
     ASSERT_TRUE(in);
     std::string line;
     int rows = 0;

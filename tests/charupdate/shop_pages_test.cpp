@@ -11,6 +11,7 @@
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/test_driver.h"
@@ -66,7 +67,8 @@ protected:
     void SetUp() override {
         UpdSheetFixture::SetUp();
         CopySampleCatalogue();
-        const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample/CD";
+        const std::filesystem::path sample =
+            std::filesystem::path(vyx::testing::BuildFolder()) / "sample/CD";
         const std::regex numbered("[0-9]+\\.BMP");
         for (const auto& entry : std::filesystem::directory_iterator(sample / "Bitmaps"))
             if (std::regex_match(entry.path().filename().string(), numbered))
@@ -330,7 +332,8 @@ TEST_F(UpdShopsTest, AThiefWizardAnsweringYesThenNoBuysNothing) {
 }
 
 TEST_F(UpdShopsTest, TheSampleFighterThiefUpdatesHerGearAndFinishSavesIt) {
-    const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample/Install";
+    const std::filesystem::path sample =
+        std::filesystem::path(vyx::testing::BuildFolder()) / "sample/Install";
     std::filesystem::copy(sample / "Import", m_root / "install" / "Import",
                           std::filesystem::copy_options::recursive);
     m_openedPath = CFileList(CFileList::kCharacters).FindByName("Tamsin Orrow");

@@ -8,6 +8,7 @@
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/test_driver.h"
@@ -44,7 +45,7 @@ protected:
     // The shipped item catalogue, as the build writes it, in the CD folder.
     void CopySampleCatalogue() {
         namespace fs = std::filesystem;
-        const fs::path cid = fs::path(VYX_BUILD_DIR) / "sample" / "CD" / "Cid";
+        const fs::path cid = fs::path(vyx::testing::BuildFolder()) / "sample" / "CD" / "Cid";
         ASSERT_TRUE(fs::exists(cid / "index.cid")) << "the build writes " << cid;
         fs::copy(cid, m_root / "cd" / "Cid", fs::copy_options::recursive);
     }

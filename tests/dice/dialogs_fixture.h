@@ -3,6 +3,7 @@
 // the windows' pictures copied from the built sample data, and throwaway
 // table files for every id the map lists.
 
+#include "platform/testing/test_folders.h"
 #include "tables_fixture.h"
 
 #include "dice/table_set.h"
@@ -18,8 +19,8 @@ protected:
         TestApp();
         std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
         for (const char* picture : {"RollTabl.BMP", "DiRoll.BMP", "Rolls.BMP"})
-            std::filesystem::copy_file(std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" /
-                                           "Bitmaps" / picture,
+            std::filesystem::copy_file(std::filesystem::path(vyx::testing::BuildFolder()) /
+                                           "sample" / "CD" / "Bitmaps" / picture,
                                        m_root / "cd" / "Bitmaps" / picture);
         m_program = std::make_unique<CFixedFolderServices>(Install(), Cd());
         RegisterProgramServices(m_program.get());

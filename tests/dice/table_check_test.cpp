@@ -2,6 +2,7 @@
 // of it broken in the ways a hand edit breaks a table file.
 
 #include "dice/table_check.h"
+#include "platform/testing/test_folders.h"
 
 #include "platform/core/paths.h"
 #include "platform/testing/temp_folder.h"
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path ShippedTables() {
-    return fs::path(VYX_BUILD_DIR) / "sample" / "CD" / "Tables";
+    return fs::path(vyx::testing::BuildFolder()) / "sample" / "CD" / "Tables";
 }
 
 std::string Describe(const std::vector<TableFault>& faults) {

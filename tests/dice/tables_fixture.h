@@ -6,6 +6,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ protected:
     void SetUp() override {
         TablesTest::SetUp();
         namespace fs = std::filesystem;
-        const fs::path shipped = fs::path(VYX_BUILD_DIR) / "sample" / "CD" / "Tables";
+        const fs::path shipped = fs::path(vyx::testing::BuildFolder()) / "sample" / "CD" / "Tables";
         ASSERT_TRUE(fs::exists(shipped)) << "the build writes " << shipped;
         fs::remove_all(m_root / "cd" / "Tables");
         fs::copy(shipped, m_root / "cd" / "Tables");

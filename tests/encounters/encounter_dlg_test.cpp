@@ -6,6 +6,7 @@
 // it for a new encounter and stores it after OK only.
 
 #include "encounters_fixture.h"
+#include "platform/testing/test_folders.h"
 
 #include "encounters/enc_item_dlg.h"
 #include "encounters/enc_monster_dlg.h"
@@ -93,7 +94,8 @@ protected:
     void SetUp() override {
         EncounterWindowsTest::SetUp();
         // The encounter dialog's picture and those of the dialogs it opens.
-        const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Bitmaps";
+        const auto sample =
+            std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD" / "Bitmaps";
         for (const char* picture :
              {"Enc3.bmp", "Enc7.bmp", "Enc8.bmp", "Enc9.bmp", "Enc10.bmp", "Traps2.bmp"})
             std::filesystem::copy_file(sample / picture, m_root / "cd" / "Bitmaps" / picture,

@@ -9,6 +9,7 @@
 #include "encounters/engine/usr_enc.h"
 #include "kit/program_services.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/test_driver.h"
 #include "records/data_store.h"
 #include "tests/platform_ui/qt_app.h"
@@ -29,7 +30,8 @@ inline std::vector<CString> Lines(CListBox& list) {
 
 // Saves what a window shows among the build's pictures ("snaps/encounters/").
 inline void SavePicture(CWnd* window, const char* fileName) {
-    const auto pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "encounters";
+    const auto pictures =
+        std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "encounters";
     std::filesystem::create_directories(pictures);
     vyx::test::Grab(window).save(QString::fromStdString((pictures / fileName).string()));
 }
@@ -48,7 +50,7 @@ protected:
     void SetUp() override {
         FoldersTest::SetUp();
         TestApp();
-        const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample";
+        const auto sample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample";
         const auto cd = m_root / "cd";
         std::filesystem::create_directories(cd / "Bitmaps");
         for (const char* picture :
@@ -78,7 +80,8 @@ protected:
 
     // Copies more of the built sample's pictures into the CD folder.
     void CopyPictures(std::initializer_list<const char*> pictures) {
-        const auto bitmaps = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Bitmaps";
+        const auto bitmaps =
+            std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD" / "Bitmaps";
         for (const char* picture : pictures)
             std::filesystem::copy_file(bitmaps / picture, m_root / "cd" / "Bitmaps" / picture);
     }

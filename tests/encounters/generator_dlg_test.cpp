@@ -6,6 +6,7 @@
 // only after OK.
 
 #include "encounters_fixture.h"
+#include "platform/testing/test_folders.h"
 
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/enc_table.h"
@@ -110,8 +111,8 @@ TEST_F(GeneratorDlgTest, ANewEncounterIsStoredListedAndSelectedAndASecondGetsThe
 }
 
 TEST_F(GeneratorDlgTest, TheEncounterDialogShowsANewEncounterWhichOnlyOkStores) {
-    std::filesystem::copy_file(std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Bitmaps" /
-                                   "Enc3.bmp",
+    std::filesystem::copy_file(std::filesystem::path(vyx::testing::BuildFolder()) / "sample" /
+                                   "CD" / "Bitmaps" / "Enc3.bmp",
                                m_root / "cd" / "Bitmaps" / "Enc3.bmp");
     ModalScript script;
     script.Expect(IDD_ENC_GENERATOR, [](CDialog& d) {

@@ -5,6 +5,7 @@
 // count, its lists and OK.
 
 #include "encounters_fixture.h"
+#include "platform/testing/test_folders.h"
 
 #include "encounters/enc_monster_dlg.h"
 #include "encounters/encounter_ids.h"
@@ -28,7 +29,7 @@ class MonsterDlgsTest : public EncounterWindowsTest {
 protected:
     void SetUp() override {
         EncounterWindowsTest::SetUp();
-        const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD";
+        const auto sample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD";
         const auto cd = m_root / "cd";
         for (const char* picture : {"Enc7.bmp", "Enc8.bmp"})
             std::filesystem::copy_file(sample / "Bitmaps" / picture, cd / "Bitmaps" / picture,

@@ -7,6 +7,7 @@
 // are also written as PDFs among the build's pictures.
 
 #include "encounters_fixture.h"
+#include "platform/testing/test_folders.h"
 
 #include "encounters/enc_tbl_print_view.h"
 #include "encounters/encounter_ids.h"
@@ -546,7 +547,7 @@ TEST_F(EncounterPrintTest, FortyMonstersRunOverFramedContinuedPagesAndTheBundleF
         EXPECT_GE(text.logical.top - m_lineHeight, kPageBottom) << text.text.str();
 
     // The same as a PDF for a person to look at.
-    const auto folder = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "encounters";
+    const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "encounters";
     std::filesystem::create_directories(folder);
     PrintSettings pdf;
     pdf.outputFile = (folder / "encounter-forty-monsters.pdf").string().c_str();
@@ -639,7 +640,7 @@ TEST_F(EncounterPrintTest, TheGeneratorsPrintButtonsPrintTheSelectedRecords) {
 // The sample encounter with its bundle and a sample table, as PDFs for a
 // person to look at.
 TEST_F(EncounterPrintTest, TheSamplesAsPdfs) {
-    const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "Install";
+    const auto sample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "Install";
     for (const char* folder : {"Bundles", "Enc"})
         std::filesystem::copy(sample / folder, m_root / "install" / folder,
                               std::filesystem::copy_options::recursive);
@@ -659,7 +660,7 @@ TEST_F(EncounterPrintTest, TheSamplesAsPdfs) {
     EXPECT_TRUE(recorded.Find("Pit Trap", kC3));
     EXPECT_TRUE(recorded.Find("Treasure Bundle - Sample Hoard"));
 
-    const auto folder = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "encounters";
+    const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "encounters";
     std::filesystem::create_directories(folder);
     for (const char* file : {"encounter-sheet.pdf", "encounter-table.pdf"}) {
         PrintSettings pdf;

@@ -3,6 +3,7 @@
 // the sample's item catalogue added to the CD folder.
 
 #include "encounters_fixture.h"
+#include "platform/testing/test_folders.h"
 
 #include "records/item_catalogue.h"
 
@@ -10,7 +11,8 @@ class TemplatePartsTest : public EncounterWindowsTest {
 protected:
     void SetUp() override {
         EncounterWindowsTest::SetUp();
-        std::filesystem::copy(std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Cid",
+        std::filesystem::copy(std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD" /
+                                  "Cid",
                               m_root / "cd" / "Cid");
     }
 

@@ -19,6 +19,7 @@
 #include "platform/core/profile.h"
 #include "platform/core/random.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_folders.h"
 #include "records/data_store.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@
 
 namespace {
 
-const std::filesystem::path kSample = std::filesystem::path(VYX_BUILD_DIR) / "sample";
-const std::filesystem::path kSource = std::filesystem::path(VYX_SOURCE_DIR) / "data";
+const std::filesystem::path kSample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample";
+const std::filesystem::path kSource = std::filesystem::path(vyx::testing::SourceFolder()) / "data";
 
 std::string Key(CString name) {
     name.Trim();

@@ -1,6 +1,7 @@
 // The engine over items of the shipped catalogue, as a fighter buys them.
 
 #include "inventory_fixture.h"
+#include "platform/testing/test_folders.h"
 #include "tools/datagen/catalogue_source.h"
 
 namespace {
@@ -12,8 +13,8 @@ protected:
     void SetUp() override {
         for (const auto& [category, code] :
              {std::pair{"Armor", 880}, std::pair{"Weapons", 881}, std::pair{"Equip", 887}})
-            sources.push_back(
-                datagen::ReadCatalogueFile(VYX_SOURCE_DATA_DIR "/catalogue", category, code));
+            sources.push_back(datagen::ReadCatalogueFile(
+                vyx::testing::SourceDataFolder() + "/catalogue", category, code));
         inv.m_bWarriorGroup = 1;
         inv.m_strength = 16;
         inv.m_dexterity = 12;

@@ -3,6 +3,7 @@
 
 #include "inventory/magic_containers.h"
 #include "inventory_fixture.h"
+#include "platform/testing/test_folders.h"
 #include "tools/datagen/catalogue_source.h"
 
 #include <set>
@@ -482,8 +483,8 @@ TEST(MagicContainerNames, AreTheCataloguesNames) {
     std::map<std::string, const CID*> items;
     std::vector<datagen::CatalogueSource> sources;
     for (const char* category : {"BunBags", "BunGird", "BunWeird", "Equip"}) {
-        sources.push_back(
-            datagen::ReadCatalogueFile(VYX_SOURCE_DATA_DIR "/catalogue", category, 0));
+        sources.push_back(datagen::ReadCatalogueFile(
+            vyx::testing::SourceDataFolder() + "/catalogue", category, 0));
         for (const auto& item : sources.back().records) {
             CString name = item->GetName();
             name.Trim();

@@ -3,6 +3,7 @@
 
 #include "kit/bitmap_dialog.h"
 #include "kit/my_page.h"
+#include "platform/testing/test_folders.h"
 
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
@@ -201,7 +202,7 @@ namespace {
 
 TEST(KitWindows, TheGemNarratesOverTheDialogAndStoppingRestoresThePicture) {
     TestApp();
-    const CString cd = CString(VYX_BUILD_DIR) + "/sample/CD";
+    const CString cd = CString(vyx::testing::BuildFolder()) + "/sample/CD";
     if (!vyx::FolderExists(cd + "/Wizard"))
         GTEST_SKIP() << "the sample data is not built";
     {

@@ -3,6 +3,7 @@
 
 #include "kit/narration_player.h"
 #include "kit/narrator_frames.h"
+#include "platform/testing/test_folders.h"
 
 #include "platform/core/paths.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-const CString kWizard = CString(VYX_BUILD_DIR) + "/sample/CD/Wizard/";
+const CString kWizard = CString(vyx::testing::BuildFolder()) + "/sample/CD/Wizard/";
 
 int WaveMillis(const CString& path) {
     std::vector<BYTE> bytes;

@@ -4,6 +4,7 @@
 // changes and the pictures the view owns.
 
 #include "map_fixtures.h"
+#include "platform/testing/test_folders.h"
 
 #include "maps/cartolin_app.h"
 #include "maps/cartolin_doc.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const std::filesystem::path kSample = std::filesystem::path(VYX_BUILD_DIR) / "sample";
+const std::filesystem::path kSample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample";
 
 class CartolinView : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "maps/ray_caster.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_folders.h"
 #include "ray_caster_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -321,7 +322,7 @@ TEST(RayCaster, MissingTextureThrowsAndBadOnesGetStandIns) {
 // The sample data's textures: all 64 x 64 in the shared palette, sprites
 // keyed at their bottom-left texel alone, wall faces opaque.
 TEST(RayCaster, SampleTexturesLoadWhole) {
-    const CString folder = CString(VYX_BUILD_DIR) + "/sample/CD/Bitmaps/map/3DObject";
+    const CString folder = CString(vyx::testing::BuildFolder()) + "/sample/CD/Bitmaps/map/3DObject";
     ScriptedMessageBoxes boxes;
     CRayCaster engine(folder);
     EXPECT_TRUE(engine.StandIns().empty());

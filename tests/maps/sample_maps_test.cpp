@@ -2,6 +2,7 @@
 // box, save back to the same bytes, and carry what they are there to show.
 
 #include "map_fixtures.h"
+#include "platform/testing/test_folders.h"
 
 #include "maps/map_tiles.h"
 #include "maps/tile_catalogue.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kSample = std::filesystem::path(VYX_BUILD_DIR) / "sample";
+const std::filesystem::path kSample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample";
 
 class SampleMaps : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/core/collate.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/help_engine.h"
 #include "tests/records/bytes.h"
 
@@ -28,7 +29,8 @@
 
 namespace {
 
-const std::filesystem::path kCd = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD";
+const std::filesystem::path kCd =
+    std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD";
 
 // The four lists by name, rarest first, with the named frequency of each and
 // the band of own percentages it takes.

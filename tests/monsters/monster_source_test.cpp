@@ -4,6 +4,7 @@
 #include "monsters/mon_document.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/test_folders.h"
 #include "tests/records/bytes.h"
 #include "tests/records/folders_fixture.h"
 #include "tools/datagen/monster_source.h"
@@ -152,10 +153,11 @@ TEST_F(MonsterSourceTest, FaultsNameTheirLine) {
 // The catalogue the build wrote: every monster loads by name and saves back
 // byte for byte, and has its picture.
 TEST_F(MonsterSourceTest, ShippedMonstersLoadByNameAndResaveByteForByte) {
-    const std::filesystem::path cd = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD";
+    const std::filesystem::path cd =
+        std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD";
     CProfile("Runeval").WriteProfileString("Directories", "CDROM", vyx::ProgramPath(cd));
-    auto sources =
-        datagen::ReadMonsterFolder(std::filesystem::path(VYX_SOURCE_DATA_DIR) / "monsters");
+    auto sources = datagen::ReadMonsterFolder(
+        std::filesystem::path(vyx::testing::SourceDataFolder()) / "monsters");
     ASSERT_GE(sources.size(), 20u);
     CMonFullRay doc(FALSE);
     ASSERT_EQ(doc.GetFileList()->GetNames().GetSize(), static_cast<int>(sources.size()));

@@ -1,6 +1,7 @@
 // The pictures the monster dialogs open, as the build ships them.
 
 #include "platform/core/paths.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/dib.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ struct Size {
 };
 
 Size PictureSize(const char* name) {
-    const CString path = CString(VYX_BUILD_DIR) + "/sample/CD/Bitmaps/" + name;
+    const CString path = CString(vyx::testing::BuildFolder()) + "/sample/CD/Bitmaps/" + name;
     std::vector<BYTE> bytes;
     if (!vyx::ReadWholeFile(path, bytes))
         return {};

@@ -6,6 +6,7 @@
 #include "npc/generator/npc_generator.h"
 #include "npc/generator/npc_item_fields.h"
 #include "platform/core/random.h"
+#include "platform/testing/test_folders.h"
 #include "tests/records/folders_fixture.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         FoldersTest::SetUp();
         namespace fs = std::filesystem;
-        const fs::path cid = fs::path(VYX_BUILD_DIR) / "sample" / "CD" / "Cid";
+        const fs::path cid = fs::path(vyx::testing::BuildFolder()) / "sample" / "CD" / "Cid";
         ASSERT_TRUE(fs::exists(cid / "index.cid")) << "the build writes " << cid;
         fs::copy(cid, m_root / "cd" / "Cid", fs::copy_options::recursive);
     }

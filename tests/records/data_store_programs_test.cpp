@@ -1,6 +1,7 @@
 // Programs sharing one store: the store adder (a program of its own) runs
 // several times at once on the test's folders.
 
+#include "platform/testing/test_folders.h"
 #include "records/data_store.h"
 
 #include "platform/testing/scripted_message_boxes.h"
@@ -31,7 +32,7 @@ std::vector<int> RunAddersTogether(const std::vector<std::string>& prefixes, int
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, start[0], STDIN_FILENO);
-    std::string program = VYX_STORE_ADDER;
+    std::string program = std::string(vyx::testing::BuildFolder()) + "/tests/records/store_adder";
     std::string countText = std::to_string(count);
     std::vector<pid_t> children;
     for (const std::string& prefix : prefixes) {

@@ -9,6 +9,7 @@
 #include "platform/core/profile.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/print.h"
 #include "records/char_document.h"
 #include "sheet/sheet_print_view.h"
@@ -33,7 +34,7 @@ protected:
         profile.WriteProfileString("Directories", "CDROM", SampleCd());
     }
 
-    static CString SampleCd() { return CString(VYX_BUILD_DIR) + "/sample/CD"; }
+    static CString SampleCd() { return CString(vyx::testing::BuildFolder()) + "/sample/CD"; }
     static CString SamplePath(const char* name) {
         return SampleCd() + "\\Samples\\" + name + ".chr";
     }

@@ -1,3 +1,4 @@
+#include "platform/testing/test_folders.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/help_window.h"
 
@@ -82,7 +83,7 @@ TEST(HelpFileFormat, MalformedFilesAreRefusedWithAReason) {
 }
 
 TEST(HelpFileFormat, ProgramHelpFileHasATopicForEveryMainScreenRegion) {
-    const CString path = CString(VYX_SOURCE_DIR) + "/data/shell/Runeval.hlp";
+    const CString path = CString(vyx::testing::SourceFolder()) + "/data/shell/Runeval.hlp";
     std::string error;
     auto file = vyx::HelpFile::Load(path, &error);
     ASSERT_TRUE(file) << error;

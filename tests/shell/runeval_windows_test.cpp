@@ -6,6 +6,7 @@
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/caption_bar.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/display_modes.h"
@@ -403,7 +404,8 @@ TEST_F(RunevalTest, RightClickOnATopicOpensItsHelpPopUp) {
 
 TEST_F(RunevalTest, RightClickShowsTheTopicFromTheProgramsOwnHelpFile) {
     // The program's help file, where the program looks for it.
-    std::filesystem::copy_file(std::string(VYX_SOURCE_DIR) + "/data/shell/Runeval.hlp",
+    std::filesystem::copy_file(std::string(vyx::testing::SourceFolder()) +
+                                   "/data/shell/Runeval.hlp",
                                vyx::NativePath(vyx::ProgramHelpFilePath()),
                                std::filesystem::copy_options::overwrite_existing);
     vyx::SetHelp(nullptr); // the real engine
@@ -414,7 +416,8 @@ TEST_F(RunevalTest, RightClickShowsTheTopicFromTheProgramsOwnHelpFile) {
     EXPECT_EQ(vyx::HelpPopupContext(), 1330);
     EXPECT_TRUE(vyx::HelpPopupText().startsWith("Generate New Character"));
     // A picture of the pop-up for a person to look at.
-    const std::filesystem::path pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "shell";
+    const std::filesystem::path pictures =
+        std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "shell";
     std::filesystem::create_directories(pictures);
     vyx::HelpPopupWidget()->grab().save(
         QString::fromStdString((pictures / "help-popup-1330.png").string()), "PNG");
@@ -498,7 +501,8 @@ TEST_F(RunevalTest, SystemMenuItemsAndThePrintPreviewSwitch) {
 TEST_F(RunevalTest, PrintCharacterFilePrintsOrPreviewsBySwitch) {
     RecordingView* view = StartMainScreen();
     ASSERT_NE(view, nullptr);
-    const CString tamsin = CString(VYX_BUILD_DIR) + "/sample/CD/Samples/Tamsin Orrow.chr";
+    const CString tamsin =
+        CString(vyx::testing::BuildFolder()) + "/sample/CD/Samples/Tamsin Orrow.chr";
     ScriptedPrintDialogs printers;
     vyx::test::ModalScript modal;
 
@@ -555,7 +559,7 @@ QImage Painted(CWnd* wnd, const CRect& client) {
 }
 
 TEST_F(RunevalTest, TheNarratorMovesWhereItStandsOnTheMainScreen) {
-    const CString sampleCd = CString(VYX_BUILD_DIR) + "/sample/CD";
+    const CString sampleCd = CString(vyx::testing::BuildFolder()) + "/sample/CD";
     if (!vyx::FolderExists(sampleCd + "/Wizard"))
         GTEST_SKIP() << "the sample data is not built";
     ProgramNarratorFrames().LoadNarratorFrames(sampleCd + "/Wizard/");

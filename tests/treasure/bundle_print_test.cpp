@@ -4,6 +4,7 @@
 // page, an item taller than a page, and the names that print nothing. The
 // sample hoard is also written as a PDF beside the build's pictures.
 
+#include "platform/testing/test_folders.h"
 #include "treasure_fixture.h"
 
 #include "platform/core/paths.h"
@@ -234,7 +235,8 @@ TEST_F(BundlePrintTest, NamesThatPrintNothing) {
 }
 
 TEST_F(BundlePrintTest, TheSampleHoardAsAPdf) {
-    const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "Install" / "Bundles";
+    const auto sample =
+        std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "Install" / "Bundles";
     std::filesystem::copy(sample, m_root / "install" / "Bundles");
     const Printed printed = Print("Sample Hoard");
     ASSERT_EQ(printed.Pages(), 3u);
@@ -242,7 +244,7 @@ TEST_F(BundlePrintTest, TheSampleHoardAsAPdf) {
     EXPECT_TRUE(printed.Has(2, "Platinum:"));
     EXPECT_FALSE(printed.Has(3, "Platinum:"));
 
-    const auto folder = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "treasure";
+    const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
     std::filesystem::create_directories(folder);
     PrintSettings pdf;
     pdf.outputFile = (folder / "bundle-printout.pdf").string().c_str();

@@ -2,6 +2,7 @@
 // "Accumulate Rolls", the limits, Clear, the picture buttons, help regions,
 // rolls by monster, and the encounter generator's windowless letter counts.
 
+#include "platform/testing/test_folders.h"
 #include "treasure_fixture.h"
 
 #include "monsters/dialogs/monster_dialog_ids.h"
@@ -55,7 +56,8 @@ TEST_F(TreasureDlgTest, SingleRollsReplaceAndAccumulatedRollsAddUp) {
         }
         EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Ax1 ");
         ASSERT_GT(d.m_magicList.GetCount(), 0);
-        const auto pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "treasure";
+        const auto pictures =
+            std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
         std::filesystem::create_directories(pictures);
         vyx::test::Grab(&d).save(QString::fromStdString((pictures / "treasure.png").string()));
         Press(d, 'Q');

@@ -6,13 +6,14 @@
 
 #include "kit/program_services.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/test_driver.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 // Saves what a window shows among the build's pictures ("snaps/treasure/").
 inline void SavePicture(CWnd* window, const char* fileName) {
-    const auto pictures = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "treasure";
+    const auto pictures = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
     std::filesystem::create_directories(pictures);
     vyx::test::Grab(window).save(QString::fromStdString((pictures / fileName).string()));
 }
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         FoldersTest::SetUp();
         TestApp();
-        const auto sample = std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD";
+        const auto sample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD";
         std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
         for (const char* picture : {"Treasure.BMP", "MonBkgnd.bmp", "BundlLst.bmp", "Bundle.bmp"})
             std::filesystem::copy_file(sample / "Bitmaps" / picture,

@@ -2,6 +2,7 @@
 // wrapped paragraphs, and 100 accumulated hoards of type A over several
 // framed pages (also written as a PDF beside the build's pictures).
 
+#include "platform/testing/test_folders.h"
 #include "treasure_fixture.h"
 
 #include "platform/testing/scripted_print_dialogs.h"
@@ -134,7 +135,7 @@ TEST_F(TreasureWindowsTest, AHundredHoardsOfTypeAFillFramedPages) {
     EXPECT_GT(lines, engine.m_trea.m_magicItems.GetSize());
 
     // The same job as a PDF file among the build's pictures.
-    const auto folder = std::filesystem::path(VYX_BUILD_DIR) / "snaps" / "treasure";
+    const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
     std::filesystem::create_directories(folder);
     PrintSettings pdf;
     pdf.outputFile = (folder / "treasure-printout.pdf").string().c_str();

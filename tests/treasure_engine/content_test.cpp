@@ -6,6 +6,7 @@
 #include "platform/core/profile.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_folders.h"
 #include "records/item_catalogue.h"
 #include "treasure/engine/built_in_texts.h"
 #include "treasure/engine/treasure_engine.h"
@@ -26,11 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSampleCd = fs::path(VYX_BUILD_DIR) / "sample" / "CD";
+const fs::path kSampleCd = fs::path(vyx::testing::BuildFolder()) / "sample" / "CD";
 
 // Rows of a tab-separated file of data/ below its header, by column name.
 std::vector<std::map<std::string, std::string>> DataRows(const std::string& file) {
-    std::ifstream in(fs::path(VYX_SOURCE_DIR) / "data" / file);
+    std::ifstream in(fs::path(vyx::testing::SourceFolder()) / "data" / file);
     std::vector<std::map<std::string, std::string>> rows;
     std::vector<std::string> header;
     for (std::string line; std::getline(in, line);) {

@@ -1,4 +1,5 @@
 #include "viewer_fixtures.h"
+#include "platform/testing/test_folders.h"
 
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
@@ -70,7 +71,7 @@ void PrintTo(const SheetText& text, std::ostream* out) {
 }
 
 std::filesystem::path SampleFile(const char* name) {
-    return std::filesystem::path(VYX_BUILD_DIR) / "sample" / "CD" / "Samples" /
+    return std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD" / "Samples" /
            (std::string(name) + ".mon");
 }
 
