@@ -9,10 +9,16 @@
 #include "maps/map_folders.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/ui/sweep.h"
 
 #include <filesystem>
 
 namespace {
+
+// The sweep of the program's windows sends the commands of both document
+// menus; printing the entire map would go to the printer unasked.
+constexpr UINT kPrintEntireMap = 33130;
+const vyx::SweepPlanRegistrar sweepPlan({{IDR_MAPTYPE, IDR_3DTYPE}, {}, {}, {kPrintEntireMap}, {}});
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kButton = kChild | WS_TABSTOP;

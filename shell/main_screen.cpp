@@ -13,6 +13,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_resources.h"
+#include "platform/ui/sweep.h"
+#include "shell/main_frame.h"
 #include "shell/runeval_app.h"
 #include "treasure/treasure_dlg.h"
 
@@ -98,6 +100,15 @@ constexpr UINT kCommands[] = {
     IDC_KITS,
     IDC_SCRIPT_WRITER,
 };
+// The sweep of the program's windows: every command of the main screen, then
+// the system menu's boxes. The exit button would end it; the narrations open
+// no window and keep the screen from taking commands while they play.
+const vyx::SweepPlanRegistrar sweepPlan({{},
+                                         {std::begin(kCommands), std::end(kCommands)},
+                                         {IDM_ABOUTBOX, IDM_CREDITS, IDM_SHEET_COLORS},
+                                         {IDC_EXIT_BUTTON, IDC_WIZARD_BUTTON, IDC_INTRO_WIZARD},
+                                         {}});
+
 // Commands whose handlers are empty.
 constexpr UINT kEmptyCommands[] = {IDC_INTRO, IDC_PLAYER_CHARACTERS_GROUP, IDC_BOOKS_ON_LINE_GROUP,
                                    IDC_DM_TOOL_KIT_GROUP};

@@ -9,6 +9,7 @@
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/print.h"
 #include "platform/ui/snapshot.h"
+#include "platform/ui/sweep.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QApplication>
@@ -244,6 +245,7 @@ int CWinApp::RunProgram(int argc, char** argv) {
     if (m_pszAppName.IsEmpty())
         m_pszAppName = m_pszExeName;
     vyx::InstallWindowServices();
+    vyx::StartSweepFromEnvironment();
     m_bEndedAfterPrint = false;
     if (!InitInstance()) {
         // A start that ended on an error tells the caller so.

@@ -12,12 +12,17 @@
 //                                       milliseconds apart, the first as it
 //                                       starts; then ends the program.
 //                                       tools/snap/desktop sets up the display.
+//   snap sheet OUT.png TITLE PICTURE...  a contact sheet: the pictures made
+//                                       small, four to a row, each with its
+//                                       file's name (tools/snap/sweep).
 
 #include "scene.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -30,7 +35,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: snap scene NAME FOLDER\n       snap run FOLDER [MS] -- PROGRAM [ARGS...]\n"
-                 "       snap screen FOLDER MS COUNT -- PROGRAM [ARGS...]\n");
+                 "       snap screen FOLDER MS COUNT -- PROGRAM [ARGS...]\n"
+                 "       snap sheet OUT.png TITLE PICTURE...\n");
     std::fprintf(stderr, "scenes: %s\n", snap::SceneNames().join(", ").toUtf8().constData());
     return 2;
 }
@@ -86,6 +92,44 @@ int ScreenSeries(int argc, char** argv) {
                 ended ? program.exitCode() : -1);
     return 0;
 }
+// Many pictures on one page, small enough to look through at a glance.
+int ContactSheet(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    constexpr int kColumns = 4, kWidth = 320, kLabel = 16, kGap = 8, kTitle = 28;
+    std::vector<QImage> pictures;
+    QStringList names;
+    int cellHeight = 0;
+    for (int i = 4; i < argc; ++i) {
+        QImage picture(QString::fromLocal8Bit(argv[i]));
+        if (picture.isNull())
+            continue;
+        picture = picture.scaledToWidth(kWidth, Qt::SmoothTransformation);
+        cellHeight = std::max(cellHeight, picture.height());
+        pictures.push_back(picture);
+        names << QFileInfo(QString::fromLocal8Bit(argv[i])).completeBaseName();
+    }
+    if (pictures.empty())
+        return 1;
+    const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
+    QImage sheet(kColumns * (kWidth + kGap) + kGap, kTitle + rows * (cellHeight + kLabel + kGap),
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(64, 64, 64));
+    QPainter p(&sheet);
+    p.setPen(Qt::white);
+    p.drawText(QRect(kGap, 0, sheet.width(), kTitle), Qt::AlignVCenter,
+               QString::fromLocal8Bit(argv[3]));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const int x = kGap + static_cast<int>(i % kColumns) * (kWidth + kGap);
+        const int y = kTitle + static_cast<int>(i / kColumns) * (cellHeight + kLabel + kGap);
+        p.drawImage(x, y, pictures[i]);
+        p.drawText(QRect(x, y + cellHeight, kWidth, kLabel), Qt::AlignLeft | Qt::AlignVCenter,
+                   names[static_cast<int>(i)]);
+    }
+    p.end();
+    return sheet.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +145,8 @@ int main(int argc, char** argv) {
             std::printf("%s\n", file.toUtf8().constData());
         return files.isEmpty() ? 1 : 0;
     }
+    if (command == "sheet" && argc >= 5)
+        return ContactSheet(argc, argv);
     if (command == "screen" && argc >= 7)
         return ScreenSeries(argc, argv);
     if (command == "run" && argc >= 5) {

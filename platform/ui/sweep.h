@@ -1,0 +1,42 @@
+#pragma once
+// A walk through a program's windows on a real screen: with VYX_SWEEP_DIR
+// set, the program, once its main window shows, sends each command of its
+// sweep plan to the main window; every window, dialog, property-sheet page
+// and message box that opens is checked (vyx::LayoutFaults), pictured into
+// the folder and closed again (Cancel, Escape or its close box), and a
+// dialog's buttons that open further dialogs ("...") are pressed once. It
+// prints a line per picture and per fault and ends the program, with exit
+// status 1 when it found a fault. tools/snap/sweep runs it under a window
+// manager at the screen sizes the programs support.
+
+#include "platform/core/types.h"
+#include "platform/ui/layout_check.h"
+
+#include <vector>
+
+namespace vyx {
+
+struct SweepPlan {
+    // Menu resources whose items are sent as commands, in their order.
+    std::vector<UINT> menus;
+    // More commands, after the menus' (the main screen's own buttons, say).
+    std::vector<UINT> commands;
+    // System-menu commands, sent to the main window last.
+    std::vector<UINT> systemCommands;
+    // Commands never sent: those that end the program or leave it.
+    std::vector<UINT> skipped;
+    // Controls the program lays over each other on purpose.
+    std::vector<AllowedOverlap> overlaps;
+};
+
+// The program's plan; registered once, usually beside its main window.
+void SetSweepPlan(SweepPlan plan);
+struct SweepPlanRegistrar {
+    explicit SweepPlanRegistrar(SweepPlan plan) { SetSweepPlan(std::move(plan)); }
+};
+
+// Starts the sweep when VYX_SWEEP_DIR names a folder; the program's run goes
+// on until the sweep ends it.
+void StartSweepFromEnvironment();
+
+} // namespace vyx
