@@ -16,20 +16,8 @@ CBitmapDialog::CBitmapDialog(UINT templateId, const char* pictureName, CWnd* par
       m_strPictureName(pictureName ? pictureName : "") {
     m_strWizardFolder = CurrentWizardFolder();
     m_strScriptPath = m_strWizardFolder;
-
-    CFile file;
-    if (!file.Open(ResolveBitmapPath(m_strPictureName), CFile::modeRead | CFile::shareDenyWrite)) {
-        AfxMessageBox("Unable to load background image bitmap file: " + m_strPictureName);
-    } else {
-        m_hBackground = m_backgroundPainter.ReadDIBFile(file);
-        file.Close();
-    }
-
-    m_hNarratorSample = m_framePainter.LoadDIBResource(vyx::kNarratorFrame);
+    LoadPictures();
     m_framePainter.CreateDIBPalette(m_hNarratorSample, &m_narratorPalette, FALSE);
-
-    m_glyphs.Load(m_backgroundPainter);
-
     m_nSkipActivationRepaint = 1;
     m_nFrameNotOwned = 0;
     OnCommandId(IDC_NARRATOR_BUTTON, [this] { OnWizardButton(); });
@@ -43,6 +31,22 @@ CBitmapDialog::~CBitmapDialog() {
         FreeDibHandle(&m_hNarratorSample);
 }
 
+// The background, the narrator's sample frame and the digit glyphs. The
+// constructor reads them; DestroyWindow frees them, so a dialog object that
+// is run again reads them again as its window is made.
+void CBitmapDialog::LoadPictures() {
+    CFile file;
+    if (!file.Open(ResolveBitmapPath(m_strPictureName), CFile::modeRead | CFile::shareDenyWrite)) {
+        AfxMessageBox("Unable to load background image bitmap file: " + m_strPictureName);
+    } else {
+        m_hBackground = m_backgroundPainter.ReadDIBFile(file);
+        file.Close();
+    }
+    m_hNarratorSample = m_framePainter.LoadDIBResource(vyx::kNarratorFrame);
+    m_glyphs.Load(m_backgroundPainter);
+    m_bPicturesFreed = false;
+}
+
 void CBitmapDialog::FreePictures() {
     delete m_pBackgroundPalette;
     m_pBackgroundPalette = nullptr;
@@ -54,6 +58,8 @@ void CBitmapDialog::FreePictures() {
 BOOL CBitmapDialog::DestroyWindow() {
     m_narration.KillNarrationTimer();
     FreePictures();
+    FreeDibHandle(&m_hNarratorSample);
+    m_bPicturesFreed = true;
     m_narration.Player().CreateSavedPixels(0);
     return CDialog::DestroyWindow();
 }
@@ -61,6 +67,8 @@ BOOL CBitmapDialog::DestroyWindow() {
 void CBitmapDialog::DoDataExchange(CDataExchange*) {}
 
 BOOL CBitmapDialog::OnInitDialog() {
+    if (m_bPicturesFreed)
+        LoadPictures();
     CDialog::OnInitDialog();
     m_nFrameNotOwned = 1;
     CreateBackgroundPalette();

@@ -90,6 +90,7 @@ public:
     CDibButton m_narratorButton;
 
 private:
+    void LoadPictures();
     void FreePictures();
 
     CString m_strPictureName;
@@ -99,4 +100,5 @@ private:
     CPalette m_narratorPalette;
     HDIB m_hNarratorSample = nullptr;
     int m_nFrameNotOwned = 0;
+    bool m_bPicturesFreed = false;
 };

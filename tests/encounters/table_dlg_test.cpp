@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 namespace {
 
 using vyx::test::ClickButton;
@@ -101,17 +104,46 @@ TEST_F(TableDlgTest, ANameAnotherTableHoldsIsRefusedAndTheDialogReopensWithItsVa
         ClickButton(&generator, IDC_ENC_NEW_TABLE);
         generator.EndDialog(IDOK);
     });
-    script.Expect(IDD_ENC_TABLE, [](CDialog& d) {
+    // What the user sees: the client area, the picture under the rows, and
+    // whether the last row and OK lie inside.
+    struct Seen {
+        CRect client;
+        QColor picture;
+        bool lastRowAndOkInside = false;
+    };
+    std::vector<Seen> seen;
+    auto look = [&](CDialog& d) {
+        Seen now;
+        d.GetClientRect(&now.client);
+        now.picture = vyx::test::Grab(&d).pixelColor(60, 300);
+        now.lastRowAndOkInside = true;
+        for (int id : {static_cast<int>(TableRowEditId(20)), IDOK, IDCANCEL}) {
+            CRect control;
+            d.GetDlgItem(id)->GetWindowRect(&control);
+            d.ScreenToClient(&control);
+            now.lastRowAndOkInside &=
+                now.client.PtInRect(CPoint(control.right - 1, control.bottom - 1));
+        }
+        seen.push_back(now);
+    };
+    script.Expect(IDD_ENC_TABLE, [&](CDialog& d) {
+        look(d);
         SetText(&d, IDC_TABLE_NAME, "moor ");
         ClickButton(&d, IDOK);
     });
-    script.Expect(IDD_ENC_TABLE, [](CDialog& d) {
+    script.Expect(IDD_ENC_TABLE, [&](CDialog& d) {
+        look(d);
         EXPECT_EQ(Text(&d, IDC_TABLE_NAME), "moor ");
         ClickButton(&d, IDCANCEL);
     });
     generator.DoModal();
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& shown : seen)
+        EXPECT_TRUE(shown.lastRowAndOkInside);
+    EXPECT_EQ(seen[1].client, seen[0].client) << "the picture's size again";
+    EXPECT_EQ(seen[1].picture, seen[0].picture) << "the picture painted again";
     EXPECT_EQ(StoreNames(CFileList::kEncounterTables), std::vector<CString>{"Moor"});
 }
 

@@ -188,6 +188,44 @@ TEST(KitWindows, APictureDialogTakesThePicturesSizeAndTheDesktopsPlace) {
     std::filesystem::remove_all(folder);
 }
 
+// A dialog object run again (a caller that shows it once more with the
+// values typed) comes back as on its first run: the picture painted, sized
+// to it, the gem in its corner.
+TEST(KitWindows, APictureDialogRunAgainIsWholeAgain) {
+    TestApp();
+    auto folder = std::filesystem::temp_directory_path() / "kit_picture_again";
+    std::filesystem::create_directories(folder);
+    const CString picture = WritePicture(folder, "Again.bmp", 300, 200);
+    PictureDialog dialog(picture);
+    vyx::test::ModalScript script;
+    std::vector<CRect> clients;
+    std::vector<QColor> painted;
+    for (int run = 0; run < 2; ++run) {
+        script.Expect(kPictureDialog, [&](CDialog& d) {
+            CRect client;
+            d.GetClientRect(&client);
+            clients.push_back(client);
+            EXPECT_NE(dialog.GetBackground(), nullptr) << "run " << run;
+            painted.push_back(vyx::test::Grab(&d).pixelColor(150, 150));
+            CWnd* gem = d.GetDlgItem(IDC_NARRATOR_BUTTON);
+            ASSERT_NE(gem, nullptr);
+            CRect gemRect;
+            gem->GetWindowRect(&gemRect);
+            d.ScreenToClient(&gemRect);
+            EXPECT_EQ(gemRect, CRect(0, 0, 27, 27)) << "run " << run;
+            d.EndDialog(IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    ASSERT_EQ(clients.size(), 2u);
+    EXPECT_EQ(clients[0], CRect(0, 0, 300, 200));
+    EXPECT_EQ(clients[1], clients[0]);
+    ASSERT_EQ(painted.size(), 2u);
+    EXPECT_NEAR(painted[0].red(), 140, 8) << "the picture's brown, in the dialog's palette";
+    EXPECT_EQ(painted[1], painted[0]);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(KitWindows, AMissingPictureIsReportedByTheNameTheDialogGave) {
     TestApp();
     ScriptedMessageBoxes boxes;
