@@ -64,6 +64,7 @@ void CEncounterPrintBase::UseFont(CFont& font) {
     if (!m_pDC)
         return;
     m_pDC->SelectObject(&font);
+    m_pFont = &font;
     TEXTMETRIC metrics{};
     m_pDC->GetTextMetrics(&metrics);
     m_nLineHeight = metrics.tmHeight + metrics.tmExternalLeading;
@@ -74,10 +75,14 @@ int CEncounterPrintBase::TextWidth(const CString& text) const {
 }
 
 void CEncounterPrintBase::PrintCentred(const CString& title) {
+    PrintCentredAt(m_nY, title);
+}
+
+void CEncounterPrintBase::PrintCentredAt(int y, const CString& title) {
     if (!m_pInfo)
         return;
     const CRect& area = m_pInfo->m_rectDraw;
-    PrintText(area.left + (area.right - area.left - TextWidth(title)) / 2, m_nY, title);
+    PrintText(area.left + (area.right - area.left - TextWidth(title)) / 2, y, title);
 }
 
 void CEncounterPrintBase::DrawFrame(int top, int bottom) {

@@ -36,8 +36,10 @@ protected:
     // Selects the font and measures the line height.
     void UseFont(CFont& font);
     int TextWidth(const CString& text) const;
-    // The title centred across the printable area, on the current line.
+    // The title centred across the printable area, on the current line or
+    // on the line at `y`.
     void PrintCentred(const CString& title);
+    void PrintCentredAt(int y, const CString& title);
     // The frame from a line above `top` to a line below `bottom`, 0.3 inch
     // left of the first column and 0.4 inch right of the eighth.
     void DrawFrame(int top, int bottom);
@@ -48,6 +50,7 @@ protected:
     CFont m_fontNormal;
     CDC* m_pDC = nullptr;
     CPrintInfo* m_pInfo = nullptr;
+    CFont* m_pFont = nullptr; // the font UseFont selected last
     int m_nLineHeight = 0;
     int m_nCol[8] = {};
     int m_nY = 0;

@@ -44,6 +44,8 @@ CUsrEncPrintView::~CUsrEncPrintView() = default;
 // --- line output ---
 
 void CUsrEncPrintView::PrintLabel(int x, const CString& text) {
+    if (!text.IsEmpty())
+        StartContinuedPageIfPending();
     PrintText(x, m_nY, text);
 }
 
@@ -84,7 +86,7 @@ int CUsrEncPrintView::PrintWrapped(const CString& text, int left, int right) {
     int count = 1;
     auto fits = [&](const CString& word) { return TextWidth(line + word) < width; };
     auto printLine = [&](const CString& shown) {
-        PrintText(left, m_nY, shown);
+        PrintLabel(left, shown);
         NewLines(1);
         ++count;
     };
@@ -114,34 +116,46 @@ int CUsrEncPrintView::PrintWrapped(const CString& text, int left, int right) {
             break;
         }
     }
-    PrintText(left, m_nY, line);
+    PrintLabel(left, line);
     NewLines(1);
     return count;
 }
 
 void CUsrEncPrintView::BreakPageIfNeeded(int reserve) {
-    if (!m_pDC || !m_pInfo || m_pInfo->m_rectDraw.bottom + reserve * m_nLineHeight <= m_nY)
+    if (!m_pDC || !m_pInfo || !m_pDC->IsInPage() ||
+        m_pInfo->m_rectDraw.bottom + reserve * m_nLineHeight <= m_nY)
         return;
     DrawPageFrame();
-    m_nFrameTop = m_nY = 0;
     m_pDC->EndPage();
-    m_pDC->StartPage();
-    m_pDC->SetMapMode(MM_TWIPS);
-    StartSheetPage("Encounter Sheet - Continued");
+    m_nFrameTop = m_nY = 0;
+    m_nContinuedTitleY = LayOutPageTitle();
     // The line that asked for the break goes on in the normal font.
     UseFont(m_fontNormal);
+}
+
+void CUsrEncPrintView::StartContinuedPageIfPending() {
+    if (!m_pDC || m_pDC->IsInPage())
+        return;
+    m_pDC->StartPage();
+    m_pDC->SetMapMode(MM_TWIPS);
+    CFont* font = m_pFont;
+    UseFont(m_fontTitle);
+    PrintCentredAt(m_nContinuedTitleY, "Encounter Sheet - Continued");
+    if (font)
+        UseFont(*font);
 }
 
 void CUsrEncPrintView::DrawPageFrame() {
     DrawFrame(m_nFrameTop, m_nY);
 }
 
-void CUsrEncPrintView::StartSheetPage(const CString& title) {
+int CUsrEncPrintView::LayOutPageTitle() {
     UseFont(m_fontTitle);
     m_nY -= m_nLineHeight;
-    PrintCentred(title);
+    const int titleY = m_nY;
     m_nY -= 2 * m_nLineHeight;
     m_nFrameTop = m_nY;
+    return titleY;
 }
 
 // --- the sheet ---
@@ -158,7 +172,7 @@ void CUsrEncPrintView::OnPrint(CDC* dc, CPrintInfo* info) {
     m_pRunServices = m_pServices ? m_pServices : ownServices.get();
 
     SetColumns({1.0, 2.3, 4.0, 4.5, 6.0, 7.0, 7.0, 7.0});
-    StartSheetPage("Encounter Sheet");
+    PrintCentredAt(LayOutPageTitle(), "Encounter Sheet");
     UseFont(m_fontBold);
     PrintLabel(m_nCol[0], "Encounter Name:");
     PrintWrapped(m_pEncounter ? m_pEncounter->m_strTitle : CString(), m_nCol[1], m_nCol[7]);
@@ -173,7 +187,8 @@ void CUsrEncPrintView::OnPrint(CDC* dc, CPrintInfo* info) {
         PrintNPCs();
     }
     UseFont(m_fontNormal);
-    DrawPageFrame();
+    if (dc->IsInPage())
+        DrawPageFrame();
     // The bundle's pages follow only when its file opened.
     if (m_pEncounter)
         PrintEncounterBundle(m_pEncounter->m_strBundleName, dc, info);
@@ -451,12 +466,11 @@ void CUsrEncPrintView::PrintNPCs() {
         if (path.IsEmpty() || !npc.OnOpenDocument(path))
             continue;
         const CCharRecord& record = npc.GetCharRecord();
-        PrintText(m_nCol[1], m_nY, record.GetName());
+        PrintLabel(m_nCol[1], record.GetName());
         const CString levels = LevelsText(record.GetLevel1(), record.GetLevel2(),
                                           record.GetLevel3(), record.GetLevel4());
-        PrintText(
-            m_nCol[2], m_nY,
-            NpcDescription(record.GetAlignment(), record.GetRace(), levels, record.GetClassName()));
+        PrintLabel(m_nCol[2], NpcDescription(record.GetAlignment(), record.GetRace(), levels,
+                                             record.GetClassName()));
         NewLines(2);
         BreakPageIfNeeded(kLineReserve);
     }

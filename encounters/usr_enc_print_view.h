@@ -51,10 +51,14 @@ private:
     // Word-wraps the text between left and right; the lines used.
     int PrintWrapped(const CString& text, int left, int right);
     void NewLines(int n);
-    // Ends the page when fewer than `reserve` lines are left on it.
+    // Ends the page when fewer than `reserve` lines are left on it. The
+    // next page, "Encounter Sheet - Continued", is laid out at once but
+    // started only when something is printed on it.
     void BreakPageIfNeeded(int reserve);
+    void StartContinuedPageIfPending();
     void DrawPageFrame();
-    void StartSheetPage(const CString& title);
+    // Moves down past a page's title; returns the title's line.
+    int LayOutPageTitle();
 
     // The sections, in printing order.
     void PrintMonsters();
@@ -87,5 +91,6 @@ private:
     CEncounterServices* m_pServices;
     CEncounterServices* m_pRunServices = nullptr;
     int m_nFrameTop = 0;
+    int m_nContinuedTitleY = 0;
     CString m_strNumber;
 };

@@ -559,6 +559,41 @@ TEST_F(EncounterPrintTest, FortyMonstersRunOverFramedContinuedPagesAndTheBundleF
     }
 }
 
+// Sheets whose last line falls on each of the last lines of a page, and a
+// little past: a page is started only for something printed on it, and
+// every line is printed once.
+TEST_F(EncounterPrintTest, NoPageIsStartedWithNothingOnIt) {
+    // Items of two lines each (their numbers not applicable), one of them
+    // with a third; 26 to 40 of them end the sheet across the foot of the
+    // first page.
+    for (int items = 26; items <= 40; ++items) {
+        for (bool longer : {false, true}) {
+            CUsrEnc encounter;
+            encounter.m_strTitle = "Zz Stores";
+            for (int i = 1; i <= items; ++i) {
+                auto* item = new CItem;
+                item->m_strName = ("Crate " + std::to_string(i)).c_str();
+                item->m_nNumber = -99;
+                item->m_nGoldValue = (longer && i == items) ? 5 : -99;
+                encounter.m_items.Add(item);
+            }
+            const Printout printout = PrintSheet(encounter);
+            const std::string what =
+                std::to_string(items) + (longer ? " items, one longer" : " items");
+            EXPECT_EQ(printout.dc->GetPagesStarted(), printout.Pages()) << what;
+            for (UINT page = 1; page <= printout.Pages(); ++page) {
+                int printed = 0;
+                for (const DCRecord& text : printout.Texts(page))
+                    printed += text.text != "Encounter Sheet - Continued";
+                EXPECT_GT(printed, 0) << what << ", page " << page;
+            }
+            for (int i = 1; i <= items; ++i)
+                EXPECT_EQ(printout.Count(("Crate " + std::to_string(i)).c_str()), 1) << what;
+            ExpectFramedPages(printout, printout.Pages(), m_lineHeight);
+        }
+    }
+}
+
 TEST_F(EncounterPrintTest, MissingMonsterTrapNpcAndBundlePrintWhatIsKnown) {
     CUsrEnc encounter;
     encounter.m_strTitle = "Zz Ruin";
