@@ -140,7 +140,7 @@ TEST_F(SheetTest, ContainersShowWhatTheyHold) {
     Job job(tamsin->GetCharRecord(), tamsin->GetClassGroupFlags());
     const CStringArray& carried = job.sheet.m_inventory[CCharacterSheet::kItemsCarried];
     EXPECT_EQ(Vector(job.sheet.ContainerDisplayList(carried)),
-              (std::vector<CString>{" 3 Wineskin", " 20 Flight arrows", " Backpack",
+              (std::vector<CString>{" 20 Flight arrows", " 3 Wineskin", " Backpack",
                                     "  Rope, Hemp (50 ft)", "              ", " Belt pouch, small",
                                     "  (Empty)"}));
     // Entries without an enclosing level go last.

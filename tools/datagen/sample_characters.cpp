@@ -6,8 +6,17 @@
 // as "*.chr" files into the CD folder's "\Samples\" and listed in the installed folder's character
 // library ("\Import\Char\"). Items come from the catalogue's sources in data/catalogue, not the
 // compiled store, since the generators run in no fixed order.
+//
+// Each character is written as the update sheet saves it: every inventory
+// line stands for an item the record holds, the lines come in the order the
+// inventory page writes them, and the values the sheet derives (saves,
+// THAC0, armour class, movement, readied weapons, base thief skills) are the
+// ones it derives, so that opening a sample and finishing unchanged changes
+// nothing.
 
+#include "chargen/rules/thief_skill_record.h"
 #include "platform/core/archive.h"
+#include "platform/core/collate.h"
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
 #include "records/char_document.h"
@@ -48,6 +57,46 @@ CStringArray Strings(std::initializer_list<const char*> texts) {
     for (const char* text : texts)
         list.Add(text);
     return list;
+}
+
+// Equipment as the inventory page keeps it: its kind in lower case.
+void OwnEquipment(CObArray* list, CatalogueItems& catalogue, const char* name, int count = 1) {
+    CID* item = catalogue.Copy("Equip", 887, name);
+    CString kind = item->GetStringA();
+    kind.MakeLower();
+    item->SetStringA(kind);
+    Own(list, item, count);
+}
+
+// A weapon the inventory page has readied.
+void OwnReadied(CObArray* list, CatalogueItems& catalogue, const char* name) {
+    CID* weapon = catalogue.Copy("Weapons", 881, name);
+    weapon->m_nPlaced = 1;
+    Own(list, weapon);
+}
+
+// The hit points rolled level by level into the first class's table.
+void RolledHitPoints(CCharRecord& r, std::initializer_list<int> rolls) {
+    int level = 0;
+    int total = 0;
+    for (int roll : rolls) {
+        r.SetTableAEntry(roll, ++level);
+        total += roll;
+    }
+    r.SetHitPoints(total);
+    r.SetMaxHitPoints(total);
+}
+
+// The readied weapon the sheet prints first, and what it adds.
+void ReadiedWeapons(CCharRecord& r, const char* first, const char* second, int meleeThac0,
+                    int missileThac0, int secondMelee, int secondMissile) {
+    r.SetReadiedTextA(first);
+    r.SetReadiedTextB(second);
+    r.SetReadiedMeleeThac0(meleeThac0);
+    r.SetReadiedMissileThac0(missileThac0);
+    r.SetSecondMeleeThac0(secondMelee);
+    r.SetSecondMissileThac0(secondMissile);
+    r.SetReadiedWeaponMode(1);
 }
 
 // --- portraits ---
@@ -140,59 +189,85 @@ void Tamsin(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
         r.SetTableAEntry(fighterRolls[level - 1], level);
     for (int level = 1; level <= 6; ++level)
         r.SetTableBEntry(thiefRolls[level - 1], level);
-    r.SetArmorClass(3);
-    r.SetDexterityModifiedAC(8);
+    r.SetArmorClass(1);
+    r.SetDexterityModifiedAC(7);
     r.SetBaseArmorClass(10);
     r.SetBaseThac0(16);
-    r.SetMeleeThac0(16);
-    r.SetMissileThac0(16);
+    r.SetMeleeThac0(14);
+    r.SetMissileThac0(14);
+    r.SetStrengthDamageBonus(4);
     r.SetSaveParalyzation(11);
     r.SetSaveRodStaffWand(12);
-    r.SetSavePetrification(12);
+    r.SetSavePetrification(11);
     r.SetSaveBreathWeapon(13);
     r.SetSaveSpell(13);
     r.SetBaseMove(12);
-    r.SetEncumberedMove("9");
-    r.SetBasePickPockets(45);
-    r.SetBaseOpenLocks(40);
-    r.SetBaseFindRemoveTraps(30);
-    r.SetBaseMoveSilently(40);
-    r.SetBaseHideInShadows(30);
-    r.SetBaseDetectNoise(20);
-    r.SetBaseClimbWalls(75);
-    r.SetBaseReadLanguages(10);
-    r.SetPickPockets(60);
-    r.SetOpenLocks(52);
-    r.SetFindRemoveTraps(40);
-    r.SetMoveSilently(50);
-    r.SetHideInShadows(40);
-    r.SetDetectNoise(25);
-    r.SetClimbWalls(85);
-    r.SetReadLanguages(20);
+    r.SetEncumberedMove("12");
+    // The bases of race and Dexterity; the points she spent lie on top.
+    chargen::StoreBaseThiefSkills(r, {35, 20, 5, 25, 20, 15, 70, 0});
+    const chargen::SkillValues skills = {60, 52, 40, 50, 40, 25, 85, 20};
+    chargen::StoreThiefSkills(r, skills);
+    // What she has trained stays: no update takes her below it.
+    std::copy(skills.begin(), skills.end(), r.m_thiefSkillFloors);
     r.SetSkillSystem("Nonweapon");
-    r.SetWeaponProficiencies(Strings({"Long sword", "Dagger or Dirk", "Short bow"}));
+    r.SetWeaponProficiencies(Strings({"Dagger or Dirk", "Long sword", "Short bow"}));
     r.SetWeaponSpecializations(Strings({"Long sword"}));
+    const int profIds[] = {17, 81, 6}; // the proficiencies' places in the weapon list
+    for (int i = 0; i < 3; ++i)
+        r.SetWeaponProfId(profIds[i], i);
     r.SetNonweaponProficiencies(Strings({"1 Cooking", "1 Cooking", "1 Swimming"}));
     r.SetPlatinumPieces(4);
     r.SetGoldPieces(137);
     r.SetElectrumPieces(2);
     r.SetSilverPieces(25);
     r.SetCopperPieces(60);
-    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Long sword"));
-    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Dagger or Dirk"));
-    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Short bow"));
+    OwnReadied(r.GetWeapons(), catalogue, "Long sword");
+    OwnReadied(r.GetWeapons(), catalogue, "Dagger or Dirk");
+    OwnReadied(r.GetWeapons(), catalogue, "Short bow");
     Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Flight arrows"), 20);
     Own(r.GetArmor(), catalogue.Copy("BunArm", 0, "Elven Chain Mail"));
-    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Backpack"));
-    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Rope, Hemp (50 ft)"));
-    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Belt pouch, small"));
-    Own(r.GetEquipment(), catalogue.Copy("Equip", 887, "Wineskin"), 3);
+    OwnEquipment(r.GetEquipment(), catalogue, "Backpack");
+    OwnEquipment(r.GetEquipment(), catalogue, "Rope, Hemp (50 ft)");
+    OwnEquipment(r.GetEquipment(), catalogue, "Belt pouch, small");
+    OwnEquipment(r.GetEquipment(), catalogue, "Wineskin", 3);
+    OwnEquipment(r.GetEquipment(), catalogue, "Inn stay, common (per day)");
     r.SetWornItemNames(Strings({"Elven Chain Mail"}));
-    r.SetInventoryLines(Strings({"Items Worn", " Elven Chain Mail", "Items Readied", " Long sword",
-                                 " Dagger or Dirk", " Short bow", "Items Carried", " Backpack",
-                                 "  Rope, Hemp (50 ft)", " Belt pouch, small", " Wineskin",
-                                 " Wineskin", " Wineskin", " 20 Flight arrows",
-                                 "Daily Food and Lodging", " Inn stay, common (per day)"}));
+    r.SetWornItemLines(Strings({"Elven Chain Mail"}));
+    r.SetReadiedItemLines(Strings({"Dagger or Dirk", "Long sword", "Short bow"}));
+    r.SetReadiedItemNames(Strings({"Dagger or Dirk", "Long sword", "Short bow"}));
+    ReadiedWeapons(r, "Long sword", "Dagger or Dirk", 14, 12, 16, 14);
+    // The long sword's speed and damage, and the dagger's in the other hand.
+    r.SetCarryValueA(4);
+    r.SetCarryValueB(4);
+    r.SetCarryValueC(5);
+    r.SetOffhandValueA(4);
+    r.SetOffhandValueB(4);
+    r.SetOffhandValueC(2);
+    r.SetInventoryLines(Strings({"Animals",
+                                 "Daily Food and Lodging",
+                                 " Inn stay, common (per day)",
+                                 "Items Carried",
+                                 " 20 Flight arrows",
+                                 " Backpack",
+                                 "  Rope, Hemp (50 ft)",
+                                 " Belt pouch, small",
+                                 " Wineskin",
+                                 " Wineskin",
+                                 " Wineskin",
+                                 "Items Readied",
+                                 " Dagger or Dirk",
+                                 " Long sword",
+                                 " Short bow",
+                                 "Items Stored",
+                                 " 137 Gold Piece(s)",
+                                 " 2 Electrum Piece(s)",
+                                 " 25 Silver Piece(s)",
+                                 " 4 Platinum Piece(s)",
+                                 " 60 Copper Piece(s)",
+                                 "Items Worn",
+                                 " Elven Chain Mail",
+                                 "Services",
+                                 "Transport"}));
     r.SetHistory(
         "Tamsin grew up on the river barges below Corwick, where her father ran cargo and her "
         "mother, an elf of the western woods, kept the accounts and the knives. She learned to "
@@ -224,9 +299,8 @@ void Corvan(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue) 
     r.SetHeight(70);
     r.SetWeight(180);
     r.SetAge(41);
-    r.SetHitPoints(29);
-    r.SetMaxHitPoints(33);
-    r.SetArmorClass(4);
+    RolledHitPoints(r, {8, 6, 7, 5, 7});
+    r.SetArmorClass(5);
     r.SetDexterityModifiedAC(10);
     r.SetBaseArmorClass(10);
     r.SetBaseThac0(18);
@@ -238,32 +312,45 @@ void Corvan(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue) 
     r.SetSaveBreathWeapon(15);
     r.SetSaveSpell(14);
     r.SetBaseMove(12);
-    r.SetEncumberedMove("9");
+    r.SetEncumberedMove("10");
     r.SetSkillSystem("Secondary");
     // The secondary-skill rules keep the languages in the secondary skills.
     r.SetSecondarySkills(Strings({"Common", "Dwarvish"}));
     r.SetNonweaponProficiencies(Strings({"Farmer"}));
     r.SetWeaponProficiencies(Strings({"Footman's mace", "Sling"}));
+    r.SetWeaponProfId(23, 0);
+    r.SetWeaponProfId(67, 1);
     r.SetGoldPieces(42);
     r.SetSilverPieces(18);
-    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Footman's mace"));
+    OwnReadied(r.GetWeapons(), catalogue, "Footman's mace");
     Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Sling"));
     Own(r.GetArmor(), catalogue.Copy("Armor", 880, "Chain mail"));
+    OwnEquipment(r.GetEquipment(), catalogue, "Holy item");
     r.SetWornItemNames(Strings({"Chain mail"}));
-    CatalogueSource& priest = catalogue.Category("Priest", 885);
-    // The first spells of the first two levels; the first is memorized three times.
-    int taken = 0;
-    for (const auto& spell : priest.records) {
-        if (spell->m_nLevel < 1 || spell->m_nLevel > 2 || taken >= 4)
-            continue;
-        auto* copy = new CID;
-        *copy = *spell;
-        copy->m_nArmorClass = taken == 0 ? 3 : 1;
-        r.GetMemorizedPriestSpells()->Add(copy);
-        ++taken;
+    r.SetWornItemLines(Strings({"Chain mail"}));
+    r.SetReadiedItemLines(Strings({"Footman's mace"}));
+    r.SetReadiedItemNames(Strings({"Footman's mace"}));
+    ReadiedWeapons(r, "Footman's mace", "None", 18, 18, 18, 18);
+    r.SetCarryValueC(7);
+    // Spells of the spheres open to a cleric, as the priest spell page keeps
+    // them: name, times memorized, spell level; Bless three times.
+    struct Memorized {
+        const char* name;
+        int times;
+        int level;
+    };
+    for (const Memorized& spell :
+         {Memorized{"Bless", 3, 1}, {"Combine", 1, 1}, {"Detect Evil", 1, 1}, {"Chant", 1, 2}}) {
+        auto* record = new CID;
+        record->SetName(spell.name);
+        record->m_nArmorClass = spell.times;
+        record->m_nLevel = spell.level;
+        r.GetMemorizedPriestSpells()->Add(record);
     }
-    r.SetInventoryLines(Strings({"Items Worn", " Chain mail", "Items Readied", " Footman's mace",
-                                 "Items Carried", " Sling", " Holy symbol, wooden"}));
+    r.SetInventoryLines(
+        Strings({"Animals", "Daily Food and Lodging", "Items Carried", " Holy item", " Sling",
+                 "Items Readied", " Footman's mace", "Items Stored", " 18 Silver Piece(s)",
+                 " 42 Gold Piece(s)", "Items Worn", " Chain mail", "Services", "Transport"}));
     flags.m_nPriestGroup = 1;
 }
 
@@ -333,8 +420,7 @@ void Idris(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
     r.SetHeight(62);
     r.SetWeight(105);
     r.SetAge(212);
-    r.SetHitPoints(24);
-    r.SetMaxHitPoints(24);
+    RolledHitPoints(r, {4, 3, 2, 3, 3, 2, 3, 2, 2});
     r.SetArmorClass(8);
     r.SetDexterityModifiedAC(8);
     r.SetBaseArmorClass(10);
@@ -350,14 +436,19 @@ void Idris(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
     r.SetEncumberedMove("12");
     r.SetSkillSystem("Nonweapon");
     r.SetWeaponProficiencies(Strings({"Quarterstaff"}));
-    r.SetNonweaponProficiencies(Strings({"1 Spellcraft", "1 Ancient History", "1 Astrology"}));
+    r.SetWeaponProfId(63, 0);
+    r.SetNonweaponProficiencies(Strings({"1 Ancient History", "1 Astrology", "1 Spellcraft"}));
     r.SetGoldPieces(310);
-    Own(r.GetWeapons(), catalogue.Copy("Weapons", 881, "Quarterstaff"));
+    OwnReadied(r.GetWeapons(), catalogue, "Quarterstaff");
+    OwnEquipment(r.GetEquipment(), catalogue, "Robe, plain");
+    OwnEquipment(r.GetEquipment(), catalogue, "Pouch, herb");
+    OwnEquipment(r.GetEquipment(), catalogue, "Goat");
     const char* title = "Goatskin Spell Book";
     auto* book = new CSpellBook;
     book->m_strTitle = title;
     book->m_nPagesUsed = 121;
     CatalogueSource& wizard = catalogue.Category("Wizard", 882);
+    std::vector<CString> firstLevel;
     for (const auto& spell : wizard.records) {
         if (book->m_spells.GetSize() >= 121)
             break;
@@ -366,10 +457,25 @@ void Idris(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
         auto* copy = new CID;
         *copy = *spell;
         book->m_spells.Add(copy);
+        if (spell->m_nLevel == 1)
+            firstLevel.push_back(spell->GetName());
     }
     if (book->m_spells.GetSize() != 121)
         throw std::runtime_error("the wizard spells are fewer than 121");
     r.GetSpellBooks()->Add(book);
+    // The book as an item he carries, and the spell page's list of its
+    // first-level spells, which the page shows first.
+    auto* bookItem = new CID;
+    bookItem->SetName(title);
+    bookItem->m_fWeight = 15.0f;
+    r.GetSpellBookItems()->Add(bookItem);
+    std::stable_sort(firstLevel.begin(), firstLevel.end(), [](const CString& a, const CString& b) {
+        return vyx::CollateNoCase(a, b) < 0;
+    });
+    CStringArray pageList;
+    for (const CString& name : firstLevel)
+        pageList.Add(name);
+    r.SetWizardSpellPageList(pageList);
     int memorized = 0;
     for (const auto& spell : wizard.records) {
         if (spell->m_nLevel < 1 || spell->m_nLevel > 5 || memorized >= 8)
@@ -379,9 +485,15 @@ void Idris(CCharRecord& r, CClassGroupFlags& flags, CatalogueItems& catalogue,
         r.GetMemorizedWizardSpells()->Add(copy);
         ++memorized;
     }
-    r.SetInventoryLines(
-        Strings({"Items Worn", " Robe, plain", "Items Readied", " Quarterstaff", "Items Carried",
-                 " Goatskin Spell Book", " Pouch, herb", "Animals", " Thistle (goat)"}));
+    r.SetWornItemLines(Strings({"Robe, plain"}));
+    r.SetReadiedItemLines(Strings({"Quarterstaff"}));
+    r.SetReadiedItemNames(Strings({"Quarterstaff"}));
+    ReadiedWeapons(r, "Quarterstaff", "None", 18, 17, 18, 17);
+    r.SetCarryValueC(4);
+    r.SetInventoryLines(Strings({"Animals", " Goat", "Daily Food and Lodging", "Items Carried",
+                                 " Goatskin Spell Book", " Pouch, herb", "Items Readied",
+                                 " Quarterstaff", "Items Stored", " 310 Gold Piece(s)",
+                                 "Items Worn", " Robe, plain", "Services", "Transport"}));
     r.SetHistory(IdrisHistory());
     r.SetPortraitFile(portrait);
     flags.m_nWizardGroup = 1;
