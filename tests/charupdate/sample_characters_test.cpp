@@ -6,6 +6,7 @@
 #include "charupdate/upd_sheet.h"
 #include "charupdate/update_character.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/test_driver.h"
 #include "records/data_store.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         UpdSheetFixture::SetUp();
         CopySampleCatalogue();
-        const fs::path sample = fs::path(VYX_BUILD_DIR) / "sample";
+        const fs::path sample = fs::path(vyx::testing::BuildFolder()) / "sample";
         // The pages' pictures, as the build draws them (read, never written).
         fs::remove_all(m_root / "cd" / "Bitmaps");
         fs::create_directory_symlink(sample / "CD" / "Bitmaps", m_root / "cd" / "Bitmaps");
