@@ -1,7 +1,7 @@
 // Records and storage: a full character saved and loaded, in memory and
-// through the document's file save and open, a data store of
-// 10,000 entries taking an addition, a look-up and a removal, and 1,000
-// additions in a row to one store.
+// through the document's file save and open; a data store of 10,000 entries
+// (with their data files, on the disk of the user's records) opened, taking
+// an addition, a look-up and a removal, and taking 1,000 additions in a row.
 
 #include "bench/bench_folders.h"
 #include "platform/core/archive.h"
@@ -15,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -92,28 +94,32 @@ void BM_LoadFullCharacterFromFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullCharacterFromFile)->UseRealTime();
 
-// A store of the character library with `entries` entries, in a folder of
-// its own that is removed afterwards.
+// A store of the character library with `entries` entries and their data
+// files (each holding its name), in a folder of its own beside the user's
+// installed folder that is removed afterwards.
 class LargeStore {
 public:
     explicit LargeStore(int entries) {
-        const std::filesystem::path& m_root = m_folders.Root();
-        std::filesystem::create_directories(m_root / "install" / "Import" / "Char");
-        std::filesystem::create_directories(m_root / "cd");
+        const std::filesystem::path& root = m_folders.Root();
+        m_folder = root / "install" / "Import" / "Char";
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::create_directories(root / "cd");
         CProfile profile("Runeval");
-        profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(m_root / "install"));
-        profile.WriteProfileString("Directories", "CDROM", vyx::ProgramPath(m_root / "cd"));
+        profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(root / "install"));
+        profile.WriteProfileString("Directories", "CDROM", vyx::ProgramPath(root / "cd"));
 
         CStringArray names;
         CStringArray files;
         for (int i = 0; i < entries; ++i) {
-            names.Add(CString("Character " + std::to_string(i)));
+            const std::string name = "Character " + std::to_string(i);
+            names.Add(CString(name));
             CString file;
             file.Format("%08d.dat", i);
             files.Add(file);
+            std::ofstream data(m_folder / file.str(), std::ios::binary);
+            data << static_cast<char>(name.size()) << name;
         }
-        CFile index(vyx::ProgramPath(m_root / "install" / "Import" / "Char" / "index.ich"),
-                    CFile::modeCreate | CFile::modeWrite);
+        CFile index(IndexPath(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&index, CArchive::store);
         names.Serialize(ar);
         files.Serialize(ar);
@@ -125,13 +131,29 @@ public:
     }
     ~LargeStore() { CTime::SetClockForTesting({}); }
 
+    CString IndexPath() const { return vyx::ProgramPath(m_folder / "index.ich"); }
+
 private:
     BenchFolders m_folders;
+    std::filesystem::path m_folder;
     std::time_t m_seconds = 0;
 };
 
+constexpr int kLargeStore = 10000;
+
+// Opening the store: its folders checked and its index of 10,000 read.
+// Goal: at most 5 ms.
+void BM_IndexLoadOf10000(benchmark::State& state) {
+    LargeStore folders(kLargeStore);
+    for (auto _ : state) {
+        CFileList store(CFileList::kCharacters);
+        benchmark::DoNotOptimize(store.GetNames().GetSize());
+    }
+}
+BENCHMARK(BM_IndexLoadOf10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void BM_DataStoreOf10000(benchmark::State& state) {
-    LargeStore folders(10000);
+    LargeStore folders(kLargeStore);
     CFileList store(CFileList::kCharacters);
     for (auto _ : state) {
         CString path = store.AddEntry("Newcomer");
@@ -142,31 +164,74 @@ void BM_DataStoreOf10000(benchmark::State& state) {
     }
     state.counters["entries"] = store.GetNames().GetSize();
 }
-BENCHMARK(BM_DataStoreOf10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataStoreOf10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A generator storing many records in a row: 1,000 additions to one store
-// on the real clock, so that nearly all of them fall in one second and must
-// find the next free name. Goal: under a second in all. Every addition
-// replaces the index by a rename on the disk of the user's records.
+// The least that 1,000 additions to the index at `indexPath` must do: the
+// index, one entry longer each time, written to a temporary file beside it
+// and renamed over it.
+double ThousandPlainIndexRewritesInSeconds(const CString& indexPath) {
+    CStringArray names;
+    CStringArray files;
+    {
+        CFile index(indexPath, CFile::modeRead);
+        CArchive ar(&index, CArchive::load);
+        names.Serialize(ar);
+        files.Serialize(ar);
+    }
+    const std::filesystem::path target = vyx::NativePath(indexPath);
+    std::filesystem::path temp = target;
+    temp += ".plain";
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 1000; ++i) {
+        names.Add("Newcomer");
+        files.Add(CFileList::DataFileNameForTime(1765000000 + i));
+        CFile file(vyx::ProgramPath(temp), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        names.Serialize(ar);
+        files.Serialize(ar);
+        ar.Close();
+        file.Close();
+        std::filesystem::rename(temp, target);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A generator storing many records in a row: 1,000 additions to a store of
+// 10,000 on the real clock, so that nearly all of them fall in one second
+// and must find the next free name. Every addition replaces the index by a
+// rename on the disk of the user's records. Each round first times the
+// plain loop of index rewrites in a store of its own beside it. Goal: at
+// most 1.5 times the plain loop (per_plain_loop).
 void BM_ThousandAdditionsInARow(benchmark::State& state) {
+    double storeSeconds = 0;
+    double plainSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto folders = std::make_unique<LargeStore>(0);
+        {
+            LargeStore yardstick(kLargeStore);
+            plainSeconds += ThousandPlainIndexRewritesInSeconds(yardstick.IndexPath());
+        }
+        auto folders = std::make_unique<LargeStore>(kLargeStore);
         CTime::SetClockForTesting({});
+        const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         CFileList store(CFileList::kCharacters);
         for (int i = 0; i < 1000; ++i)
             benchmark::DoNotOptimize(store.AddEntry("Newcomer"));
         state.PauseTiming();
+        storeSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["entries"] = store.GetNames().GetSize();
         folders.reset();
         state.ResumeTiming();
     }
+    state.counters["plain_loop_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
+    state.counters["per_plain_loop"] = storeSeconds / plainSeconds;
 }
-BENCHMARK(BM_ThousandAdditionsInARow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ThousandAdditionsInARow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FindIn10000(benchmark::State& state) {
-    LargeStore folders(10000);
+    LargeStore folders(kLargeStore);
     CFileList store(CFileList::kCharacters);
     for (auto _ : state)
         benchmark::DoNotOptimize(store.FindByName("Character 9999"));

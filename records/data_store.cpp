@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 const CRuntimeClass CFileList::runtimeClass =
@@ -162,7 +163,6 @@ CFileList::CFileList(int kind) : m_nKind(kind) {
             return;
     }
     m_bFoldersReady = TRUE;
-    vyx::RemoveLeftoverTemporaries(m_strFolderPath);
     if (vyx::FileExists(m_strIndexPath)) {
         LoadIndex();
         return;
@@ -201,31 +201,44 @@ void CFileList::Serialize(CArchive& ar) {
     CStringArray fileNames;
     displayNames.Serialize(ar);
     fileNames.Serialize(ar);
-    m_displayNames.Copy(displayNames);
-    m_fileNames.Copy(fileNames);
+    m_displayNames.Swap(displayNames);
+    m_fileNames.Swap(fileNames);
+    m_listedFiles.reset();
 }
 
 BOOL CFileList::LoadIndex() {
-    if (vyx::FileSize(m_strIndexPath) == 0) {
+    // Taken before the reading: a change in between makes the next change
+    // read the index again.
+    const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
+    if (identity && identity->size == 0) {
         m_displayNames.RemoveAll();
         m_fileNames.RemoveAll();
+        m_listedFiles.reset();
         m_bUsable = TRUE;
-        return TRUE;
+    } else {
+        m_bUsable = OnOpenDocument(m_strIndexPath);
     }
-    m_bUsable = OnOpenDocument(m_strIndexPath);
+    m_indexAsKnown = m_bUsable ? identity : std::nullopt;
     return m_bUsable;
 }
 
 BOOL CFileList::RefreshBeforeChange() {
     if (!m_bUsable)
         return FALSE;
-    if (!vyx::FileExists(m_strIndexPath))
+    const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
+    if (!identity)
+        return TRUE;
+    // Every change of the index replaces the file under the folder's lock,
+    // which is held now: an index this store read or wrote last is current.
+    if (identity == m_indexAsKnown)
         return TRUE;
     return LoadIndex();
 }
 
 BOOL CFileList::SaveIndex() {
-    return OnSaveDocument(m_strIndexPath);
+    const BOOL saved = OnSaveDocument(m_strIndexPath);
+    m_indexAsKnown = saved ? vyx::IdentityOf(m_strIndexPath) : std::nullopt;
+    return saved;
 }
 
 int CFileList::FindIndex(const CString& name) const {
@@ -268,27 +281,44 @@ CString CFileList::AddEntry(const CString& name) {
     CString path = m_strFolderPath + fileName;
     m_displayNames.Add(name);
     m_fileNames.Add(fileName);
+    AddListed(fileName, 1);
     if (!SaveIndex()) {
         m_displayNames.RemoveAt(m_displayNames.GetUpperBound());
         m_fileNames.RemoveAt(m_fileNames.GetUpperBound());
+        AddListed(fileName, -1);
         vyx::DeleteFile(path);
         return CString();
     }
     return path;
 }
 
+const CFileList::ListedFiles& CFileList::Listed() {
+    if (!m_listedFiles) {
+        m_listedFiles.emplace();
+        m_listedFiles->reserve(static_cast<std::size_t>(m_fileNames.GetSize()));
+        for (const CString& fileName : m_fileNames)
+            ++(*m_listedFiles)[FileNameKey(fileName)];
+    }
+    return *m_listedFiles;
+}
+
+void CFileList::AddListed(const CString& fileName, int count) {
+    if (!m_listedFiles)
+        return; // made whole when next asked for
+    auto entry = m_listedFiles->try_emplace(FileNameKey(fileName), 0).first;
+    entry->second += count;
+    if (entry->second <= 0)
+        m_listedFiles->erase(entry);
+}
+
 CString CFileList::ClaimDataFileName(long long seconds) {
-    std::vector<std::string> listed;
-    listed.reserve(static_cast<std::size_t>(m_fileNames.GetSize()));
-    for (const CString& fileName : m_fileNames)
-        listed.push_back(FileNameKey(fileName));
-    std::sort(listed.begin(), listed.end());
+    const ListedFiles& listed = Listed();
     // A name holds the last eight digits of the time, so names repeat after
     // that many seconds.
     constexpr long long kDistinctNames = 100000000;
     for (long long step = 0; step < kDistinctNames; ++step) {
         CString fileName = DataFileNameForTime(seconds + step);
-        if (std::binary_search(listed.begin(), listed.end(), FileNameKey(fileName)))
+        if (listed.count(FileNameKey(fileName)))
             continue;
         // Creating the file claims the name for this addition.
         CString path = m_strFolderPath + fileName;
@@ -326,6 +356,7 @@ BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
     const int i = find();
     if (i < 0)
         return FALSE;
+    AddListed(m_fileNames[i], -1);
     m_displayNames.RemoveAt(i);
     m_fileNames.RemoveAt(i);
     return SaveIndex();
@@ -341,6 +372,7 @@ BOOL CFileList::RebuildIndex() {
 BOOL CFileList::Rebuild(const vyx::FileLock& lock) {
     m_displayNames.RemoveAll();
     m_fileNames.RemoveAll();
+    m_listedFiles.reset();
     for (const CString& fileName : vyx::ListFiles(m_strFolderPath, "*.dat")) {
         std::optional<CString> name =
             ReadLeadingString(m_strFolderPath + fileName, NameOffset(m_nKind));

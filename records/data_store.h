@@ -20,8 +20,12 @@
 #include "platform/core/collections.h"
 #include "platform/core/document.h"
 #include "platform/core/file_lock.h"
+#include "platform/core/paths.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 class CFileList : public CDocument {
 public:
@@ -123,11 +127,21 @@ private:
     CString ReadDisplayName(const CString& fileName) const;
     BOOL SaveIndex();
 
+    // The data-file names of the index without regard to case, each with
+    // the number of entries that name it; made when first asked for after
+    // the lists were read, then kept up to date by each change.
+    using ListedFiles = std::unordered_map<std::string, int>;
+    const ListedFiles& Listed();
+    void AddListed(const CString& fileName, int count);
+
     CString m_strIndexPath;
     CString m_strFolderPath;
     CStringArray m_fileNames;
     CStringArray m_displayNames;
     int m_nKind = 0;
+    std::optional<ListedFiles> m_listedFiles;
+    // The index file as this store read or saved it last.
+    std::optional<vyx::FileIdentity> m_indexAsKnown;
     // The second after the one whose name this store took last.
     long long m_nextSeconds = 0;
     BOOL m_bFoldersReady = FALSE;

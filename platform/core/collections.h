@@ -53,6 +53,7 @@ public:
         return first;
     }
     void Copy(const CVyxArray& other) { m_items = other.m_items; }
+    void Swap(CVyxArray& other) noexcept { m_items.swap(other.m_items); }
     void InsertAt(int i, const T& v, int count = 1) {
         if (i < 0 || count <= 0)
             return;

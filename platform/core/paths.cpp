@@ -9,12 +9,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -96,10 +98,15 @@ bool IsTemporaryName(std::string_view name) {
                        [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
-// A temporary that nobody has written for a minute and nobody holds locked
+// A temporary that nobody has written for this long and nobody holds locked
 // belongs to a save that was killed.
+constexpr time_t kLeftoverAge = 60;
+
+bool OldEnoughToBeLeftover(const struct stat& info) {
+    return ::time(nullptr) - info.st_mtime > kLeftoverAge;
+}
+
 void RemoveIfLeftover(const fs::path& temp) {
-    constexpr time_t kLeftoverAge = 60;
     int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return;
@@ -108,7 +115,7 @@ void RemoveIfLeftover(const fs::path& temp) {
     // The lock and the age are checked on what was opened, and the name
     // must still lead to it when it is removed.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
-        S_ISREG(opened.st_mode) && ::time(nullptr) - opened.st_mtime > kLeftoverAge &&
+        S_ISREG(opened.st_mode) && OldEnoughToBeLeftover(opened) &&
         ::lstat(temp.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
         named.st_dev == opened.st_dev)
         ::unlink(temp.c_str());
@@ -118,12 +125,34 @@ void RemoveIfLeftover(const fs::path& temp) {
 void RemoveLeftoversIn(const fs::path& folder) {
     std::vector<fs::path> temporaries;
     ForEachEntryName(folder, [&](const char* name) {
-        if (IsTemporaryName(name))
-            temporaries.push_back(folder / name);
+        // Only old temporaries are opened: a store's folder holds thousands
+        // of records and a few young temporaries at most.
+        struct stat info {};
+        const fs::path temp = folder / name;
+        if (IsTemporaryName(name) && ::lstat(temp.c_str(), &info) == 0 &&
+            OldEnoughToBeLeftover(info))
+            temporaries.push_back(temp);
         return false;
     });
     for (const fs::path& temp : temporaries)
         RemoveIfLeftover(temp);
+}
+
+// Saves clear their folder of leftovers once in a while rather than at
+// every save: a leftover waits a minute before it counts as one anyway, and
+// a store taking many records in a row would scan its folder each time.
+void RemoveLeftoversNowAndThen(const fs::path& folder) {
+    static std::mutex guard;
+    static std::unordered_map<std::string, time_t> lastSwept;
+    const time_t now = ::time(nullptr);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        auto [entry, first] = lastSwept.try_emplace(folder.string(), now);
+        if (!first && now - entry->second < kLeftoverAge)
+            return;
+        entry->second = now;
+    }
+    RemoveLeftoversIn(folder);
 }
 
 } // namespace
@@ -213,6 +242,19 @@ std::int64_t FileSize(const CString& path) {
     return error ? -1 : static_cast<std::int64_t>(size);
 }
 
+std::optional<FileIdentity> IdentityOf(const CString& path) {
+    struct stat info {};
+    if (::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    auto nanoseconds = [](const struct timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino),
+                        static_cast<std::int64_t>(info.st_size), nanoseconds(info.st_mtim),
+                        nanoseconds(info.st_ctim)};
+}
+
 std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
     std::vector<CString> names;
     std::error_code error;
@@ -231,7 +273,7 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
 bool SaveFileAtomically(const CString& path,
                         const std::function<bool(const CString& tempPath)>& write) {
     fs::path target = NativePath(path);
-    RemoveLeftoversIn(target.parent_path());
+    RemoveLeftoversNowAndThen(target.parent_path());
     // Claim a temporary of our own and lock it, so that no other program
     // takes it for a leftover while we write it.
     static std::mt19937 names{std::random_device{}()};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vyx {
@@ -34,6 +35,20 @@ bool CopyFile(const CString& from, const CString& to, bool failIfExists);
 bool MoveFile(const CString& from, const CString& to);
 std::int64_t FileSize(const CString& path); // -1 when missing
 
+// What tells one state of a file from another: a file replaced by a rename
+// is another file of the folder, one written in place changes its size or
+// its times.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Nothing when no regular file is there.
+std::optional<FileIdentity> IdentityOf(const CString& path);
+
 // Names (not paths) of the files in `folder` that match `pattern` (only
 // "*" and "?" wildcards; matched without regard to case), sorted.
 std::vector<CString> ListFiles(const CString& folder, const CString& pattern);
@@ -42,8 +57,9 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern);
 // it over the target, so the old file survives any failure. `write` throws
 // or returns false to abandon the save. Returns false on failure.
 // The temporary is the target's name + ".tmp" + up to six digits; it is
-// locked (see FileLock) while the save lives. Each save first clears its
-// folder of temporaries that killed saves left (RemoveLeftoverTemporaries).
+// locked (see FileLock) while the save lives. A save first clears its
+// folder of temporaries that killed saves left (RemoveLeftoverTemporaries)
+// unless a save of this program did so less than a minute ago.
 bool SaveFileAtomically(const CString& path,
                         const std::function<bool(const CString& tempPath)>& write);
 

@@ -359,10 +359,11 @@ TEST_F(DataStoreTest, DamagedIndexFilesNeverCrash) {
         EXPECT_EQ(text, "Unexpected file format.");
 }
 
-TEST_F(DataStoreTest, OpeningAStoreRemovesTheTemporariesOfKilledSaves) {
+TEST_F(DataStoreTest, AStoresFirstChangeRemovesTheTemporariesOfKilledSaves) {
     vyx::CreateFolder(Install() + "\\Import");
     vyx::CreateFolder(CharFolder());
     WriteBytes(CharFolder() + "12345678.dat", Bytes().str("Alaric").data);
+    WriteBytes(CharIndex(), IndexBytes({"Alaric"}, {"12345678.dat"}).data);
     struct Case {
         const char* name;
         int ageSeconds;
@@ -389,10 +390,16 @@ TEST_F(DataStoreTest, OpeningAStoreRemovesTheTemporariesOfKilledSaves) {
     }
 
     ScriptedMessageBoxes boxes;
+    // Reading the store takes no lock and leaves the folder alone.
     CFileList store(CFileList::kCharacters);
+    for (const Case& c : cases)
+        EXPECT_TRUE(vyx::FileExists(CharFolder() + c.name)) << c.name;
+    const CString added = store.AddEntry("Cedric");
     for (const Case& c : cases)
         EXPECT_EQ(vyx::FileExists(CharFolder() + c.name), c.stays) << c.name;
     // A temporary is never taken for a record.
-    ASSERT_EQ(store.GetNames().GetSize(), 1);
-    EXPECT_EQ(store.GetNames()[0], "Alaric");
+    WriteBytes(added, Bytes().str("Cedric").data);
+    ASSERT_TRUE(store.RebuildIndex());
+    EXPECT_EQ(store.GetNames().GetSize(), 2);
+    EXPECT_TRUE(store.NameExists("Alaric") && store.NameExists("Cedric"));
 }
