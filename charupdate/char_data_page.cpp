@@ -9,10 +9,12 @@
 #include "platform/core/datetime.h"
 #include "platform/core/message_box.h"
 #include "platform/core/random.h"
+#include "platform/core/typed_number.h"
 #include "platform/ui/string_table.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <climits>
+#include <optional>
 
 using namespace charupdate;
 using namespace chargen;
@@ -125,10 +127,42 @@ CString Number(long value) {
 }
 
 // A number as a watched edit holds it: blanks and a sign allowed, anything
-// after the digits ignored, an empty field 0.
-long ParseNumber(const CString& text) {
-    return std::strtol(text.c_str(), nullptr, 10);
+// after the digits ignored, an empty field 0; nothing when an int cannot
+// hold it (such a value is refused, never wrapped).
+std::optional<int> ParseNumber(const CString& text) {
+    const auto value = vyx::LeadingWholeNumber(text, INT_MIN, INT_MAX);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
+
+constexpr const char* kEnterInteger = "Please enter an integer.";
+
+// The number fields the user types into, with the characters each takes: a
+// ranged field the digits of its range, any other nine (nine characters
+// always hold an int).
+struct TypedNumber {
+    UINT id;
+    int characters;
+};
+constexpr int kAnyInt = 9;
+const TypedNumber kTypedNumbers[] = {
+    {IDC_UPD_ADD_AMOUNT, 9},
+    {IDC_UPD_AGE, kAnyInt},
+    {IDC_UPD_HEIGHT, kAnyInt},
+    {IDC_UPD_WEIGHT, kAnyInt},
+    {IDC_UPD_PLATINUM, vyx::CharactersForRange(0, kMostMoney)},
+    {IDC_UPD_GOLD, vyx::CharactersForRange(0, kMostMoney)},
+    {IDC_UPD_ELECTRUM, vyx::CharactersForRange(0, kMostMoney)},
+    {IDC_UPD_SILVER, vyx::CharactersForRange(0, kMostMoney)},
+    {IDC_UPD_COPPER, vyx::CharactersForRange(0, kMostMoney)},
+    {IDC_UPD_HIT_POINTS, kAnyInt},
+    {IDC_UPD_STRENGTH, vyx::CharactersForRange(1, 25)},
+    {IDC_UPD_EXCEPTIONAL, vyx::CharactersForRange(1, 100)},
+    {IDC_UPD_DEXTERITY, vyx::CharactersForRange(1, 25)},
+    {IDC_UPD_CONSTITUTION, vyx::CharactersForRange(1, 25)},
+    {IDC_UPD_INTELLIGENCE, vyx::CharactersForRange(1, 25)},
+    {IDC_UPD_WISDOM, vyx::CharactersForRange(1, 25)},
+    {IDC_UPD_CHARISMA, vyx::CharactersForRange(1, 25)},
+};
 
 int Held(int value) {
     return std::clamp(value, 1, 20);
@@ -231,6 +265,10 @@ BOOL CPPUChar2::OnInitDialog() {
         if (CWnd* control = GetDlgItem(static_cast<int>(p.id)))
             control->MoveWindow(p.x, p.y, p.w, p.h);
     }
+    for (const TypedNumber& field : kTypedNumbers) {
+        if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(field.id))))
+            edit->LimitText(field.characters);
+    }
     if (CWnd* name = GetDlgItem(IDC_UPD_NAME))
         name->SetFocus();
     if (auto* experience = dynamic_cast<CEdit*>(GetDlgItem(IDC_UPD_EXPERIENCE)))
@@ -287,38 +325,70 @@ void CPPUChar2::DoDataExchange(CDataExchange* dx) {
     CMyPage::DoDataExchange(dx);
     if (!m_bExchange)
         return;
-    if (dx->m_bSaveAndValidate)
-        ReadControls();
-    else
+    if (!dx->m_bSaveAndValidate)
         WriteControls();
+    else if (!ReadControls())
+        dx->Fail();
 }
 
-void CPPUChar2::ReadControls() {
+bool CPPUChar2::ReadControls() {
     if (!GetSafeHwnd())
-        return;
+        return true;
+    if (!FieldsReadable())
+        return false;
     CAdvancement& r = m_rules;
     r.m_strName = EditText(IDC_UPD_NAME);
     r.m_strRace = ComboText(IDC_UPD_RACE);
     r.m_strClass = ComboText(IDC_UPD_CLASS);
     r.m_strAlignment = ComboText(IDC_UPD_ALIGNMENT);
     r.m_strGender = ComboText(IDC_UPD_GENDER);
-    r.m_nExperience = ParseNumber(EditText(IDC_UPD_EXPERIENCE).Left(9));
-    r.m_nAddExperience = ParseNumber(EditText(IDC_UPD_ADD_AMOUNT).Left(9));
-    r.m_nAge = static_cast<int>(ParseNumber(EditText(IDC_UPD_AGE)));
-    r.m_nHeight = static_cast<int>(ParseNumber(EditText(IDC_UPD_HEIGHT)));
-    r.m_nWeight = static_cast<int>(ParseNumber(EditText(IDC_UPD_WEIGHT)));
+    auto read = [this](UINT id, auto& member, int characters = 0) {
+        const CString text = EditText(id);
+        if (const std::optional<int> value = ParseNumber(characters ? text.Left(characters) : text))
+            member = *value;
+    };
+    read(IDC_UPD_EXPERIENCE, r.m_nExperience, 9);
+    read(IDC_UPD_ADD_AMOUNT, r.m_nAddExperience, 9);
+    read(IDC_UPD_AGE, r.m_nAge);
+    read(IDC_UPD_HEIGHT, r.m_nHeight);
+    read(IDC_UPD_WEIGHT, r.m_nWeight);
     for (int c = 0; c < kCoinCount; ++c)
-        r.m_money[static_cast<std::size_t>(c)] =
-            static_cast<int>(ParseNumber(EditText(kCoinEdits[c])));
+        read(kCoinEdits[c], r.m_money[static_cast<std::size_t>(c)]);
     for (int a = 0; a < kAbilityCount; ++a)
-        r.m_scores[static_cast<std::size_t>(a)] =
-            static_cast<int>(ParseNumber(EditText(kScoreEdits[a])));
-    r.m_nExceptional = static_cast<int>(ParseNumber(EditText(IDC_UPD_EXCEPTIONAL)));
-    r.m_nBaseMove = static_cast<int>(ParseNumber(EditText(IDC_UPD_BASE_MOVE)));
+        read(kScoreEdits[a], r.m_scores[static_cast<std::size_t>(a)]);
+    read(IDC_UPD_EXCEPTIONAL, r.m_nExceptional);
+    read(IDC_UPD_BASE_MOVE, r.m_nBaseMove);
     if (m_bHitPointsTyped) {
         m_bHitPointsTyped = false;
-        r.SetTypedHitPoints(static_cast<int>(ParseNumber(EditText(IDC_UPD_HIT_POINTS))));
+        int typed = r.m_nHitPoints;
+        read(IDC_UPD_HIT_POINTS, typed);
+        r.SetTypedHitPoints(typed);
     }
+    return true;
+}
+
+bool CPPUChar2::FieldsReadable() {
+    if (m_bRefusing)
+        return false;
+    // A refusal's box must not refuse again while it is up.
+    m_bRefusing = true;
+    bool readable = true;
+    for (UINT id : {IDC_UPD_NAME, IDC_UPD_RACE, IDC_UPD_CLASS, IDC_UPD_ALIGNMENT, IDC_UPD_GENDER}) {
+        CString typed;
+        if (CWnd* field = GetDlgItem(static_cast<int>(id)); field && !ReadTypedText(field, typed)) {
+            readable = false;
+            break;
+        }
+    }
+    for (const TypedNumber& field : kTypedNumbers) {
+        if (!readable || ParseNumber(EditText(field.id)))
+            continue;
+        // Refused, never wrapped: the members keep what they held.
+        RefuseField(GetDlgItem(static_cast<int>(field.id)), kEnterInteger);
+        readable = false;
+    }
+    m_bRefusing = false;
+    return readable;
 }
 
 void CPPUChar2::WriteControls() {
@@ -503,8 +573,10 @@ void CPPUChar2::Recalculate() {
     m_bRecalculating = true;
     if (EditText(IDC_UPD_EXPERIENCE).GetLength() > 9)
         SetEditText(IDC_UPD_EXPERIENCE, "999999999");
-    if (m_bExchange)
-        ReadControls();
+    if (m_bExchange && !ReadControls()) {
+        m_bRecalculating = false;
+        return;
+    }
     const bool complete = m_rules.Recalculate();
     if (complete && m_bShown)
         UpdateExceptionalStrength();
@@ -582,7 +654,8 @@ void CPPUChar2::OnClassSelect() {
         return;
     if (CUpdSheet* sheet = Sheet())
         sheet->CharDataChoiceMade();
-    ReadControls();
+    if (!ReadControls())
+        return;
     m_rules.ParseClass();
     m_rules.SetRaceIndex();
     m_rules.m_bDualClass = m_rules.m_strRace == "Human" && m_rules.m_nClassCount >= 2;
@@ -610,7 +683,8 @@ void CPPUChar2::OnGenderSelect() {
 }
 
 void CPPUChar2::OnDualClassSelect() {
-    ReadControls();
+    if (!ReadControls())
+        return;
     if (!GetDlgItem(IDC_UPD_DUAL_CLASS) || m_rules.m_strRace != "Human")
         return;
     bool selected = false;
@@ -642,8 +716,15 @@ void CPPUChar2::CheckField() {
         return;
     m_bChecking = true;
     const UINT id = m_nFocused;
-    const long value = ParseNumber(EditText(id).Left(id == IDC_UPD_EXPERIENCE ? 9 : 12));
-    if (const auto outcome = charupdate::CheckField(id, value, m_rules)) {
+    // A value an int cannot hold is refused where the page reads it: leaving
+    // the field for a button would ask twice.
+    const std::optional<int> value =
+        ParseNumber(EditText(id).Left(id == IDC_UPD_EXPERIENCE ? 9 : 12));
+    if (!value) {
+        m_bChecking = false;
+        return;
+    }
+    if (const auto outcome = charupdate::CheckField(id, *value, m_rules)) {
         VyxMessageBox(outcome->text, outcome->caption, MB_OK | outcome->icon);
         if (outcome->replacement)
             SetEditText(id, outcome->replacement);
@@ -659,8 +740,8 @@ void CPPUChar2::CheckField() {
 }
 
 int CPPUChar2::Validate() {
-    if (m_bExchange)
-        ReadControls();
+    if (m_bExchange && !ReadControls())
+        return 0;
     PageLists lists{RaceList(), {}, AlignmentList()};
     if (auto* cls = dynamic_cast<CComboBox*>(GetDlgItem(IDC_UPD_CLASS))) {
         for (int i = 0; i < cls->GetCount(); ++i) {
@@ -695,7 +776,8 @@ int CPPUChar2::Validate() {
 
 void CPPUChar2::OnAddExperience() {
     const std::array<int, kSlots> oldLevels = m_rules.m_levels;
-    ReadControls();
+    if (!ReadControls())
+        return;
     if (!m_rules.AddExperience()) {
         VyxMessageBox("Experience Points must be from 0 to 99,999,999.", "Experience Points Error",
                       MB_OK | MB_ICONERROR);

@@ -87,7 +87,10 @@ private:
     };
     CUpdSheet* Sheet() const;
     CCharRecord* Record() const;
-    void ReadControls();
+    // Reads the controls into the rules; FALSE (nothing read) after refusing
+    // a field whose value its type cannot hold.
+    bool ReadControls();
+    bool FieldsReadable();
     void WriteControls();
     void WriteEachControl();
     void ShowDisplays();
@@ -112,6 +115,7 @@ private:
     bool m_bWriting = false;        // the page is writing its own controls
     bool m_bHitPointsTyped = false; // the user typed a total since the last reading
     bool m_bSpinRangesSet = false;
+    bool m_bRefusing = false; // a field's refusal is on the screen
     int m_nStores = 0;
     CString m_strBackground;
 };

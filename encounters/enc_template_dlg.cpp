@@ -241,9 +241,12 @@ void CEncTemplateDlg::OnOK() {
         GotoDlgCtrl(GetDlgItem(IDC_TEMPLATE_NAME));
         return;
     }
+    CString treasureText;
+    if (!ReadTypedText(GetDlgItem(IDC_TEMPLATE_TREASURE_TEXT), treasureText))
+        return;
     CEnc& record = *m_pTemplate;
     record.m_strName = name;
-    GetDlgItemText(IDC_TEMPLATE_TREASURE_TEXT, record.m_strTreasureText);
+    record.m_strTreasureText = treasureText;
     record.m_nMaxAppearing = m_nMaxAppearing;
     record.m_nMinAppearing = m_nMinAppearing;
     record.m_nTreasureGold = m_nGoldPieces;

@@ -302,10 +302,14 @@ void CLeaderDlg::OnOK() {
                                       "A Leader name is required.  Please enter a leader name.",
                                       name))
         return;
+    CString monsterType, className;
+    if (!ReadTypedText(GetDlgItem(IDC_LEADER_MONSTER_TYPE), monsterType) ||
+        !ReadTypedText(&m_comboClass, className))
+        return;
     CLeader& leader = *m_pLeader;
     leader.m_strName = name;
-    GetDlgItemText(IDC_LEADER_MONSTER_TYPE, leader.m_strMonsterType);
-    leader.m_strClass = m_comboClass.GetWindowText();
+    leader.m_strMonsterType = monsterType;
+    leader.m_strClass = className;
     leader.m_nPercent = m_nPercent;
     leader.m_nMinAppearing = m_nMinAppearing;
     leader.m_nMaxAppearing = m_nMaxAppearing;

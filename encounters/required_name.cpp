@@ -5,7 +5,8 @@
 namespace encounters {
 
 bool ReadRequiredName(CDialog& dialog, int id, const char* message, CString& name) {
-    dialog.GetDlgItemText(id, name);
+    if (!ReadTypedText(dialog.GetDlgItem(id), name))
+        return false;
     name.Trim();
     if (!name.IsEmpty())
         return true;

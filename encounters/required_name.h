@@ -9,7 +9,8 @@ namespace encounters {
 
 // Reads the edit `id` of `dialog` trimmed into `name`. Empty: shows
 // `message` under "Missing Required Field", puts the focus on the edit and
-// returns false.
+// returns false. A name the single-byte files cannot hold is refused too
+// (ReadTypedText).
 bool ReadRequiredName(CDialog& dialog, int id, const char* message, CString& name);
 
 } // namespace encounters

@@ -1,11 +1,13 @@
 #include "platform/ui/controls.h"
 
+#include "platform/core/typed_number.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/wnd_host.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -556,16 +558,24 @@ void SetWidgetText(QWidget* widget, const CString& text) {
     widget->update();
 }
 
-CString GetWidgetText(const QWidget* widget) {
+// What the user sees in an edit or a combo box's edit; nothing for other
+// controls, whose texts the program set.
+std::optional<QString> TypedWidgetText(const QWidget* widget) {
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return Cp1252FromQString(edit->text());
+        return edit->text();
     if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) {
         QString text = edit->toPlainText();
         text.replace("\n", "\r\n");
-        return Cp1252FromQString(text);
+        return text;
     }
     if (auto* combo = qobject_cast<const QComboBox*>(widget))
-        return Cp1252FromQString(combo->currentText());
+        return combo->currentText();
+    return std::nullopt;
+}
+
+CString GetWidgetText(const QWidget* widget) {
+    if (const std::optional<QString> typed = TypedWidgetText(widget))
+        return Cp1252FromQString(*typed);
     const QByteArray bytes = widget->property("vyxText").toByteArray();
     return CString(bytes.constData(), static_cast<int>(bytes.size()));
 }
@@ -1359,11 +1369,9 @@ int CSpinButtonCtrl::GetPos() const {
         if (CWnd* buddy = CWnd::FromWidget(spin->buddy)) {
             CString text = buddy->GetWindowText();
             text.Remove(',');
-            text.Trim();
-            char* end = nullptr;
-            const long value = std::strtol(text.c_str(), &end, 10);
-            if (!text.IsEmpty() && end && *end == '\0')
-                return static_cast<int>(value);
+            // A typed value beyond an int leaves the last position.
+            if (const auto value = vyx::ParseWholeNumber(text, INT_MIN, INT_MAX))
+                return static_cast<int>(*value);
         }
     return spin->pos;
 }

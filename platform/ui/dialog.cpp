@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/core/message_box.h"
+#include "platform/core/typed_number.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_text.h"
@@ -408,17 +409,55 @@ CWnd* CDataExchange::PrepareEditCtrl(int id) {
     return control;
 }
 
+namespace {
+
+// The field a refusal names: it takes the focus, an edit with its text selected.
+void FocusField(CWnd* control, bool selectText) {
+    control->SetFocus();
+    if (!selectText)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(control->GetSafeHwnd()))
+        edit->selectAll();
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(control->GetSafeHwnd()))
+        multi->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(control->GetSafeHwnd());
+             combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+} // namespace
+
 void CDataExchange::Fail() {
-    if (CWnd* control = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
-        control->SetFocus();
-        if (m_lastEdit) {
-            if (auto* edit = qobject_cast<QLineEdit*>(control->GetSafeHwnd()))
-                edit->selectAll();
-            else if (auto* multi = qobject_cast<QPlainTextEdit*>(control->GetSafeHwnd()))
-                multi->selectAll();
-        }
-    }
+    if (CWnd* control = m_pDlgWnd->GetDlgItem(m_idLastControl))
+        FocusField(control, m_lastEdit);
     throw ExchangeFailure{};
+}
+
+void RefuseField(CWnd* field, const CString& message) {
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    if (field)
+        FocusField(field, true);
+}
+
+namespace {
+constexpr const char* kSingleByteOnly = "Please enter only Western European letters and signs.";
+
+// A typed text the programs' single-byte texts can keep whole.
+bool TypedTextFits(const CWnd* field) {
+    const std::optional<QString> typed = vyx::detail::TypedWidgetText(field->GetSafeHwnd());
+    return !typed || CharactersOutsideCp1252(*typed).isEmpty();
+}
+} // namespace
+
+BOOL ReadTypedText(CWnd* field, CString& text) {
+    if (!field)
+        return FALSE;
+    if (!TypedTextFits(field)) {
+        RefuseField(field, kSingleByteOnly);
+        return FALSE;
+    }
+    text = field->GetWindowText();
+    return TRUE;
 }
 
 namespace {
@@ -442,39 +481,14 @@ constexpr const char* kIntegerRange = "Please enter an integer between %1 and %2
 constexpr const char* kNumberRange = "Please enter a number between %1 and %2.";
 constexpr const char* kMaxChars = "Please enter no more than %1 characters.";
 
-// Whole text as a whole number: blanks around, an optional sign, digits.
-bool ParseWhole(const CString& text, long long minValue, unsigned long long maxValue,
-                bool allowSign, long long& out) {
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        if (!allowSign && *p == '-')
-            return false;
-        negative = *p == '-';
-        ++p;
-    }
-    if (*p < '0' || *p > '9')
-        return false;
-    unsigned long long value = 0;
-    while (*p >= '0' && *p <= '9') {
-        value = value * 10 + static_cast<unsigned long long>(*p - '0');
-        if (value > 0xFFFFFFFFFFFFull)
-            return false;
-        ++p;
-    }
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    if (*p != '\0')
-        return false;
-    const long long signedValue =
-        negative ? -static_cast<long long>(value) : static_cast<long long>(value);
-    if (signedValue < minValue ||
-        (signedValue >= 0 && static_cast<unsigned long long>(signedValue) > maxValue))
-        return false;
-    out = signedValue;
-    return true;
+// An edit takes no more characters than its field can hold; a narrower
+// limit the program set stays.
+void NarrowLimit(CWnd* control, int characters) {
+    if (!control || !qobject_cast<QLineEdit*>(control->GetSafeHwnd()))
+        return;
+    auto* edit = static_cast<CEdit*>(control);
+    if (static_cast<int>(edit->GetLimitText()) > characters)
+        edit->LimitText(characters);
 }
 
 bool ParseReal(const CString& text, double& out) {
@@ -498,21 +512,22 @@ bool ParseReal(const CString& text, double& out) {
 }
 
 template <class T>
-void ExchangeWhole(CDataExchange* dx, int id, T& value, long long minValue,
-                   unsigned long long maxValue, bool allowSign, const char* format,
-                   const char* message) {
+void ExchangeWhole(CDataExchange* dx, int id, T& value, long long minValue, long long maxValue,
+                   bool allowSign, const char* format, const char* message) {
     CWnd* control = dx->PrepareEditCtrl(id);
     if (!control)
         return;
     if (dx->m_bSaveAndValidate) {
-        long long parsed = 0;
-        if (!ParseWhole(control->GetWindowText(), minValue, maxValue, allowSign, parsed))
+        const std::optional<long long> parsed =
+            vyx::ParseWholeNumber(control->GetWindowText(), minValue, maxValue, allowSign);
+        if (!parsed)
             FailWith(dx, message);
-        value = static_cast<T>(parsed);
+        value = static_cast<T>(*parsed);
     } else {
         CString text;
         text.Format(format, value);
         control->SetWindowText(text);
+        NarrowLimit(control, vyx::CharactersForRange(minValue, maxValue));
     }
 }
 
@@ -569,12 +584,22 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
     ExchangeReal(dx, id, value, DBL_DIG);
 }
 
+namespace {
+// Reads what was typed into a field of the exchange; a text the single-byte
+// texts cannot keep fails the exchange.
+CString ExchangedText(CDataExchange* dx, CWnd* control) {
+    if (!TypedTextFits(control))
+        FailWith(dx, kSingleByteOnly);
+    return control->GetWindowText();
+}
+} // namespace
+
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
     CWnd* control = dx->PrepareEditCtrl(id);
     if (!control)
         return;
     if (dx->m_bSaveAndValidate)
-        value = control->GetWindowText();
+        value = ExchangedText(dx, control);
     else
         control->SetWindowText(value);
 }
@@ -618,7 +643,7 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value) {
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate) {
-        value = combo->GetWindowText();
+        value = ExchangedText(dx, combo);
     } else if (combo->SelectString(-1, value) == CB_ERR) {
         combo->SetWindowText(value);
     }
@@ -629,7 +654,7 @@ void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate) {
-        value = combo->GetWindowText();
+        value = ExchangedText(dx, combo);
         return;
     }
     const int index = combo->FindStringExact(-1, value);
@@ -678,19 +703,32 @@ template <class... T> CString Number(const char* format, T... values) {
 }
 } // namespace
 
+namespace {
+// Writing: the edit before takes no more characters than the range needs.
+void LimitToRange(CDataExchange* dx, long long minValue, long long maxValue) {
+    if (!dx->m_bSaveAndValidate)
+        NarrowLimit(dx->m_pDlgWnd->GetDlgItem(dx->LastControlId()),
+                    vyx::CharactersForRange(minValue, maxValue));
+}
+} // namespace
+
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
+    LimitToRange(dx, minValue, maxValue);
     if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
         FailWith(dx, Substitute(kIntegerRange, Number("%d", minValue), Number("%d", maxValue)));
 }
 void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue) {
+    LimitToRange(dx, minValue, maxValue);
     if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
         FailWith(dx, Substitute(kIntegerRange, Number("%u", minValue), Number("%u", maxValue)));
 }
 void DDV_MinMaxLong(CDataExchange* dx, long value, long minValue, long maxValue) {
+    LimitToRange(dx, minValue, maxValue);
     if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
         FailWith(dx, Substitute(kIntegerRange, Number("%ld", minValue), Number("%ld", maxValue)));
 }
 void DDV_MinMaxByte(CDataExchange* dx, BYTE value, BYTE minValue, BYTE maxValue) {
+    LimitToRange(dx, minValue, maxValue);
     if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
         FailWith(dx, Substitute(kIntegerRange, Number("%u", minValue), Number("%u", maxValue)));
 }

@@ -145,6 +145,15 @@ private:
     bool m_lastEdit = false;
 };
 
+// Refuses what a field holds as the data exchange does, for pages and dialogs
+// that read their fields themselves: the message with the exclamation icon,
+// then the focus on the field with its text selected.
+void RefuseField(CWnd* field, const CString& message);
+// Reads the text typed into a field through the one conversion to the
+// programs' single-byte (Windows-1252) texts. A text holding characters that
+// conversion cannot keep is refused as RefuseField does: FALSE, `text` unchanged.
+BOOL ReadTypedText(CWnd* field, CString& text);
+
 void DDX_Text(CDataExchange* dx, int id, int& value);
 void DDX_Text(CDataExchange* dx, int id, UINT& value);
 void DDX_Text(CDataExchange* dx, int id, long& value);

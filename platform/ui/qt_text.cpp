@@ -1,5 +1,7 @@
 #include "platform/ui/qt_text.h"
 
+#include <QList>
+
 QString QStringFromCp1252(const CString& text) {
     const std::string utf8 = Utf8FromCp1252(text.str());
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -9,6 +11,18 @@ CString Cp1252FromQString(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return Cp1252FromUtf8(
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+QString CharactersOutsideCp1252(const QString& text) {
+    QString outside;
+    const QList<uint> characters = text.toUcs4();
+    for (const uint code : characters) {
+        const char32_t c = code;
+        const QString one = QString::fromUcs4(&c, 1);
+        if (QStringFromCp1252(Cp1252FromQString(one)) != one && !outside.contains(one))
+            outside += one;
+    }
+    return outside;
 }
 
 QString StripMnemonic(const QString& text) {

@@ -1,5 +1,6 @@
 #include "platform/ui/wnd.h"
 
+#include "platform/core/typed_number.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen_fit.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <climits>
 #include <map>
 
 const CRuntimeClass CWnd::runtimeClass = CRuntimeClass::Plain("CWnd", &CObject::runtimeClass);
@@ -1072,15 +1074,13 @@ void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
 UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
     CString text;
     GetDlgItemText(id, text);
-    text.Trim();
-    char* end = nullptr;
-    const long long value = isSigned
-                                ? std::strtoll(text.c_str(), &end, 10)
-                                : static_cast<long long>(std::strtoull(text.c_str(), &end, 10));
-    const bool ok = !text.IsEmpty() && end && *end == '\0';
+    // A value its type cannot hold is no value, never a wrapped one.
+    const std::optional<long long> value = isSigned
+                                               ? vyx::ParseWholeNumber(text, INT_MIN, INT_MAX)
+                                               : vyx::ParseWholeNumber(text, 0, UINT_MAX, false);
     if (translated)
-        *translated = ok ? TRUE : FALSE;
-    return ok ? static_cast<UINT>(value) : 0;
+        *translated = value ? TRUE : FALSE;
+    return value ? static_cast<UINT>(*value) : 0;
 }
 
 void CWnd::CheckDlgButton(int id, UINT check) {

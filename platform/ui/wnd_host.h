@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QString>
+
+#include <optional>
 
 namespace vyx::detail {
 
@@ -97,6 +100,9 @@ MessageContext* CurrentContext(const CWnd* wnd);
 
 // Sends a control's notification to its parent as WM_COMMAND.
 void NotifyParent(QWidget* control, WORD code);
+// The text an edit or a combo box's edit shows, before it becomes the
+// programs' single-byte text; nothing for other controls.
+std::optional<QString> TypedWidgetText(const QWidget* widget);
 // Sends a WM_NOTIFY from a control to its parent.
 LRESULT NotifyParent(QWidget* control, NMHDR& header);
 

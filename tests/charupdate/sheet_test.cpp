@@ -21,6 +21,7 @@
 #include "tests/records/folders_fixture.h"
 
 #include <QImage>
+#include <QLineEdit>
 
 #include <filesystem>
 #include <functional>
@@ -369,6 +370,77 @@ TEST_F(UpdSheetTest, FieldChecksReplaceARangeErrorAndWarnOnAClassMinimum) {
         sheet.OnCancelButton();
     });
     EXPECT_EQ(boxes.Pending(), 0u);
+}
+
+TEST_F(UpdSheetTest, TypedNumbersAnIntCannotHoldAreRefusedNeverWrapped) {
+    struct Case {
+        UINT id;
+        const char* text;
+        UINT characters; // what the edit takes
+        int boxes;       // a recalculating field refuses as soon as it changes, and at Finish
+    };
+    const Case cases[] = {
+        {IDC_UPD_STRENGTH, "4294967314", 2, 2},   // 18 when wrapped
+        {IDC_UPD_GOLD, "5000000000", 9, 2},       // 705,032,704 when wrapped
+        {IDC_UPD_HIT_POINTS, "4294967291", 9, 2}, // -5 when wrapped
+        {IDC_UPD_EXCEPTIONAL, "4294967396", 3, 2},  {IDC_UPD_DEXTERITY, "-4294967284", 2, 2},
+        {IDC_UPD_CONSTITUTION, "4294967310", 2, 2}, {IDC_UPD_INTELLIGENCE, "4294967310", 2, 2},
+        {IDC_UPD_WISDOM, "4294967310", 2, 2},       {IDC_UPD_CHARISMA, "4294967310", 2, 2},
+        {IDC_UPD_AGE, "2147483648", 9, 2},          {IDC_UPD_HEIGHT, "2147483648", 9, 2},
+        {IDC_UPD_WEIGHT, "2147483648", 9, 2},       {IDC_UPD_PLATINUM, "5000000000", 9, 1},
+        {IDC_UPD_ELECTRUM, "5000000000", 9, 1},     {IDC_UPD_SILVER, "5000000000", 9, 1},
+        {IDC_UPD_COPPER, "5000000000", 9, 1},       {IDC_UPD_ADD_AMOUNT, "99999999999", 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        AddToLibrary(CFileList::kCharacters, "Kell", 18); // exceptional Strength shown
+        Record().SetGoldPieces(40);
+        ScriptedMessageBoxes boxes;
+        for (int b = 0; b < c.boxes; ++b)
+            boxes.Expect("Please enter an integer.");
+        Run([&](CUpdSheet& sheet, CPPUChar2& page) {
+            auto* edit = dynamic_cast<CEdit*>(page.GetDlgItem(static_cast<int>(c.id)));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->GetLimitText(), c.characters);
+            vyx::test::SetText(&page, static_cast<int>(c.id), c.text);
+            sheet.OnFinish();
+            EXPECT_FALSE(sheet.HasEnded());
+            EXPECT_TRUE(vyx::test::HasFocus(&page, static_cast<int>(c.id)));
+            EXPECT_EQ(Field(page, c.id), c.text) << "the field keeps what was typed";
+            sheet.OnCancelButton();
+        });
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(m_stores, 0);
+        EXPECT_EQ(Record().GetStrength(), 18);
+        EXPECT_EQ(Record().GetGoldPieces(), 40);
+        EXPECT_EQ(Record().GetHitPoints(), 15);
+        CFileList(CFileList::kCharacters).RemoveEntry("Kell");
+    }
+}
+
+TEST_F(UpdSheetTest, ANameTheFilesCannotHoldIsRefusedAndWhatIsSavedIsWhatWasTyped) {
+    AddToLibrary(CFileList::kCharacters, "Kell", 12);
+    const CString opened = LoadFromLibrary(CFileList::kCharacters, "Kell");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Please enter only Western European letters and signs.");
+    boxes.Expect(CString(kSaved) + "Jan \xD8rsted");
+    Run(
+        [](CUpdSheet& sheet, CPPUChar2& page) {
+            auto* name = qobject_cast<QLineEdit*>(page.GetDlgItem(IDC_UPD_NAME)->GetSafeHwnd());
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromUtf8("Жан Ørsted 龍"));
+            sheet.OnFinish();
+            EXPECT_FALSE(sheet.HasEnded());
+            EXPECT_TRUE(vyx::test::HasFocus(&page, IDC_UPD_NAME));
+            name->setText(QString::fromUtf8("Jan Ørsted"));
+            sheet.OnFinish();
+            EXPECT_TRUE(sheet.HasEnded());
+        },
+        FALSE, opened);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    Record().Clear();
+    ASSERT_TRUE(m_document.OnOpenDocument(m_savedPath));
+    EXPECT_EQ(Record().GetName(), "Jan \xD8rsted");
 }
 
 TEST_F(UpdSheetTest, ARangerPageAnswersTheRangerRegionsOthersDoNot) {

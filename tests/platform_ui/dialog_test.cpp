@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 namespace {
 
 constexpr UINT kDialogId = 9001;
@@ -311,6 +313,178 @@ TEST_F(DialogTest, AnUnexpectedDialogIsCancelledAndReported) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     ASSERT_EQ(modal.Problems().size(), 1u);
     EXPECT_EQ(modal.Problems()[0], "unexpected dialog 9001");
+}
+
+// Typed numbers of every whole type: a value its type cannot hold is refused
+// with the framework's message, never wrapped into the member.
+constexpr UINT kNumbersId = 9002;
+constexpr int kInt = 1101;
+constexpr int kUInt = 1102;
+constexpr int kLong = 1103;
+constexpr int kRanged = 1104;
+constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER;
+const vyx::DialogTemplateRegistrar numbersRegistrar(
+    {kNumbersId,
+     "Numbers",
+     0,
+     0,
+     200,
+     100,
+     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+     "MS Sans Serif",
+     8,
+     {
+         {kInt, "EDIT", "", 10, 10, 60, 12, kEditStyle},
+         {kUInt, "EDIT", "", 10, 25, 60, 12, kEditStyle},
+         {kLong, "EDIT", "", 10, 40, 60, 12, kEditStyle},
+         {kRanged, "EDIT", "", 10, 55, 60, 12, kEditStyle},
+         {IDOK, "BUTTON", "OK", 100, 80, 40, 14, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON},
+     }});
+
+class NumbersDialog : public CDialog {
+public:
+    NumbersDialog() : CDialog(kNumbersId) {}
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Text(dx, kInt, whole);
+        DDX_Text(dx, kUInt, positive);
+        DDX_Text(dx, kLong, wide);
+        DDX_Text(dx, kRanged, score);
+        DDV_MinMaxInt(dx, score, 1, 25);
+    }
+    int whole = 0;
+    UINT positive = 0;
+    long wide = 0;
+    int score = 10;
+};
+
+TEST_F(DialogTest, TypedNumbersBeyondTheirTypeAreRefusedNeverWrapped) {
+    struct Case {
+        int field;
+        const char* text;
+        long long value;     // read when no message is expected
+        const char* message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {kInt, "2147483647", 2147483647, nullptr},
+        {kInt, "-2147483648", -2147483648LL, nullptr},
+        {kInt, "2147483648", 0, "Please enter an integer."},
+        {kInt, "-2147483649", 0, "Please enter an integer."},
+        {kInt, "4294967314", 0, "Please enter an integer."}, // 18 when wrapped
+        {kInt, "99999999999999999999999", 0, "Please enter an integer."},
+        {kUInt, "4294967295", 4294967295LL, nullptr},
+        {kUInt, "4294967296", 0, "Please enter a positive integer."},
+        {kUInt, "-1", 0, "Please enter a positive integer."},
+        {kLong, " -2147483648 ", -2147483648LL, nullptr},
+        {kLong, "5000000000", 0, "Please enter an integer."}, // 705,032,704 when wrapped
+        {kRanged, "25", 25, nullptr},
+        {kRanged, "4294967314", 0, "Please enter an integer."},
+        {kRanged, "26", 0, "Please enter an integer between 1 and 25."},
+    };
+    NumbersDialog dialog;
+    modal.Expect(kNumbersId, [&](CDialog& d) {
+        // Each edit takes no more characters than its field can hold.
+        const std::pair<int, UINT> limits[] = {{kInt, 11}, {kUInt, 10}, {kLong, 11}, {kRanged, 2}};
+        for (const auto& [field, characters] : limits)
+            EXPECT_EQ(static_cast<CEdit*>(d.GetDlgItem(field))->GetLimitText(), characters)
+                << field;
+        vyx::test::SetText(&d, kRanged, "");
+        vyx::test::Type(d.GetDlgItem(kRanged), "123");
+        EXPECT_EQ(vyx::test::Text(&d, kRanged), "12");
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            for (int field : {kInt, kUInt, kLong, kRanged})
+                vyx::test::SetText(&d, field, "7");
+            vyx::test::SetText(&d, c.field, c.text);
+            dialog.whole = dialog.score = -1;
+            dialog.positive = 1;
+            dialog.wide = -1;
+            ScriptedMessageBoxes boxes;
+            if (c.message)
+                boxes.Expect(c.message);
+            const BOOL read = d.UpdateData(TRUE);
+            EXPECT_EQ(boxes.Pending(), 0u);
+            if (c.message) {
+                EXPECT_FALSE(read);
+                EXPECT_TRUE(vyx::test::HasFocus(&d, c.field));
+                continue;
+            }
+            EXPECT_TRUE(read);
+            const long long got = c.field == kInt    ? dialog.whole
+                                  : c.field == kUInt ? static_cast<long long>(dialog.positive)
+                                  : c.field == kLong ? static_cast<long long>(dialog.wide)
+                                                     : dialog.score;
+            EXPECT_EQ(got, c.value);
+        }
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(modal.Problems().empty());
+}
+
+TEST_F(DialogTest, DialogItemNumbersAndSpinPositionsNeverWrap) {
+    ExchangeDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        struct Case {
+            const char* text;
+            BOOL isSigned;
+            BOOL translated;
+            UINT value;
+        };
+        const Case cases[] = {{"-5", TRUE, TRUE, static_cast<UINT>(-5)},
+                              {"4294967291", TRUE, FALSE, 0}, // -5 when wrapped
+                              {"4294967295", FALSE, TRUE, 4294967295u},
+                              {"4294967314", FALSE, FALSE, 0},
+                              {"-5", FALSE, FALSE, 0}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            d.SetDlgItemText(kNumber, c.text);
+            BOOL translated = !c.translated;
+            EXPECT_EQ(d.GetDlgItemInt(kNumber, &translated, c.isSigned), c.value);
+            EXPECT_EQ(translated, c.translated);
+        }
+        auto* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin));
+        spin->SetRange(1, 6);
+        spin->SetPos(4);
+        d.SetDlgItemText(kNumber, "4294967298"); // 2 when wrapped
+        EXPECT_EQ(spin->GetPos(), 4) << "a buddy beyond an int leaves the last position";
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, TypedTextsTheSingleByteTextsCannotKeepAreRefusedWhenRead) {
+    ExchangeDialog dialog;
+    std::vector<CString> read;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        auto* edit = qobject_cast<QLineEdit*>(d.GetDlgItem(kName)->GetSafeHwnd());
+        ASSERT_NE(edit, nullptr);
+        const char* const texts[] = {"Жан 龍", "Ørsted €"};
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            edit->setText(QString::fromUtf8(text));
+            d.GetDlgItem(kNumber)->SetFocus();
+            ScriptedMessageBoxes boxes;
+            const bool refused = text == texts[0];
+            if (refused)
+                boxes.Expect("Please enter only Western European letters and signs.");
+            EXPECT_EQ(d.UpdateData(TRUE), refused ? FALSE : TRUE);
+            EXPECT_EQ(boxes.Pending(), 0u);
+            EXPECT_EQ(vyx::test::HasFocus(&d, kName), refused);
+            read.push_back(dialog.name);
+            // Pages that read their fields themselves go through the same reading.
+            CString typed = "unchanged";
+            if (refused)
+                boxes.Expect("Please enter only Western European letters and signs.");
+            EXPECT_EQ(ReadTypedText(d.GetDlgItem(kName), typed), refused ? FALSE : TRUE);
+            EXPECT_EQ(boxes.Pending(), 0u);
+            EXPECT_EQ(typed, refused ? CString("unchanged") : dialog.name);
+        }
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(read, (std::vector<CString>{"Aldo", "\xD8rsted \x80"}))
+        << "a refused text leaves the member as it was";
 }
 
 class TickingWindow : public CWnd {
