@@ -26,9 +26,9 @@
 #include "platform/ui/app.h"
 #include "platform/ui/help_engine.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 
 #include <algorithm>
-#include <filesystem>
 
 using namespace chargen;
 
@@ -718,12 +718,7 @@ bool CPSheet::SaveToLibrary(const CString& typedName) {
     const CString path = library.AddEntry(entry);
     if (path.IsEmpty())
         return false;
-    if (m_document.OnSaveDocument(path))
-        return true;
-    library.RemoveEntry(entry);
-    std::error_code error;
-    std::filesystem::remove(vyx::NativePath(path), error);
-    return false;
+    return records::SaveIntoNewEntry(m_document, path, library) != FALSE;
 }
 
 void CPSheet::OnFinish() {

@@ -7,8 +7,7 @@
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
 #include "records/data_store.h"
-
-#include <filesystem>
+#include "records/record_store.h"
 
 using namespace charupdate;
 
@@ -223,14 +222,11 @@ bool CUpdSheet::SaveToLibrary(const CString& typedName, bool& asked) {
     }
     if (path.IsEmpty())
         return false;
-    if (!m_document.OnSaveDocument(path)) {
-        if (added) {
-            library.RemoveEntry(entry);
-            std::error_code error;
-            std::filesystem::remove(vyx::NativePath(path), error);
-        }
+    // An entry this Finish added goes again when its save fails.
+    const BOOL saved = added ? records::SaveIntoNewEntry(m_document, path, library)
+                             : m_document.OnSaveDocument(path);
+    if (!saved)
         return false;
-    }
     m_strSavedPath = path;
     return true;
 }

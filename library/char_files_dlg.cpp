@@ -19,6 +19,7 @@
 #include "records/carried_data_import.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 
 #include <vector>
 
@@ -451,7 +452,11 @@ void CCharFilesDlg::OnImport() {
         return;
     }
     ImportCarriedData(record);
-    document->OnSaveDocument(dataPath);
+    // A save that failed leaves no entry behind and no line in the list.
+    if (!records::SaveIntoNewEntry(*document, dataPath, *m_pStore)) {
+        VyxMessageBox("Import Failed", "Import Failed", MB_OK);
+        return;
+    }
     AddLine(name);
 }
 

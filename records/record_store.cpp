@@ -11,11 +11,15 @@ CString AddRecord(CDocument& record, const CString& name, CFileList& store) {
     const CString path = store.AddEntry(name);
     if (path.IsEmpty())
         return path;
+    return SaveIntoNewEntry(record, path, store) ? path : CString();
+}
+
+BOOL SaveIntoNewEntry(CDocument& record, const CString& path, CFileList& store) {
     if (record.OnSaveDocument(path))
-        return path;
+        return TRUE;
     store.RemoveEntryOfFile(path);
     vyx::DeleteFile(path);
-    return CString();
+    return FALSE;
 }
 
 CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,

@@ -183,6 +183,44 @@ TEST_F(CharFilesTest, ExportCopiesTheFileAndImportAddsAnEntryNamedByTheClock) {
     EXPECT_EQ(m_document.GetCharRecord().GetName(), "") << "the record keeps its own name";
 }
 
+TEST_F(CharFilesTest, AnImportWhoseSaveFailsLeavesNoEntryNoFileAndNoLine) {
+    class FailingSaves : public CVYXP1Doc {
+    public:
+        BOOL OnSaveDocument(const char*) override { return FALSE; }
+    };
+    AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    const CString source = vyx::ProgramPath(m_root / "mirela.chr");
+    {
+        CVYXP1Doc document;
+        document.GetCharRecord().SetName("Mirela");
+        ASSERT_TRUE(document.OnSaveDocument(source));
+    }
+    ScriptedFileDialogs files;
+    files.Choose(source);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Import Failed");
+    FailingSaves failing;
+    CCharFilesDlg dialog(1, nullptr);
+    dialog.SetMainDocument(&failing);
+    ModalScript script;
+    script.Expect(IDD_CHAR_FILES, [&](CDialog&) {
+        ClickButton(&dialog, IDC_CHAR_IMPORT);
+        EXPECT_EQ(Lines(dialog), (std::vector<CString>{"Aldo\tDwarf\tFighter"}));
+        dialog.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(boxes.History()[0].caption, "Import Failed");
+    CFileList store(CFileList::kCharacters);
+    EXPECT_EQ(store.GetNames().GetSize(), 1);
+    EXPECT_FALSE(store.NameExists("Mirela"));
+    int records = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(vyx::NativePath(store.GetIndexPath()).parent_path()))
+        records += file.path().extension() == ".dat";
+    EXPECT_EQ(records, 1) << "no file is left of the failed import";
+}
+
 TEST_F(CharFilesTest, OpeningAnUnreadableEntryKeepsTheDialogOpen) {
     AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
     const CString broken = AddCharacter(CFileList::kCharacters, "Zed", "Elf", "Thief");
