@@ -185,8 +185,18 @@ void CMyPage::OnShowWindow(BOOL show, UINT status) {
         ResetAbilitySlots();
         m_rolled.m_nResetPending = 0;
     }
-    if (!show)
+    if (!show) {
+        // Hidden pages give their picture back; the page shown again gets
+        // the same picture again, whether or not it sets one itself.
+        m_bBackgroundFreedByHiding = m_hBackground != nullptr;
         FreeBackground();
+    } else if (m_bBackgroundFreedByHiding) {
+        m_bBackgroundFreedByHiding = false;
+        if (!m_hBackground) {
+            const CString name = m_strBackgroundName;
+            SetBackground(name.c_str());
+        }
+    }
 }
 
 void CMyPage::SubclassRolledValueControls() {

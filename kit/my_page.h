@@ -159,6 +159,7 @@ public:
 
 protected:
     HDIB m_hBackground = nullptr;
+    bool m_bBackgroundFreedByHiding = false; // loaded again when the page is shown
     CWindowNarration m_narration;
 
 public:
