@@ -1,11 +1,14 @@
 // The character sheet of "Idris Fallowmere" (a book of 121 spells, three
 // history pages and a portrait) into a PDF file. Goal: at most 0.5 s.
+// The sheet of a character carrying 3,000 items in 150 chests into a PDF
+// file. Goal: at most 0.3 s.
 
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/ui/print.h"
 #include "records/char_document.h"
 #include "sheet/sheet_print_view.h"
+#include "tests/sheet/carried_chests.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -14,20 +17,20 @@
 
 namespace {
 
-void IdrisSheetToPdf(benchmark::State& state) {
-    QTemporaryDir folder;
+const CString kSampleCd = CString(VYX_BUILD_DIR) + "/sample/CD";
+
+// A profile of the benchmark's own naming the sample CD folder and `folder`.
+void UseFolders(const QTemporaryDir& folder) {
     ::setenv("VYX_PROFILE_DIR", folder.path().toLocal8Bit().constData(), 1);
-    const CString cd = CString(VYX_BUILD_DIR) + "/sample/CD";
     CProfile profile("Runeval");
-    profile.WriteProfileString("Directories", "CDROM", cd);
+    profile.WriteProfileString("Directories", "CDROM", kSampleCd);
     profile.WriteProfileString("Directories", "Install", folder.path().toLocal8Bit().constData());
-    CVYXP1Doc document;
-    if (!document.OnOpenDocument((cd + "/Samples/Idris Fallowmere.chr").c_str())) {
-        state.SkipWithError("the sample character is missing: build the sample data first");
-        return;
-    }
+}
+
+// The sheet of `document` into a PDF file in `folder`, as often as asked.
+void SheetToPdf(benchmark::State& state, const QTemporaryDir& folder, CVYXP1Doc& document) {
     PrintSettings pdf;
-    pdf.outputFile = (folder.path() + "/idris.pdf").toLocal8Bit().constData();
+    pdf.outputFile = (folder.path() + "/sheet.pdf").toLocal8Bit().constData();
     for (auto _ : state) {
         CSheetPrintView view(document);
         CPrinterDC printer(pdf);
@@ -35,6 +38,26 @@ void IdrisSheetToPdf(benchmark::State& state) {
         view.PrintJob(printer, info);
     }
 }
+
+void IdrisSheetToPdf(benchmark::State& state) {
+    QTemporaryDir folder;
+    UseFolders(folder);
+    CVYXP1Doc document;
+    if (!document.OnOpenDocument((kSampleCd + "/Samples/Idris Fallowmere.chr").c_str())) {
+        state.SkipWithError("the sample character is missing: build the sample data first");
+        return;
+    }
+    SheetToPdf(state, folder, document);
+}
 BENCHMARK(IdrisSheetToPdf)->Unit(benchmark::kMillisecond);
+
+void ThreeThousandCarriedItemsToPdf(benchmark::State& state) {
+    QTemporaryDir folder;
+    UseFolders(folder);
+    CVYXP1Doc document;
+    FillChests(document, 150, 3000);
+    SheetToPdf(state, folder, document);
+}
+BENCHMARK(ThreeThousandCarriedItemsToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace

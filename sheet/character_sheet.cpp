@@ -31,6 +31,9 @@ void CCharacterSheet::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
     m_pOutputDC = m_pAttributeDC = dc;
     m_pInfo = info;
     std::fill(std::begin(m_aPageOfSection), std::end(m_aPageOfSection), 0);
+    std::fill(std::begin(m_aFirstPageOfSection), std::end(m_aFirstPageOfSection), 0);
+    m_listBreaks.clear();
+    m_nListFirst = m_nListRows = 0;
     m_nFurthestPage = m_nEndPage = 0;
 
     // The job prints a copy: what it sorts and splits stays out of the record.
@@ -56,6 +59,8 @@ void CCharacterSheet::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
 
     SortInventoryLines();
     CollapseRepeats(m_inventory[kItemsCarried]);
+    GatherContainerNames();
+    MakeDisplayLists();
     SplitSpellBooks();
 }
 
@@ -138,6 +143,7 @@ void CCharacterSheet::OnPrint(CDC* dc, CPrintInfo* info) {
     m_bClassHeadingPrinted = FALSE;
     SelectSheetFont(&m_fonts.heading);
     LinesDown(2);
+    m_nPageTopLine = m_nCurrentLine;
     m_bPlacedOnPage = FALSE;
 
     bool stoppedEarly = false;
@@ -166,46 +172,43 @@ BOOL CCharacterSheet::PlaceSection(int id, int order) {
     const bool range = !preview && m_pInfo->m_pPD->PrintRange();
     for (;;) {
         const int page = static_cast<int>(m_pInfo->m_nCurPage);
+        const int firstOn = m_aFirstPageOfSection[order];
         if (preview) {
             // A page shown again draws exactly what it placed; only the
             // furthest page takes sections not yet placed.
             const int placedOn = m_aPageOfSection[order];
             if (placedOn != 0 && placedOn < page)
                 return TRUE;
-            if (placedOn > page || (placedOn == 0 && page < static_cast<int>(m_nFurthestPage)))
+            if (firstOn > page || (firstOn == 0 && page < static_cast<int>(m_nFurthestPage)))
                 return FALSE;
         } else if (m_nSectionsDone >= order) {
             return TRUE;
         }
         // A section shown again is redrawn as it was placed, measuring pass
-        // included, whether it fits or not.
-        const bool again = preview && m_aPageOfSection[order] == page;
-
-        // The measuring pass.
-        const int savedLine = m_nCurrentLine;
-        CDC* const output = m_pOutputDC;
-        const BOOL savedHeading = m_bClassHeadingPrinted;
-        m_pOutputDC = nullptr;
-        DrawSection(id);
-        const bool fits = static_cast<long long>(PageBottom()) + 3LL * m_nLineHeight <
-                          static_cast<long long>(m_nCurrentLine);
-        m_nCurrentLine = savedLine;
-        m_pOutputDC = output;
-        m_bClassHeadingPrinted = savedHeading;
+        // included, whether it fits or not; a list as the part it was.
+        const auto cutHere = m_listBreaks.find(page);
+        const bool cutOnPage = cutHere != m_listBreaks.end() && cutHere->second.order == order;
+        const bool again = preview && (m_aPageOfSection[order] == page || cutOnPage);
+        m_nListFirst = ListStart(order, page);
+        m_nListRows = again && cutOnPage ? cutHere->second.rows : 0;
+        const bool fits = MeasureFits(id);
 
         bool cut = false;
-        if (!fits) {
-            if (again || !m_bPlacedOnPage) {
+        if (!fits && !again) {
+            // A list too tall for an empty page goes on over pages, starting
+            // on this one when a row of it fits here.
+            const int rows = IsListSection(id) && (!m_bPlacedOnPage || !FitsAnEmptyPage(id))
+                                 ? RowsThatFit(id)
+                                 : 0;
+            if (rows > 0) {
+                m_nListRows = rows;
+                m_listBreaks[page] = ListBreak{order, m_nListFirst, rows};
+            } else if (!m_bPlacedOnPage) {
                 // Taller than an empty page: placed anyway, cut at the bottom.
                 cut = true;
             } else if (range && static_cast<int>(m_pInfo->GetFromPage()) > page) {
                 // Pages before the range are laid out without output.
-                ++m_pInfo->m_nCurPage;
-                m_nCurrentLine = 0;
-                SelectSheetFont(&m_fonts.heading);
-                LinesDown(2);
-                m_bClassHeadingPrinted = savedHeading;
-                m_bPlacedOnPage = FALSE;
+                StartNextPage();
                 continue;
             } else {
                 return FALSE;
@@ -213,6 +216,7 @@ BOOL CCharacterSheet::PlaceSection(int id, int order) {
         }
 
         // The printing pass.
+        CDC* const output = m_pOutputDC;
         m_bPlacedOnPage = TRUE;
         const bool outside = range && (page < static_cast<int>(m_pInfo->GetFromPage()) ||
                                        page > static_cast<int>(m_pInfo->GetToPage()));
@@ -231,7 +235,18 @@ BOOL CCharacterSheet::PlaceSection(int id, int order) {
         m_pOutputDC = output;
         if (cut)
             m_nCurrentLine = std::min(m_nCurrentLine, PageBottom());
+        if (firstOn == 0)
+            m_aFirstPageOfSection[order] = page;
 
+        if (m_nListRows > 0) {
+            // The list goes on at the top of the next page.
+            m_nListRows = 0;
+            if (!again && range && static_cast<int>(m_pInfo->GetFromPage()) > page) {
+                StartNextPage();
+                continue;
+            }
+            return FALSE;
+        }
         if (!preview) {
             ++m_nSectionsDone;
         } else if (m_aPageOfSection[order] != page) {
@@ -240,6 +255,71 @@ BOOL CCharacterSheet::PlaceSection(int id, int order) {
         }
         return TRUE;
     }
+}
+
+bool CCharacterSheet::MeasureFits(int id) {
+    const int savedLine = m_nCurrentLine;
+    CDC* const output = m_pOutputDC;
+    const BOOL savedHeading = m_bClassHeadingPrinted;
+    m_pOutputDC = nullptr;
+    DrawSection(id);
+    const bool fits = static_cast<long long>(PageBottom()) + 3LL * m_nLineHeight <
+                      static_cast<long long>(m_nCurrentLine);
+    m_nCurrentLine = savedLine;
+    m_pOutputDC = output;
+    m_bClassHeadingPrinted = savedHeading;
+    return fits;
+}
+
+bool CCharacterSheet::FitsAnEmptyPage(int id) {
+    const int savedLine = m_nCurrentLine;
+    m_nCurrentLine = m_nPageTopLine;
+    const bool fits = MeasureFits(id);
+    m_nCurrentLine = savedLine;
+    return fits;
+}
+
+int CCharacterSheet::RowsThatFit(int id) {
+    // The most rows per column that end above the footer and still leave
+    // entries for the next page (a part never holds the whole rest).
+    const Category category = ListCategory(id);
+    const int remaining = m_display[category].GetSize() - m_nListFirst;
+    const int savedRows = m_nListRows;
+    int low = 0;
+    int high = std::max(0, (remaining - 1) / 3);
+    while (low < high) {
+        const int rows = (low + high + 1) / 2;
+        m_nListRows = rows;
+        if (MeasureFits(id))
+            low = rows;
+        else
+            high = rows - 1;
+    }
+    m_nListRows = savedRows;
+    return low;
+}
+
+CCharacterSheet::Category CCharacterSheet::ListCategory(int id) {
+    static constexpr Category kBySection[] = {kItemsStored,  kItemsCarried, kItemsWorn,
+                                              kItemsReadied, kDailyFood,    kServices,
+                                              kTransport,    kAnimals};
+    return kBySection[std::clamp(id, 70, 77) - 70];
+}
+
+int CCharacterSheet::ListStart(int order, int page) const {
+    const auto cut = m_listBreaks.find(page - 1);
+    if (cut == m_listBreaks.end() || cut->second.order != order)
+        return 0;
+    return cut->second.first + 3 * cut->second.rows;
+}
+
+void CCharacterSheet::StartNextPage() {
+    ++m_pInfo->m_nCurPage;
+    m_nCurrentLine = 0;
+    SelectSheetFont(&m_fonts.heading);
+    LinesDown(2);
+    m_nPageTopLine = m_nCurrentLine;
+    m_bPlacedOnPage = FALSE;
 }
 
 void CCharacterSheet::DrawSection(int id) {
@@ -310,6 +390,8 @@ void CCharacterSheet::DrawSection(int id) {
 
 void CCharacterSheet::OnEndPrinting(CDC*, CPrintInfo*) {
     for (CStringArray& list : m_inventory)
+        list.RemoveAll();
+    for (CStringArray& list : m_display)
         list.RemoveAll();
     m_pOutputDC = m_pAttributeDC = nullptr;
     m_pInfo = nullptr;

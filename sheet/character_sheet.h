@@ -8,8 +8,11 @@
 //
 // Pages fill with sections in a fixed order (ids 1-78 and 80-99) until one
 // no longer fits; every section is run twice per placement, once without
-// output device to measure it and once to print it. A section taller than an
-// empty page is placed anyway, cut at the page's bottom, and the job goes on.
+// output device to measure it and once to print it. An inventory list taller
+// than an empty page goes on over further pages, its heading repeated on
+// each, every column filled down to the page's footer. Any other section
+// taller than an empty page is placed anyway, cut at the page's bottom, and
+// the job goes on.
 // In print preview each page shown again redraws exactly the sections it
 // placed; new sections go only onto the furthest page, and the preview ends
 // on the page that placed the last section.
@@ -21,7 +24,9 @@
 #include "sheet/sheet_layout.h"
 
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <vector>
 
 class CID;
 
@@ -106,8 +111,13 @@ public:
     void DrawSpellsMemorized(CObArray& spells, CString title);
     void DrawSpellBook(CObArray& spells, CString title);
 
-    // Inventory lists.
-    void DrawItemList(const CStringArray& list, int x1, int x2, int x3, BOOL containerMode);
+    // Inventory lists. `display` holds the entries as they print (in container
+    // mode the container display list); the entries from the list start on, in
+    // three balanced columns, or, for a part of a list that goes on over
+    // pages, three columns of the given rows each.
+    void DrawItemList(const CStringArray& display, int x1, int x2, int x3, BOOL containerMode);
+    // Whether a line names a container of the record's lists (the names are
+    // gathered once per job).
     BOOL IsContainerLine(const CString& line) const;
     // The display order of a category in container mode: loose items
     // first, each container followed by what it holds, " (Empty)" lines
@@ -139,6 +149,12 @@ public:
     CString m_strClassText;
     CString m_strClassNames[4];
     CStringArray m_inventory[kCategoryCount];
+    // The entries each category prints, made once per job.
+    CStringArray m_display[kCategoryCount];
+    // The part of an inventory list the next DrawItemList prints: its first
+    // entry, and its rows per column (0: all that remain, balanced).
+    int m_nListFirst = 0;
+    int m_nListRows = 0;
     CStringArray m_historyLines;
     int m_nRowTop = 0;
     int m_nLowestLine = 0;
@@ -162,7 +178,24 @@ private:
     // The three-line test of the sections that always start a page: FALSE
     // (and the line moved to the page's bottom) when the page holds more.
     BOOL StartsPage();
-    void DrawCategory(const char* heading, const CStringArray& list, BOOL containerMode);
+    void DrawCategory(const char* heading, Category category, BOOL containerMode);
+    void GatherContainerNames();
+    void MakeDisplayLists();
+    // Lists that go on over pages: where a page cut one, the entry the next
+    // page starts with, and how many rows of a list part fit on this page.
+    struct ListBreak {
+        int order = 0; // the section's order number, 0 for none
+        int first = 0;
+        int rows = 0;
+    };
+    static bool IsListSection(int id) { return id >= 70 && id <= 77; }
+    static Category ListCategory(int id);
+    void StartNextPage();
+    int ListStart(int order, int page) const;
+    int RowsThatFit(int id);
+    bool FitsAnEmptyPage(int id);
+    // Runs a section without output device; TRUE when it ends above the footer.
+    bool MeasureFits(int id);
     int ProficiencyCode(const CString& name);
     int CharacterNonproficiencyPenalty();
     int StrengthIndex() const;
@@ -178,4 +211,8 @@ private:
     // last section (0 until then).
     UINT m_nFurthestPage = 0;
     UINT m_nEndPage = 0;
+    int m_aFirstPageOfSection[kSections] = {}; // where a section's first part went
+    std::map<int, ListBreak> m_listBreaks;     // by page
+    int m_nPageTopLine = 0;                    // where the sections of a page begin
+    std::vector<CString> m_containerNames;
 };

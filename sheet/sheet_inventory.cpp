@@ -46,40 +46,39 @@ void CCharacterSheet::DrawMoney() {
     LinesDown(2);
 }
 
-void CCharacterSheet::DrawCategory(const char* heading, const CStringArray& list,
-                                   BOOL containerMode) {
+void CCharacterSheet::DrawCategory(const char* heading, Category category, BOOL containerMode) {
     SetColumns(1.0, 1.5, 3.5, 5.5, 7.0, 7.0, 7.0, 7.0);
     SelectSheetFont(&m_fonts.arial11Bold);
     SetSheetTextColor(SheetColor(kPrompt));
     TextLine(m_nColumns[0], heading);
     SelectSheetFont(&m_fonts.pageNumber);
-    DrawItemList(list, m_nColumns[1], m_nColumns[2], m_nColumns[3], containerMode);
+    DrawItemList(m_display[category], m_nColumns[1], m_nColumns[2], m_nColumns[3], containerMode);
     LinesDown(1);
 }
 
 void CCharacterSheet::DrawItemsStored() {
-    DrawCategory("Items Stored:", m_inventory[kItemsStored], FALSE);
+    DrawCategory("Items Stored:", kItemsStored, FALSE);
 }
 void CCharacterSheet::DrawItemsCarried() {
-    DrawCategory("Items Carried by Character:", m_inventory[kItemsCarried], TRUE);
+    DrawCategory("Items Carried by Character:", kItemsCarried, TRUE);
 }
 void CCharacterSheet::DrawItemsWorn() {
-    DrawCategory("Items Worn by Character:", m_inventory[kItemsWorn], TRUE);
+    DrawCategory("Items Worn by Character:", kItemsWorn, TRUE);
 }
 void CCharacterSheet::DrawItemsReadied() {
-    DrawCategory("Items Readied:", m_inventory[kItemsReadied], FALSE);
+    DrawCategory("Items Readied:", kItemsReadied, FALSE);
 }
 void CCharacterSheet::DrawDailyFood() {
-    DrawCategory("Daily Food and Lodging:", m_inventory[kDailyFood], FALSE);
+    DrawCategory("Daily Food and Lodging:", kDailyFood, FALSE);
 }
 void CCharacterSheet::DrawServices() {
-    DrawCategory("Services:", m_inventory[kServices], FALSE);
+    DrawCategory("Services:", kServices, FALSE);
 }
 void CCharacterSheet::DrawTransport() {
-    DrawCategory("Transport:", m_inventory[kTransport], FALSE);
+    DrawCategory("Transport:", kTransport, FALSE);
 }
 void CCharacterSheet::DrawAnimals() {
-    DrawCategory("Animals:", m_inventory[kAnimals], FALSE);
+    DrawCategory("Animals:", kAnimals, FALSE);
 }
 void CCharacterSheet::DrawPackAnimalEquipment() {
     SetColumns(1.0, 1.5, 3.5, 5.5, 7.0, 7.0, 7.0, 7.0);
@@ -89,7 +88,8 @@ void CCharacterSheet::DrawPackAnimalEquipment() {
     LinesDown(1);
 }
 
-BOOL CCharacterSheet::IsContainerLine(const CString& line) const {
+void CCharacterSheet::GatherContainerNames() {
+    m_containerNames.clear();
     const CObArray* lists[] = {m_record.GetArmor(), m_record.GetWeapons(), m_record.GetEquipment(),
                                m_record.GetMagicItems()};
     for (const CObArray* list : lists)
@@ -99,10 +99,25 @@ BOOL CCharacterSheet::IsContainerLine(const CString& line) const {
                 continue;
             CString name = item->GetName();
             name.Trim();
-            if (!name.IsEmpty() && line.Find(name.c_str()) >= 0)
-                return TRUE;
+            if (!name.IsEmpty() && std::find(m_containerNames.begin(), m_containerNames.end(),
+                                             name) == m_containerNames.end())
+                m_containerNames.push_back(name);
         }
+}
+
+BOOL CCharacterSheet::IsContainerLine(const CString& line) const {
+    for (const CString& name : m_containerNames)
+        if (line.Find(name.c_str()) >= 0)
+            return TRUE;
     return FALSE;
+}
+
+void CCharacterSheet::MakeDisplayLists() {
+    for (int c = 0; c < kCategoryCount; ++c) {
+        const bool containers = c == kItemsCarried || c == kItemsWorn;
+        m_display[c].RemoveAll();
+        m_display[c].Append(containers ? ContainerDisplayList(m_inventory[c]) : m_inventory[c]);
+    }
 }
 
 CStringArray CCharacterSheet::ContainerDisplayList(const CStringArray& list) const {
@@ -147,14 +162,20 @@ CStringArray CCharacterSheet::ContainerDisplayList(const CStringArray& list) con
     return display;
 }
 
-void CCharacterSheet::DrawItemList(const CStringArray& list, int x1, int x2, int x3,
+void CCharacterSheet::DrawItemList(const CStringArray& display, int x1, int x2, int x3,
                                    BOOL containerMode) {
-    const CStringArray display = containerMode ? ContainerDisplayList(list) : list;
-    const int perColumn = display.GetSize() / 3 + 1;
+    const int first = std::clamp(m_nListFirst, 0, display.GetSize());
+    const int remaining = display.GetSize() - first;
+    // A part of a list that goes on fills each column down to its rows; a
+    // whole list keeps its balanced columns, the third taking all that remain.
+    const bool part = m_nListRows > 0;
+    const int count = part ? std::min(remaining, 3 * m_nListRows) : remaining;
+    const int perColumn = part ? m_nListRows - 1 : remaining / 3 + 1;
     int column = 1;
-    int count = 0;
+    int inColumn = 0;
     m_nRowTop = m_nLowestLine = m_nCurrentLine;
-    for (CString entry : display) {
+    for (int i = first; i < first + count; ++i) {
+        CString entry = display[i];
         const int left = column == 1 ? x1 : column == 2 ? x2 : x3;
         const int right = column == 1 ? x2 : x3;
         if (m_pOutputDC && left != right)
@@ -171,9 +192,8 @@ void CCharacterSheet::DrawItemList(const CStringArray& list, int x1, int x2, int
         SetSheetTextColor(SheetColor(kValue));
         TextLine(left + 150 * indent, entry);
         m_nLowestLine = std::min(m_nLowestLine, m_nCurrentLine);
-        // The third column takes all that remain.
-        if (++count > perColumn && column < 3) {
-            count = 0;
+        if (++inColumn > perColumn && column < 3) {
+            inColumn = 0;
             ++column;
             m_nCurrentLine = m_nRowTop;
         }

@@ -6,8 +6,10 @@
 #include "platform/ui/test_driver.h"
 #include "records/catalogue_item.h"
 #include "sheet_fixture.h"
+#include "tests/sheet/carried_chests.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -172,6 +174,75 @@ TEST_F(SheetTest, PreviewRedrawsAPageAsItWasAndEndsWithTheLastSection) {
         d.EndDialog(IDCANCEL);
     });
     corvanView.OnFilePrintPreview();
+}
+
+// Every carried item once, and on every page that lists them the heading
+// first and nothing down into the page number's line.
+void ExpectWholeClearList(const std::vector<std::vector<DCRecord>>& pages, int items, int chests) {
+    std::map<CString, int> printed;
+    int pagesWithItems = 0;
+    for (const std::vector<DCRecord>& page : pages) {
+        const std::vector<DCRecord> texts = TextRecords(page);
+        ASSERT_FALSE(texts.empty());
+        const DCRecord footer = texts.back();
+        ASSERT_EQ(footer.text.Left(5), "Page ");
+        bool listed = false;
+        int headings = 0;
+        for (const DCRecord& r : texts) {
+            headings += r.text == "Items Carried by Character:";
+            ++printed[r.text];
+            listed = listed || r.text.Left(9) == "Keepsake ";
+            if (&r != &texts.back()) {
+                EXPECT_LE(r.device.bottom, footer.device.top)
+                    << r.text.str() << " on " << footer.text.str();
+            }
+        }
+        if (listed) {
+            ++pagesWithItems;
+            EXPECT_EQ(headings, 1) << footer.text.str();
+        }
+    }
+    for (int i = 0; i < items; ++i)
+        EXPECT_EQ(printed[CarriedItemName(i)], 1) << CarriedItemName(i).str();
+    for (int c = 0; c < chests; ++c)
+        EXPECT_EQ(printed[ChestName(c) + ":"], 1) << ChestName(c).str();
+    EXPECT_GT(pagesWithItems, 1);
+}
+
+TEST_F(SheetTest, CarriedItemsGoOnOverPagesWithTheirHeadingAndNothingOverTheFooter) {
+    CVYXP1Doc document;
+    FillChests(document, 15, 300);
+    auto dc = Print(document);
+    std::vector<std::vector<DCRecord>> printed;
+    for (UINT page = 1; page <= dc->GetPagesStarted(); ++page)
+        printed.push_back(dc->PageRecords(page));
+    ExpectWholeClearList(printed, 300, 15);
+
+    // A page range prints the pages of the whole job.
+    auto part = Print(document, 3, 4);
+    ASSERT_EQ(part->GetPagesStarted(), 2u);
+    ExpectSamePage(part->PageRecords(1), dc->PageRecords(3));
+    ExpectSamePage(part->PageRecords(2), dc->PageRecords(4));
+
+    // The preview shows the same pages, and a page shown again as it was.
+    vyx::test::ModalScript modal;
+    CSheetPrintView view(document);
+    modal.Expect(CPrintPreviewDlg::kTemplateId, [&](CDialog& d) {
+        auto& preview = dynamic_cast<CPrintPreviewDlg&>(d);
+        for (UINT i = 0; i < 40 && vyx::test::IsEnabled(&d, AFX_ID_PREVIEW_NEXT); ++i)
+            vyx::test::ClickButton(&d, AFX_ID_PREVIEW_NEXT);
+        std::vector<std::vector<DCRecord>> shown;
+        for (const auto& drawn : preview.DrawnPages())
+            shown.push_back(drawn.records);
+        EXPECT_EQ(shown.size(), printed.size());
+        vyx::test::ClickButton(&d, AFX_ID_PREVIEW_PREV);
+        const auto& again = preview.DrawnPages().back();
+        ExpectSamePage(again.records, shown[again.page - 1]);
+        ExpectWholeClearList(shown, 300, 15);
+        d.EndDialog(IDCANCEL);
+    });
+    view.OnFilePrintPreview();
+    EXPECT_TRUE(modal.Problems().empty());
 }
 
 TEST_F(SheetTest, OutlandishCharactersPrintWithoutCrashOrHang) {
