@@ -80,14 +80,26 @@ void CCartolinDoc::Serialize(CArchive& ar) {
         for (int section : kStoredFlags)
             ar << m_bSectionMade[section];
         ar << m_nLevel;
-    } else {
-        ar >> m_sizeMap.cx >> m_sizeMap.cy >> m_strNotes;
-        for (int section : kStoredFlags)
-            ar >> m_bSectionMade[section];
-        ar >> m_nLevel;
+        for (CObList* list : lists)
+            list->Serialize(ar);
+        m_pCurList = &m_listC;
+        return;
     }
+    CSize size;
+    ar >> size.cx >> size.cy;
+    // The views make their pictures from the size: a file cannot choose it.
+    if (size != CSize(kMapWidth, kMapHeight))
+        throw CArchiveException(CArchiveException::generic, "map of another size");
+    m_sizeMap = size;
+    ar >> m_strNotes;
+    for (int section : kStoredFlags)
+        ar >> m_bSectionMade[section];
+    ar >> m_nLevel;
+    DeleteAllObjects();
+    ForgetLoadedObjects();
     for (CObList* list : lists)
-        list->Serialize(ar);
+        ReadObjectList(ar, *list, RUNTIME_CLASS(CMapObject));
+    ForgetLoadedObjects();
     m_pCurList = &m_listC;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/collections.h"
 #include "platform/core/document.h"
 #include "platform/ui/gdi.h"
+#include "records/object_list.h"
 
 class CPolyRgn;
 class CStroke;
@@ -17,7 +18,10 @@ class CStroke;
 // Sections, numbered as every part of the editor counts them.
 enum MapSection { kNW = 0, kN, kNE, kW, kC, kE, kSW, kS, kSE, kSectionCount };
 
-class CCartolinDoc : public CDocument {
+// A map read from a file owns each of its objects once: the lists are read
+// as the records' owned lists are, so an object listed twice, a null or an
+// object that is no map object refuses the file.
+class CCartolinDoc : public CDocument, public CLoadedObjects {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -27,6 +31,9 @@ public:
     static constexpr int kCells = kColumns * kRows;
     static constexpr int kCellSize = 50;
     static constexpr int kGridOrigin = 20;
+    // Every map the editor makes and writes has this size.
+    static constexpr int kMapWidth = 750;
+    static constexpr int kMapHeight = 1000;
 
     CCartolinDoc();
     ~CCartolinDoc() override;

@@ -13,9 +13,9 @@ const CRuntimeClass CMapLine::runtimeClass =
 const CRuntimeClass CMapCircle::runtimeClass =
     CRuntimeClass::Serial<CMapCircle>("CMapCircle", 1, &CMapObject::runtimeClass);
 const CRuntimeClass CMapSymbol::runtimeClass =
-    CRuntimeClass::Serial<CMapSymbol>("CMapSymbol", 1, &CObject::runtimeClass);
+    CRuntimeClass::Serial<CMapSymbol>("CMapSymbol", 1, &CMapObject::runtimeClass);
 const CRuntimeClass CMapContour::runtimeClass =
-    CRuntimeClass::Serial<CMapContour>("CMapContour", 1, &CObject::runtimeClass);
+    CRuntimeClass::Serial<CMapContour>("CMapContour", 1, &CMapObject::runtimeClass);
 
 void maps::SerializePoint(CArchive& ar, CPoint& p) {
     if (ar.IsStoring())
@@ -29,6 +29,12 @@ void maps::SerializeRect(CArchive& ar, CRect& r) {
         ar << r.left << r.top << r.right << r.bottom;
     else
         ar >> r.left >> r.top >> r.right >> r.bottom;
+}
+
+void maps::ReadOwnType(CArchive& ar, int& type, int own, int other) {
+    ar >> type;
+    if (type != own && (other == 0 || type != other))
+        throw CArchiveException(CArchiveException::badClass, "type code of another class");
 }
 
 namespace {
@@ -76,6 +82,10 @@ CStroke::CStroke(int width, COLORREF color, int style)
 }
 
 void CStroke::Serialize(CArchive& ar) {
+    SerializeStroke(ar, kTypeStroke);
+}
+
+void CStroke::SerializeStroke(CArchive& ar, int ownType) {
     if (ar.IsStoring()) {
         ar << m_nType;
         maps::SerializeRect(ar, m_rectBounding);
@@ -85,7 +95,7 @@ void CStroke::Serialize(CArchive& ar) {
             maps::SerializePoint(ar, p);
     } else {
         WORD width = 0;
-        ar >> m_nType;
+        maps::ReadOwnType(ar, m_nType, ownType);
         maps::SerializeRect(ar, m_rectBounding);
         ar >> width >> m_crColor >> m_nPenStyle;
         m_nPenWidth = width;
@@ -134,7 +144,7 @@ CPolyRgn::CPolyRgn(COLORREF fill) : m_crFill(fill) {
 }
 
 void CPolyRgn::Serialize(CArchive& ar) {
-    CStroke::Serialize(ar);
+    SerializeStroke(ar, kTypePolygon);
     if (ar.IsStoring()) {
         ar << m_nPoints << m_crFill;
     } else {

@@ -27,6 +27,9 @@ enum MapObjectType {
 inline constexpr int kDrawShapes = 15;
 inline constexpr int kDrawPolygons = 0;
 
+// Every object of a section list is one; the views read m_nType of each
+// and take the object for the class the code names, so a class reads only
+// its own codes from a file.
 class CMapObject : public CObject {
 public:
     static const CRuntimeClass runtimeClass;
@@ -53,6 +56,10 @@ public:
     std::vector<CPoint> m_pointArray;
     CRect m_rectBounding;
     int m_nPenStyle = PS_SOLID;
+
+protected:
+    // The stroke's stream; its type item must be `ownType`.
+    void SerializeStroke(CArchive& ar, int ownType);
 };
 
 class CPolyRgn : public CStroke {
@@ -109,7 +116,8 @@ public:
 };
 
 // Read when a map names them; the editor neither makes nor draws them.
-class CMapSymbol : public CObject {
+// They are map objects without a type code, so the views pass them by.
+class CMapSymbol : public CMapObject {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -119,7 +127,7 @@ public:
     int m_nValue = 0;
 };
 
-class CMapContour : public CObject {
+class CMapContour : public CMapObject {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -132,4 +140,7 @@ public:
 namespace maps {
 void SerializePoint(CArchive& ar, CPoint& p);
 void SerializeRect(CArchive& ar, CRect& r);
+// Reads an object's type item; a code that is not `own` (or `other`, for a
+// class of two kinds) is a format error.
+void ReadOwnType(CArchive& ar, int& type, int own, int other = 0);
 } // namespace maps

@@ -92,7 +92,7 @@ void CPic::Serialize(CArchive& ar) {
     m_nQuarterTurns = 0;
     if (schema >= 2)
         ar >> m_nQuarterTurns;
-    ar >> m_nType;
+    maps::ReadOwnType(ar, m_nType, kTypeTile);
 }
 
 // --- fonts of labels ---
@@ -246,7 +246,7 @@ void CRivRoad::Serialize(CArchive& ar) {
     }
     ar >> m_nKind;
     maps::SerializeRect(ar, m_rect);
-    ar >> m_nType;
+    maps::ReadOwnType(ar, m_nType, kTypeRiverPiece, kTypeRoadPiece);
     m_strPicture = IsRiverKind(m_nKind) ? "river.bmp" : "road.bmp";
     m_hDIB = LoadMapPictureOrReport(CMapFolders::IconsFolder(), m_strPicture);
 }

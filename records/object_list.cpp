@@ -30,6 +30,14 @@ void ReadObjectList(CArchive& ar, CObArray& list, const CRuntimeClass* cls) {
     }
 }
 
+void ReadObjectList(CArchive& ar, CObList& list, const CRuntimeClass* cls) {
+    list.RemoveAll();
+    CObArray read;
+    ReadObjectList(ar, read, cls);
+    for (CObject* object : read)
+        list.AddTail(object);
+}
+
 void DeleteObjects(CObArray& list) {
     for (CObject* object : list)
         delete object;

@@ -29,5 +29,8 @@ void WriteObjectList(CArchive& ar, const CObArray& list);
 // of class `cls` or derived from it. On a format error the objects read so
 // far are deleted, `list` is left empty and the error is raised.
 void ReadObjectList(CArchive& ar, CObArray& list, const CRuntimeClass* cls);
+// The same for a linked list: `list` gets the objects read only when the
+// whole list reads.
+void ReadObjectList(CArchive& ar, CObList& list, const CRuntimeClass* cls);
 // Deletes every entry and empties the list.
 void DeleteObjects(CObArray& list);
