@@ -1,5 +1,6 @@
 #include "platform/core/file.h"
 
+#include "platform/core/folder_entries.h"
 #include "platform/core/paths.h"
 
 #include <cerrno>
@@ -58,7 +59,13 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
     if (flags & modeCreateExclusive)
         openFlags |= O_CREAT | O_EXCL;
     openFlags |= O_CLOEXEC;
-    int fd = ::open(native.c_str(), openFlags, 0644);
+    int fd = -1;
+    if (openFlags & O_CREAT) {
+        vyx::FolderEntryChange making(native);
+        fd = ::open(native.c_str(), openFlags, 0644);
+    } else {
+        fd = ::open(native.c_str(), openFlags, 0644);
+    }
     if (fd >= 0) {
         struct stat info {};
         if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {

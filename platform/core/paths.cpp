@@ -1,6 +1,7 @@
 #include "platform/core/paths.h"
 
 #include "platform/core/file.h"
+#include "platform/core/folder_entries.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,12 +29,6 @@ char FoldAscii(char ch) {
     return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
 }
 
-bool EqualNoCase(const char* a, const char* b) {
-    for (; *a && FoldAscii(*a) == FoldAscii(*b); ++a, ++b) {
-    }
-    return FoldAscii(*a) == FoldAscii(*b);
-}
-
 // Calls `visit` with the name of each entry of `folder` ("." and ".."
 // left out) until it returns true. Reads the names alone: stores of many
 // records are scanned often.
@@ -49,18 +44,6 @@ template <class Visit> void ForEachEntryName(const fs::path& folder, Visit visit
             break;
     }
     ::closedir(dir);
-}
-
-// The entry of `folder` named `name` without regard to case, or `name`.
-std::string MatchEntry(const fs::path& folder, const std::string& name) {
-    std::string match = name;
-    ForEachEntryName(folder, [&](const char* candidate) {
-        if (!EqualNoCase(candidate, name.c_str()))
-            return false;
-        match = candidate;
-        return true;
-    });
-    return match;
 }
 
 bool WildcardMatch(const char* pattern, const char* text) {
@@ -117,8 +100,10 @@ void RemoveIfLeftover(const fs::path& temp) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
         S_ISREG(opened.st_mode) && OldEnoughToBeLeftover(opened) &&
         ::lstat(temp.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
-        named.st_dev == opened.st_dev)
+        named.st_dev == opened.st_dev) {
+        FolderEntryChange removing(temp);
         ::unlink(temp.c_str());
+    }
     ::close(fd);
 }
 
@@ -179,7 +164,7 @@ fs::path NativePath(const CString& path) {
             !fs::is_directory(resolved.empty() ? fs::path(".") : resolved, error))
             resolved = exact;
         else
-            resolved /= MatchEntry(resolved, name);
+            resolved /= MatchFolderEntry(resolved, name);
     }
     return resolved;
 }
@@ -214,6 +199,7 @@ bool PathExists(const CString& path) {
 bool CreateFolder(const CString& path) {
     std::error_code error;
     fs::path native = NativePath(path);
+    FolderEntryChange making(native);
     fs::create_directory(native, error);
     return fs::is_directory(native, error);
 }
@@ -221,18 +207,25 @@ bool CreateFolder(const CString& path) {
 bool DeleteFile(const CString& path) {
     std::error_code error;
     fs::path native = NativePath(path);
+    FolderEntryChange removing(native);
     return fs::is_regular_file(native, error) && fs::remove(native, error);
 }
 
 bool CopyFile(const CString& from, const CString& to, bool failIfExists) {
     std::error_code error;
     auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    return fs::copy_file(NativePath(from), NativePath(to), options, error) && !error;
+    const fs::path target = NativePath(to);
+    FolderEntryChange making(target);
+    return fs::copy_file(NativePath(from), target, options, error) && !error;
 }
 
 bool MoveFile(const CString& from, const CString& to) {
     std::error_code error;
-    fs::rename(NativePath(from), NativePath(to), error);
+    const fs::path source = NativePath(from);
+    const fs::path target = NativePath(to);
+    FolderEntryChange removing(source);
+    FolderEntryChange making(target);
+    fs::rename(source, target, error);
     return !error;
 }
 
@@ -282,6 +275,7 @@ bool SaveFileAtomically(const CString& path,
     for (int attempt = 0; attempt < 100 && claimed < 0; ++attempt) {
         temp = target;
         temp += ".tmp" + std::to_string(names() % 1000000);
+        FolderEntryChange making(temp);
         claimed = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (claimed < 0 && errno != EEXIST)
             break; // `write` meets the same fault and reports it
@@ -298,12 +292,16 @@ bool SaveFileAtomically(const CString& path,
     }
     std::error_code error;
     bool saved = false;
-    if (written) {
-        fs::rename(temp, target, error);
-        saved = !error;
+    {
+        FolderEntryChange removing(temp);
+        FolderEntryChange making(target);
+        if (written) {
+            fs::rename(temp, target, error);
+            saved = !error;
+        }
+        if (!saved)
+            fs::remove(temp, error);
     }
-    if (!saved)
-        fs::remove(temp, error);
     if (claimed >= 0)
         ::close(claimed);
     return saved;

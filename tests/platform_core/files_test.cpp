@@ -1,5 +1,6 @@
 #include "platform/core/file.h"
 #include "platform/core/file_errors.h"
+#include "platform/core/folder_entries.h"
 #include "platform/core/paths.h"
 
 #include <chrono>
@@ -40,6 +41,40 @@ TEST_F(FilesTest, ResolvesWindowsPathsWithoutRegardToCase) {
     // A new file in an existing folder keeps its own name.
     EXPECT_EQ(vyx::NativePath(At("\\install\\Bitmaps\\New.bmp")), root / "Install/Bitmaps/New.bmp");
     EXPECT_FALSE(vyx::FileExists(At("\\Install\\Missing\\x.bmp")));
+}
+
+TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
+    const fs::path folder = root / "Install" / "Bitmaps";
+    std::ofstream(folder / "river.BMP") << "r";
+    // A folder that changed in the last seconds is read on every look-up.
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto native = [&](const char* name) {
+        return vyx::NativePath(At("\\Install\\Bitmaps\\") + name);
+    };
+    const auto reads = vyx::FolderReadsForLookup();
+    EXPECT_EQ(native("river.bmp"), folder / "river.BMP");
+    EXPECT_EQ(native("RIVER.bmp"), folder / "river.BMP");
+    EXPECT_EQ(native("road.bmp"), folder / "road.bmp");
+    EXPECT_EQ(vyx::FolderReadsForLookup(), reads + 1);
+
+    // What the program makes, renames and removes itself is known at once.
+    CFile(At("\\Install\\Bitmaps\\New.DAT"), CFile::modeCreate | CFile::modeWrite).Close();
+    EXPECT_EQ(native("new.dat"), folder / "New.DAT");
+    ASSERT_TRUE(
+        vyx::MoveFile(At("\\Install\\Bitmaps\\New.DAT"), At("\\Install\\Bitmaps\\Moved.DAT")));
+    EXPECT_EQ(native("new.dat"), folder / "new.dat");
+    EXPECT_EQ(native("moved.dat"), folder / "Moved.DAT");
+    ASSERT_TRUE(vyx::SaveFileAtomically(At("\\Install\\Bitmaps\\Saved.MAP"),
+                                        [](const CString&) { return true; }));
+    EXPECT_EQ(native("saved.map"), folder / "Saved.MAP");
+    ASSERT_TRUE(vyx::DeleteFile(At("\\Install\\Bitmaps\\river.bmp")));
+    EXPECT_EQ(native("river.bmp"), folder / "river.bmp");
+    EXPECT_EQ(vyx::FolderReadsForLookup(), reads + 1);
+
+    // A change from outside is seen.
+    std::ofstream(folder / "Outside.BMP") << "o";
+    EXPECT_EQ(native("outside.bmp"), folder / "Outside.BMP");
+    EXPECT_EQ(vyx::FolderReadsForLookup(), reads + 2);
 }
 
 TEST_F(FilesTest, BaseNameKeepsNamesInsideTheirFolder) {
