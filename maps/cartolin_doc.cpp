@@ -1,7 +1,6 @@
 #include "maps/cartolin_doc.h"
 
 #include "maps/map_folders.h"
-#include "maps/map_tiles.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -97,9 +96,11 @@ void CCartolinDoc::Serialize(CArchive& ar) {
     ar >> m_nLevel;
     DeleteAllObjects();
     ForgetLoadedObjects();
+    ForgetLoadPictures();
     for (CObList* list : lists)
         ReadObjectList(ar, *list, RUNTIME_CLASS(CMapObject));
     ForgetLoadedObjects();
+    ForgetLoadPictures();
     m_pCurList = &m_listC;
 }
 

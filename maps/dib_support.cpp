@@ -280,6 +280,19 @@ HDIB ReadDIBFile(CFile& file) {
     return painter.ReadDIBFile(file);
 }
 
+HDIB CopyDIB(HDIB dib) {
+    if (!dib)
+        return nullptr;
+    const std::size_t size = GlobalSize(dib);
+    HDIB copy = GlobalAlloc(GHND, size);
+    if (!copy)
+        return nullptr;
+    std::memcpy(GlobalLock(copy), GlobalLock(dib), size);
+    GlobalUnlock(dib);
+    GlobalUnlock(copy);
+    return copy;
+}
+
 BOOL CreateDIBPalette(HDIB dib, CPalette* palette) {
     CDibPainter painter;
     return painter.CreateDIBPalette(dib, palette, FALSE);

@@ -71,6 +71,8 @@ int DIBWidthOf(HDIB dib);
 int DIBHeightOf(HDIB dib);
 // The whole picture file as a packed picture; 0 when short or malformed.
 HDIB ReadDIBFile(CFile& file);
+// A block of its own with the same picture; 0 for none or when memory fails.
+HDIB CopyDIB(HDIB dib);
 BOOL CreateDIBPalette(HDIB dib, CPalette* palette);
 // Draws `dib` (through `mask` when `useMask`) from `source` onto `dest`.
 int PaintDIB(CDC* dc, BOOL useMask, const CRect& dest, HDIB dib, HDIB mask, const CRect& source,

@@ -2,6 +2,7 @@
 
 #include "maps/dib_support.h"
 #include "maps/map_folders.h"
+#include "platform/core/document.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 
@@ -29,6 +30,35 @@ HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
     if (!dib)
         AfxMessageBox(name + " not found.", MB_OK);
     return dib;
+}
+
+CMapLoadPictures::~CMapLoadPictures() {
+    ForgetLoadPictures();
+}
+
+HDIB CMapLoadPictures::PictureOrReport(const CString& folder, const CString& name) {
+    const CString path = folder + vyx::BaseName(name);
+    auto [read, first] = m_decoded.try_emplace(path.str(), nullptr);
+    if (first)
+        read->second = LoadMapPicture(path);
+    if (!read->second) {
+        AfxMessageBox(name + " not found.", MB_OK);
+        return nullptr;
+    }
+    return CopyDIB(read->second);
+}
+
+void CMapLoadPictures::ForgetLoadPictures() {
+    for (auto& [path, dib] : m_decoded)
+        if (dib)
+            GlobalFree(dib);
+    m_decoded.clear();
+}
+
+HDIB LoadMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name) {
+    if (auto* pictures = dynamic_cast<CMapLoadPictures*>(ar.m_pDocument))
+        return pictures->PictureOrReport(folder, name);
+    return LoadMapPictureOrReport(folder, name);
 }
 
 // --- CPic ---
@@ -83,7 +113,7 @@ void CPic::Serialize(CArchive& ar) {
         // Custom tiles live in the installed folder, where they are made and drawn from.
         const CString folder =
             m_bCustom ? CMapFolders::CustomIconsFolder() : CMapFolders::IconsFolder();
-        m_hDIB = LoadMapPictureOrReport(folder, m_strFile);
+        m_hDIB = LoadMapPictureOrReport(ar, folder, m_strFile);
     }
     char code = '.';
     ar >> m_bPreloaded >> m_nPreloadIndex >> code;
@@ -248,5 +278,5 @@ void CRivRoad::Serialize(CArchive& ar) {
     maps::SerializeRect(ar, m_rect);
     maps::ReadOwnType(ar, m_nType, kTypeRiverPiece, kTypeRoadPiece);
     m_strPicture = IsRiverKind(m_nKind) ? "river.bmp" : "road.bmp";
-    m_hDIB = LoadMapPictureOrReport(CMapFolders::IconsFolder(), m_strPicture);
+    m_hDIB = LoadMapPictureOrReport(ar, CMapFolders::IconsFolder(), m_strPicture);
 }

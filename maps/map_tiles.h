@@ -9,11 +9,37 @@
 #include "maps/map_objects.h"
 #include "platform/ui/dib.h"
 
+#include <string>
+#include <unordered_map>
+
 // Reads a picture file; 0 when it cannot be opened or read.
 HDIB LoadMapPicture(const CString& path);
 // Reads folder + the base name of `name`; a missing picture shows
 // "<name> not found." and gives 0.
 HDIB LoadMapPictureOrReport(const CString& folder, const CString& name);
+
+// The pictures of one map while it is read: each file is opened and decoded
+// once, and every tile or piece that names it gets a copy of its own (the
+// editing view draws over a cell's picture in place). A picture that cannot
+// be read is reported for every object that names it.
+class CMapLoadPictures {
+public:
+    CMapLoadPictures() = default;
+    virtual ~CMapLoadPictures();
+    CMapLoadPictures(const CMapLoadPictures&) = delete;
+    CMapLoadPictures& operator=(const CMapLoadPictures&) = delete;
+
+    HDIB PictureOrReport(const CString& folder, const CString& name);
+    // Frees the decoded pictures (the objects keep their copies).
+    void ForgetLoadPictures();
+
+private:
+    std::unordered_map<std::string, HDIB> m_decoded; // null: it could not be read
+};
+
+// LoadMapPictureOrReport for an object read from `ar`: through the pictures
+// of the document being read, when it keeps them.
+HDIB LoadMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name);
 
 class CPic : public CMapObject {
 public:

@@ -1,10 +1,9 @@
 #include "maps/picture_file_cache.h"
 
+#include "maps/dib_support.h"
 #include "platform/core/paths.h"
 
 #include <sys/stat.h>
-
-#include <cstring>
 
 CPictureFileCache::~CPictureFileCache() {
     Clear();
@@ -28,17 +27,6 @@ bool CPictureFileCache::StampOf(const CString& path, Stamp& stamp) {
     return true;
 }
 
-HDIB CPictureFileCache::Copy(HDIB dib) {
-    const std::size_t size = GlobalSize(dib);
-    HDIB copy = GlobalAlloc(GHND, size);
-    if (!copy)
-        return nullptr;
-    std::memcpy(GlobalLock(copy), GlobalLock(dib), size);
-    GlobalUnlock(dib);
-    GlobalUnlock(copy);
-    return copy;
-}
-
 HDIB CPictureFileCache::Peek(const CString& path) const {
     Stamp stamp;
     const auto kept = m_kept.find(path.str());
@@ -52,14 +40,14 @@ HDIB CPictureFileCache::Read(const CString& path, const std::function<HDIB(const
     const bool known = StampOf(path, stamp);
     const auto kept = m_kept.find(path.str());
     if (known && kept != m_kept.end() && kept->second.stamp == stamp)
-        return Copy(kept->second.dib);
+        return CopyDIB(kept->second.dib);
     if (kept != m_kept.end()) {
         GlobalFree(kept->second.dib);
         m_kept.erase(kept);
     }
     HDIB dib = read(path);
     if (dib && known)
-        if (HDIB copy = Copy(dib))
+        if (HDIB copy = CopyDIB(dib))
             m_kept.emplace(path.str(), Kept{stamp, copy});
     return dib;
 }

@@ -42,7 +42,6 @@ private:
     };
     // False when the file cannot be looked at (it is then read, and reported).
     static bool StampOf(const CString& path, Stamp& stamp);
-    static HDIB Copy(HDIB dib);
 
     std::unordered_map<std::string, Kept> m_kept;
 };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using maptest::Bytes;
 
 namespace {
@@ -246,6 +248,34 @@ TEST_F(MapFileTest, MissingPicturesAreReportedOncePerTileAndTheRestReads) {
     // A name with folders in it is read from the tile folder all the same.
     EXPECT_NE(static_cast<CPic*>(tiles[3])->m_hDIB, nullptr);
     EXPECT_EQ(doc.m_strNotes, "notes");
+}
+
+TEST_F(MapFileTest, ObjectsNamingOnePictureEachGetTheirOwnCopy) {
+    folders.AddTile("hills.BMP", 5);
+    folders.AddTile("road.bmp", 6);
+    Bytes file = maptest::MapHead();
+    file.u16(4).newClass(2, "CPic").append(maptest::TileStream(0, "hills.BMP", '.'));
+    file.u16(0x8001).append(maptest::TileStream(1, "hills.BMP", '.'));
+    file.newClass(2, "CRivRoad").u32(40).rect(20, 20, 70, 70).u32(896);
+    file.u16(0x8004).u32(41).rect(70, 20, 120, 70).u32(896);
+    for (int list = 0; list < 9; ++list)
+        file.u16(0);
+    CCartolinDoc doc;
+    ASSERT_TRUE(Open(doc, file.data));
+    const auto objects = Objects(doc.m_listC);
+    ASSERT_EQ(objects.size(), 4u);
+    const HDIB pictures[] = {
+        static_cast<CPic*>(objects[0])->m_hDIB, static_cast<CPic*>(objects[1])->m_hDIB,
+        static_cast<CRivRoad*>(objects[2])->m_hDIB, static_cast<CRivRoad*>(objects[3])->m_hDIB};
+    // The view draws over a cell's picture in place: no two objects share one.
+    for (int pair : {0, 2}) {
+        ASSERT_TRUE(pictures[pair] && pictures[pair + 1]);
+        EXPECT_NE(pictures[pair], pictures[pair + 1]);
+        ASSERT_EQ(GlobalSize(pictures[pair]), GlobalSize(pictures[pair + 1]));
+        EXPECT_EQ(std::memcmp(GlobalLock(pictures[pair]), GlobalLock(pictures[pair + 1]),
+                              GlobalSize(pictures[pair])),
+                  0);
+    }
 }
 
 TEST_F(MapFileTest, CustomTilesComeFromTheInstalledFolder) {
