@@ -1,0 +1,203 @@
+// Cartolin's map file: open and save of a nine-section map, side by side,
+// with bare cells (every cell the level's default tile), crowded (each
+// section as the render bench's: half the cells keyed overlays, 40 strokes,
+// 10 polygons, 20 lines, 20 ellipses, 30 texts, 20 labels, 60 river and road
+// pieces) and ten times crowded (ten times the drawn objects). The pictures
+// are the sample CD's. Goal: an open takes at most three times its save;
+// the open's "x_save" counter is that ratio.
+
+#include "maps/cartolin_doc.h"
+#include "maps/map_folders.h"
+#include "maps/map_tiles.h"
+#include "maps/tile_catalogue.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "map_load_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    static QTemporaryDir profile;
+    ::setenv("VYX_PROFILE_DIR", profile.path().toLocal8Bit().constData(), 1);
+}
+
+void CrowdSection(CObList& list, int times, std::mt19937& random) {
+    auto any = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto point = [&] { return CPoint(20 + any(750), 20 + any(1000)); };
+    static const char* const kOverlays[] = {"castle.BMP", "town.BMP", "village.BMP", "tower1.BMP",
+                                            "camp.BMP"};
+    int i = 0;
+    for (POSITION p = list.GetHeadPosition(); p; ++i) {
+        auto* cell = static_cast<CPic*>(list.GetNext(p));
+        if (i % 2 == 0) {
+            cell->m_bPreloaded = 0;
+            cell->m_strFile = kOverlays[i % 5];
+            cell->m_nQuarterTurns = i % 10 == 0 ? 1 + any(3) : 0;
+        }
+    }
+    for (int s = 0; s < 40 * times; ++s) {
+        auto* stroke = new CStroke(1 + any(5), RGB(any(256), any(256), any(256)));
+        CPoint at = point();
+        for (int k = 0; k < 50; ++k) {
+            at.Offset(any(11) - 5, any(11) - 5);
+            stroke->m_pointArray.push_back(at);
+        }
+        stroke->FinishStroke();
+        list.AddTail(stroke);
+    }
+    for (int s = 0; s < 10 * times; ++s) {
+        auto* polygon = new CPolyRgn(RGB(0, 128, any(256)));
+        const CPoint at = point();
+        for (int k = 0; k < 8; ++k)
+            polygon->m_pointArray.push_back(CPoint(at.x + any(60), at.y + any(60)));
+        polygon->m_nPoints = 8;
+        polygon->FinishStroke();
+        list.AddTail(polygon);
+    }
+    for (int s = 0; s < 20 * times; ++s) {
+        const CPoint a = point(), b = point(), c = point();
+        list.AddTail(new CMapLine(a.x, a.y, b.x, b.y, 1 + any(3), RGB(200, 0, 0), PS_SOLID));
+        list.AddTail(
+            new CMapCircle(c.x, c.y, c.x + 40 + any(60), c.y + 30 + any(60), 2, 0, PS_SOLID));
+    }
+    for (int s = 0; s < 30 * times; ++s) {
+        const CPoint at = point();
+        list.AddTail(new CMapText(at.x, at.y, "Old mill road", 0, "", at.x, at.y, at.x + 120,
+                                  at.y + 30, "Times New Roman", 24, 400, 0, 0, 0));
+    }
+    for (int s = 0; s < 20 * times; ++s) {
+        const CPoint at = point();
+        list.AddTail(new CMapEncounter(at.x, at.y, "", RGB(128, 0, 0), at.x, at.y, at.x + 30,
+                                       at.y + 30, "Times New Roman", 30, 700, 0, 0, 0, "A",
+                                       "Wolves"));
+    }
+    for (int s = 0; s < 60 * times; ++s) {
+        const CPoint at = point();
+        const bool river = s % 2 == 0;
+        list.AddTail(new CRivRoad(river ? "river.bmp" : "road.bmp",
+                                  river ? 19 + s % 16 : 36 + s % 5, at.x, at.y, at.x + 20,
+                                  at.y + 20, nullptr, river ? kTypeRiverPiece : kTypeRoadPiece));
+    }
+}
+
+// A nine-section map file of `times` crowding (0: bare cells), written once.
+class MapFile {
+public:
+    explicit MapFile(int times) {
+        EnsureApplication();
+        CMapFolders::SetBitmaps((CString(VYX_BUILD_DIR) + "/sample/CD/Bitmaps").c_str());
+        CMapFolders::SetInstall((CString(VYX_BUILD_DIR) + "/sample/Install").c_str());
+        m_path = (m_folder.path() + "/bench.map").toLocal8Bit().constData();
+        m_copy = (m_folder.path() + "/copy.map").toLocal8Bit().constData();
+        CCartolinDoc doc;
+        doc.OnNewDocument();
+        std::mt19937 random(11);
+        for (int s = 0; s < kSectionCount; ++s) {
+            if (s != kC) {
+                doc.m_bSectionMade[s] = 1;
+                doc.NewSectionGrid(s);
+            }
+            CObList& list = *doc.SectionList(s);
+            for (POSITION p = list.GetHeadPosition(); p;) {
+                auto* cell = static_cast<CPic*>(list.GetNext(p));
+                cell->m_bPreloaded = 1;
+                cell->m_nPreloadIndex = FillTileOfLevel(0);
+                cell->m_strFile = PreloadedTile(cell->m_nPreloadIndex);
+            }
+            if (times)
+                CrowdSection(list, times, random);
+        }
+        m_ready = doc.OnSaveDocument(m_path.c_str());
+    }
+    const CString& Path() const { return m_path; }
+    const CString& Copy() const { return m_copy; }
+    bool Ready() const { return m_ready; }
+
+private:
+    QTemporaryDir m_folder;
+    CString m_path;
+    CString m_copy;
+    bool m_ready = false;
+};
+
+// The objects keep the pictures they read (the program keeps them until it
+// ends); a benchmark that opens a map a hundred times lets them go.
+void FreePictures(CCartolinDoc& doc) {
+    for (int s = 0; s < kSectionCount; ++s) {
+        CObList& list = *doc.SectionList(s);
+        for (POSITION p = list.GetHeadPosition(); p;) {
+            CObject* object = list.GetNext(p);
+            HDIB* dib = nullptr;
+            if (auto* cell = dynamic_cast<CPic*>(object))
+                dib = &cell->m_hDIB;
+            else if (auto* piece = dynamic_cast<CRivRoad*>(object))
+                dib = &piece->m_hDIB;
+            if (dib && *dib)
+                *dib = GlobalFree(*dib);
+        }
+    }
+}
+
+double SecondsOfSave(const MapFile& file) {
+    CCartolinDoc doc;
+    doc.OnOpenDocument(file.Path());
+    constexpr int kSaves = 5;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSaves; ++i)
+        doc.OnSaveDocument(file.Copy());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    FreePictures(doc);
+    return took.count() / kSaves;
+}
+
+void MapOpen(benchmark::State& state) {
+    MapFile file(static_cast<int>(state.range(0)));
+    if (!file.Ready()) {
+        state.SkipWithError("the map could not be written");
+        return;
+    }
+    double opening = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        CCartolinDoc doc;
+        if (!doc.OnOpenDocument(file.Path())) {
+            state.SkipWithError("the map did not open: build the sample data first");
+            return;
+        }
+        opening += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        FreePictures(doc);
+        doc.DeleteAllObjects();
+        state.ResumeTiming();
+    }
+    state.counters["x_save"] =
+        opening / static_cast<double>(state.iterations()) / SecondsOfSave(file);
+}
+
+void MapSave(benchmark::State& state) {
+    MapFile file(static_cast<int>(state.range(0)));
+    CCartolinDoc doc;
+    if (!file.Ready() || !doc.OnOpenDocument(file.Path())) {
+        state.SkipWithError("the map could not be written or opened");
+        return;
+    }
+    for (auto _ : state)
+        doc.OnSaveDocument(file.Copy());
+    FreePictures(doc);
+}
+
+// 0: bare cells, 1: crowded, 10: ten times crowded.
+BENCHMARK(MapOpen)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapSave)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
