@@ -54,9 +54,11 @@ void CUsrEncPrintView::PrintLine(int x, const CString& text) {
     NewLines(1);
 }
 
+// The value wraps up to the last column like every text of the sheet: a
+// catalogue's damage text or a trap's effects are whole paragraphs.
 void CUsrEncPrintView::PrintPair(int x1, const CString& text1, int x2, const CString& text2) {
     PrintLabel(x1, text1);
-    PrintLine(x2, text2);
+    PrintWrapped(text2, x2, m_nCol[7]);
 }
 
 void CUsrEncPrintView::PrintPairRight(int x1, const CString& text1, int x2, const CString& text2) {
@@ -210,11 +212,7 @@ void CUsrEncPrintView::PrintHeading(const CString& heading) {
 
 void CUsrEncPrintView::PrintLabelled(const CString& label, const CString& text,
                                      const char* whenEmpty) {
-    PrintLabel(m_nCol[1], label);
-    if (text.IsEmpty() && whenEmpty)
-        PrintLine(m_nCol[2], whenEmpty);
-    else
-        PrintWrapped(text, m_nCol[2], m_nCol[7]);
+    PrintPair(m_nCol[1], label, m_nCol[2], text.IsEmpty() && whenEmpty ? CString(whenEmpty) : text);
 }
 
 void CUsrEncPrintView::PrintMovement(const CMon* record) {
@@ -469,9 +467,10 @@ void CUsrEncPrintView::PrintNPCs() {
         PrintLabel(m_nCol[1], record.GetName());
         const CString levels = LevelsText(record.GetLevel1(), record.GetLevel2(),
                                           record.GetLevel3(), record.GetLevel4());
-        PrintLabel(m_nCol[2], NpcDescription(record.GetAlignment(), record.GetRace(), levels,
-                                             record.GetClassName()));
-        NewLines(2);
+        PrintWrapped(
+            NpcDescription(record.GetAlignment(), record.GetRace(), levels, record.GetClassName()),
+            m_nCol[2], m_nCol[7]);
+        NewLines(1);
         BreakPageIfNeeded(kLineReserve);
     }
 }

@@ -43,6 +43,7 @@ private:
     // with a reserve of three lines.
     void PrintLabel(int x, const CString& text);
     void PrintLine(int x, const CString& text);
+    // text2 wrapped between x2 and the last column.
     void PrintPair(int x1, const CString& text1, int x2, const CString& text2);
     // text2 ends at x2.
     void PrintPairRight(int x1, const CString& text1, int x2, const CString& text2);

@@ -498,6 +498,52 @@ TEST_F(EncounterPrintTest, CoinsEndAtFourAndAHalfInchesAndSectionsComeInOrder) {
     EXPECT_TRUE(full.Find("Jasper (50 gp)", kC2));
 }
 
+// Every value of the sheet holding a paragraph, as the catalogue's damage
+// texts and the traps' effects are: each line stays inside the frame and
+// the text is printed whole.
+TEST_F(EncounterPrintTest, EveryTextValueWrapsInsideTheFrameAndIsPrintedWhole) {
+    const CString paragraph =
+        "Bites twice a round for 1d6 each; a victim bitten by both jaws in one round is "
+        "held fast and takes 2d4 more every round until it breaks free with a bend bars "
+        "roll, and anyone held this way for three rounds is dragged under the water where "
+        "it drowns in 1d4 rounds unless its companions cut it loose.";
+    CMon& beast = Monster("Zz Marsh Beast");
+    beast.SetIntelligence(paragraph);
+    beast.SetAlignment(paragraph);
+    beast.SetDamageText(paragraph);
+    beast.SetSize(paragraph);
+    CUsrEnc encounter;
+    encounter.m_strTitle = "Zz Marsh";
+    CUsrLeader& leader = AddLeader(encounter, "Zz Marsh Beast");
+    leader.m_strName = paragraph;
+    leader.m_strClass = paragraph;
+    for (CStringArray* list :
+         {&leader.m_armor, &leader.m_weapons, &leader.m_equipment, &leader.m_spells})
+        list->Add(paragraph);
+    auto* item = new CItem;
+    item->m_strName = paragraph;
+    encounter.m_items.Add(item);
+    {
+        CFileList store(CFileList::kTraps);
+        CTrap trap;
+        trap.SetName("Zz Drowning Pool");
+        trap.SetLocation(paragraph);
+        trap.SetDamage(paragraph);
+        trap.SetDetectionModifier(paragraph);
+        trap.SetCharactersTrapped(paragraph);
+        trap.SetSavingThrows(paragraph);
+        trap.SetSpecialEffects(paragraph);
+        ASSERT_TRUE(trap.OnSaveDocument(store.AddEntry("Zz Drowning Pool")));
+    }
+    encounter.m_traps.Add("Zz Drowning Pool");
+    const Printout printout = PrintSheet(encounter);
+    for (const DCRecord& text : printout.Texts())
+        EXPECT_LE(RightEdge(text), 10080) << text.text.str();
+    CString damage = printout.ValueOf("Damage/Attack:", m_lineHeight);
+    damage.Replace("|", "");
+    EXPECT_EQ(damage, paragraph);
+}
+
 TEST_F(EncounterPrintTest, ALongTitleWrapsInBoldBesideItsLabel) {
     CUsrEnc encounter;
     encounter.m_strTitle = "The Long and Winding Approach to the Sunken Halls of the Forgotten "
