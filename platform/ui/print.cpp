@@ -139,6 +139,35 @@ std::shared_ptr<CDC> CSystemPrinters::CreateDC(const PrintSettings& printer) {
 
 namespace {
 
+// The toolkit's dialog leaves its "Pages from ... to" choice open even when
+// told that the job offers no range; for such a job it hides the whole
+// range group each time it is shown, after the toolkit has set it up.
+class PrintDialogWithRange : public QPrintDialog {
+public:
+    PrintDialogWithRange(QPrinter* printer, bool offersRange)
+        : QPrintDialog(printer), m_offersRange(offersRange) {
+        setOption(QAbstractPrintDialog::PrintSelection, false);
+        setOption(QAbstractPrintDialog::PrintPageRange, offersRange);
+    }
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (visible && !m_offersRange)
+            HideRange();
+    }
+
+private:
+    void HideRange() {
+        for (const char* name :
+             {"gbPrintRange", "printRange", "pagesRadioButton", "from", "to", "pagesLineEdit"})
+            if (auto* widget = findChild<QWidget*>(name)) {
+                widget->setEnabled(false);
+                widget->hide();
+            }
+    }
+
+    bool m_offersRange;
+};
+
 // The toolkit's print dialog: the system's printers and PDF files, all
 // pages or a range.
 class ToolkitPrintDialogs : public CSystemPrinters {
@@ -157,9 +186,7 @@ public:
             printer.setOutputFileName(QDir::home().filePath(name + ".pdf"));
         }
         printer.setDocName(QStringFromCp1252(request.documentName));
-        QPrintDialog dialog(&printer);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(request.flags & PD_NOPAGENUMS));
+        PrintDialogWithRange dialog(&printer, !(request.flags & PD_NOPAGENUMS));
         dialog.setMinMax(static_cast<int>(request.minPage), static_cast<int>(request.maxPage));
         if (dialog.exec() != QDialog::Accepted)
             return IDCANCEL;
@@ -172,7 +199,8 @@ public:
             answer.printer.outputFile.Empty();
         }
         answer.printer.paper = PaperName(printer.pageLayout().pageSize());
-        answer.pageRange = printer.printRange() == QPrinter::PageRange;
+        answer.pageRange =
+            !(request.flags & PD_NOPAGENUMS) && printer.printRange() == QPrinter::PageRange;
         answer.fromPage = static_cast<UINT>(std::max(1, printer.fromPage()));
         answer.toPage = static_cast<UINT>(std::max(printer.fromPage(), printer.toPage()));
         return IDOK;

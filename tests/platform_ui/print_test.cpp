@@ -10,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QSpinBox>
+#include <QTimer>
+
 #include <fstream>
 #include <sstream>
 
@@ -99,6 +106,79 @@ TEST(PrintLoop, PrintsThePageRangeAndStopsAtTheMaximumPage) {
     PageView limited(0, 2); // never ends by itself: the maximum page ends it
     limited.OnFilePrint();
     EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 2u);
+}
+
+// A job that offers no page range, as the encounter printouts are.
+class WholePrintoutView : public PageView {
+public:
+    WholePrintoutView() : PageView(2) {}
+    BOOL OnPreparePrinting(CPrintInfo* info) override {
+        info->m_pPD->m_pd.Flags |= PD_NOPAGENUMS;
+        return PageView::OnPreparePrinting(info);
+    }
+};
+
+// The page-range choices the shown print dialog lets a user take, with its
+// options opened.
+std::vector<QString> OpenRangeChoices(QDialog& dialog) {
+    for (auto* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text().contains("Options") && button->text().contains(">>"))
+            button->click();
+    std::vector<QString> open;
+    for (auto* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text().contains("Pages") && button->isVisibleTo(&dialog) && button->isEnabled())
+            open.push_back(button->text());
+    for (auto* spin : dialog.findChildren<QSpinBox*>())
+        if ((spin->objectName() == "from" || spin->objectName() == "to") &&
+            spin->isVisibleTo(&dialog))
+            open.push_back(spin->objectName());
+    return open;
+}
+
+// Runs `user` on the print dialog once it is shown.
+void WhenThePrintDialogShows(std::function<void(QPrintDialog&)> user) {
+    QTimer::singleShot(0, [user] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        user(*dialog);
+    });
+}
+
+// The toolkit's own print dialog, as a user meets it: a job that offers no
+// page range shows none to choose, and a job that offers one prints the
+// pages chosen there.
+TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
+    TestApp();
+    TempFolder folder("print");
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+
+    WholePrintoutView whole;
+    std::vector<QString> offered = {"(not shown)"};
+    WhenThePrintDialogShows([&](QPrintDialog& dialog) {
+        offered = OpenRangeChoices(dialog);
+        dialog.reject();
+    });
+    whole.OnFilePrint();
+    EXPECT_TRUE(offered.empty()) << offered.front().toStdString();
+
+    PageView ranged(5);
+    WhenThePrintDialogShows([&](QPrintDialog& dialog) {
+        offered = OpenRangeChoices(dialog);
+        auto* pagesFrom = dialog.findChild<QAbstractButton*>("printRange");
+        auto* from = dialog.findChild<QSpinBox*>("from");
+        auto* to = dialog.findChild<QSpinBox*>("to");
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        ASSERT_TRUE(pagesFrom && from && to && file);
+        pagesFrom->click();
+        from->setValue(2);
+        to->setValue(3);
+        file->setText(QString::fromStdString((folder / "ranged.pdf").string()));
+        dialog.accept();
+    });
+    ranged.OnFilePrint();
+    EXPECT_FALSE(offered.empty());
+    EXPECT_EQ(ranged.calls, (std::vector<CString>{"prepare", "begin", "Page 2", "Page 3", "end"}));
+    vyx::SetPrintDialogs(previous);
 }
 
 TEST(PrintLoop, WithoutAMaximumPageTheBaseViewPrintsOnePage) {
