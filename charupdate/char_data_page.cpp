@@ -39,7 +39,9 @@ const UINT kCoinEdits[kCoinCount] = {IDC_UPD_PLATINUM, IDC_UPD_GOLD, IDC_UPD_ELE
                                      IDC_UPD_SILVER, IDC_UPD_COPPER};
 const UINT kLevelEdits[kSlots] = {IDC_UPD_LEVEL1, IDC_UPD_LEVEL2, IDC_UPD_LEVEL3, IDC_UPD_LEVEL4};
 
-// Where the visible controls stand (pixels).
+// Where the visible controls stand (pixels). The coin edits are one pitch
+// high and end before the painted "Base Move"; a score edit ends where its
+// spin button starts; the weight holds five digits.
 struct Placed {
     UINT id;
     int x, y, w, h;
@@ -54,26 +56,26 @@ const Placed kPlaces[] = {{IDC_UPD_NAME, 180, 2, 302, 20},
                           {IDC_UPD_GENDER, 190, 104, 77, 20},
                           {IDC_UPD_AGE, 384, 104, 32, 20},
                           {IDC_UPD_HEIGHT, 542, 104, 32, 20},
-                          {IDC_UPD_WEIGHT, 696, 104, 32, 20},
-                          {IDC_UPD_PLATINUM, 112, 130, 63, 20},
-                          {IDC_UPD_GOLD, 112, 148, 63, 20},
-                          {IDC_UPD_ELECTRUM, 112, 166, 63, 20},
-                          {IDC_UPD_SILVER, 112, 184, 63, 20},
-                          {IDC_UPD_COPPER, 112, 202, 63, 20},
+                          {IDC_UPD_WEIGHT, 696, 104, 44, 20},
+                          {IDC_UPD_PLATINUM, 112, 130, 60, 18},
+                          {IDC_UPD_GOLD, 112, 148, 60, 18},
+                          {IDC_UPD_ELECTRUM, 112, 166, 60, 18},
+                          {IDC_UPD_SILVER, 112, 184, 60, 18},
+                          {IDC_UPD_COPPER, 112, 202, 60, 18},
                           {IDC_UPD_HIT_POINTS, 250, 145, 47, 20},
-                          {IDC_UPD_STRENGTH, 394, 156, 25, 20},
+                          {IDC_UPD_STRENGTH, 394, 156, 24, 20},
                           {2225, 418, 156, 17, 20},
-                          {IDC_UPD_EXCEPTIONAL, 445, 156, 25, 20},
+                          {IDC_UPD_EXCEPTIONAL, 445, 156, 24, 20},
                           {kExceptionalSpin, 469, 156, 17, 20},
-                          {IDC_UPD_DEXTERITY, 394, 196, 25, 20},
+                          {IDC_UPD_DEXTERITY, 394, 196, 24, 20},
                           {2227, 418, 196, 17, 20},
-                          {IDC_UPD_CONSTITUTION, 576, 156, 25, 20},
+                          {IDC_UPD_CONSTITUTION, 576, 156, 24, 20},
                           {2228, 600, 156, 17, 20},
-                          {IDC_UPD_INTELLIGENCE, 576, 196, 25, 20},
+                          {IDC_UPD_INTELLIGENCE, 576, 196, 24, 20},
                           {2229, 600, 196, 17, 20},
-                          {IDC_UPD_WISDOM, 714, 156, 25, 20},
+                          {IDC_UPD_WISDOM, 714, 156, 24, 20},
                           {2230, 738, 156, 17, 20},
-                          {IDC_UPD_CHARISMA, 714, 196, 25, 20},
+                          {IDC_UPD_CHARISMA, 714, 196, 24, 20},
                           {2231, 738, 196, 17, 20}};
 
 DialogTemplate CharDataTemplate() {

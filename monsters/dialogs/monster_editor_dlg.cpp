@@ -62,13 +62,13 @@ DialogTemplate EditorTemplate() {
     it.push_back(Combo(IDC_ED_DIET, 135, 83, 115, true));
     it.push_back(Label("Intelligence", 135, 98, 80));
     it.push_back(Combo(IDC_ED_INTELLIGENCE, 135, 107, 150, false));
-    it.push_back(Button(IDC_ED_TREASURE, "Select T&reasure Types...", 257, 26, 82));
+    it.push_back(Button(IDC_ED_TREASURE, "Select T&reasure Types...", 257, 26, 84));
     it.push_back(Label("Alignment", 260, 45, 80));
     it.push_back(Combo(IDC_ED_ALIGNMENT, 260, 54, 110, false));
     it.push_back(Group("Number Appearing", 260, 71, 131, 30));
     it.push_back(Label("Fewest:", 266, 85, 26));
     it.push_back(Edit(IDC_ED_APPEARING_MIN, 293, 83, 30));
-    it.push_back(Label("Greatest:", 326, 85, 30));
+    it.push_back(Label("Greatest:", 326, 85, 31));
     it.push_back(Edit(IDC_ED_APPEARING_MAX, 357, 83, 30));
     it.push_back(Label("Armor Class: ", 7, 114, 45));
     it.push_back(Edit(IDC_ED_ARMOR_CLASS, 55, 112, 30));
@@ -77,7 +77,7 @@ DialogTemplate EditorTemplate() {
     it.push_back(Edit(IDC_ED_HIT_DICE, 101, 135, 30));
     it.push_back({2220, "STATIC", "+", 134, 137, 6, 8, kChild | SS_LEFT});
     it.push_back(Edit(IDC_ED_HIT_DICE_BONUS, 142, 135, 30));
-    it.push_back(Label("THAC0:", 188, 137, 25));
+    it.push_back(Label("THAC0:", 188, 137, 27));
     it.push_back(Edit(IDC_ED_THAC0, 215, 135, 30));
     it.push_back(Label("# of Attacks:", 292, 114, 45));
     it.push_back(Edit(IDC_ED_ATTACKS, 340, 112, 30));

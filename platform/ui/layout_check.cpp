@@ -69,6 +69,14 @@ bool CoversOnPurpose(const QWidget* w) {
     return qobject_cast<const QGroupBox*>(w) || IsContainer(w);
 }
 
+// A page or form by its caption, else by its template.
+QString ContainerName(const QWidget* w) {
+    if (!w->windowTitle().isEmpty())
+        return w->windowTitle();
+    const auto* dialog = dynamic_cast<const CDialog*>(WndHost::Of(w)->owner);
+    return QString("template %1").arg(dialog->GetTemplateId());
+}
+
 // The window's controls, with the caption of the page or window they sit in.
 struct Control {
     QWidget* widget;
@@ -81,9 +89,7 @@ void Collect(QWidget* widget, QWidget* window, const QString& place, std::vector
         if (!w || w->isWindow() || !w->isVisibleTo(window) || !WndHost::Of(w))
             continue;
         out.push_back({w, place});
-        const QString inner = IsContainer(w) && !w->windowTitle().isEmpty()
-                                  ? place + " / " + w->windowTitle()
-                                  : place;
+        const QString inner = IsContainer(w) ? place + " / " + ContainerName(w) : place;
         Collect(w, window, inner, out);
     }
 }
@@ -109,8 +115,9 @@ QRect TextRoom(const QWidget* w) {
                                                     nullptr, w);
         room.setLeft(room.left() + indicator + spacing);
     } else if (qobject_cast<const QPushButton*>(w)) {
-        const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) / 2 + 1;
-        room.adjust(margin, 0, -margin, 0);
+        // The text stands centred inside the button's frame.
+        const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        room.adjust(frame, 0, -frame, 0);
     } else if (qobject_cast<const QGroupBox*>(w)) {
         room.adjust(8, 0, -8, 0);
     }
@@ -121,9 +128,34 @@ bool DrawsOwnText(const QWidget* w) {
     const WndHost* host = WndHost::Of(w);
     if (host && host->ownerDrawn)
         return false;
+    // A check box no wider than its box shows the box alone: its text is
+    // painted on the window's picture beside it.
+    if ((qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) &&
+        TextRoom(w).width() <= 0)
+        return false;
     if (auto* label = qobject_cast<const QLabel*>(w))
         return label->pixmap().isNull();
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QGroupBox*>(w);
+}
+
+// A control wholly outside its parent's client area is parked there, out of
+// sight; one that crosses the edge is cut.
+bool Parked(const QWidget* w) {
+    return !w->parentWidget()->rect().intersects(w->geometry());
+}
+
+// Where a control shows something: a plain static text only where its text
+// stands, the rest of its rectangle being the window's own background.
+QRect Occupied(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || !label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame ||
+        label->text().isEmpty())
+        return w->geometry();
+    const QRect room = label->contentsRect();
+    const int flags = static_cast<int>(label->alignment()) |
+                      (label->wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+    const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
+    return text.intersected(room).translated(w->pos());
 }
 
 } // namespace
@@ -167,6 +199,8 @@ QStringList vyx::LayoutFaults(QWidget* window, std::span<const AllowedOverlap> a
     Collect(window, window, title, controls);
     for (const Control& c : controls) {
         QWidget* parent = c.widget->parentWidget();
+        if (Parked(c.widget))
+            continue;
         if (!parent->rect().contains(c.widget->geometry()))
             faults << QString("%1: %2 %3 lies outside its parent's client area %4")
                           .arg(c.place, Name(c.widget), Rect(c.widget->geometry()),
@@ -192,9 +226,10 @@ QStringList vyx::LayoutFaults(QWidget* window, std::span<const AllowedOverlap> a
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             QWidget* a = controls[i].widget;
             QWidget* b = controls[j].widget;
-            if (a->parentWidget() != b->parentWidget() || CoversOnPurpose(a) || CoversOnPurpose(b))
+            if (a->parentWidget() != b->parentWidget() || CoversOnPurpose(a) ||
+                CoversOnPurpose(b) || Parked(a) || Parked(b))
                 continue;
-            if (!a->geometry().intersects(b->geometry()) ||
+            if (!Occupied(a).intersects(Occupied(b)) ||
                 Allowed(allowed, controls[i].place, IdOf(a), IdOf(b)))
                 continue;
             faults << QString("%1: %2 %3 overlaps %4 %5")

@@ -1,8 +1,10 @@
 #pragma once
 // What a window shows on a real screen, checked: its frame (caption
-// included) on the screen, each control inside its parent's client area, no
-// two visible controls covering each other, and each static text's and
-// button's text fitting its rectangle in the font it is drawn in.
+// included) on the screen, no control cut by its parent's client area's edge
+// (one wholly outside is parked out of sight), no two visible controls
+// covering each other (a plain static text covers only its text), and each
+// static text's and button's text fitting its rectangle in the font it is
+// drawn in.
 
 #include <QSize>
 #include <QString>

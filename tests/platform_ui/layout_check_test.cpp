@@ -12,30 +12,33 @@ namespace {
 
 constexpr UINT kCrowded = 9491;
 constexpr int kGroup = 100, kBaseMove = 101, kGold = 102, kSilver = 103, kLong = 104,
-              kOutside = 105, kCheck = 106, kBadge = 107, kBadgeValue = 108;
+              kOutside = 105, kCheck = 106, kBadge = 107, kBadgeValue = 108, kParked = 109,
+              kBoxOnly = 110;
 constexpr DWORD kVisible = WS_CHILD | WS_VISIBLE;
 
-const vyx::DialogTemplateRegistrar
-    crowded({kCrowded,
-             "Crowded",
-             0,
-             0,
-             200,
-             120,
-             WS_POPUP | WS_CAPTION | DS_MODALFRAME,
-             "MS Sans Serif",
-             8,
-             {
-                 {kGroup, "BUTTON", "Coins", 4, 4, 150, 60, kVisible | BS_GROUPBOX},
-                 {kBaseMove, "STATIC", "Base Move", 10, 16, 40, 8, kVisible},
-                 {kGold, "EDIT", "", 40, 14, 30, 12, kVisible | WS_BORDER},
-                 {kSilver, "EDIT", "", 80, 14, 30, 12, kVisible | WS_BORDER},
-                 {kLong, "BUTTON", "Strength Ability Score Error", 10, 40, 30, 14, kVisible},
-                 {kOutside, "BUTTON", "OK", 180, 100, 40, 14, kVisible},
-                 {kCheck, "BUTTON", "Keep", 120, 40, 40, 10, kVisible | BS_AUTOCHECKBOX},
-                 {kBadge, "STATIC", "", 160, 70, 20, 20, kVisible | SS_SUNKEN},
-                 {kBadgeValue, "STATIC", "7", 165, 75, 10, 8, kVisible},
-             }});
+const vyx::DialogTemplateRegistrar crowded(
+    {kCrowded,
+     "Crowded",
+     0,
+     0,
+     200,
+     120,
+     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+     "MS Sans Serif",
+     8,
+     {
+         {kGroup, "BUTTON", "Coins", 4, 4, 150, 60, kVisible | BS_GROUPBOX},
+         {kBaseMove, "STATIC", "Base Move", 10, 16, 40, 8, kVisible},
+         {kGold, "EDIT", "", 40, 14, 30, 12, kVisible | WS_BORDER},
+         {kSilver, "EDIT", "", 80, 14, 30, 12, kVisible | WS_BORDER},
+         {kLong, "BUTTON", "Strength Ability Score Error", 10, 40, 30, 14, kVisible},
+         {kOutside, "BUTTON", "OK", 180, 100, 40, 14, kVisible},
+         {kCheck, "BUTTON", "Keep", 120, 40, 40, 10, kVisible | BS_AUTOCHECKBOX},
+         {kBadge, "STATIC", "", 160, 70, 20, 20, kVisible | SS_SUNKEN},
+         {kBadgeValue, "STATIC", "7", 165, 75, 10, 8, kVisible},
+         {kParked, "BUTTON", "Create New Tables", 260, 10, 30, 14, kVisible},
+         {kBoxOnly, "BUTTON", "Accumulate Rolls", 120, 60, 8, 8, kVisible | BS_AUTOCHECKBOX},
+     }});
 
 TEST(LayoutCheck, NamesEachFaultOnceAndLeavesTheMeantOverlapsAlone) {
     TestApp();
@@ -51,7 +54,8 @@ TEST(LayoutCheck, NamesEachFaultOnceAndLeavesTheMeantOverlapsAlone) {
     EXPECT_EQ(named("control 105 \"OK\" (270,162 60x23) lies outside"), 1)
         << faults.join('\n').toStdString();
     // The group box frames its controls, the two edits stand apart, the check
-    // box's text fits, the badge's value lies over it on purpose.
+    // box's text fits, the badge's value lies over it on purpose; a button
+    // parked out of sight and a check box showing its box alone are no faults.
     EXPECT_EQ(faults.size(), 3) << faults.join('\n').toStdString();
     dialog.DestroyWindow();
 }
