@@ -68,26 +68,108 @@ DialogTemplate ClassTemplate() {
 }
 
 constexpr const char* kKitCaptions[kitpickers::kKitCount] = {
-    "Fighter", "Amazon", "Beast-Rider", "Berserker", "Chavalier", "Gladiator", "Myrmidon",
-    "Noble Warrior", "Peasant Hero", "Pirate/Outlaw", "Samurai", "Savage", "Swashbuckler",
-    "Wilderness Warrior", "Barbarian True", "Brushrunner", "Brute", "Forest Lord", "Islander",
-    "Plainsrider", "Ravager", "Wizard Slayer", "Animal Master", "Axe for Hire", "Clansdwarf",
-    "Hearth Guard", "Battlerager", "Highborn", "Outcast", "Rapid Response Rider", "Sharpshooter",
-    "Champion", "Temple Guard", "Vindicator", "Ghetto Fighter", "Trader", "Vermin Slayer",
-    "Wayfinder", "Archer", "Wilderness Runner", "Windrider", "Bladesinger", "War Wizard",
-    "Huntsman", "Collector", "Infiltrator", "Undead Slayer", "Beach Gnome", "Goblinsticker",
-    "Stalker", "Archer", "Forestwalker", "Homesteader", "Mercenary", "Sheriff", "Squire",
-    "Tunnelrat", "Cartographer", "Trader", "Traveler", "Fighter/Cleric", "Fighter/Thief",
-    "Fighter/Illusionist", "Fighter/Mage/Thief", "Fighter/Mage", "Fighter/Mage/Cleric",
-    "Fighter/Mage/Druid", "Fighter/Druid", "Fighter/Mage", "Animal Master/Cleric",
-    "Axe for Hire/Cleric", "Clansdwarf/Cleric", "Hearth Guard/Cleric", "Battlerager/Cleric",
-    "Highborn/Cleric", "Outcast/Cleric", "Rapid Response Rider/Cleric", "Sharpshooter/Cleric",
-    "Animal Master/Fighter", "Axe for Hire/Fighter", "Clansdwarf/Fighter", "Hearth Guard/Fighter",
-    "Battlerager/Fighter", "Highborn/Fighter", "Outcast/Fighter", "Rapid Response Rider/Fighter",
-    "Sharpshooter/Fighter", "Archer/Mage", "Wilderness Runner/Mage", "Windrider/Mage",
-    "Archer/Mage/Thief", "Wilderness Runner/Mage/Thief", "WindriderMage/Thief", "Archer/Thief",
-    "Wilderness Runner/Thief", "Windrider/Thief", "Huntsman/Mage", "Bladesinger/Thief",
-    "War Wizard/Thief", "Undead Slayer/Mage", "Undead Slayer/Thief", "Undead Slayer/Mage/Thief",
+    "Fighter",
+    "Amazon",
+    "Beast-Rider",
+    "Berserker",
+    "Chavalier",
+    "Gladiator",
+    "Myrmidon",
+    "Noble Warrior",
+    "Peasant Hero",
+    "Pirate/Outlaw",
+    "Samurai",
+    "Savage",
+    "Swashbuckler",
+    "Wilderness Warrior",
+    "Barbarian True",
+    "Brushrunner",
+    "Brute",
+    "Forest Lord",
+    "Islander",
+    "Plainsrider",
+    "Ravager",
+    "Wizard Slayer",
+    "Animal Master",
+    "Axe for Hire",
+    "Clansdwarf",
+    "Hearth Guard",
+    "Battlerager",
+    "Highborn",
+    "Outcast",
+    "Rapid Response Rider",
+    "Sharpshooter",
+    "Champion",
+    "Temple Guard",
+    "Vindicator",
+    "Ghetto Fighter",
+    "Trader",
+    "Vermin Slayer",
+    "Wayfinder",
+    "Archer",
+    "Wilderness Runner",
+    "Windrider",
+    "Bladesinger",
+    "War Wizard",
+    "Huntsman",
+    "Collector",
+    "Infiltrator",
+    "Undead Slayer",
+    "Beach Gnome",
+    "Goblinsticker",
+    "Stalker",
+    "Archer",
+    "Forestwalker",
+    "Homesteader",
+    "Mercenary",
+    "Sheriff",
+    "Squire",
+    "Tunnelrat",
+    "Cartographer",
+    "Trader",
+    "Traveler",
+    "Fighter/Cleric",
+    "Fighter/Thief",
+    "Fighter/Illusionist",
+    "Fighter/Mage/Thief",
+    "Fighter/Mage",
+    "Fighter/Mage/Cleric",
+    "Fighter/Mage/Druid",
+    "Fighter/Druid",
+    "Fighter/Mage",
+    "Animal Master/Cleric",
+    "Axe for Hire/Cleric",
+    "Clansdwarf/Cleric",
+    "Hearth Guard/Cleric",
+    "Battlerager/Cleric",
+    "Highborn/Cleric",
+    "Outcast/Cleric",
+    "Rapid Response Rider/Cleric",
+    "Sharpshooter/Cleric",
+    "Animal Master/Fighter",
+    "Axe for Hire/Fighter",
+    "Clansdwarf/Fighter",
+    "Hearth Guard/Fighter",
+    "Battlerager/Fighter",
+    "Highborn/Fighter",
+    "Outcast/Fighter",
+    "Rapid Response Rider/Fighter",
+    "Sharpshooter/Fighter",
+    "Archer/Mage",
+    "Wilderness Runner/Mage",
+    "Windrider/Mage",
+    "Archer/Mage/Thief",
+    "Wilderness Runner/Mage/Thief",
+    "WindriderMage/Thief",
+    "Archer/Thief",
+    "Wilderness Runner/Thief",
+    "Windrider/Thief",
+    "Huntsman/Mage",
+    "Bladesinger/Thief",
+    "War Wizard/Thief",
+    "Undead Slayer/Mage",
+    "Undead Slayer/Thief",
+    "Undead Slayer/Mage/Thief",
 };
 
 // The kit buttons' ids: 1014 to 1053, 1307 to 1310, then from 3231 on.
@@ -99,39 +181,49 @@ int KitId(int index) {
     return 3231 + (index - 44);
 }
 
-// The picker's columns: a heading (or none) and the kits under it.
+// The picker's columns: where they start, a heading (or none) and the kits
+// under it.
 struct Column {
     int x;
+    int y;
     int width;
     std::vector<std::pair<const char*, int>> groups; // heading, kits under it
 };
+
+// The kits of the races and the classes stand in six columns, the
+// multi-class kits in three columns below them, so that the picker and its
+// OK and Cancel buttons fit a 1024 by 768 screen.
+constexpr int kPickerWidth = 560;
+constexpr int kPickerHeight = 426;
+constexpr int kMultiClassTop = 256;
 
 DialogTemplate FighterKitTemplate() {
     DialogTemplate form;
     form.id = IDD_FIGHTER_KIT;
     form.caption = "Dialog";
-    form.cx = 835;
-    form.cy = 391;
+    form.cx = kPickerWidth;
+    form.cy = kPickerHeight;
     form.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     form.items = {
-        {IDOK, "BUTTON", "OK", 700, 368, 56, 14, kDefault},
-        {IDCANCEL, "BUTTON", "Cancel", 768, 368, 56, 14, kButton},
+        {IDOK, "BUTTON", "OK", 428, 404, 56, 14, kDefault},
+        {IDCANCEL, "BUTTON", "Cancel", 494, 404, 56, 14, kButton},
     };
     // 14 fighter, 8 barbarian, 16 dwarf, 9 elf, 3 gnome, 10 halfling kits,
     // 9 classes and 33 multi-class kits, in template order.
     const Column columns[] = {
-        {8, 86, {{"Fighter Kits", 14}, {"Barbarian Kits", 8}}},
-        {100, 86, {{"Dwarf Kits", 16}}},
-        {192, 86, {{"Elf Kits", 9}, {"Gnome Kits", 3}}},
-        {284, 86, {{"Halfling Kits", 10}}},
-        {376, 86, {{"Valdricon Classes", 9}}},
-        {468, 110, {{nullptr, 11}}},
-        {584, 110, {{nullptr, 11}}},
-        {700, 124, {{nullptr, 11}}},
+        {8, 8, 86, {{"Fighter Kits", 14}}},
+        {100, 8, 86, {{"Barbarian Kits", 8}}},
+        {192, 8, 86, {{"Dwarf Kits", 16}}},
+        {284, 8, 86, {{"Elf Kits", 9}, {"Gnome Kits", 3}}},
+        {376, 8, 86, {{"Halfling Kits", 10}}},
+        {468, 8, 86, {{"Valdricon Classes", 9}}},
+        {8, kMultiClassTop, 124, {{nullptr, 11}}},
+        {140, kMultiClassTop, 124, {{nullptr, 11}}},
+        {272, kMultiClassTop, 124, {{nullptr, 11}}},
     };
     int kit = 0;
     for (const Column& column : columns) {
-        int y = 8;
+        int y = column.y;
         for (const auto& [heading, count] : column.groups) {
             if (heading) {
                 form.items.push_back(

@@ -77,6 +77,10 @@ std::vector<std::pair<int, int>> CDigitButton::Layout() {
             glyph = kGlyphBlank;
         else if (m_currentDigit == 0 && m_value >= 1 && m_value <= 9)
             glyph = kGlyphBlank;
+        // Zero keeps its last digit: the padding before it stays blank, as
+        // it does before a single digit.
+        else if (m_value == 0 && k < m_text.GetLength() - 1)
+            glyph = kGlyphBlank;
         else if (m_value == -101)
             glyph = kGlyphSlash;
         else if (m_value == -100)

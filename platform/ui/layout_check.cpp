@@ -187,9 +187,12 @@ QStringList vyx::LayoutFaults(QWidget* window, std::span<const AllowedOverlap> a
         const QRect area = screen->availableGeometry();
         const QRect frame = window->frameGeometry();
         const QSize client = window->size();
-        // A window whose client area alone is the screen's size cannot show
-        // its frame whole: its caption must stay on the screen.
-        const bool screenSized = client.width() >= area.width() || client.height() >= area.height();
+        // A window whose client area fits the screen only without the frame
+        // (a picture the screen's size) cannot show its frame whole: its
+        // caption must stay on the screen.
+        const bool screenSized = client.width() <= area.width() &&
+                                 client.height() <= area.height() &&
+                                 (frame.width() > area.width() || frame.height() > area.height());
         if (screenSized ? !area.contains(frame.topLeft()) : !area.contains(frame))
             faults << QString("%1: frame %2 is not inside the screen %3")
                           .arg(title, Rect(frame), Rect(area));

@@ -168,7 +168,7 @@ TEST_F(PictureButtons, DigitDisplayLaysOutValuesAndReservedValues) {
         {-5, 0, 2, 0, 0, {{kGlyphMinus, 0}, {5, 10}}}, // minus sign, then 5
         {5, 3, 0, 0, 0, {{B, 0}, {B, 10}, {5, 20}}},
         {50, 3, 0, 0, 0, {{0, 0}, {5, 10}, {0, 20}}},
-        {0, 2, 0, 0, 0, {{0, 0}, {0, 10}}},
+        {0, 2, 0, 0, 0, {{B, 0}, {0, 10}}},            // zero as "0", not "00"
         {123, 0, 2, 1, 0, {{3, 20}, {2, 10}, {1, 0}}}, // longer than the cells: all drawn
         {36, 0, 0, 0, 1, {{23, 0}, {26, 16}}},         // large glyphs
     };

@@ -1080,10 +1080,12 @@ TEST(KitPickerTest, HundredAndTwoKitsInTemplateOrderWithDistinctIds) {
     for (const auto& kit : kits)
         ids.insert(kit.id);
     EXPECT_EQ(ids.size(), 102u);
+    // The picker with its frame fits a 1024 by 768 screen.
     const DialogTemplate* form = vyx::FindDialogTemplate(IDD_FIGHTER_KIT);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->cx, 835);
-    EXPECT_EQ(form->cy, 391);
+    const CRect size = vyx::DialogUnitsToPixels(CRect(0, 0, form->cx, form->cy));
+    EXPECT_LE(size.Width(), 1000);
+    EXPECT_LE(size.Height(), 720);
 }
 
 } // namespace
