@@ -181,21 +181,47 @@ int KitId(int index) {
     return 3231 + (index - 44);
 }
 
-// The picker's columns: where they start, a heading (or none) and the kits
-// under it.
-struct Column {
-    int x;
-    int y;
-    int width;
-    std::vector<std::pair<const char*, int>> groups; // heading, kits under it
+// The picker's groups of kits, each under its heading (or none), flow down
+// columns of buttons one row apart, a group that would pass the bottom
+// starting the next column, so that the picker with its frame fits an 800
+// by 600 screen.
+struct KitGroup {
+    const char* heading;
+    int count;
 };
+struct Columns {
+    int left;
+    int width;
+};
+constexpr int kPickerWidth = 528;
+constexpr int kPickerHeight = 352;
+constexpr int kTop = 6, kBottom = 342, kRow = 11, kButtonHeight = 10, kGroupGap = 3, kGap = 4;
 
-// The kits of the races and the classes stand in six columns, the
-// multi-class kits in three columns below them, so that the picker and its
-// OK and Cancel buttons fit a 1024 by 768 screen.
-constexpr int kPickerWidth = 560;
-constexpr int kPickerHeight = 426;
-constexpr int kMultiClassTop = 256;
+void FlowKits(DialogTemplate& form, const std::vector<KitGroup>& groups, Columns columns,
+              int& kit) {
+    int x = columns.left, y = kTop;
+    const auto room = [&](int rows) {
+        if (y + (rows - 1) * kRow + kButtonHeight > kBottom) {
+            x += columns.width + kGap;
+            y = kTop;
+        }
+    };
+    for (const KitGroup& group : groups) {
+        // A group starts a new column when it would not end in this one.
+        room(group.count + (group.heading ? 1 : 0));
+        if (group.heading) {
+            form.items.push_back(
+                {IDC_STATIC, "STATIC", group.heading, x, y + 2, columns.width, 8, kHeading});
+            y += kRow;
+        }
+        for (int i = 0; i < group.count; ++i, ++kit) {
+            form.items.push_back({KitId(kit), "BUTTON", kKitCaptions[kit], x, y, columns.width,
+                                  kButtonHeight, kButton});
+            y += kRow;
+        }
+        y += kGroupGap;
+    }
+}
 
 DialogTemplate FighterKitTemplate() {
     DialogTemplate form;
@@ -205,39 +231,24 @@ DialogTemplate FighterKitTemplate() {
     form.cy = kPickerHeight;
     form.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     form.items = {
-        {IDOK, "BUTTON", "OK", 428, 404, 56, 14, kDefault},
-        {IDCANCEL, "BUTTON", "Cancel", 494, 404, 56, 14, kButton},
+        {IDOK, "BUTTON", "OK", 400, 330, 56, 14, kDefault},
+        {IDCANCEL, "BUTTON", "Cancel", 464, 330, 56, 14, kButton},
     };
     // 14 fighter, 8 barbarian, 16 dwarf, 9 elf, 3 gnome, 10 halfling kits,
-    // 9 classes and 33 multi-class kits, in template order.
-    const Column columns[] = {
-        {8, 8, 86, {{"Fighter Kits", 14}}},
-        {100, 8, 86, {{"Barbarian Kits", 8}}},
-        {192, 8, 86, {{"Dwarf Kits", 16}}},
-        {284, 8, 86, {{"Elf Kits", 9}, {"Gnome Kits", 3}}},
-        {376, 8, 86, {{"Halfling Kits", 10}}},
-        {468, 8, 86, {{"Valdricon Classes", 9}}},
-        {8, kMultiClassTop, 124, {{nullptr, 11}}},
-        {140, kMultiClassTop, 124, {{nullptr, 11}}},
-        {272, kMultiClassTop, 124, {{nullptr, 11}}},
-    };
+    // 9 classes and 33 multi-class kits, in template order: the single kits
+    // in three columns, the multi-class kits in two wider ones beside them.
     int kit = 0;
-    for (const Column& column : columns) {
-        int y = column.y;
-        for (const auto& [heading, count] : column.groups) {
-            if (heading) {
-                form.items.push_back(
-                    {IDC_STATIC, "STATIC", heading, column.x, y, column.width, 10, kHeading});
-            }
-            y += 13;
-            for (int i = 0; i < count; ++i, ++kit) {
-                form.items.push_back({KitId(kit), "BUTTON", kKitCaptions[kit], column.x, y,
-                                      column.width, 12, kButton});
-                y += 14;
-            }
-            y += 6;
-        }
-    }
+    FlowKits(form,
+             {{"Fighter Kits", 14},
+              {"Barbarian Kits", 8},
+              {"Dwarf Kits", 16},
+              {"Elf Kits", 9},
+              {"Gnome Kits", 3},
+              {"Halfling Kits", 10},
+              {"Valdricon Classes", 9}},
+             {8, 84}, kit);
+    FlowKits(form, {{nullptr, 17}}, {272, 120}, kit);
+    FlowKits(form, {{nullptr, 16}}, {396, 120}, kit);
     return form;
 }
 

@@ -1080,12 +1080,12 @@ TEST(KitPickerTest, HundredAndTwoKitsInTemplateOrderWithDistinctIds) {
     for (const auto& kit : kits)
         ids.insert(kit.id);
     EXPECT_EQ(ids.size(), 102u);
-    // The picker with its frame fits a 1024 by 768 screen.
+    // The picker with its frame fits an 800 by 600 screen.
     const DialogTemplate* form = vyx::FindDialogTemplate(IDD_FIGHTER_KIT);
     ASSERT_NE(form, nullptr);
     const CRect size = vyx::DialogUnitsToPixels(CRect(0, 0, form->cx, form->cy));
-    EXPECT_LE(size.Width(), 1000);
-    EXPECT_LE(size.Height(), 720);
+    EXPECT_LE(size.Width(), 796);
+    EXPECT_LE(size.Height(), 575);
 }
 
 } // namespace
