@@ -45,37 +45,39 @@ constexpr DWORD kList =
 constexpr DWORD kEdit = kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
 
+// The lists are a little shorter than a full page so that the dialog with its
+// frame fits an 800 by 600 screen.
 const vyx::DialogTemplateRegistrar scriptWriterTemplate(
     {IDD_SCRIPT_WRITER,
      "Script Writer",
      0,
      0,
      532,
-     380,
+     354,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
      "MS Sans Serif",
      8,
      {
          {IDC_STATIC, "STATIC", "Wave file list", 7, 7, 170, 9, kChild},
-         {IDC_SCRIPT_SOUNDS, "LISTBOX", "", 7, 18, 170, 296, kList},
+         {IDC_SCRIPT_SOUNDS, "LISTBOX", "", 7, 18, 170, 270, kList},
          {IDC_STATIC, "STATIC", "IDs", 184, 7, 150, 9, kChild},
-         {IDC_SCRIPT_GESTURES, "LISTBOX", "", 184, 18, 150, 296, kList},
+         {IDC_SCRIPT_GESTURES, "LISTBOX", "", 184, 18, 150, 270, kList},
          {IDC_STATIC, "STATIC", "Script Order", 341, 7, 184, 9, kChild},
-         {IDC_SCRIPT_ORDER, "LISTBOX", "", 341, 18, 184, 226, kList},
-         {IDC_STATIC, "BUTTON", "Script", 341, 248, 184, 68, kChild | BS_GROUPBOX},
-         {IDC_SCRIPT_GESTURE_NAME, "EDIT", "", 348, 260, 170, 12, kEdit | ES_READONLY},
-         {IDC_STATIC, "STATIC", "X Position", 348, 279, 36, 9, kChild},
-         {IDC_SCRIPT_X, "EDIT", "", 386, 277, 40, 12, kEdit},
-         {IDC_STATIC, "STATIC", "Y Position", 434, 279, 36, 9, kChild},
-         {IDC_SCRIPT_Y, "EDIT", "", 474, 277, 44, 12, kEdit},
-         {IDC_SCRIPT_ADD, "BUTTON", "&Add", 348, 296, 50, 14, kButton},
-         {IDC_SCRIPT_REMOVE, "BUTTON", "Remove selected item", 404, 296, 114, 14, kButton},
-         {IDC_STATIC, "STATIC", "File Name (8 Letters or less)", 7, 326, 100, 9, kChild},
-         {IDC_SCRIPT_FILE_NAME, "EDIT", "", 110, 324, 250, 12, kEdit},
-         {IDC_SCRIPT_FIRST, "BUTTON", "First Time This Script Was Written", 7, 346, 150, 14,
+         {IDC_SCRIPT_ORDER, "LISTBOX", "", 341, 18, 184, 200, kList},
+         {IDC_STATIC, "BUTTON", "Script", 341, 222, 184, 68, kChild | BS_GROUPBOX},
+         {IDC_SCRIPT_GESTURE_NAME, "EDIT", "", 348, 234, 170, 12, kEdit | ES_READONLY},
+         {IDC_STATIC, "STATIC", "X Position", 348, 253, 36, 9, kChild},
+         {IDC_SCRIPT_X, "EDIT", "", 386, 251, 40, 12, kEdit},
+         {IDC_STATIC, "STATIC", "Y Position", 434, 253, 36, 9, kChild},
+         {IDC_SCRIPT_Y, "EDIT", "", 474, 251, 44, 12, kEdit},
+         {IDC_SCRIPT_ADD, "BUTTON", "&Add", 348, 270, 50, 14, kButton},
+         {IDC_SCRIPT_REMOVE, "BUTTON", "Remove selected item", 404, 270, 114, 14, kButton},
+         {IDC_STATIC, "STATIC", "File Name (8 Letters or less)", 7, 300, 100, 9, kChild},
+         {IDC_SCRIPT_FILE_NAME, "EDIT", "", 110, 298, 250, 12, kEdit},
+         {IDC_SCRIPT_FIRST, "BUTTON", "First Time This Script Was Written", 7, 320, 150, 14,
           kButton},
-         {IDOK, "BUTTON", "OK", 410, 358, 50, 14, kButton | BS_DEFPUSHBUTTON},
-         {IDCANCEL, "BUTTON", "Cancel", 470, 358, 50, 14, kButton},
+         {IDOK, "BUTTON", "OK", 410, 332, 50, 14, kButton | BS_DEFPUSHBUTTON},
+         {IDCANCEL, "BUTTON", "Cancel", 470, 332, 50, 14, kButton},
      }});
 
 // The code of a gesture name; 0 for a name without one.
