@@ -119,6 +119,13 @@ CDC::~CDC() {
 void CDC::ClosePainter() {
     if (!m_painter)
         return;
+    const bool overlay = m_overlay;
+    EndWindowOverlay();
+    if (overlay) {
+        if (m_widget)
+            m_widget->update();
+        return;
+    }
     if (m_sharedPainter) {
         m_painter->restore();
     } else if (m_ownsPainter) {
@@ -127,11 +134,20 @@ void CDC::ClosePainter() {
             host->activePainter = nullptr;
         m_painter->end();
         delete m_painter;
-        if (m_overlay && m_widget)
-            m_widget->update();
     }
     m_painter = nullptr;
-    m_ownsPainter = m_sharedPainter = m_overlay = false;
+    m_ownsPainter = m_sharedPainter = false;
+}
+
+void CDC::EndWindowOverlay() {
+    if (!m_overlay)
+        return;
+    if (vyx::detail::WndHost* host = m_widget ? vyx::detail::WndHost::Of(m_widget) : nullptr)
+        std::erase(host->overlayDCs, this);
+    m_painter->end();
+    delete m_painter;
+    m_painter = nullptr;
+    m_ownsPainter = m_overlay = false;
 }
 
 void CDC::AttachPainter(QPainter* painter, int dpiX, int dpiY) {
@@ -173,12 +189,14 @@ QPainter* CDC::Painter() {
     if (!host)
         return nullptr;
     if (host->clientOverlay.isNull() || host->clientOverlay.size() != m_widget->size()) {
+        host->EndOverlayDrawing();
         host->clientOverlay = QImage(m_widget->size(), QImage::Format_ARGB32_Premultiplied);
         host->clientOverlay.fill(Qt::transparent);
     }
     m_painter = new QPainter(&host->clientOverlay);
     m_ownsPainter = true;
     m_overlay = true;
+    host->overlayDCs.push_back(this);
     return m_painter;
 }
 

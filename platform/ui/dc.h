@@ -312,6 +312,10 @@ public:
     // True when this device measures text exactly (printers, previews, recording).
     bool MeasuresExactly() const { return m_printing || m_recording; }
     QPainter* Painter();
+    // For the layer: ends the painter of a window DC drawing outside painting
+    // (its picture is about to be shown or dropped); the next drawing call
+    // opens a new one.
+    void EndWindowOverlay();
     CWnd* m_pWnd = nullptr;
 
 protected:

@@ -4,6 +4,7 @@
 #include "platform/core/typed_number.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/wnd_host.h"
 
@@ -279,6 +280,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
 INT_PTR CDialog::DoModal() {
     CWnd* owner = vyx::detail::ModalOwner(m_pParentWnd);
     auto alive = AliveToken();
+    const vyx::detail::ModalFocusReturn focusReturn;
     if (!CreateFromTemplate(owner, true))
         return -1;
     if (!m_ended && m_hWnd) {
@@ -297,7 +299,7 @@ INT_PTR CDialog::DoModal() {
     if (m_hWnd)
         DestroyWindow();
     m_templateControls.clear();
-    if (owner && owner->GetSafeHwnd())
+    if (owner && owner->GetSafeHwnd() && !QApplication::activeWindow())
         owner->GetSafeHwnd()->activateWindow();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/font_dialog.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
 
 #include <QFontDialog>
@@ -86,5 +87,6 @@ CFontDialog::CFontDialog(LPLOGFONT initial, DWORD flags, CDC*, CWnd*) : m_flags(
 }
 
 INT_PTR CFontDialog::DoModal() {
+    const vyx::detail::ModalFocusReturn focusReturn;
     return vyx::FontDialogs().Run(m_flags, m_choice);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/property_sheet.h"
 
 #include "platform/ui/app.h"
+#include "platform/ui/modal_focus.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QTabBar>
@@ -231,6 +232,7 @@ BOOL CPropertySheet::OnInitDialog() {
 
 INT_PTR CPropertySheet::DoModal() {
     auto alive = AliveToken();
+    const vyx::detail::ModalFocusReturn focusReturn;
     if (m_pages.empty() || !CreateSheetWindow())
         return -1;
     m_hWnd->show();

@@ -4,6 +4,7 @@
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
 #include "platform/ui/message_box_fit.h"
+#include "platform/ui/modal_focus.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qt_text.h"
 
@@ -19,6 +20,7 @@ public:
     int Show(const CString& text, const CString& caption, UINT type) override {
         if (!qApp)
             return vyx::DefaultButtonResult(type);
+        const vyx::detail::ModalFocusReturn focusReturn;
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(QStringFromCp1252(caption));
         box.setText(QStringFromCp1252(text));
@@ -159,6 +161,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
 }
 
 INT_PTR CFileDialog::DoModal() {
+    const vyx::detail::ModalFocusReturn focusReturn;
     CString path;
     const int result = vyx::FileDialogs().Run(m_request, path);
     if (result == IDOK)

@@ -151,6 +151,14 @@ void Release(CWnd* wnd, CPoint point, bool right) {
     SendMouse(widget, QPoint(point.x, point.y), QEvent::MouseButtonRelease, b, Qt::NoButton);
 }
 
+void Move(CWnd* wnd, CPoint point, bool leftDown) {
+    QWidget* widget = Target(wnd, point);
+    if (!widget)
+        return;
+    SendMouse(widget, QPoint(point.x, point.y), QEvent::MouseMove, Qt::NoButton,
+              leftDown ? Qt::LeftButton : Qt::NoButton);
+}
+
 void Click(CWnd* wnd, CPoint point) {
     auto alive = wnd->AliveToken();
     Press(wnd, point);

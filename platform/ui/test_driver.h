@@ -86,6 +86,8 @@ void DoubleClick(CWnd* wnd, CPoint point = CPoint(-1, -1));
 void Press(CWnd* wnd, CPoint point, bool right = false);
 void Release(CWnd* wnd, CPoint point, bool right = false);
 void Drag(CWnd* wnd, CPoint from, CPoint to);
+// The mouse moved to the point, with the left button held down or not.
+void Move(CWnd* wnd, CPoint point, bool leftDown = true);
 // A key to the window (or, for a top-level window, its focus).
 void PressKey(CWnd* wnd, UINT virtualKey, bool alt = false, bool shift = false, bool ctrl = false);
 void Type(CWnd* wnd, const CString& text);

@@ -97,8 +97,15 @@ unsigned long long WndHost::NextCreationOrder() {
 }
 
 WndHost::~WndHost() {
+    EndOverlayDrawing();
     if (owner)
         vyx::Timers().StopAll(owner);
+}
+
+void WndHost::EndOverlayDrawing() {
+    // Each DC takes itself off the list as it ends.
+    while (!overlayDCs.empty())
+        overlayDCs.back()->EndWindowOverlay();
 }
 
 WndHost* WndHost::Of(const QWidget* widget) {
@@ -273,6 +280,7 @@ bool WndHost::Paint(QEvent* event) {
         return true;
     Deliver(event, WM_PAINT, 0, 0);
     if (!clientOverlay.isNull()) {
+        EndOverlayDrawing();
         QPainter painter(w);
         painter.drawImage(0, 0, clientOverlay);
         clientOverlay = QImage();

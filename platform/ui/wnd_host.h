@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <vector>
+
 namespace vyx::detail {
 
 // A message posted to a window (PostMessage).
@@ -51,6 +53,12 @@ public:
     QPainter* activePainter = nullptr;
     // Drawing made through a client DC outside painting, shown by the next paint.
     QImage clientOverlay;
+    // The client DCs drawing on that picture now. A DC may outlive a paint
+    // (a tool keeps one for a whole drag): their painters are ended before
+    // the picture is shown and dropped, and the next drawing call opens a
+    // new one.
+    std::vector<CDC*> overlayDCs;
+    void EndOverlayDrawing();
 
     // The toolkit's own handling of an event.
     virtual bool BaseEvent(QEvent* event) = 0;

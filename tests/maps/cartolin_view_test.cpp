@@ -3,8 +3,7 @@
 // Fill, labels, printing, the clipboard, the picture-open message, level
 // changes and the pictures the view owns.
 
-#include "map_fixtures.h"
-#include "platform/testing/test_folders.h"
+#include "cartolin_view_fixture.h"
 
 #include "maps/cartolin_app.h"
 #include "maps/cartolin_doc.h"
@@ -25,65 +24,7 @@
 
 namespace {
 
-const std::filesystem::path kSample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample";
-
-class CartolinView : public ::testing::Test {
-protected:
-    void SetUp() override {
-        maptest::EnsureToolkit();
-        CProfile profile = CartolinProfile();
-        profile.WriteProfileString("Directories", "Bitmaps",
-                                   (kSample / "CD" / "Bitmaps").string().c_str());
-        profile.WriteProfileString("Directories", "Install", install.string().c_str());
-        profile.WriteProfileString("Level", "Level", "0");
-        std::filesystem::create_directories(install / "Map" / "Saved");
-        std::filesystem::create_directories(install / "Map" / "CusIcons");
-    }
-    void TearDown() override {
-        if (frame)
-            frame->DestroyWindow();
-    }
-    void Start(int level = 0) {
-        CartolinProfile().WriteProfileString("Level", "Level", std::to_string(level).c_str());
-        ASSERT_TRUE(app.InitInstance());
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        view = ActiveView();
-        ASSERT_NE(view, nullptr);
-        doc = view->GetDocument();
-        if (!view->m_bBitmapReady)
-            view->PaintMap();
-    }
-    CCartolinView* ActiveView() const {
-        CMDIChildWnd* child = frame->MDIGetActive();
-        return child ? dynamic_cast<CCartolinView*>(child->GetActiveView()) : nullptr;
-    }
-    CPic* Cell(int n) const {
-        for (POSITION p = doc->m_pCurList->GetHeadPosition(); p;)
-            if (auto* pic = dynamic_cast<CPic*>(doc->m_pCurList->GetNext(p));
-                pic && pic->m_nCell == n)
-                return pic;
-        return nullptr;
-    }
-    // Places the current tile at the centre of cell n.
-    BOOL Place(int n) {
-        const CRect r = CCartolinDoc::CellRect(n);
-        return view->PlaceTile(r.CenterPoint().x, r.CenterPoint().y);
-    }
-    QImage Picture() const { return view->m_bmpMem.m_image.convertToFormat(QImage::Format_RGB32); }
-    bool Black(int x, int y) const {
-        const QImage& image = view->m_bmpMem.m_image;
-        return x < image.width() && y < image.height() && (image.pixel(x, y) & 0xFFFFFF) == 0;
-    }
-
-    TempFolder temp{"view"};
-    maptest::OwnProfile ownProfile{temp / "profile"};
-    std::filesystem::path install = temp / "Install";
-    CCartolinApp app;
-    CMainFrame* frame = nullptr;
-    CCartolinView* view = nullptr;
-    CCartolinDoc* doc = nullptr;
-};
+using maptest::CartolinView;
 
 TEST(CartolinViewGeometry, ZoomFactorsPictureSizeAndScrollTotals) {
     // Zoomed, a 400 x 300 client copies 158 x 113 of the picture; (100, 100) is (39, 37).

@@ -1,0 +1,190 @@
+// The editing view's tools driven as a user drives them: presses, moves and
+// releases delivered to the shown view, with the window painted between the
+// moves as a desktop paints it; the strokes land in the document, in the
+// off-screen picture and on the screen.
+
+#include "cartolin_view_fixture.h"
+
+#include "maps/map_objects.h"
+#include "platform/core/message_box.h"
+#include "platform/testing/scripted_file_dialogs.h"
+#include "platform/ui/font_dialog.h"
+#include "platform/ui/test_driver.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class CartolinTools : public maptest::CartolinView {
+protected:
+    // A drag through client points; the window paints after every move.
+    void DragPainted(const std::vector<CPoint>& points) {
+        vyx::test::Press(view, points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            vyx::test::Move(view, points[i]);
+            vyx::test::Grab(view);
+        }
+        vyx::test::Release(view, points.back());
+    }
+    // A click as the desktop gives it, after whatever the window system
+    // still had to deliver (the activation that follows a closed dialog).
+    void ClickShown(CPoint point) {
+        QCoreApplication::processEvents();
+        vyx::test::Click(view, point);
+    }
+    // A dialog's answer given once the desktop has activated it, as a modal
+    // loop lets it.
+    static vyx::test::ModalScript::Action Shown(vyx::test::ModalScript::Action answer) {
+        return [answer](CDialog& dialog) {
+            QCoreApplication::processEvents();
+            answer(dialog);
+        };
+    }
+    CMapObject* Last() const { return static_cast<CMapObject*>(doc->m_pCurList->GetTail()); }
+    static QRgb Colour(const QImage& image, CPoint p) { return image.pixel(p.x, p.y) & 0xFFFFFF; }
+};
+
+// Every tool that draws while the mouse moves, by the command that picks it.
+TEST_F(CartolinTools, EveryDraggingToolKeepsItsStroke) {
+    Start();
+    struct Case {
+        const char* tool;
+        void (*pick)(CCartolinView&);
+        int type;    // of the object the drag leaves last in the list
+        QRgb colour; // on the stroke, in the picture and on the screen (0x1000000: any change)
+        bool points; // the object keeps the drag's points
+    };
+    constexpr QRgb kAnyChange = 0x1000000;
+    const Case cases[] = {
+        {"pencil", [](CCartolinView& v) { v.OnPen(); }, kTypeStroke, 0x000000, true},
+        {"eraser", [](CCartolinView& v) { v.OnEraser(); }, kTypeStroke, 0xFFFFFF, true},
+        {"polygon", [](CCartolinView& v) { v.OnFilledPolygon(); }, kTypePolygon, 0x000000, true},
+        {"river stroke",
+         [](CCartolinView& v) {
+             v.OnPen();
+             v.m_nCursor = 254;
+         },
+         kTypeStroke, 0x0000FF, true},
+        {"road stroke",
+         [](CCartolinView& v) {
+             v.OnPen();
+             v.m_nCursor = 252;
+         },
+         kTypeStroke, 0xFFFFFF, true},
+        {"line", [](CCartolinView& v) { v.OnLine(); }, kTypeLine, 0x000000, false},
+        {"ellipse", [](CCartolinView& v) { v.OnEllipse(); }, kTypeEllipse, kAnyChange, false},
+        {"river piece", [](CCartolinView& v) { v.OnTileCommand(32955); }, kTypeRiverPiece,
+         kAnyChange, false},
+        {"road piece", [](CCartolinView& v) { v.OnTileCommand(32957); }, kTypeRoadPiece, kAnyChange,
+         false},
+    };
+    int place = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        // Each tool in a place of its own, over the steppe, all in sight.
+        const int x = 30 + 200 * (place % 3), y = 40 + 130 * (place / 3);
+        ++place;
+        const std::vector<CPoint> drag = {CPoint(x, y), CPoint(x + 40, y + 10),
+                                          CPoint(x + 90, y + 40), CPoint(x + 140, y + 60)};
+        c.pick(*view);
+        const QImage before = Picture();
+        const int count = doc->m_pCurList->GetCount();
+        DragPainted(drag);
+        ASSERT_GT(doc->m_pCurList->GetCount(), count);
+        EXPECT_EQ(Last()->m_nType, c.type);
+        if (c.points) {
+            // The release point closes the stroke.
+            EXPECT_EQ(static_cast<CStroke*>(Last())->m_pointArray.size(), drag.size() + 1);
+        }
+        const QImage after = Picture();
+        const QImage shown = vyx::test::Grab(view).convertToFormat(QImage::Format_RGB32);
+        // The middle of the drag's first segment (the line's and the ellipse's
+        // too), or, for pieces, the press point.
+        const bool piece = c.type == kTypeRiverPiece || c.type == kTypeRoadPiece;
+        const CPoint probe = piece                 ? CPoint(x + 5, y + 5)
+                             : c.type == kTypeLine ? CPoint(x + 70, y + 30)
+                                                   : CPoint(x + 20, y + 5);
+        if (c.colour == kAnyChange) {
+            EXPECT_NE(after, before);
+        } else {
+            EXPECT_EQ(Colour(after, probe), c.colour);
+            EXPECT_EQ(Colour(shown, probe), c.colour);
+        }
+        // The window shows the picture (left of and above its scroll bars).
+        EXPECT_EQ(shown.copy(0, 0, 600, 400), after.copy(0, 0, 600, 400));
+    }
+}
+
+// The Text, Add Encounter and Custom... commands pick their tool after their
+// dialogs, when the view has had the focus back; the next click places.
+TEST_F(CartolinTools, PlacingToolsPlaceAfterTheirDialogs) {
+    maptest::Bytes record;
+    record.str("Drowned Ferryman").u32(3);
+    maptest::WriteAll(install / "Enc" / "Saved" / "12345678.dat", record.data);
+    maptest::WriteAll(
+        install / "Map" / "CusIcons" / "Tower.bmp",
+        vyx::BmpFileFromPackedDib(vyx::PackedDibFromIndices(50, 50, std::vector<BYTE>(2500, 40))));
+    Start();
+    view->SetFocus();
+    QCoreApplication::processEvents();
+    auto previousFonts = vyx::SetFontDialogs(vyx::ScriptedFontDialogs(IDOK, nullptr));
+    vyx::test::ModalScript script;
+    ScriptedFileDialogs files;
+    auto chooseEncounter = [](CDialog& d) {
+        auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(3048));
+        ASSERT_NE(list, nullptr);
+        list->SetCurSel(0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(3048, LBN_SELCHANGE), 0);
+        vyx::test::ClickButton(&d, IDOK);
+    };
+
+    script.Expect(150, Shown([](CDialog& d) {
+                      vyx::test::SetText(&d, 1010, "Ford");
+                      vyx::test::ClickButton(&d, IDOK);
+                  }));
+    frame->SendMessage(WM_COMMAND, 32788, 0);
+    ClickShown(CPoint(100, 100));
+    ASSERT_EQ(Last()->m_nType, kTypeText);
+    EXPECT_EQ(static_cast<CMapText*>(Last())->m_strText, "Ford");
+
+    for (const char* code : {"A", "B"}) {
+        script.Expect(458, Shown(chooseEncounter));
+        frame->SendMessage(WM_COMMAND, 33007, 0);
+        ClickShown(CPoint(200, 150 + 40 * (code[0] - 'A')));
+        ASSERT_EQ(Last()->m_nType, kTypeEncounter) << code;
+        EXPECT_EQ(static_cast<CMapEncounter*>(Last())->m_strText, code);
+        EXPECT_EQ(static_cast<CMapEncounter*>(Last())->m_strEncounter, "Drowned Ferryman");
+    }
+
+    files.Choose((install / "Map" / "CusIcons" / "Tower.bmp").string().c_str());
+    script.Expect(451, Shown([](CDialog& d) { vyx::test::ClickButton(&d, IDOK); }));
+    frame->SendMessage(WM_COMMAND, 32827, 0);
+    const CRect cell = CCartolinDoc::CellRect(45);
+    ClickShown(cell.CenterPoint());
+    ASSERT_EQ(Last()->m_nType, kTypeTile);
+    EXPECT_EQ(static_cast<CPic*>(Last())->m_strFile, "Tower.bmp");
+    EXPECT_EQ(static_cast<CPic*>(Last())->m_bCustom, 1);
+
+    // Cancelled, a dialog leaves the arrow tool the focus gave.
+    script.Expect(150, Shown([](CDialog& d) { vyx::test::ClickButton(&d, IDCANCEL); }));
+    frame->SendMessage(WM_COMMAND, 32788, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->m_nTool, CCartolinView::kArrow);
+    EXPECT_TRUE(script.Problems().empty());
+    vyx::SetFontDialogs(previousFonts);
+
+    // Saved and opened again, the labels go on from C.
+    const std::filesystem::path saved = install / "Map" / "Saved" / "placed.map";
+    ASSERT_TRUE(doc->OnSaveDocument(saved.string().c_str()));
+    doc->SetModifiedFlag(FALSE);
+    app.OpenDocumentFile(saved.string().c_str());
+    view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(CCartolinView::LabelCode(view->m_nNextLabel), "C");
+}
+
+} // namespace
