@@ -932,14 +932,17 @@ BOOL CDC::LineTo(int x, int y) {
     QPainter* p = Painter();
     if (!p)
         return TRUE;
-    // The end point itself is not drawn, as on the original system.
+    // The first point is drawn and the end point itself is not, as on the
+    // original system: the painter walks from pixel centres, so the line
+    // starts half a pixel back along itself and ends a pixel short.
     QPointF a = ToDevice(from.x, from.y), b = ToDevice(x, y);
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double length = std::hypot(dx, dy);
     if (length < 1)
         return TRUE;
-    a += QPointF(0.5, 0.5);
-    b += QPointF(0.5 - dx / length, 0.5 - dy / length);
+    const QPointF unit(dx / length, dy / length);
+    a += QPointF(0.5, 0.5) - unit / 2;
+    b += QPointF(0.5, 0.5) - unit;
     // Solid lines go straight into a picture's pixels: the painter's own
     // pixels without a pen change and a stroker set up for each line.
     if (const double width = SolidPenWidth(m_state.pen, m_state.rop2, ScaleX()); width > 0)

@@ -115,4 +115,42 @@ TEST(DeviceContext, DrawsOnAnImageWithCopyAndXorPens) {
     EXPECT_EQ(image.pixel(15, 5), qRgb(0, 0, 0));        // white xor white
 }
 
+// A line's pixels run from its first point up to, not including, its last,
+// on a picture's own pixels and through the painter (a clip makes the
+// device context hand the line to the painter).
+TEST(DeviceContext, LinesPaintTheirFirstPointAndLeaveOutTheLast) {
+    TestApp();
+    struct Case {
+        CPoint from, to, inside;
+    };
+    const Case cases[] = {
+        {{5, 5}, {15, 5}, {10, 5}},     {{15, 5}, {5, 5}, {10, 5}},   {{5, 5}, {5, 15}, {5, 10}},
+        {{5, 15}, {5, 5}, {5, 10}},     {{5, 5}, {15, 15}, {10, 10}}, {{15, 15}, {5, 5}, {10, 10}},
+        {{20, 20}, {20, 30}, {20, 25}},
+    };
+    for (const bool throughPainter : {false, true}) {
+        for (const Case& c : cases) {
+            CBitmap picture;
+            picture.CreateCompatibleBitmap(nullptr, 40, 40);
+            CDC dc;
+            dc.CreateCompatibleDC(nullptr);
+            CBitmap* old = dc.SelectObject(&picture);
+            dc.FillSolidRect(CRect(0, 0, 40, 40), RGB(255, 255, 255));
+            if (throughPainter)
+                dc.IntersectClipRect(0, 0, 40, 40);
+            dc.MoveTo(c.from);
+            dc.LineTo(c.to);
+            dc.SelectObject(old);
+            const QImage& image = picture.m_image;
+            auto black = [&](CPoint p) { return (image.pixel(p.x, p.y) & 0xFFFFFF) == 0; };
+            SCOPED_TRACE(testing::Message()
+                         << "(" << c.from.x << ", " << c.from.y << ") to (" << c.to.x << ", "
+                         << c.to.y << ")" << (throughPainter ? " through the painter" : ""));
+            EXPECT_TRUE(black(c.from));
+            EXPECT_TRUE(black(c.inside));
+            EXPECT_FALSE(black(c.to));
+        }
+    }
+}
+
 } // namespace

@@ -36,11 +36,11 @@ private:
 };
 
 // End points as the device context makes them from whole ones: pixel
-// centres, the last point left out.
+// centres, the first point drawn and the last one left out.
 std::pair<QPointF, QPointF> WithoutLastPoint(QPointF from, QPointF to) {
     const QPointF d = to - from;
-    const double length = std::hypot(d.x(), d.y());
-    return {from + QPointF(0.5, 0.5), to + QPointF(0.5, 0.5) - d / length};
+    const QPointF unit = d / std::hypot(d.x(), d.y());
+    return {from + QPointF(0.5, 0.5) - unit / 2, to + QPointF(0.5, 0.5) - unit};
 }
 
 TEST(RasterPixels, LinesAreThePaintersOwn) {
