@@ -287,8 +287,8 @@ void RegisterMenus() {
                                    {ID_FILE_MRU_FILE1, "Recent File"},
                                    {0, nullptr},
                                    {57665, "E&xit"}}};
-    const MenuPopupDef edit = {"&Edit",
-                               {{57643, "&Undo\tCtrl+Z"}, {57634, "&Copy Map To Clipboard"}}};
+    const MenuPopupDef edit = {
+        "&Edit", {{57643, "&Undo\tCtrl+Z"}, {57634, "&Copy Map To Clipboard\tCtrl+C"}}};
     const MenuPopupDef view128 = {"&View",
                                   {{59392, "&Map Tools"},
                                    {32877, "&Tile Bar"},
@@ -302,7 +302,7 @@ void RegisterMenus() {
                                    {0, nullptr},
                                    {33023, "Normal Map"}}};
     const MenuPopupDef tools = {"&Map Tools",
-                                {{32987, "&Auto Fill"},
+                                {{32987, "&Auto Fill..."},
                                  {33019, "&Ellipse"},
                                  {33017, "E&raser"},
                                  {33006, "&Filled Polygon"},
@@ -311,7 +311,7 @@ void RegisterMenus() {
                                  {32831, "&Pen"},
                                  {32788, "&Text"},
                                  {33003, "&Zoom"}}};
-    const MenuPopupDef encounter = {"E&ncounter", {{33007, "&Add Encounter"}}};
+    const MenuPopupDef encounter = {"E&ncounter", {{33007, "&Add Encounter..."}}};
     const MenuPopupDef window128 = {
         "&Window", {{57650, "&Cascade"}, {57651, "&Tile"}, {33021, "&Arrange Icons"}}};
     const MenuPopupDef window148 = {
@@ -324,7 +324,8 @@ void RegisterMenus() {
     const std::vector<vyx::AccelDef> accelerators = {
         {FVIRTKEY | FCONTROL, 'N', 57600}, {FVIRTKEY | FCONTROL, 'O', 57601},
         {FVIRTKEY | FCONTROL, 'S', 57603}, {FVIRTKEY | FCONTROL, 'P', 57607},
-        {FVIRTKEY | FCONTROL, 'Z', 57643}, {FVIRTKEY | FCONTROL, 'C', 57634}};
+        {FVIRTKEY | FCONTROL, 'Z', 57643}, {FVIRTKEY | FALT, VK_BACK, 57643},
+        {FVIRTKEY | FCONTROL, 'C', 57634}, {FVIRTKEY | FCONTROL, VK_INSERT, 57634}};
     vyx::RegisterAcceleratorResource(IDR_MAPTYPE, accelerators);
     vyx::RegisterAcceleratorResource(IDR_3DTYPE, accelerators);
 }

@@ -523,7 +523,22 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
 }
 
 void CMDIFrameWnd::OnSetPreviewMode(BOOL preview) {
+    if (preview && !m_bPreviewMode) {
+        m_barsBeforePreview.clear();
+        for (CControlBar* bar : Bars())
+            if (bar->IsWindowVisible()) {
+                m_barsBeforePreview.push_back(bar);
+                bar->ShowWindow(SW_HIDE);
+            }
+    } else if (!preview && m_bPreviewMode) {
+        const std::vector<CControlBar*> bars = Bars();
+        for (CControlBar* bar : m_barsBeforePreview)
+            if (std::find(bars.begin(), bars.end(), bar) != bars.end())
+                bar->ShowWindow(SW_SHOW);
+        m_barsBeforePreview.clear();
+    }
     m_bPreviewMode = preview;
+    RecalcLayout();
 }
 
 void CMDIFrameWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) {}

@@ -110,7 +110,9 @@ public:
     CString PopupTitle(int index) const;
     int PopupCount() const;
     virtual void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
-    // Print preview switches the bars (the preview window is the printing's).
+    // Print preview switches the bars (the preview window is the printing's):
+    // entering it hides every bar, leaving it shows again those that were
+    // shown before.
     virtual void OnSetPreviewMode(BOOL preview);
 
     BOOL OnCmdMsg(UINT id, int code) override;
@@ -138,6 +140,7 @@ protected:
     UINT m_menuId = 0;
     UINT m_defaultMenuId = 0;
     BOOL m_bPreviewMode = FALSE;
+    std::vector<CControlBar*> m_barsBeforePreview;
     CCmdUITable m_updates{this};
 
 private:

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class CartolinFrame : public ::testing::Test {
@@ -97,6 +99,35 @@ TEST_F(CartolinFrame, MenusFollowTheLevel) {
     EXPECT_FALSE(Grayed(1, ID_EDIT_UNDO));
 }
 
+TEST_F(CartolinFrame, MenuTextsAndKeysOfTheMapWindow) {
+    Start();
+    struct Item {
+        int popup;
+        UINT id;
+        const char* text;
+    };
+    for (const Item& item :
+         {Item{1, ID_EDIT_COPY, "&Copy Map To Clipboard\tCtrl+C"},
+          Item{3, ID_AUTO_FILL, "&Auto Fill..."}, Item{4, 33007, "&Add Encounter..."}}) {
+        CString text;
+        frame->PreparePopup(item.popup)->GetMenuString(item.id, text, MF_BYCOMMAND);
+        EXPECT_EQ(text, item.text);
+    }
+    struct Key {
+        BYTE flags;
+        UINT key;
+        UINT id;
+    };
+    const std::vector<vyx::AccelDef>* keys = vyx::FindAcceleratorResource(128);
+    ASSERT_NE(keys, nullptr);
+    for (const Key& wanted :
+         {Key{FCONTROL, 'C', ID_EDIT_COPY}, Key{FCONTROL, VK_INSERT, ID_EDIT_COPY},
+          Key{FCONTROL, 'Z', ID_EDIT_UNDO}, Key{FALT, VK_BACK, ID_EDIT_UNDO}})
+        EXPECT_TRUE(std::any_of(keys->begin(), keys->end(), [&](const vyx::AccelDef& k) {
+            return k.key == wanted.key && k.id == wanted.id && (k.flags & wanted.flags);
+        })) << wanted.key;
+}
+
 TEST_F(CartolinFrame, TileBarsPageAndFollowTheLevel) {
     Start();
     frame->SetLevel(1);
@@ -120,6 +151,10 @@ TEST_F(CartolinFrame, TileBarsPageAndFollowTheLevel) {
     EXPECT_TRUE(frame->m_wndCityBar.IsWindowVisible());
     EXPECT_FALSE(frame->m_wndStateBar.IsWindowVisible());
     EXPECT_TRUE(frame->m_wndStatusBar.IsWindowVisible());
+    // Every bar shown before the preview is back, the pen colours too.
+    EXPECT_TRUE(frame->m_wndColorBar.IsWindowVisible());
+    EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
+    EXPECT_TRUE(frame->m_wndComboBar.IsWindowVisible());
 }
 
 TEST_F(CartolinFrame, PenWidthBands) {
