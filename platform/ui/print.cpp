@@ -361,6 +361,8 @@ int CPrinterDC::StartPage() {
             m_printerPainter.reset();
             return SP_ERROR;
         }
+        // Pictures keep every pixel on paper and in the file (no JPEG).
+        m_printerPainter->setRenderHint(QPainter::LosslessImageRendering);
         AttachPainter(m_printerPainter.get(), m_printer->resolution(), m_printer->resolution());
         SetPrinterMetrics(MetricsOf(*m_printer));
     } else if (!m_printer->newPage()) {

@@ -279,6 +279,35 @@ TEST(PrinterDevice, WritesAPdfFileWithOnePagePerPage) {
     EXPECT_EQ(pages, 3u);
 }
 
+// A picture goes into the file pixel for pixel: a smooth one too, which
+// the toolkit would otherwise store as JPEG.
+TEST(PrinterDevice, PrintsPicturesWithoutLoss) {
+    TestApp();
+    TempFolder folder("print");
+    PrintSettings pdf;
+    pdf.outputFile = (folder / "picture.pdf").string().c_str();
+    QImage picture(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x, y, (x + y) / 2));
+    {
+        CPrinterDC dc(pdf);
+        DOCINFO info;
+        info.lpszDocName = "picture";
+        ASSERT_GT(dc.StartDoc(&info), 0);
+        ASSERT_GT(dc.StartPage(), 0);
+        dc.DrawImage(CRect(0, 0, 2000, 1500), picture, CRect(0, 0, 200, 150));
+        dc.EndPage();
+        dc.EndDoc();
+    }
+    std::ifstream file(folder / "picture.pdf", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string pdfText = bytes.str();
+    EXPECT_NE(pdfText.find("/Subtype /Image"), std::string::npos);
+    EXPECT_EQ(pdfText.find("/DCTDecode"), std::string::npos);
+}
+
 // Printers, previews and recording devices measure text the same way at
 // every resolution; screens round fonts to whole pixels.
 TEST(PrinterDevice, MeasuresTextAlikeAtEveryResolution) {
