@@ -4,6 +4,7 @@
 #include "maps/cartolin_doc.h"
 #include "maps/cartolin_view.h"
 #include "maps/dib_support.h"
+#include "maps/tile_catalogue.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dib_bits.h"
@@ -78,10 +79,8 @@ BOOL CCartolinView::PlaceOpening(int n, char c) {
 
 void CCartolinView::PlaceRiverPiece(int x, int y) {
     CCartolinDoc* document = GetDocument();
-    static constexpr int kMasks[5] = {19, 31, 32, 33, 34};
-    static constexpr int kSizes[5] = {14, 17, 20, 25, 30};
-    const int k = kMasks[std::rand() % 5];
-    const int size = kSizes[std::rand() % 5];
+    const int k = kRiverPieceMasks[std::rand() % 5];
+    const int size = kRiverPieceSizes[std::rand() % 5];
     const CRect r(x, y, x + size, y + size);
     m_rectWork = r;
     if (m_rectWork.left < 20)
@@ -97,9 +96,8 @@ void CCartolinView::PlaceRiverPiece(int x, int y) {
 
 void CCartolinView::PlaceRoadPiece(int x, int y) {
     CCartolinDoc* document = GetDocument();
-    static constexpr int kMasks[5] = {36, 37, 38, 39, 40};
-    const int k = kMasks[std::rand() % 5];
-    const CRect r(x, y, x + 20, y + 20);
+    const int k = kRoadPieceMasks[std::rand() % 5];
+    const CRect r(x, y, x + kRoadPieceSize, y + kRoadPieceSize);
     m_rectWork = r;
     HDIB road = Preloaded(12);
     auto* piece =

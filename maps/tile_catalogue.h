@@ -9,6 +9,7 @@
 #include "platform/core/cstring.h"
 #include "platform/ui/dib.h"
 
+#include <array>
 #include <vector>
 
 // What a button's tile is, besides a preloaded terrain (0-60).
@@ -41,6 +42,14 @@ const TileButton* FindTileCommand(UINT command);
 inline constexpr int kPreloadCount = 61;
 // The preloaded pictures, by preload index.
 const char* PreloadedTile(int index);
+
+// The preloaded masks river and road pieces are painted through, and the
+// sizes of river pieces (road pieces are all 20 pixels square); the piece
+// tools draw each of them with one random number.
+inline constexpr std::array<int, 5> kRiverPieceMasks = {19, 31, 32, 33, 34};
+inline constexpr std::array<int, 5> kRiverPieceSizes = {14, 17, 20, 25, 30};
+inline constexpr std::array<int, 5> kRoadPieceMasks = {36, 37, 38, 39, 40};
+inline constexpr int kRoadPieceSize = 20;
 // The fill tile of a level: 14 (steppe) on the State wide and City levels,
 // 20 (floor) in the Building view.
 int FillTileOfLevel(int level);

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,57 @@ TEST_F(SampleMaps, OverlaysKeepTheKeyColourAtTheirBottomLeftPixel) {
             }
             GlobalFree(dib);
         }
+}
+
+// The vale's river and road pieces are what the piece tools make, and the
+// ten masks they are painted through are black and white only.
+TEST_F(SampleMaps, PiecesUseTheToolsMasksAndTheMasksAreBlackAndWhite) {
+    CCartolinDoc vale;
+    ASSERT_TRUE(vale.OnOpenDocument(Saved("Greywater Vale.map").string().c_str()));
+    auto among = [](const std::array<int, 5>& values, int value) {
+        return std::find(values.begin(), values.end(), value) != values.end();
+    };
+    int rivers = 0, roads = 0;
+    for (POSITION p = vale.m_listC.GetHeadPosition(); p;) {
+        auto* piece = dynamic_cast<CRivRoad*>(vale.m_listC.GetNext(p));
+        if (!piece)
+            continue;
+        const CRect& r = piece->m_rect;
+        EXPECT_EQ(r.Width(), r.Height());
+        if (piece->m_nType == kTypeRiverPiece) {
+            ++rivers;
+            EXPECT_TRUE(among(kRiverPieceMasks, piece->m_nKind)) << piece->m_nKind;
+            EXPECT_TRUE(among(kRiverPieceSizes, r.Width())) << r.Width();
+        } else {
+            ++roads;
+            EXPECT_TRUE(among(kRoadPieceMasks, piece->m_nKind)) << piece->m_nKind;
+            EXPECT_EQ(r.Width(), kRoadPieceSize);
+        }
+    }
+    EXPECT_GT(rivers, 0);
+    EXPECT_GT(roads, 0);
+
+    std::vector<int> masks(kRiverPieceMasks.begin(), kRiverPieceMasks.end());
+    masks.insert(masks.end(), kRoadPieceMasks.begin(), kRoadPieceMasks.end());
+    for (int index : masks) {
+        const CString name = PreloadedTile(index);
+        HDIB dib = LoadMapPicture(CMapFolders::IconsFolder() + name);
+        ASSERT_NE(dib, nullptr) << name;
+        BYTE* block = static_cast<BYTE*>(GlobalLock(dib));
+        const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(block);
+        const auto* colours = reinterpret_cast<const RGBQUAD*>(block + header->biSize);
+        const BYTE* bits = CDibPainter::FindDIBBits(block);
+        const int stride = (header->biWidth + 3) & ~3;
+        std::set<COLORREF> seen;
+        for (int y = 0; y < header->biHeight; ++y)
+            for (int x = 0; x < header->biWidth; ++x) {
+                const RGBQUAD& c = colours[bits[y * stride + x]];
+                seen.insert(RGB(c.rgbRed, c.rgbGreen, c.rgbBlue));
+            }
+        GlobalUnlock(dib);
+        GlobalFree(dib);
+        EXPECT_EQ(seen, (std::set<COLORREF>{RGB(0, 0, 0), RGB(255, 255, 255)})) << name;
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/core/paths.h"
 #include "tools/datagen/generator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -137,12 +138,7 @@ public:
             need(4);
             Joins(std::stoi(t[1]), std::stoi(t[2]), t[3][0]);
         } else if (op == "piece") {
-            need(5);
-            const bool river = t[1] == "river";
-            const CRect r = CellAt(std::stoi(t[2]), std::stoi(t[3])).m_rect;
-            m_doc.m_pCurList->AddTail(
-                new CRivRoad(river ? "river.bmp" : "road.bmp", std::stoi(t[4]), r.left, r.top,
-                             r.right, r.bottom, nullptr, river ? kTypeRiverPiece : kTypeRoadPiece));
+            Piece(t);
         } else if (op == "stroke") {
             need(5);
             m_doc.m_nPenWidth = std::stoi(t[1]);
@@ -256,6 +252,29 @@ private:
                                 (on(r + 1, c) ? 4 : 0) + (on(r, c - 1) ? 8 : 0);
                 Overlay(CellAt(top + r, left + c), CString(WallPiecePrefix(sum)) + base, code, 0);
             }
+    }
+
+    // A river or road piece as the River and Road buttons make one: at a map
+    // point, through one of the tool's masks, of one of its sizes:
+    // "piece river X,Y MASK SIZE" or "piece road X,Y MASK".
+    void Piece(const std::vector<std::string>& t) {
+        const bool river = t.size() > 1 && t[1] == "river";
+        if (t.size() < (river ? 5u : 4u) || (!river && t[1] != "road"))
+            throw std::runtime_error(
+                "a piece is \"piece river X,Y MASK SIZE\" or \"piece road X,Y MASK\"");
+        const CPoint at = Point(t[2]);
+        const int mask = std::stoi(t[3]);
+        const int size = river ? std::stoi(t[4]) : kRoadPieceSize;
+        auto among = [](const std::array<int, 5>& values, int value) {
+            return std::find(values.begin(), values.end(), value) != values.end();
+        };
+        if (!among(river ? kRiverPieceMasks : kRoadPieceMasks, mask) ||
+            (river && !among(kRiverPieceSizes, size)))
+            throw std::runtime_error("no " + t[1] + " piece has mask " + t[3] + " and size " +
+                                     std::to_string(size));
+        m_doc.m_pCurList->AddTail(new CRivRoad(river ? "river.BMP" : "road.BMP", mask, at.x, at.y,
+                                               at.x + size, at.y + size, nullptr,
+                                               river ? kTypeRiverPiece : kTypeRoadPiece));
     }
 
     static void Points(CStroke& stroke, const std::vector<std::string>& t, std::size_t first) {

@@ -109,6 +109,12 @@ QImage DitherToSharedPalette(const QImage& source) {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
+            // A colour the palette holds stays as it is.
+            const int exact =
+                vyx::NearestSharedIndex(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+            if (qRgb(palette[exact].r, palette[exact].g, palette[exact].b) ==
+                (line[x] | 0xff000000u))
+                continue;
             const int offset = (kPattern[y & 3][x & 3] - 8) * 2;
             auto channel = [offset](int value) { return std::clamp(value + offset, 0, 255); };
             const int index = vyx::NearestSharedIndex(
