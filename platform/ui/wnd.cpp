@@ -23,6 +23,7 @@
 
 #include <climits>
 #include <map>
+#include <utility>
 
 const CRuntimeClass CWnd::runtimeClass = CRuntimeClass::Plain("CWnd", &CObject::runtimeClass);
 const CWnd CWnd::wndTop;
@@ -266,6 +267,7 @@ bool WndHost::Key(QEvent* event) {
 bool WndHost::Paint(QEvent* event) {
     auto alive = owner->AliveToken();
     QWidget* w = m_self;
+    const QRegion invalid = std::exchange(invalidRegion, QRegion());
     ApplyControlColors(this);
     {
         QPainter painter(w);
@@ -281,6 +283,14 @@ bool WndHost::Paint(QEvent* event) {
     Deliver(event, WM_PAINT, 0, 0);
     if (!clientOverlay.isNull()) {
         EndOverlayDrawing();
+        // What the program invalidated is painted afresh: drawing made
+        // there through a client DC is covered, as on the original system.
+        if (!invalid.isEmpty()) {
+            QPainter eraser(&clientOverlay);
+            eraser.setCompositionMode(QPainter::CompositionMode_Source);
+            eraser.setClipRegion(invalid);
+            eraser.fillRect(clientOverlay.rect(), Qt::transparent);
+        }
         QPainter painter(w);
         painter.drawImage(0, 0, clientOverlay);
         clientOverlay = QImage();
@@ -1377,8 +1387,11 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
 }
 
 void CWnd::Invalidate(BOOL) {
-    if (m_hWnd)
-        m_hWnd->update();
+    if (!m_hWnd)
+        return;
+    if (WndHost* host = Host())
+        host->invalidRegion = QRegion(m_hWnd->rect());
+    m_hWnd->update();
 }
 
 void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
@@ -1386,8 +1399,10 @@ void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
         return;
     if (!rect)
         return Invalidate(erase);
-    m_hWnd->update(
-        QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
+    const QRect area(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    if (WndHost* host = Host())
+        host->invalidRegion += area.normalized();
+    m_hWnd->update(area);
 }
 
 void CWnd::ValidateRect(LPCRECT) {}

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 
 #include <optional>
@@ -59,6 +60,8 @@ public:
     // new one.
     std::vector<CDC*> overlayDCs;
     void EndOverlayDrawing();
+    // What the program invalidated since the last paint.
+    QRegion invalidRegion;
 
     // The toolkit's own handling of an event.
     virtual bool BaseEvent(QEvent* event) = 0;

@@ -1,7 +1,9 @@
 // The device context: mapping modes, text, shapes and saved states, on the
-// recording device and on an image.
+// recording device, on an image and on a window outside its paints.
 
 #include "platform/ui/dc.h"
+#include "platform/ui/test_driver.h"
+#include "platform/ui/wnd.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +153,45 @@ TEST(DeviceContext, LinesPaintTheirFirstPointAndLeaveOutTheLast) {
             EXPECT_FALSE(black(c.to));
         }
     }
+}
+
+class WhiteWindow : public CWnd {
+public:
+    void OnPaint() override {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, RGB(255, 255, 255));
+    }
+};
+
+// A client DC kept across paints (a drawing tool keeps one for a whole
+// drag) draws on after each of them; what it drew shows at the next paint,
+// except where the program invalidated the window, which that paint covers.
+TEST(DeviceContext, AWindowDCKeptAcrossPaintsShowsWhatItDrewWhereNothingWasInvalidated) {
+    TestApp();
+    WhiteWindow window;
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "drawn", WS_POPUP | WS_VISIBLE, 0, 0, 80, 60, nullptr, 0));
+    CDC* dc = window.GetDC();
+    auto line = [dc](int y) {
+        dc->MoveTo(10, y);
+        dc->LineTo(70, y);
+    };
+    QImage shown;
+    auto black = [&shown](int y) { return (shown.pixel(40, y) & 0xFFFFFF) == 0; };
+    line(10);
+    shown = vyx::test::Grab(&window);
+    EXPECT_TRUE(black(10));
+    line(40);
+    line(20);
+    CRect covered(0, 15, 80, 25);
+    window.InvalidateRect(&covered, TRUE);
+    shown = vyx::test::Grab(&window);
+    EXPECT_TRUE(black(40));
+    EXPECT_FALSE(black(20));
+    window.ReleaseDC(dc);
+    window.DestroyWindow();
 }
 
 } // namespace
