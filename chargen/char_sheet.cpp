@@ -464,10 +464,19 @@ bool CPSheet::RunSteps(const NavMove& move) {
     return true;
 }
 
+bool CPSheet::TypedTextsRead() {
+    if (m_nCurPage != kPageName && m_nCurPage != kPageHistory)
+        return true;
+    CMyPage* shown = PageAt(m_nCurPage);
+    return !shown || !shown->GetSafeHwnd() || shown->UpdateData(TRUE);
+}
+
 void CPSheet::OnNext() {
     CWaitCursor wait;
     if (Button(IDC_SHEET_NEXT).GetSafeHwnd())
         Button(IDC_SHEET_NEXT).SetFocus();
+    if (!TypedTextsRead())
+        return;
     const NavMove move = m_navigator.Next(CollectFacts());
     if (RunSteps(move))
         m_navigator.Complete(move);
@@ -479,6 +488,8 @@ void CPSheet::OnBack() {
     CWaitCursor wait;
     if (Button(IDC_SHEET_BACK).GetSafeHwnd())
         Button(IDC_SHEET_BACK).SetFocus();
+    if (!TypedTextsRead())
+        return;
     const NavMove move = m_navigator.Back(CollectFacts());
     if (RunSteps(move))
         m_navigator.Complete(move);
@@ -727,9 +738,11 @@ void CPSheet::OnFinish() {
     CPPChar2* name = NamePage();
     if (!name)
         return;
-    // The shown page gives up its data and what it stores when hidden.
-    if (CMyPage* shown = PageAt(m_nCurPage); shown && shown->GetSafeHwnd())
-        shown->UpdateData(TRUE);
+    // The shown page gives up its data and what it stores when hidden; a
+    // field it refuses keeps the sheet, so what is saved is what was typed.
+    if (CMyPage* shown = PageAt(m_nCurPage);
+        shown && shown->GetSafeHwnd() && !shown->UpdateData(TRUE))
+        return;
     if (m_nCurPage == kPageName)
         name->StoreToRecord();
     if (auto* shop = dynamic_cast<CShopPage*>(PageAt(m_nCurPage)))

@@ -93,6 +93,9 @@ public:
     CString m_strSkillSystem;
 
 private:
+    // The name and history pages' typed texts, read before the sheet moves
+    // on; FALSE (the page stays) when one is refused.
+    bool TypedTextsRead();
     chargen::NavFacts CollectFacts();
     // Carries out a move's steps; false when a question was answered No.
     bool RunSteps(const chargen::NavMove& move);

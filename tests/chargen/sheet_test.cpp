@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 using namespace chargen;
 
 namespace {
@@ -161,6 +163,27 @@ TEST_F(SheetTest, FinishSavesIntoTheLibraryAndTheFileReopens) {
     EXPECT_EQ(record.GetBaseClimbWalls(), 0);
     EXPECT_EQ(record.GetEncumberedMove(), "12");
     EXPECT_EQ(reopened.GetClassGroupFlags().m_nFighter, 0);
+}
+
+TEST_F(SheetTest, ANameTheFilesCannotHoldKeepsTheNamePageAndIsNeverSavedAltered) {
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Please enter only Western European letters and signs.");
+    boxes.Expect(Saved("Jan \xD8rsted"));
+    Run([&](CPSheet& sheet) {
+        WalkToNamePage(sheet, kPaladinDice, 1);
+        auto* edit = qobject_cast<QLineEdit*>(m_name.GetDlgItem(IDC_CHAR2_NAME)->GetSafeHwnd());
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf8("Жан Ørsted 龍"));
+        sheet.OnFinish();
+        EXPECT_FALSE(sheet.HasEnded());
+        EXPECT_TRUE(vyx::test::HasFocus(&m_name, IDC_CHAR2_NAME));
+        edit->setText(QString::fromUtf8("Jan Ørsted"));
+        sheet.OnFinish();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    CFileList library(CFileList::kCharacters);
+    ASSERT_EQ(library.GetNames().GetSize(), 1);
+    EXPECT_EQ(library.GetNames()[0], "Jan \xD8rsted");
 }
 
 TEST_F(SheetTest, FinishNamesUnnamedAndListedCharactersApart) {
