@@ -24,12 +24,21 @@ HDIB LoadMapPicture(const CString& path) {
     return ReadDIBFile(file);
 }
 
-HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
-    // A name from a file is only a name: it never leaves the folder.
-    HDIB dib = LoadMapPicture(folder + vyx::BaseName(name));
+namespace {
+// A name from a file is only a name: it never leaves the folder.
+CString PicturePath(const CString& folder, const CString& name) {
+    return folder + vyx::BaseName(name);
+}
+
+HDIB ReportedIfMissing(HDIB dib, const CString& name) {
     if (!dib)
         AfxMessageBox(name + " not found.", MB_OK);
     return dib;
+}
+} // namespace
+
+HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
+    return ReportedIfMissing(LoadMapPicture(PicturePath(folder, name)), name);
 }
 
 CMapLoadPictures::~CMapLoadPictures() {
@@ -37,15 +46,11 @@ CMapLoadPictures::~CMapLoadPictures() {
 }
 
 HDIB CMapLoadPictures::PictureOrReport(const CString& folder, const CString& name) {
-    const CString path = folder + vyx::BaseName(name);
+    const CString path = PicturePath(folder, name);
     auto [read, first] = m_decoded.try_emplace(path.str(), nullptr);
     if (first)
         read->second = LoadMapPicture(path);
-    if (!read->second) {
-        AfxMessageBox(name + " not found.", MB_OK);
-        return nullptr;
-    }
-    return CopyDIB(read->second);
+    return ReportedIfMissing(CopyDIB(read->second), name);
 }
 
 void CMapLoadPictures::ForgetLoadPictures() {

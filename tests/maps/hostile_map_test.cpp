@@ -76,6 +76,9 @@ TEST_F(HostileMapTest, ListsThatDoNotOwnTheirObjectsOnceAreRefused) {
     tileSaysStroke.u32(kTypeStroke);
     Bytes pieceSaysLine;
     pieceSaysLine.newClass(2, "CRivRoad").u32(20).rect(0, 0, 20, 20).u32(kTypeLine);
+    Bytes endlessStroke; // a point count that the bytes left cannot hold
+    endlessStroke.newClass(1, "CStroke").u32(kTypeStroke).rect(0, 0, 10, 10).u16(1).u32(0).u32(0);
+    endlessStroke.u16(0xFFFF).u32(100000000).u32(5).u32(5);
     Bytes foreign; // an archived class of the platform's, not a map object
     foreign.newClass(1, "CStringArray").u16(0);
 
@@ -97,6 +100,7 @@ TEST_F(HostileMapTest, ListsThatDoNotOwnTheirObjectsOnceAreRefused) {
         {"polygon with a stroke's type", CentreListWith(polygonSaysStroke)},
         {"tile with a stroke's type", CentreListWith(tileSaysStroke)},
         {"piece with a line's type", CentreListWith(pieceSaysLine)},
+        {"stroke with more points than bytes", CentreListWith(endlessStroke)},
         {"object of no map class", CentreListWith(foreign)},
     };
     for (const Case& c : cases) {
