@@ -1,6 +1,7 @@
 #include "charupdate/rules/advancement.h"
 
 #include "charupdate/rules/new_abilities.h"
+#include "charupdate/rules/saving_throws.h"
 
 #include <algorithm>
 
@@ -56,12 +57,6 @@ Column ColumnOf(int code) {
 const char* const kAlignmentNames[9] = {"Lawful Good",  "Lawful Neutral",  "Lawful Evil",
                                         "Neutral Good", "True Neutral",    "Neutral Evil",
                                         "Chaotic Good", "Chaotic Neutral", "Chaotic Evil"};
-
-void SubtractFromSaves(SavingThrows& saves, int amount) {
-    for (int* save : {&saves.paralyzation, &saves.rodStaffWand, &saves.petrification,
-                      &saves.breathWeapon, &saves.spell})
-        *save -= amount;
-}
 
 } // namespace
 
@@ -599,25 +594,17 @@ void CAdvancement::DeriveCombatValues() {
     // newest class is not yet ahead of the earlier ones.
     if (m_nClassCount == 1)
         m_bDualClass = 0;
-    SavingThrows saves{99, 99, 99, 99, 99};
     const int flags[kGroupCount] = {m_bWarrior, m_bPriest, m_bRogue, m_bWizard};
     const int levels[kGroupCount] = {m_nWarriorLevel, m_nPriestLevel, m_nRogueLevel,
                                      m_nWizardLevel};
-    if (!m_bDualClass || m_bNewestAhead) {
-        for (ClassGroup g : {kWizardGroup, kWarriorGroup, kRogueGroup, kPriestGroup}) {
-            if (flags[g])
-                saves = BetterSaves(saves, GroupSaves(g, levels[g]));
-        }
-        if (m_bPaladin)
-            SubtractFromSaves(saves, 2);
-    } else {
-        const ClassGroup g = GroupOf(m_nNewestClass);
-        if (flags[g])
-            saves = GroupSaves(g, levels[g]);
-    }
-    const int racial = m_nRace >= 0 ? RacialSaveBonus(m_nRace, m_scores[kConstitution]) : 0;
-    saves.rodStaffWand -= racial;
-    saves.spell -= racial;
+    SaveBasis basis;
+    basis.groups = {m_bWarrior, m_bPriest, m_bRogue, m_bWizard};
+    basis.levels = {m_nWarriorLevel, m_nPriestLevel, m_nRogueLevel, m_nWizardLevel};
+    basis.paladin = m_bPaladin != 0;
+    basis.newestClassOnly = m_bDualClass && !m_bNewestAhead ? m_nNewestClass : -1;
+    basis.race = m_nRace;
+    basis.constitution = m_scores[kConstitution];
+    SavingThrows saves = CharacterSavingThrows(basis);
     int* each[5] = {&saves.paralyzation, &saves.rodStaffWand, &saves.petrification,
                     &saves.breathWeapon, &saves.spell};
     for (int i = 0; i < 5; ++i)

@@ -3,6 +3,7 @@
 
 #include "chargen/rules/first_level_rules.h"
 #include "chargen/rules/thief_skills.h"
+#include "charupdate/rules/saving_throws.h"
 
 #include <algorithm>
 
@@ -70,22 +71,26 @@ void CNPCGenerator::RollRangerStealth() {
 }
 
 void CNPCGenerator::ComputeSavingThrows() {
-    // The best of the groups, as the update sheet counts them.
-    SavingThrows saves{99, 99, 99, 99, 99};
-    const int flags[kGroupCount] = {m_bWarriorGroup, m_bPriestGroup, m_bRogueGroup, m_bWizardGroup};
-    const int levels[kGroupCount] = {m_nWarriorLevel, m_nPriestLevel, m_nRogueLevel,
-                                     m_nWizardLevel};
-    for (int g = 0; g < kGroupCount; ++g) {
-        if (flags[g])
-            saves = BetterSaves(saves, GroupSaves(static_cast<ClassGroup>(g), levels[g]));
+    // As the update sheet's first page counts them, which the NPC passes.
+    charupdate::SaveBasis basis;
+    basis.groups = {m_bWarriorGroup, m_bPriestGroup, m_bRogueGroup, m_bWizardGroup};
+    basis.levels = {m_nWarriorLevel, m_nPriestLevel, m_nRogueLevel, m_nWizardLevel};
+    basis.paladin = m_bHasClass[kPaladin] != 0;
+    if (m_bDualClass && m_nClassCount >= 2) {
+        bool newestAhead = true;
+        for (int k = 1; k < m_nClassCount; ++k)
+            newestAhead = newestAhead && LastClassLevel() > Level(k);
+        if (!newestAhead)
+            basis.newestClassOnly = m_nClassCode[static_cast<std::size_t>(m_nClassCount - 1)];
     }
-    const int paladin = m_bHasClass[kPaladin] ? 2 : 0;
-    const int racial = RacialSaveBonus(m_nRace, m_nCon);
-    m_nSaveParalyzation = std::max(saves.paralyzation - paladin, 0);
-    m_nSaveRodStaffWand = std::max(saves.rodStaffWand - paladin - racial, 0);
-    m_nSavePetrification = std::max(saves.petrification - paladin, 0);
-    m_nSaveBreathWeapon = std::max(saves.breathWeapon - paladin, 0);
-    m_nSaveSpell = std::max(saves.spell - paladin - racial, 0);
+    basis.race = m_nRace;
+    basis.constitution = m_nCon;
+    const SavingThrows saves = charupdate::CharacterSavingThrows(basis);
+    m_nSaveParalyzation = std::max(saves.paralyzation, 0);
+    m_nSaveRodStaffWand = std::max(saves.rodStaffWand, 0);
+    m_nSavePetrification = std::max(saves.petrification, 0);
+    m_nSaveBreathWeapon = std::max(saves.breathWeapon, 0);
+    m_nSaveSpell = std::max(saves.spell, 0);
 }
 
 // --- thief and bard skills ---

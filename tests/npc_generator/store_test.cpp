@@ -18,6 +18,16 @@ std::array<int, 4> LevelsReadBack(const CCharRecord& record) {
     return page.m_levels;
 }
 
+using Saves = std::array<int, 5>;
+
+Saves SavesReadBack(const CCharRecord& record) {
+    charupdate::CAdvancement page;
+    page.LoadFromRecord(record);
+    page.AfterLoad();
+    const chargen::SavingThrows& s = page.m_saves;
+    return {s.paralyzation, s.rodStaffWand, s.petrification, s.breathWeapon, s.spell};
+}
+
 } // namespace
 
 TEST_F(GeneratorTest, StoringClearsWhatTheRecordHeldBefore) {
@@ -155,4 +165,38 @@ TEST_F(GeneratorTest, ASeededRunRepeatsItself) {
               second.GetMemorizedWizardSpells()->GetSize());
     EXPECT_EQ(first.GetMemorizedPriestSpells()->GetSize(),
               second.GetMemorizedPriestSpells()->GetSize());
+}
+
+TEST_F(GeneratorTest, ADualClassNPCsSavesAreThoseTheUpdateSheetReadsBack) {
+    struct Case {
+        const char* classText;
+        std::vector<int> levels;
+        Saves saves; // none: the sheet's own count is all that is asked
+    } cases[] = {
+        // The mage is not yet above the fighter: the mage's row alone.
+        {"Fighter/Mage", {9, 3}, {14, 11, 13, 15, 12}},
+        {"Fighter/Mage", {3, 9}, {}},
+        {"Paladin/Cleric", {6, 2}, {}},
+        {"Cleric/Thief", {4, 7}, {}},
+    };
+    CCharRecord record;
+    CClassGroupFlags flags;
+    for (const Case& c : cases) {
+        Choose("Human", c.classText, c.levels, true);
+        vyx::SeedRandom(7);
+        gen().ComputeExperience(4);
+        gen().Generate();
+        gen().StoreToRecord(record, flags);
+        SCOPED_TRACE(std::string(c.classText) + " " + std::to_string(c.levels[0]));
+        const Saves made = {gen().m_nSaveParalyzation, gen().m_nSaveRodStaffWand,
+                            gen().m_nSavePetrification, gen().m_nSaveBreathWeapon,
+                            gen().m_nSaveSpell};
+        EXPECT_EQ(made, SavesReadBack(record));
+        EXPECT_EQ(made, (Saves{record.GetSaveParalyzation(), record.GetSaveRodStaffWand(),
+                               record.GetSavePetrification(), record.GetSaveBreathWeapon(),
+                               record.GetSaveSpell()}));
+        if (c.saves != Saves{}) {
+            EXPECT_EQ(made, c.saves);
+        }
+    }
 }
