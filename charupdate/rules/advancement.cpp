@@ -139,6 +139,7 @@ void CAdvancement::LoadFromRecord(const CCharRecord& r) {
     m_nExperience = r.GetExperience();
     m_money = {r.GetPlatinumPieces(), r.GetGoldPieces(), r.GetElectrumPieces(), r.GetSilverPieces(),
                r.GetCopperPieces()};
+    m_nFundsLeftCopper = r.GetFundsLeftCopper();
     m_nHeight = r.GetHeight();
     m_nHitPoints = r.GetHitPoints();
     m_scores[kIntelligence] = r.GetIntelligence();
@@ -189,7 +190,7 @@ void CAdvancement::StoreToRecord(CCharRecord& r) const {
     r.SetDexterity(m_scores[kDexterity]);
     r.SetDexterityModifiedAC(m_nAdjustedAC);
     r.SetExperience(static_cast<int>(m_nExperience));
-    r.SetFundsLeftCopper(0);
+    r.SetFundsLeftCopper(m_nFundsLeftCopper);
     r.SetPlatinumPieces(m_money[kPlatinum]);
     r.SetGoldPieces(m_money[kGold]);
     r.SetElectrumPieces(m_money[kElectrum]);

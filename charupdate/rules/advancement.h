@@ -67,6 +67,9 @@ public:
     long m_nAddExperience = 0;
     int m_nAge = 0, m_nHeight = 0, m_nWeight = 0;
     std::array<int, kCoinCount> m_money{};
+    // Money left over from the new-character shops (or given to a blank
+    // character), in copper pieces: not on the page, kept as the record has it.
+    int m_nFundsLeftCopper = 0;
     int m_nHitPoints = 0;
     chargen::Scores m_scores{1, 1, 1, 1, 1, 1};
     int m_nExceptional = 0;

@@ -48,7 +48,7 @@ protected:
         WriteSheetPictures();
     }
 
-    // The blank character Enter Existing Character starts from.
+    // The blank character Enter Existing Character starts from, funds left included.
     void BlankCharacter() {
         CCharRecord& r = Record();
         r.Clear();
@@ -59,6 +59,7 @@ protected:
             (r.*setter)(1);
         r.SetLevel1(1);
         r.SetFundsLeftCopper(100);
+        r.SetFundsLeftGold(1);
         r.SetGender("Male");
     }
 
@@ -149,6 +150,9 @@ TEST_F(UpdSheetTest, ABlankCharacterBecomesADwarfFighterOfLevelThreeAndIsSaved) 
             for (UINT id : {IDC_UPD_STRENGTH, IDC_UPD_DEXTERITY, IDC_UPD_CONSTITUTION,
                             IDC_UPD_INTELLIGENCE, IDC_UPD_WISDOM, IDC_UPD_CHARISMA})
                 EXPECT_EQ(Field(page, id), "1") << id;
+            // The page's coins are the coins carried, not the funds left.
+            EXPECT_EQ(Field(page, IDC_UPD_GOLD), "0");
+            EXPECT_EQ(Field(page, IDC_UPD_COPPER), "0");
             // Page 0 alone: Finish on, Next and Back off.
             EXPECT_TRUE(sheet.IsFinishEnabled());
             EXPECT_FALSE(sheet.IsNextEnabled());
@@ -201,7 +205,10 @@ TEST_F(UpdSheetTest, ABlankCharacterBecomesADwarfFighterOfLevelThreeAndIsSaved) 
     EXPECT_EQ(Record().GetHitPoints(), 29);
     EXPECT_EQ(Record().GetMaxHitPoints(), 29);
     EXPECT_EQ(Record().GetSaveSpell(), 11);
-    EXPECT_EQ(Record().GetFundsLeftCopper(), 0);
+    // The blank character's funds reach the record as it was given them.
+    EXPECT_EQ(Record().GetFundsLeftCopper(), 100);
+    EXPECT_EQ(Record().GetFundsLeftGold(), 1);
+    EXPECT_EQ(Record().GetGoldPieces(), 0);
     EXPECT_EQ(m_document.GetCharacterHost().GetClassGroupFlags().m_nFighter, 1);
 }
 
