@@ -158,6 +158,7 @@ void CNPCGenerator::Generate() {
     BuildMagicItems();
     m_lstWorkA.Clear();
     m_lstWorkB.Clear();
+    m_wizardBook.clear();
     if (m_bWizardGroup || m_nBardLevel >= 2) {
         ComputeWizardSlots();
         LearnOwnSchoolSpells();

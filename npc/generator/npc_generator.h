@@ -205,6 +205,8 @@ public:
     void LearnOtherSpells();
     void MemorizeWizardSpells();
     void AddMemorizedWizardSpell(const CString& name, int memorize, int level, int schoolMark);
+    // The spells learned, written into the record's spell books.
+    void StoreSpellBooks(CCharRecord& r) const;
     const std::vector<WizardSpellRow>& m_WizardSpells;
     int m_nWizardSpellCount = 0;
     std::array<int, kSpellLevels> m_nWizardSlots{};
@@ -215,6 +217,9 @@ public:
     std::array<int, kSpellLevels> m_bSchoolBonusUsed{};
     CStringArray m_saOwnSchoolSpells;
     CStringArray m_saWizardPageList;
+    // The spell-book list as the wizard steps left it (name, level), kept
+    // for the spell book the record gets.
+    std::vector<CNPCWorkList::Entry> m_wizardBook;
     std::vector<std::unique_ptr<CID>> m_memorizedWizard;
 
     // --- priest spells ---

@@ -2,6 +2,9 @@
 // chosen, and the memorised spells as catalogue records.
 #include "npc/generator/npc_generator.h"
 
+#include "charupdate/rules/spell_page_model.h"
+#include "records/spell.h"
+
 #include "chargen/rules/first_level_rules.h"
 #include "charupdate/rules/spell_progressions.h"
 #include "platform/core/random.h"
@@ -113,6 +116,7 @@ void CNPCGenerator::LearnOtherSpells() {
 void CNPCGenerator::MemorizeWizardSpells() {
     m_saWizardPageList.RemoveAll();
     m_memorizedWizard.clear();
+    m_wizardBook = m_lstWorkB.Entries();
     m_bSchoolBonusUsed = {};
     for (const CNPCWorkList::Entry& spell : m_lstWorkB.Entries()) {
         bool school = false;
@@ -253,6 +257,58 @@ void CNPCGenerator::AddMemorizedPriestItem(std::vector<std::unique_ptr<CID>>& it
     copy->m_nArmorClass = count;
     copy->m_nLevel = level;
     items.push_back(std::move(copy));
+}
+
+// --- spell books ---
+
+namespace {
+
+// A line of an item carried, under "Items Carried", where the inventory
+// page puts a spell book.
+void CarryLine(CStringArray& lines, const CString& name) {
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        if (lines[i] == "Items Carried") {
+            lines.InsertAt(i + 1, " " + name);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void CNPCGenerator::StoreSpellBooks(CCharRecord& r) const {
+    // The spells learned go into standard books, each spell taking its
+    // level in pages (the fewest a copy takes), a new book when one is full.
+    const int capacity = charupdate::SpellBookPages(kSpellBookStandard);
+    CSpellBook* book = nullptr;
+    for (const CNPCWorkList::Entry& spell : m_wizardBook) {
+        const int pages = std::max(spell.value, 1);
+        if (!book || book->m_nPagesUsed + pages > capacity) {
+            const int number = r.GetSpellBooks()->GetSize() + 1;
+            CString title = "Spell Book";
+            if (number > 1)
+                title += CString(" ") + std::to_string(number).c_str();
+            book = new CSpellBook;
+            book->m_strTitle = title;
+            book->m_nKind = kSpellBookStandard;
+            r.GetSpellBooks()->Add(book);
+            auto* item = new CID;
+            item->SetName(title);
+            item->m_nArmorClass = kSpellBookStandard;
+            item->m_fWeight = charupdate::SpellBookWeight(kSpellBookStandard);
+            r.GetSpellBookItems()->Add(item);
+            CarryLine(*r.GetInventoryLines(), title);
+        }
+        bool school = false;
+        for (int i = 0; i < m_saOwnSchoolSpells.GetSize(); ++i)
+            school = school || m_saOwnSchoolSpells[i] == spell.text;
+        auto* copy = new CID;
+        copy->SetName(TrimmedRight(spell.text));
+        copy->m_nLevel = spell.value;
+        copy->m_nHands = school ? 1 : 0;
+        book->m_spells.Add(copy);
+        book->m_nPagesUsed += pages;
+    }
 }
 
 } // namespace npc

@@ -124,6 +124,9 @@ void CNPCGenerator::StoreToRecord(CCharRecord& r, CClassGroupFlags& flags) {
     r.SetPlatinumPieces(m_nPlatinum);
     r.SetStrengthDamageBonus(GetStrengthDamageBonus());
     r.SetBaseMove(GetBaseMove());
+    // The generator weighs no load: the race's rate until the inventory
+    // page works out what the NPC carries.
+    r.SetEncumberedMove(CString(std::to_string(GetBaseMove()).c_str()));
     r.SetDexterityModifiedAC(GetDexterityArmorClass());
     r.SetMeleeThac0(GetMeleeThac0());
     r.SetMissileThac0(GetMissileThac0());
@@ -163,6 +166,7 @@ void CNPCGenerator::StoreToRecord(CCharRecord& r, CClassGroupFlags& flags) {
         r.m_classCounters[s] = m_nLevelHitPointsCount[static_cast<std::size_t>(s)];
     r.SetName(ChooseName());
     r.SetMemorizedWizardSpells(ItemsOf(m_memorizedWizard));
+    StoreSpellBooks(r);
     r.SetWizardSpellPageList(m_saWizardPageList);
     r.SetMemorizedPriestSpells(ItemsOf(m_memorizedPriest));
     r.SetMemorizedPaladinRangerSpells(ItemsOf(m_memorizedPaladinRanger));

@@ -6,6 +6,10 @@
 #include "charupdate/rules/advancement.h"
 #include "records/spell.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 using namespace chargen;
 
 namespace {
@@ -56,7 +60,12 @@ TEST_F(GeneratorTest, StoringClearsWhatTheRecordHeldBefore) {
     EXPECT_FALSE(record.GetName().IsEmpty()) << "a given name of the table";
     EXPECT_FALSE(record.GetAlignment().IsEmpty()) << "any alignment suits a Fighter/Mage";
     EXPECT_EQ(record.GetPortraitFile(), "");
-    EXPECT_EQ(record.GetSpellBooks()->GetSize(), 0);
+    // The other character's untitled book is gone: any book is one the NPC filled.
+    for (int b = 0; b < record.GetSpellBooks()->GetSize(); ++b) {
+        const auto* kept = static_cast<const CSpellBook*>(record.GetSpellBooks()->GetAt(b));
+        EXPECT_EQ(kept->m_strTitle.Left(10), "Spell Book");
+        EXPECT_GT(kept->m_spells.GetSize(), 0);
+    }
     EXPECT_EQ(record.GetWizardSpellPageList()->GetSize(), 0);
     EXPECT_EQ(record.m_weaponProfIds[3], 0);
     EXPECT_EQ(record.GetLevel1(), 2);
@@ -198,5 +207,54 @@ TEST_F(GeneratorTest, ADualClassNPCsSavesAreThoseTheUpdateSheetReadsBack) {
         if (c.saves != Saves{}) {
             EXPECT_EQ(made, c.saves);
         }
+    }
+}
+
+TEST_F(GeneratorTest, AWizardNPCCarriesTheSpellsItLearnedAndMovesAtItsRacesRate) {
+    CCharRecord record;
+    CClassGroupFlags flags;
+    for (const char* race : {"Elf", "Dwarf"}) {
+        Choose(race, race == CString("Elf") ? "Mage" : "Fighter", {9});
+        vyx::SeedRandom(11);
+        gen().ComputeExperience(1);
+        gen().Generate();
+        gen().StoreToRecord(record, flags);
+        EXPECT_EQ(record.GetEncumberedMove(),
+                  CString(std::to_string(record.GetBaseMove()).c_str()));
+        EXPECT_GT(record.GetBaseMove(), 0);
+    }
+    // The mage (Elf) memorised spells: every one stands in a book it owns.
+    bool memorizedAny = false;
+    for (unsigned seed = 1; seed <= 20 && !memorizedAny; ++seed) {
+        Choose("Elf", "Mage", {9});
+        vyx::SeedRandom(seed);
+        gen().ComputeExperience(1);
+        gen().Generate();
+        gen().StoreToRecord(record, flags);
+        memorizedAny = record.GetMemorizedWizardSpells()->GetSize() > 0;
+    }
+    ASSERT_TRUE(memorizedAny);
+    const CObArray& books = *record.GetSpellBooks();
+    ASSERT_GT(books.GetSize(), 0);
+    ASSERT_EQ(record.GetSpellBookItems()->GetSize(), books.GetSize());
+    std::set<CString> inBooks;
+    for (int b = 0; b < books.GetSize(); ++b) {
+        const auto* book = static_cast<const CSpellBook*>(books[b]);
+        EXPECT_EQ(static_cast<const CID*>(record.GetSpellBookItems()->GetAt(b))->GetName(),
+                  book->m_strTitle);
+        EXPECT_LE(book->m_nPagesUsed, 100);
+        const CStringArray& lines = *record.GetInventoryLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), " " + book->m_strTitle), lines.end())
+            << "the book is carried";
+        for (int i = 0; i < book->m_spells.GetSize(); ++i) {
+            const auto* spell = static_cast<const CID*>(book->m_spells[i]);
+            EXPECT_GE(spell->m_nLevel, 1);
+            inBooks.insert(spell->GetName());
+        }
+    }
+    const CObArray& memorized = *record.GetMemorizedWizardSpells();
+    for (int i = 0; i < memorized.GetSize(); ++i) {
+        const CString name = static_cast<const CID*>(memorized[i])->GetName();
+        EXPECT_TRUE(inBooks.count(name)) << name.c_str() << " is memorised but in no book";
     }
 }
