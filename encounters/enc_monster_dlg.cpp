@@ -9,6 +9,7 @@
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
+#include "records/catalogue_item.h"
 #include "records/item_catalogue.h"
 
 namespace {
@@ -168,8 +169,10 @@ void CEncMonsterDlg::FillWeaponList() {
         catalogue.LoadCategory(category, FALSE);
         for (int i = 0; i < catalogue.m_items.GetSize(); ++i) {
             const auto* item = static_cast<const CID*>(catalogue.m_items[i]);
+            // A weapon without a type shows none.
             CString type = item->GetStringB();
             type.Trim();
+            type = CatalogueText(type);
             m_listWeapons.AddString(FormatWeaponLine(
                 item->GetName(), type,
                 {item->m_nSmallDamageDice, item->m_nSmallDamageSides, item->m_nSmallDamageBonus},

@@ -136,6 +136,12 @@ struct CIDNumberInfo {
     int CID::*field;
 };
 
+// A catalogue string as it is shown: the text "NONE" marks a string without
+// a value and shows as nothing.
+inline CString CatalogueText(const CString& text) {
+    return text == "NONE" ? CString() : text;
+}
+
 inline constexpr CIDNumberInfo kCIDNumbers[CID::kNumberCount] = {
     {1, 0, "ID", "m_nID", &CID::m_nID},
     {2, 1, "Cost", "m_nCost", &CID::m_nCost},

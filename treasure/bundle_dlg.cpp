@@ -47,13 +47,15 @@ vyx::DialogTemplateRegistrar
 struct Placement {
     int id, x, y, width, height;
 };
+// On the picture Bundle.bmp: each list shows at least six lines, and no
+// painted label touches a control.
 constexpr Placement kPlacements[] = {
-    {IDC_BUNDLE_NAME, 12, 28, 264, 21},        {IDC_BUNDLE_ITEMS, 12, 86, 478, 131},
+    {IDC_BUNDLE_NAME, 12, 28, 264, 21},        {IDC_BUNDLE_ITEMS, 12, 86, 478, 110},
     {IDC_BUNDLE_COPPER, 583, 86, 70, 21},      {IDC_BUNDLE_SILVER, 583, 112, 70, 21},
     {IDC_BUNDLE_GOLD, 583, 138, 70, 21},       {IDC_BUNDLE_PLATINUM, 583, 165, 70, 21},
-    {IDC_BUNDLE_ELECTRUM, 583, 191, 70, 21},   {IDC_BUNDLE_CATEGORIES, 12, 290, 275, 50},
-    {IDC_BUNDLE_NONMAGICAL, 306, 271, 14, 14}, {IDC_BUNDLE_MAGICAL, 306, 303, 14, 14},
-    {IDC_BUNDLE_CATALOGUE, 12, 360, 478, 100},
+    {IDC_BUNDLE_ELECTRUM, 583, 191, 70, 21},   {IDC_BUNDLE_CATEGORIES, 12, 262, 275, 100},
+    {IDC_BUNDLE_NONMAGICAL, 306, 279, 14, 14}, {IDC_BUNDLE_MAGICAL, 306, 311, 14, 14},
+    {IDC_BUNDLE_CATALOGUE, 12, 392, 478, 104},
 };
 
 CID* CopyOf(const CID& record) {
@@ -96,7 +98,7 @@ void CBundleDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CBundleDlg::OnInitDialog() {
     CBitmapDialog::OnInitDialog();
     m_narratorButton.ShowWindow(SW_HIDE);
-    CreateDibButton(m_btnRemoveItem, 392, 220, IDC_BUNDLE_REMOVE_ITEM, vyx::kGemUp, vyx::kGemDown,
+    CreateDibButton(m_btnRemoveItem, 330, 203, IDC_BUNDLE_REMOVE_ITEM, vyx::kGemUp, vyx::kGemDown,
                     vyx::kGemAlternate, "&D");
     CreateDibButton(m_btnCustomItems, 549, 402, IDC_BUNDLE_CUSTOM_ITEMS, vyx::kGemUp, vyx::kGemDown,
                     vyx::kGemAlternate, "&C");

@@ -129,6 +129,11 @@ TEST_F(MonsterDlgsTest, ANewEntryShowsTheMonsterTheCatalogueWeaponsAndOneRolledT
             CString("Battle axe                              \tS     \t     1d8   \t 1d8   "));
         EXPECT_EQ(lines[static_cast<std::size_t>(blowgun)],
                   CString("Blowgun                                 \tP     "));
+        // A heading without a type (the catalogue's "NONE") shows none.
+        const int bow = LineNamed(d.m_listWeapons, "Bow");
+        ASSERT_GE(bow, 0);
+        EXPECT_EQ(lines[static_cast<std::size_t>(bow)],
+                  CString("Bow                                     \t      "));
         EXPECT_EQ(
             lines[static_cast<std::size_t>(magicAxe)],
             CString("Battle axe +2                           \tS     \t     1d8+2 \t 1d8+2 "));

@@ -116,6 +116,13 @@ TEST_F(BundleDlgTest, ANewBundleIsPickedItemByItemAndSavedWithItsCoins) {
             Pick(d, IDC_BUNDLE_CATALOGUE, "Chain mail", LBN_DBLCLK);
         Pick(d, IDC_BUNDLE_CATALOGUE, "Hide", LBN_DBLCLK);
         SavePicture(&d, "bundle.png");
+        // Each list shows at least six lines.
+        for (int id : {IDC_BUNDLE_ITEMS, IDC_BUNDLE_CATEGORIES, IDC_BUNDLE_CATALOGUE}) {
+            auto* list = static_cast<CListBox*>(d.GetDlgItem(id));
+            CRect client;
+            list->GetClientRect(&client);
+            EXPECT_GE(client.Height(), 6 * list->GetItemHeight(0)) << id;
+        }
         auto lines = ListLines(d, IDC_BUNDLE_ITEMS);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(BundleItemKey(lines[0]), "Chain mail");

@@ -61,16 +61,18 @@ QImage DrawBundleList() {
     return image;
 }
 
+// The places of Bundle.bmp's wells and gems are those the dialog puts its
+// controls at (treasure/bundle_dlg.cpp).
 QImage DrawBundle() {
-    QImage image(680, 490, QImage::Format_RGB32);
+    QImage image(680, 502, QImage::Format_RGB32);
     QPainter painter(&image);
     datagen::picture::PaintParchment(painter, image.width(), image.height());
     painter.setRenderHint(QPainter::Antialiasing);
     Title(painter, QRect(300, 20, 360, 30), "Treasure Bundle");
-    Label(painter, QRect(12, 4, 264, 22), "Bundle Name");
+    Label(painter, QRect(12, 2, 264, 22), "Bundle Name");
     Well(painter, QRect(12, 28, 264, 21));
-    Label(painter, QRect(12, 60, 478, 22), "Items in this Bundle (right click: description)");
-    Well(painter, QRect(12, 86, 478, 131));
+    Label(painter, QRect(12, 58, 478, 22), "Items in this Bundle (right click: description)");
+    Well(painter, QRect(12, 86, 478, 110));
     Label(painter, QRect(583, 60, 90, 22), "Coins");
     const char* coins[] = {"Copper", "Silver", "Gold", "Platinum", "Electrum"};
     const int tops[] = {86, 112, 138, 165, 191};
@@ -78,13 +80,13 @@ QImage DrawBundle() {
         Label(painter, QRect(500, tops[i], 80, 21), coins[i], 15);
         Well(painter, QRect(583, tops[i], 70, 21));
     }
-    Gem(painter, 392, 220, "Remove Item");
-    Label(painter, QRect(12, 262, 275, 24), "Item Categories");
-    Well(painter, QRect(12, 290, 275, 50));
-    Label(painter, QRect(326, 268, 200, 20), "Non-Magical Items", 15);
-    Label(painter, QRect(326, 300, 200, 20), "Magical Items", 15);
-    Label(painter, QRect(12, 344, 478, 16), "Catalogue (double click: add to the bundle)", 14);
-    Well(painter, QRect(12, 360, 478, 100));
+    Gem(painter, 330, 203, "Remove Item");
+    Label(painter, QRect(12, 234, 275, 20), "Item Categories");
+    Well(painter, QRect(12, 262, 275, 100));
+    Label(painter, QRect(326, 276, 200, 20), "Non-Magical Items", 15);
+    Label(painter, QRect(326, 308, 200, 20), "Magical Items", 15);
+    Label(painter, QRect(12, 369, 478, 17), "Catalogue (double click: add to the bundle)", 14);
+    Well(painter, QRect(12, 392, 478, 104));
     Gem(painter, 549, 402, "Custom Items", 96);
     Gem(painter, 549, 441, "OK", 96);
     return image;

@@ -14,10 +14,6 @@ CString Padded(CString text, int width) {
     return text;
 }
 
-CString UnlessNone(const CString& text) {
-    return text == "NONE" ? CString() : text;
-}
-
 } // namespace
 
 int CIDNumber(const CID& item, int fromZero) {
@@ -52,8 +48,8 @@ CString FormatBundleItemLine(const CID& item) {
         price.Format("%d XP", CIDNumber(item, 21));
         line += Padded(price, 9);
     }
-    line += Padded(UnlessNone(item.GetStringA()), 10);
-    line += Padded(UnlessNone(item.GetStringB()), 10);
+    line += Padded(CatalogueText(item.GetStringA()), 10);
+    line += Padded(CatalogueText(item.GetStringB()), 10);
     return line;
 }
 
