@@ -726,10 +726,7 @@ bool CPSheet::SaveToLibrary(const CString& typedName) {
         for (int n = 2; library.NameExists(entry); ++n)
             entry = base + " (" + CString(std::to_string(n).c_str()) + ")";
     }
-    const CString path = library.AddEntry(entry);
-    if (path.IsEmpty())
-        return false;
-    return records::SaveIntoNewEntry(m_document, path, library) != FALSE;
+    return !records::AddRecord(m_document, entry, library).IsEmpty();
 }
 
 void CPSheet::OnFinish() {

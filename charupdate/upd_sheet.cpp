@@ -201,7 +201,6 @@ bool CUpdSheet::SaveToLibrary(const CString& typedName, bool& asked) {
     CString trimmed = entry;
     trimmed.Trim();
     CString path;
-    bool added = false;
     if (!m_strOpenedPath.IsEmpty() && trimmed.CompareNoCase(m_strOpenedName) == 0 &&
         Lists(library, m_strOpenedPath)) {
         // Opened from this entry and not renamed: its own file.
@@ -217,15 +216,13 @@ bool CUpdSheet::SaveToLibrary(const CString& typedName, bool& asked) {
         asked = false;
         path = library.FindByName(entry);
     } else {
-        path = library.AddEntry(entry);
-        added = true;
+        path = records::AddRecord(m_document, entry, library);
+        if (path.IsEmpty())
+            return false;
+        m_strSavedPath = path;
+        return true;
     }
-    if (path.IsEmpty())
-        return false;
-    // An entry this Finish added goes again when its save fails.
-    const BOOL saved = added ? records::SaveIntoNewEntry(m_document, path, library)
-                             : m_document.OnSaveDocument(path);
-    if (!saved)
+    if (path.IsEmpty() || !m_document.OnSaveDocument(path))
         return false;
     m_strSavedPath = path;
     return true;

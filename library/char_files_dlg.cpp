@@ -446,14 +446,9 @@ void CCharFilesDlg::OnImport() {
         name = "No Name Char Imported " + now;
     if (m_pStore->NameExists(name))
         name += " Imported " + now;
-    const CString dataPath = m_pStore->AddEntry(name);
-    if (dataPath.IsEmpty()) {
-        VyxMessageBox("Import Failed", "Import Failed", MB_OK);
-        return;
-    }
+    // The carried items take their local names before the record is written.
     ImportCarriedData(record);
-    // A save that failed leaves no entry behind and no line in the list.
-    if (!records::SaveIntoNewEntry(*document, dataPath, *m_pStore)) {
+    if (records::AddRecord(*document, name, *m_pStore).IsEmpty()) {
         VyxMessageBox("Import Failed", "Import Failed", MB_OK);
         return;
     }

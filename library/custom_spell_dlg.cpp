@@ -5,6 +5,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "records/spell.h"
 
 namespace {
@@ -208,10 +209,8 @@ void CCustomSpellListDlg::OnNew() {
     if (!RunEditor(spell, 0))
         return;
     // A store that cannot take the entry gets neither a file nor a row.
-    const CString path = m_pStore->AddEntry(spell.m_strName);
-    if (path.IsEmpty())
+    if (records::AddRecord(spell, spell.m_strName, *m_pStore).IsEmpty())
         return;
-    spell.OnSaveDocument(path);
     GetList()->AddString(spell.m_strName);
     SelectRow(spell.m_strName);
 }

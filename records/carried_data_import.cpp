@@ -1,11 +1,11 @@
 #include "records/carried_data_import.h"
 
-#include "platform/core/paths.h"
 #include "records/catalogue_item.h"
 #include "records/char_record.h"
 #include "records/data_store.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
+#include "records/record_store.h"
 #include "records/spell.h"
 
 namespace {
@@ -27,14 +27,14 @@ const int CCarriedDataImport::kMagicCategories[19] = {1,  2,  3,  4,  5,  6,  7,
 void AddToCustomItemFile(const CID& item, int category) {
     if (!CIDRay::CategoryName(category))
         return;
-    // Read afresh: another import or program may have added items since.
+    // Added to the file as it stands: another import or program may have
+    // added items since.
     CIDRay file;
-    if (!file.LoadCustomItems(category))
-        return;
-    CID* copy = new CID;
-    *copy = item;
-    file.m_items.Add(copy);
-    file.AddCustomItem(category, file.m_items);
+    file.ChangeCustomItems(category, [&item](CObArray& records) {
+        CID* copy = new CID;
+        *copy = item;
+        records.Add(copy);
+    });
 }
 
 bool ContainsName(const CStringArray& names, const CString& name) {
@@ -188,19 +188,13 @@ void CCarriedDataImport::ImportSpells(CFileList& store, const CObArray& spells, 
         if (ContainsName(stored, name) || ContainsName(added, name))
             continue;
         added.Add(name);
-        const CString path = store.AddEntry(name);
-        if (path.IsEmpty())
-            continue;
         CSpell record;
         record.m_strName = name;
         record.m_nLevel = spell->m_nLevel;
         record.m_nSpareA = spell->m_nArmorClass;
         record.m_nSaved = 1;
         record.m_strDescription = spell->GetStringA();
-        if (!record.OnSaveDocument(path)) {
-            // No entry for a spell whose file could not be written.
-            store.RemoveEntry(name);
-            vyx::DeleteFile(path);
-        }
+        // No entry for a spell whose file could not be written.
+        records::AddRecord(record, name, store);
     }
 }

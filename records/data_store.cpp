@@ -127,6 +127,16 @@ BOOL LockTaken(const vyx::FileLock& lock) {
     return FALSE;
 }
 
+std::function<void(CFileList::AddStep)>& AddStepHook() {
+    static std::function<void(CFileList::AddStep)> hook;
+    return hook;
+}
+
+void StepReached(CFileList::AddStep step) {
+    if (AddStepHook())
+        AddStepHook()(step);
+}
+
 } // namespace
 
 CFileList::CFileList() = default;
@@ -222,6 +232,35 @@ BOOL CFileList::LoadIndex() {
     return m_bUsable;
 }
 
+BOOL CFileList::LockForChange(std::optional<vyx::FileLock>& lock) {
+    if (!m_bLockHeld) {
+        lock.emplace(LockPath());
+        if (!LockTaken(*lock))
+            return FALSE;
+    }
+    return RefreshBeforeChange();
+}
+
+BOOL CFileList::ChangeUnderLock(const std::function<BOOL()>& change) {
+    if (m_bLockHeld)
+        return change(); // a part of the change that holds it already
+    if (!m_bUsable)
+        return FALSE;
+    std::optional<vyx::FileLock> lock;
+    if (!LockForChange(lock))
+        return FALSE;
+    m_bLockHeld = true;
+    struct Release {
+        bool& held;
+        ~Release() { held = false; }
+    } release{m_bLockHeld};
+    return change();
+}
+
+void CFileList::SetAddStepHookForTesting(std::function<void(AddStep)> hook) {
+    AddStepHook() = std::move(hook);
+}
+
 BOOL CFileList::RefreshBeforeChange() {
     if (!m_bUsable)
         return FALSE;
@@ -265,10 +304,15 @@ BOOL CFileList::NameExists(const CString& name) const {
 }
 
 CString CFileList::AddEntry(const CString& name) {
+    return AddEntry(name, [](const CString&) { return TRUE; });
+}
+
+CString CFileList::AddEntry(const CString& name,
+                            const std::function<BOOL(const CString& path)>& writeRecord) {
     if (!m_bUsable)
         return CString();
-    vyx::FileLock lock(LockPath());
-    if (!LockTaken(lock) || !RefreshBeforeChange())
+    std::optional<vyx::FileLock> lock;
+    if (!LockForChange(lock))
         return CString();
     // Additions in a row start after this store's last name rather than
     // walk past all the names they took before.
@@ -279,6 +323,12 @@ CString CFileList::AddEntry(const CString& name) {
         return CString();
     }
     CString path = m_strFolderPath + fileName;
+    StepReached(AddStep::claimed);
+    if (!writeRecord(path)) {
+        vyx::DeleteFile(path);
+        return CString();
+    }
+    StepReached(AddStep::written);
     m_displayNames.Add(name);
     m_fileNames.Add(fileName);
     AddListed(fileName, 1);
@@ -350,8 +400,8 @@ BOOL CFileList::RemoveEntryOfFile(const CString& path) {
 BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
     if (!m_bUsable)
         return FALSE;
-    vyx::FileLock lock(LockPath());
-    if (!LockTaken(lock) || !RefreshBeforeChange())
+    std::optional<vyx::FileLock> lock;
+    if (!LockForChange(lock))
         return FALSE;
     const int i = find();
     if (i < 0)
@@ -378,6 +428,11 @@ BOOL CFileList::Rebuild(const vyx::FileLock& lock) {
             ReadLeadingString(m_strFolderPath + fileName, NameOffset(m_nKind));
         if (!name)
             continue;
+        if (name->IsEmpty() && vyx::FileSize(m_strFolderPath + fileName) == 0) {
+            // A name claimed by an addition that stopped before its record.
+            vyx::DeleteFile(m_strFolderPath + fileName);
+            continue;
+        }
         if (name->IsEmpty()) {
             CString message;
             message.Format("Unable to read data from file: %s when trying to rebuild index: %s.\n",

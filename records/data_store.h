@@ -16,6 +16,10 @@
 // index again through saving it, so stores of one kind, in this program or
 // another, keep each other's entries. Readers take no lock: a saved index
 // replaces the old one whole.
+//
+// A new record is written before its entry is listed, so a program killed
+// on the way leaves at most an unlisted file: an empty one (its name
+// claimed, nothing written) goes at the next rebuild without a word.
 
 #include "platform/core/collections.h"
 #include "platform/core/document.h"
@@ -70,11 +74,16 @@ public:
     CString FindByName(const CString& name) const;
     BOOL NameExists(const CString& name) const;
     // Chooses a new data-file name, creates that file empty so that no other
-    // addition can take it, adds the entry and saves the index. Returns the
-    // data file's full path, or an empty string when the store is unusable
-    // or the index could not be saved (nothing is added then). Never waits
-    // for the clock: when the name of this second is taken, the name of the
-    // next free second is used.
+    // addition can take it, lets `writeRecord` write the record into it,
+    // then adds the entry and saves the index. Returns the data file's full
+    // path, or an empty string when the store is unusable, the record could
+    // not be written or the index could not be saved (nothing is added and
+    // the file is gone then). Never waits for the clock: when the name of
+    // this second is taken, the name of the next free second is used.
+    CString AddEntry(const CString& name,
+                     const std::function<BOOL(const CString& path)>& writeRecord);
+    // The same with nothing written: the entry's file stays empty until its
+    // caller writes it.
     CString AddEntry(const CString& name);
     // Removes the first entry of that name and saves the index; FALSE when
     // no entry matched or the store is unusable. The data file stays.
@@ -83,8 +92,19 @@ public:
     // of one name told apart); FALSE when none is. The data file stays.
     BOOL RemoveEntryOfFile(const CString& path);
     // Rebuilds both lists from the folder's data files and saves the index;
-    // FALSE when the store's folders are missing.
+    // FALSE when the store's folders are missing. An empty data file is a
+    // name claimed by an addition that never wrote its record: it is removed.
     BOOL RebuildIndex();
+    // Runs `change` holding the folder's lock with the index read again, so
+    // that what it reads and writes in the folder, and the entries it adds
+    // or removes through this store, come in one piece with other programs'
+    // changes. FALSE, with the framework's message, when the lock cannot be
+    // taken; FALSE when the store is unusable; otherwise what `change` says.
+    BOOL ChangeUnderLock(const std::function<BOOL()>& change);
+
+    // Where AddEntry stands, for tests that stop a program between its steps.
+    enum class AddStep { claimed, written };
+    static void SetAddStepHookForTesting(std::function<void(AddStep)> hook);
 
     // The index file format.
     void Serialize(CArchive& ar) override;
@@ -112,6 +132,9 @@ private:
     // Reads the index again before a change when the file is there. Called
     // with the folder's lock held.
     BOOL RefreshBeforeChange();
+    // Takes the folder's lock into `lock` unless ChangeUnderLock holds it
+    // already, then reads the index again; FALSE when either fails.
+    BOOL LockForChange(std::optional<vyx::FileLock>& lock);
     // Fills both lists from the data files, then saves the index when
     // `lock` (the folder's) is held.
     BOOL Rebuild(const vyx::FileLock& lock);
@@ -146,4 +169,6 @@ private:
     long long m_nextSeconds = 0;
     BOOL m_bFoldersReady = FALSE;
     BOOL m_bUsable = FALSE;
+    // Set while ChangeUnderLock holds the folder's lock.
+    bool m_bLockHeld = false;
 };

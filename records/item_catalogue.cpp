@@ -1,7 +1,9 @@
 #include "records/item_catalogue.h"
 
 #include "platform/core/message_box.h"
+#include "platform/core/paths.h"
 #include "records/object_list.h"
+#include "records/record_store.h"
 
 const CRuntimeClass CIDRay::runtimeClass =
     CRuntimeClass::Dynamic<CIDRay>("CIDRay", &CDocument::runtimeClass);
@@ -116,7 +118,6 @@ CID* CIDRay::FindByName(const CString& name) {
 BOOL CIDRay::AddCustomItem(int code, const CObArray& items) {
     // Copies first: `items` may be this catalogue's own item array.
     CObArray loaded;
-    CObArray written;
     for (CObject* object : items) {
         const CID* item = static_cast<const CID*>(object);
         if (!item || item->m_nID != -1)
@@ -124,23 +125,35 @@ BOOL CIDRay::AddCustomItem(int code, const CObArray& items) {
         CID* copy = new CID;
         *copy = *item;
         loaded.Add(copy);
-        copy = new CID;
-        *copy = *item;
-        written.Add(copy);
     }
-    SetCategoryFolder(code);
-    DeleteObjects(m_fileRecords);
     DeleteObjects(m_items);
     m_items.Copy(loaded);
-    m_fileRecords.Copy(written);
+    return ChangeCustomItems(code, [this](CObArray& records) {
+        DeleteObjects(records);
+        for (CObject* item : m_items) {
+            CID* copy = new CID;
+            *copy = *static_cast<CID*>(item);
+            records.Add(copy);
+        }
+    });
+}
 
-    CString path = m_pCustomStore->FindByName(m_strCategoryName);
-    if (path.IsEmpty())
-        path = m_pCustomStore->AddEntry(m_strCategoryName);
+BOOL CIDRay::ChangeCustomItems(int code, const std::function<void(CObArray& records)>& change) {
+    SetCategoryFolder(code);
+    const CString category = m_strCategoryName;
+    DeleteObjects(m_fileRecords);
     // An unusable store has said why already.
-    if (path.IsEmpty())
-        return FALSE;
-    return OnSaveDocument(path);
+    return m_pCustomStore->ChangeUnderLock([&] {
+        const CString path = m_pCustomStore->FindByName(category);
+        // A missing or empty file holds nothing that a write could lose.
+        if (!path.IsEmpty() && vyx::FileSize(path) > 0 && !OnOpenDocument(path))
+            return FALSE;
+        m_strCategoryName = category;
+        change(m_fileRecords);
+        if (!path.IsEmpty())
+            return OnSaveDocument(path);
+        return records::AddRecord(*this, category, *m_pCustomStore).IsEmpty() ? FALSE : TRUE;
+    });
 }
 
 BOOL CIDRay::SaveCategory(const CString& name) {
@@ -154,12 +167,10 @@ BOOL CIDRay::SaveCategory(const CString& name) {
         *written = *item;
         m_fileRecords.Add(written);
     }
-    CString path = m_pCatalogueStore->FindByName(name);
-    if (path.IsEmpty())
-        path = m_pCatalogueStore->AddEntry(name);
-    if (path.IsEmpty())
-        return FALSE;
-    return OnSaveDocument(path);
+    const CString path = m_pCatalogueStore->FindByName(name);
+    if (!path.IsEmpty())
+        return OnSaveDocument(path);
+    return records::AddRecord(*this, name, *m_pCatalogueStore).IsEmpty() ? FALSE : TRUE;
 }
 
 void CIDRay::ConvertAsciiFiles() {

@@ -13,6 +13,7 @@
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
 
+#include <functional>
 #include <memory>
 
 // The categories of the catalogue: the shop and spell lists (880 to 887) and
@@ -67,8 +68,16 @@ public:
     CID* FindByName(const CString& name);
     // Writes the custom file of the category with copies of the custom
     // records (ID -1) of `items`, and loads them. FALSE when the file could
-    // not be written (the save has told the user why).
+    // not be written, or could not be read before (the open or save has told
+    // the user why; the file stays as it was).
     BOOL AddCustomItem(int code, const CObArray& items);
+    // Changes the category's custom file in one piece with every other
+    // program on the installed folder: holding the custom store's lock, reads
+    // the file as it is now into the file records, lets `change` edit them
+    // (CIDs the list owns) and writes them back; a category without a file
+    // gets its one entry then. FALSE when the file is there but cannot be
+    // read (the open has said why; nothing is written) or cannot be written.
+    BOOL ChangeCustomItems(int code, const std::function<void(CObArray& records)>& change);
     // Writes the category file of that name with the loaded catalogue
     // records (never the custom ones). FALSE when it could not be written.
     BOOL SaveCategory(const CString& name);

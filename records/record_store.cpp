@@ -8,18 +8,8 @@
 namespace records {
 
 CString AddRecord(CDocument& record, const CString& name, CFileList& store) {
-    const CString path = store.AddEntry(name);
-    if (path.IsEmpty())
-        return path;
-    return SaveIntoNewEntry(record, path, store) ? path : CString();
-}
-
-BOOL SaveIntoNewEntry(CDocument& record, const CString& path, CFileList& store) {
-    if (record.OnSaveDocument(path))
-        return TRUE;
-    store.RemoveEntryOfFile(path);
-    vyx::DeleteFile(path);
-    return FALSE;
+    return store.AddEntry(name,
+                          [&record](const CString& path) { return record.OnSaveDocument(path); });
 }
 
 CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,

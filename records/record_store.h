@@ -11,14 +11,10 @@ class CFileList;
 
 namespace records {
 
-// Lists the record under `name` and saves it into the new file. The new
-// path, or empty (nothing listed) when no entry could be made or the save
-// failed.
+// Saves the record into a new file of the store, then lists it under
+// `name`. The new path, or empty (nothing listed, no file left) when no
+// entry could be made or the save failed.
 CString AddRecord(CDocument& record, const CString& name, CFileList& store);
-// Saves the record into `path`, the file of an entry just added to the store.
-// When the save fails the entry and its file are taken out again, so that no
-// entry is left without its record; FALSE then.
-BOOL SaveIntoNewEntry(CDocument& record, const CString& path, CFileList& store);
 // Saves a record that was opened from `oldPath`. A new name (case counts)
 // goes into a new entry first; only when that save succeeded are the old
 // entry and its file removed. The path the record is saved in, or empty

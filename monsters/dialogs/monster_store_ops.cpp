@@ -3,18 +3,12 @@
 #include "monsters/mon_document.h"
 #include "platform/core/paths.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 
 namespace monsters {
 
 bool AddMonster(CMonFullRay& doc, CFileList& store, const CString& name) {
-    const CString path = store.AddEntry(name);
-    if (path.IsEmpty())
-        return false;
-    if (doc.OnSaveDocument(path))
-        return true;
-    store.RemoveEntry(name);
-    vyx::DeleteFile(path);
-    return false;
+    return !records::AddRecord(doc, name, store).IsEmpty();
 }
 
 bool SaveMonster(CMonFullRay& doc, CFileList& store, const CString& oldName,

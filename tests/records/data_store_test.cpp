@@ -188,7 +188,9 @@ TEST_F(DataStoreTest, RebuildReadsTheLeadingNameByItsLength) {
     WriteBytes(folder + "notes.txt", Bytes().str("Not a record").data);
 
     ScriptedMessageBoxes boxes;
-    for (const char* name : {"44444444.dat", "55555555.dat", "66666666.dat"}) {
+    // The empty file is a name an addition claimed and never wrote: it goes
+    // without a word.
+    for (const char* name : {"44444444.dat", "66666666.dat"}) {
         CString text;
         text.Format("Unable to read data from file: %s when trying to rebuild index: %s.\n", name,
                     folder + "index.esv");
@@ -201,6 +203,8 @@ TEST_F(DataStoreTest, RebuildReadsTheLeadingNameByItsLength) {
     EXPECT_EQ(store.GetNames()[2], CString(longName));
     EXPECT_EQ(store.FindByName("2 orcs"), folder + "22222222.dat");
     EXPECT_EQ(store.GetFileNames()[2], "33333333.dat");
+    EXPECT_FALSE(vyx::FileExists(folder + "55555555.dat"));
+    EXPECT_TRUE(vyx::FileExists(folder + "44444444.dat"));
     EXPECT_EQ(ReadBytes(folder + "index.esv"),
               IndexBytes({"Orc Raiders", "2 Orcs", longName},
                          {"11111111.dat", "22222222.dat", "33333333.dat"})

@@ -8,7 +8,13 @@
 #include "records/data_store.h"
 #include "records/record_store.h"
 
+#include "platform/testing/scripted_message_boxes.h"
+
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,5 +69,43 @@ TEST_F(RecordStoreTest, ARenameWhoseSaveFailsKeepsTheOldAndOneThatSavesMovesIt) 
     EXPECT_NE(newPath, oldPath);
     EXPECT_FALSE(vyx::FileExists(oldPath));
     EXPECT_EQ(CFileList(CFileList::kEncounterTemplates).FindByName("Hill Bears"), newPath);
+    EXPECT_EQ(DataFiles(), 1u);
+}
+
+TEST_F(RecordStoreTest, AProgramKilledWhileAddingListsNothingAndARebuildClearsItsEmptyFile) {
+    struct Case {
+        CFileList::AddStep killedAt;
+        const char* name;
+    };
+    const Case cases[] = {{CFileList::AddStep::claimed, "Claimed Bears"},
+                          {CFileList::AddStep::written, "Written Bears"}};
+    for (const Case& c : cases) {
+        m_now += 1;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CFileList::SetAddStepHookForTesting([&c](CFileList::AddStep step) {
+                if (step == c.killedAt)
+                    ::kill(::getpid(), SIGKILL);
+            });
+            CFileList store(CFileList::kEncounterTemplates);
+            NamedRecord record;
+            record.m_name = c.name;
+            records::AddRecord(record, c.name, store);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << c.name;
+    }
+
+    ScriptedMessageBoxes boxes; // no box at all
+    CFileList store(CFileList::kEncounterTemplates);
+    EXPECT_EQ(store.GetNames().GetSize(), 0)
+        << "an entry is listed only once its record is written";
+    EXPECT_EQ(DataFiles(), 2u);
+    ASSERT_TRUE(store.RebuildIndex());
+    ASSERT_EQ(store.GetNames().GetSize(), 1);
+    EXPECT_EQ(store.GetNames()[0], "Written Bears");
     EXPECT_EQ(DataFiles(), 1u);
 }

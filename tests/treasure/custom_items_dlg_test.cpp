@@ -209,7 +209,7 @@ TEST_F(CustomItemsTest, ANewRingAndContainerReachTheStoreAndWhatIsNotShownSurviv
     EXPECT_TRUE(script.Problems().empty());
     EXPECT_EQ(script.Pending(), 0u);
 
-    EXPECT_EQ(CustomNames(11), (std::vector<CString>{"Zz Ring", "Zz Case", "Zz Imported Band"}));
+    EXPECT_EQ(CustomNames(11), (std::vector<CString>{"Zz Imported Band", "Zz Ring", "Zz Case"}));
     const auto ring = CustomRecord(11, "Zz Ring");
     EXPECT_EQ(CIDNumber(*ring, 0), -1);
     EXPECT_EQ(CIDNumber(*ring, 19), 11);

@@ -195,7 +195,7 @@ protected:
     }
 };
 
-TEST_F(CustomItemListTest, ShowsTheChoicesItemsAndWritesBackWhatItDoesNotShow) {
+TEST_F(CustomItemListTest, ShowsTheChoicesItemsAndKeepsWhatItDoesNotShow) {
     WriteCustomItems(11,
                      {Custom("Zz Ring", 1), Custom("Imported Band", 2), Custom("Plain Loop", 0)});
     WriteCustomItems(kContainCategory, {Custom("Zz Satchel", 0, 1)});
@@ -221,8 +221,9 @@ TEST_F(CustomItemListTest, ShowsTheChoicesItemsAndWritesBackWhatItDoesNotShow) {
     EXPECT_FALSE(list.RemoveItem("Zz Ring"));
     ASSERT_TRUE(list.Save());
 
+    // The file keeps its order; the new items come after.
     EXPECT_EQ(CustomNames(11),
-              (std::vector<CString>{"Zz Bag", "Zz Pin", "Imported Band", "Plain Loop"}));
+              (std::vector<CString>{"Imported Band", "Plain Loop", "Zz Bag", "Zz Pin"}));
     EXPECT_EQ(CustomNames(kContainCategory), (std::vector<CString>{"Zz Satchel", "Zz Bag"}));
 
     list.LoadItems(11, 1);

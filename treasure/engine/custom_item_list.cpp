@@ -23,7 +23,6 @@ CString NameKey(CString name) {
 CCustomItemList::~CCustomItemList() {
     DeleteObjects(m_items);
     DeleteObjects(m_containers);
-    DeleteObjects(m_keptAside);
 }
 
 void CCustomItemList::LoadContainers() {
@@ -31,35 +30,39 @@ void CCustomItemList::LoadContainers() {
     m_catalogue.LoadCategory(kContainCategory, TRUE);
     for (CObject* object : m_catalogue.m_items)
         m_containers.Add(CopyOf(*static_cast<CID*>(object)));
+    m_containerEdits.Remember(m_containers);
 }
 
 void CCustomItemList::LoadItems(int category, int magical) {
     m_nCategory = category;
     m_nMagical = magical;
     DeleteObjects(m_items);
-    DeleteObjects(m_keptAside);
     m_catalogue.LoadCategory(category, TRUE);
     for (CObject* object : m_catalogue.m_items) {
         const CID& record = *static_cast<CID*>(object);
-        if (CIDNumber(record, 0) != -1)
+        if (CIDNumber(record, 0) != -1 || CIDNumber(record, 20) != magical)
             continue;
         CID* copy = CopyOf(record);
-        if (CIDNumber(record, 20) == magical) {
-            CIDNumber(*copy, 19) = category;
-            m_items.Add(copy);
-        } else {
-            m_keptAside.Add(copy);
-        }
+        CIDNumber(*copy, 19) = category;
+        m_items.Add(copy);
     }
+    m_itemEdits.Remember(m_items);
 }
 
 BOOL CCustomItemList::Save() {
-    CObArray written;
-    written.Copy(m_items);
-    written.Append(m_keptAside);
-    const BOOL itemsSaved = m_catalogue.AddCustomItem(m_nCategory, written);
-    const BOOL containersSaved = m_catalogue.AddCustomItem(kContainCategory, m_containers);
+    const BOOL itemsSaved = SaveEdits(m_nCategory, m_items, m_itemEdits);
+    const BOOL containersSaved = SaveEdits(kContainCategory, m_containers, m_containerEdits);
     return itemsSaved && containersSaved;
+}
+
+BOOL CCustomItemList::SaveEdits(int category, const CObArray& list, CCustomItemEdits& edits) {
+    if (!edits.Changed(list))
+        return TRUE;
+    if (!m_catalogue.ChangeCustomItems(category,
+                                       [&](CObArray& records) { edits.ApplyTo(list, records); }))
+        return FALSE;
+    edits.Remember(list);
+    return TRUE;
 }
 
 void CCustomItemList::AddNew(CID* item, CID* container) {

@@ -2,16 +2,18 @@
 // The custom item editor's lists without its window: the user's own items
 // of one catalogue category, and every record of the Contain category (a
 // container item keeps its capacity in a second record there, under the
-// same name). The lists live in memory; Save writes the category's custom
-// file and the Contain custom file from them.
+// same name). The lists live in memory; Save brings what this editor added,
+// changed and removed since it read them into the category's custom file
+// and the Contain custom file as other programs may have left them, so a
+// save never drops another program's items.
 //
 // Only the custom items whose magic flag matches the editor's choice are
 // shown; the category's other custom records (another flag, such as items
-// brought in by an import) are kept aside and written back with the shown
-// ones, so a save never drops what the editor does not show.
+// brought in by an import) are never touched.
 
 #include "platform/core/collections.h"
 #include "records/item_catalogue.h"
+#include "treasure/engine/custom_item_edits.h"
 
 class CCustomItemList {
 public:
@@ -25,8 +27,10 @@ public:
     // Loads the custom items of `category` whose magic flag is `magical`;
     // each copy gets the category in its number 19.
     void LoadItems(int category, int magical);
-    // Writes the category's custom file (the shown items and those kept
-    // aside), then the Contain custom file. FALSE when either failed.
+    // Brings this editor's changes into the category's custom file, then
+    // into the Contain custom file; a list without changes writes nothing.
+    // FALSE when either failed (the catalogue has said why; what failed is
+    // tried again by the next save).
     BOOL Save();
 
     // A new item joins the list; its container record joins the Contain
@@ -49,7 +53,12 @@ public:
     CIDRay m_catalogue;
     CObArray m_items;
     CObArray m_containers;
-    CObArray m_keptAside;
     int m_nCategory = 0;
     int m_nMagical = 0;
+
+private:
+    BOOL SaveEdits(int category, const CObArray& list, CCustomItemEdits& edits);
+
+    CCustomItemEdits m_itemEdits;
+    CCustomItemEdits m_containerEdits;
 };

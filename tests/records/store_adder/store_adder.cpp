@@ -28,15 +28,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         CString name;
         name.Format("%s %d", argv[1], i);
-        CString path = store.AddEntry(name);
-        if (path.IsEmpty()) {
+        const CString path = store.AddEntry(name, [&name](const CString& dataPath) {
+            CFile file(dataPath, CFile::modeCreate | CFile::modeWrite);
+            CArchive ar(&file, CArchive::store);
+            ar << name;
+            ar.Close();
+            return TRUE;
+        });
+        if (path.IsEmpty())
             ++failed;
-            continue;
-        }
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        ar << name;
-        ar.Close();
     }
     return std::min(failed, 254);
 }
