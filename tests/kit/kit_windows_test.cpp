@@ -3,6 +3,7 @@
 
 #include "kit/bitmap_dialog.h"
 #include "kit/my_page.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 
 #include "platform/core/paths.h"
@@ -171,8 +172,8 @@ CRect ShownWindowRect(const CString& picture, int width, int height) {
 
 TEST(KitWindows, APictureDialogTakesThePicturesSizeAndTheDesktopsPlace) {
     TestApp();
-    auto folder = std::filesystem::temp_directory_path() / "kit_picture_dialog";
-    std::filesystem::create_directories(folder);
+    TempFolder temp{"kit_picture_dialog"};
+    const std::filesystem::path& folder = temp.Path();
     CString picture = WritePicture(folder, "Test.bmp", 500, 520);
 
     for (CSize desktop : {CSize(800, 600), CSize(1024, 768)}) {
@@ -185,7 +186,6 @@ TEST(KitWindows, APictureDialogTakesThePicturesSizeAndTheDesktopsPlace) {
         }
     }
     vyx::SetDesktopSizeForTesting(0, 0);
-    std::filesystem::remove_all(folder);
 }
 
 // A dialog object run again (a caller that shows it once more with the
@@ -193,8 +193,8 @@ TEST(KitWindows, APictureDialogTakesThePicturesSizeAndTheDesktopsPlace) {
 // to it, the gem in its corner.
 TEST(KitWindows, APictureDialogRunAgainIsWholeAgain) {
     TestApp();
-    auto folder = std::filesystem::temp_directory_path() / "kit_picture_again";
-    std::filesystem::create_directories(folder);
+    TempFolder temp{"kit_picture_again"};
+    const std::filesystem::path& folder = temp.Path();
     const CString picture = WritePicture(folder, "Again.bmp", 300, 200);
     PictureDialog dialog(picture);
     vyx::test::ModalScript script;
@@ -223,7 +223,6 @@ TEST(KitWindows, APictureDialogRunAgainIsWholeAgain) {
     ASSERT_EQ(painted.size(), 2u);
     EXPECT_NEAR(painted[0].red(), 140, 8) << "the picture's brown, in the dialog's palette";
     EXPECT_EQ(painted[1], painted[0]);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(KitWindows, AMissingPictureIsReportedByTheNameTheDialogGave) {
@@ -248,8 +247,8 @@ TEST(KitWindows, TheGemNarratesOverTheDialogAndStoppingRestoresThePicture) {
         profile.WriteProfileString("Directories", "CDROM", cd);
         profile.WriteProfileString("Flags", "Wizard", "");
     }
-    auto folder = std::filesystem::temp_directory_path() / "kit_narrating_dialog";
-    std::filesystem::create_directories(folder);
+    TempFolder temp{"kit_narrating_dialog"};
+    const std::filesystem::path& folder = temp.Path();
     CString picture = WritePicture(folder, "Narrated.bmp", 300, 240);
     CArrayOfArrays script;
     script.AddEntry();
@@ -295,7 +294,6 @@ TEST(KitWindows, TheGemNarratesOverTheDialogAndStoppingRestoresThePicture) {
     });
     dialog.DoModal();
     vyx::SetSounds(previousSounds);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

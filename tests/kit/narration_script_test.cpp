@@ -4,6 +4,7 @@
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +162,8 @@ TEST(NarrationScript, RefusesOtherClassesSchemasAndTruncation) {
 }
 
 TEST(NarrationScript, ABadFileOpensAsAnEmptyDocumentWithTheFrameworksMessage) {
-    auto folder = std::filesystem::temp_directory_path() / "kit_script_test";
-    std::filesystem::create_directories(folder);
+    TempFolder temp{"kit_script_test"};
+    const std::filesystem::path& folder = temp.Path();
     CString path = vyx::ProgramPath(folder / "Bad.spt");
     {
         CFile file(path, CFile::modeCreate | CFile::modeWrite);
@@ -176,5 +177,4 @@ TEST(NarrationScript, ABadFileOpensAsAnEmptyDocumentWithTheFrameworksMessage) {
     boxes.ExpectContaining("");
     EXPECT_FALSE(script.OnOpenDocument(path));
     EXPECT_EQ(script.GetEntryCount(), 0);
-    std::filesystem::remove_all(folder);
 }

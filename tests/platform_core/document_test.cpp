@@ -2,6 +2,7 @@
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,15 +27,8 @@ public:
 
 class DocumentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("vyx_doc_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     CString Path(const char* name) const { return CString((folder / name).string()); }
-    std::filesystem::path folder;
+    TempFolder folder{"vyx-doc"};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Packed pictures: measuring both header forms, reading picture files with
 // their checks, palettes, remapping and the two ways of painting.
 
+#include "platform/testing/temp_folder.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/shared_palette.h"
@@ -45,8 +46,7 @@ class DibFiles : public ::testing::Test {
 protected:
     void SetUp() override { TestApp(); }
     CString Write(const std::vector<BYTE>& bytes) {
-        const auto path = std::filesystem::path(::testing::TempDir()) /
-                          ("dib_" + std::to_string(++m_count) + ".bmp");
+        const auto path = m_folder / ("dib_" + std::to_string(++m_count) + ".bmp");
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
@@ -58,6 +58,7 @@ protected:
         return painter.ReadDIBFile(file);
     }
     CDibPainter painter;
+    TempFolder m_folder{"vyx-dib"};
     int m_count = 0;
 };
 
