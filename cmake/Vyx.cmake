@@ -25,7 +25,8 @@ endfunction()
 # vyx_tests(<name> LIBS <libs...>)
 # One test program per tests/ folder, built from every .cpp in it and
 # registered with ctest test by test. Tests that make windows run offscreen;
-# every test gets its own profile folder so it never touches the user's.
+# every test gets its own profile folder (made by vyx_test_main), so it never
+# touches the user's nor another test's.
 function(vyx_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -35,11 +36,10 @@ function(vyx_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # No absolute path on the compile command (test_folders.h says why).
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vyx_test_folders GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vyx_test_folders vyx_test_main GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;VYX_PROFILE_DIR=${CMAKE_CURRENT_BINARY_DIR}/profile-${name}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # vyx_program(<name> SOURCES <files...> LIBS <libs...> [HELP <file in the CD folder>])
