@@ -10,6 +10,7 @@
 #include "platform/core/collate.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/help_engine.h"
 #include "tests/records/bytes.h"
@@ -24,8 +25,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -183,9 +182,8 @@ protected:
     static void SetUpTestSuite() {
         // Every monster the catalogue store lists, loaded by name as the
         // browser loads it, in index order.
-        std::filesystem::path profile = std::filesystem::temp_directory_path() /
-                                        ("vyx-catalogue-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(profile);
+        const TempFolder folder("vyx-catalogue");
+        const std::filesystem::path& profile = folder.Path();
         ::setenv("VYX_PROFILE_DIR", profile.c_str(), 1);
         CProfile("Runeval").WriteProfileString("Directories", "Install", vyx::ProgramPath(profile));
         CProfile("Runeval").WriteProfileString("Directories", "CDROM", vyx::ProgramPath(kCd));
@@ -197,7 +195,6 @@ protected:
                 mon->CopyFrom(doc.m_mon);
             s_monsters.push_back(std::move(mon));
         }
-        std::filesystem::remove_all(profile);
     }
     static void TearDownTestSuite() { s_monsters.clear(); }
 
