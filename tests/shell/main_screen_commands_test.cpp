@@ -717,14 +717,27 @@ TEST_F(CommandsTest, ABookFoundNowhereGivesTheMissingBooksMessage) {
     EXPECT_EQ(m_boxes.Pending(), 0u);
 }
 
+// A fresh working folder of the test's own while it lives: runs side by side
+// never meet each other's files there, and nothing is left behind.
+class OwnWorkingFolder {
+public:
+    OwnWorkingFolder() : m_before(fs::current_path()) { fs::current_path(m_folder.Path()); }
+    ~OwnWorkingFolder() { fs::current_path(m_before); }
+    OwnWorkingFolder(const OwnWorkingFolder&) = delete;
+    OwnWorkingFolder& operator=(const OwnWorkingFolder&) = delete;
+
+private:
+    TempFolder m_folder{"vyx-working"};
+    fs::path m_before;
+};
+
 TEST_F(CommandsTest, KeyTopicsInTheWorkingFolderOnlyOpenByItsFullPath) {
     CommandView* view = OpenMainScreen();
     ASSERT_NE(view, nullptr);
+    const OwnWorkingFolder working;
     const fs::path here = fs::current_path() / "Keyii.HLP";
-    ASSERT_FALSE(fs::exists(here));
     WriteText(here, "VYX HELP 1\n:topic 1 K\nx\n");
     view->OnKeyTopics();
-    fs::remove(here);
     ASSERT_EQ(m_help->requests.size(), 1u);
     EXPECT_EQ(m_help->requests[0].file, vyx::ProgramPath(here));
     EXPECT_EQ(fs::current_path(), here.parent_path()) << "the working folder stays";
