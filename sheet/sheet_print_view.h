@@ -18,6 +18,13 @@ public:
         : ViewBase(std::forward<Args>(args)...), m_printedSheet(sheet) {}
 
     BOOL OnPreparePrinting(CPrintInfo* info) override { return this->DoPreparePrinting(info); }
+    // A sheet's job (and the PDF proposed for it) bears its character's name.
+    CString PrintJobName() const override {
+        if (auto* document = dynamic_cast<CVYXP1Doc*>(this->GetDocument()))
+            if (const CString name = document->GetCharRecord().GetName(); !name.IsEmpty())
+                return name;
+        return ViewBase::PrintJobName();
+    }
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override {
         m_printedSheet.OnBeginPrinting(dc, info);
     }

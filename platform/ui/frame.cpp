@@ -392,10 +392,13 @@ void CView::OnPrint(CDC* dc, CPrintInfo*) {
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
+CString CView::PrintJobName() const {
+    return m_pDocument ? m_pDocument->GetTitle() : CString();
+}
+
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CPrintDialog& dialog = *info->m_pPD;
-    if (m_pDocument)
-        dialog.m_strDocumentName = m_pDocument->GetTitle();
+    dialog.m_strDocumentName = PrintJobName();
     if (info->m_bDirect && !info->m_bPreview && m_pDocument &&
         !m_pDocument->GetPathName().IsEmpty()) {
         // Without a system printer, printing without the dialog writes a

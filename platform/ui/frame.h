@@ -152,6 +152,9 @@ public:
     // One page; the base draws the view (OnDraw).
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // The name the print dialog gives the job (a PDF file is proposed by
+    // it): the document's title unless the view prints something of its own.
+    virtual CString PrintJobName() const;
     // The print dialog, or the default printer for preview and direct
     // printing; FALSE when the user cancelled or no printer was found.
     BOOL DoPreparePrinting(CPrintInfo* info);

@@ -5,11 +5,13 @@
 #include "platform/ui/qt_text.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
@@ -168,6 +170,12 @@ private:
     bool m_offersRange;
 };
 
+// The folder the user last printed a PDF to, for the next job's proposal.
+QString& LastPdfFolder() {
+    static QString folder;
+    return folder;
+}
+
 // The toolkit's print dialog: the system's printers and PDF files, all
 // pages or a range.
 class ToolkitPrintDialogs : public CSystemPrinters {
@@ -179,11 +187,9 @@ public:
             printer.setPrinterName(QStringFromCp1252(preferred.printerName));
         SetPaper(printer, preferred.paper);
         if (preferred.IsPdf()) {
-            const QString name = request.documentName.IsEmpty()
-                                     ? QString("Printout")
-                                     : QStringFromCp1252(request.documentName);
             SetUpPdf(printer, CString());
-            printer.setOutputFileName(QDir::home().filePath(name + ".pdf"));
+            printer.setOutputFileName(
+                vyx::ProposedPdfPath(request.documentName, LastPdfFolder(), QDir::homePath()));
         }
         printer.setDocName(QStringFromCp1252(request.documentName));
         PrintDialogWithRange dialog(&printer, !(request.flags & PD_NOPAGENUMS));
@@ -191,6 +197,7 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return IDCANCEL;
         if (printer.outputFormat() == QPrinter::PdfFormat) {
+            LastPdfFolder() = QFileInfo(printer.outputFileName()).absolutePath();
             answer.printer.printerName.Empty();
             answer.printer.outputFile =
                 vyx::ProgramPath(std::filesystem::path(printer.outputFileName().toStdString()));
@@ -254,6 +261,15 @@ CString vyx::PdfBesideDocument(const CString& documentPath) {
     const int slash = std::max(documentPath.ReverseFind('\\'), documentPath.ReverseFind('/'));
     const int dot = documentPath.ReverseFind('.');
     return (dot > slash ? documentPath.Left(dot) : documentPath) + ".pdf";
+}
+
+QString vyx::ProposedPdfPath(const CString& jobName, const QString& lastFolder,
+                             const QString& home) {
+    QString name = QStringFromCp1252(jobName).trimmed();
+    name.replace(QRegularExpression(R"([/\\:*?"<>|])"), "_");
+    if (name.isEmpty())
+        name = "Printout";
+    return QDir(lastFolder.isEmpty() ? home : lastFolder).filePath(name + ".pdf");
 }
 
 // --- the print dialog ---

@@ -14,6 +14,8 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/wintypes.h"
 
+#include <QString>
+
 #include <memory>
 
 class QPrinter;
@@ -94,6 +96,10 @@ PrintSettings CurrentPrinter();
 // Where printing without the dialog puts a PDF when there is no system
 // printer: beside the document, its extension replaced by ".pdf".
 CString PdfBesideDocument(const CString& documentPath);
+// The PDF file the print dialog proposes for a job: the job's name (signs a
+// file name cannot hold replaced, "Printout" for none) in the folder a PDF
+// was last printed to, else in `home`.
+QString ProposedPdfPath(const CString& jobName, const QString& lastFolder, const QString& home);
 } // namespace vyx
 
 // The framework's print dialog over the service. DoModal hands back the

@@ -147,6 +147,22 @@ void WhenThePrintDialogShows(std::function<void(QPrintDialog&)> user) {
 // The toolkit's own print dialog, as a user meets it: a job that offers no
 // page range shows none to choose, and a job that offers one prints the
 // pages chosen there.
+TEST(ToolkitPrintDialog, ProposesThePdfByTheJobsNameInTheFolderLastUsed) {
+    struct Case {
+        const char* job;
+        QString lastFolder;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Corvan Ashgrove", "", "/home/u/Corvan Ashgrove.pdf"},
+        {"Greywater Vale", "/data/maps", "/data/maps/Greywater Vale.pdf"},
+        {"Cinder/Newt: the \"small\"", "/tmp", "/tmp/Cinder_Newt_ the _small_.pdf"},
+        {"  ", "", "/home/u/Printout.pdf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vyx::ProposedPdfPath(c.job, c.lastFolder, "/home/u"), c.expected) << c.job;
+}
+
 TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
     TestApp();
     TempFolder folder("print");

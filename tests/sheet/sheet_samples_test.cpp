@@ -142,6 +142,17 @@ TEST_F(SheetTest, SheetsBreakAlikeAtEveryResolutionAndInPdf) {
     EXPECT_EQ(pages, low->GetPagesStarted());
 }
 
+TEST_F(SheetTest, APrintJobBearsItsCharactersName) {
+    ScriptedPrintDialogs printers;
+    printers.Cancel();
+    auto tamsin = Load("Tamsin Orrow");
+    CSheetPrintView view(*tamsin);
+    view.OnFilePrint();
+    ASSERT_EQ(printers.Requests().size(), 1u);
+    // Not the game's name, which every character document bears as its title.
+    EXPECT_EQ(printers.Requests().front().documentName, "Tamsin Orrow");
+}
+
 TEST_F(SheetTest, PreviewRedrawsAPageAsItWasAndEndsWithTheLastSection) {
     ScriptedPrintDialogs printers;
     vyx::test::ModalScript modal;

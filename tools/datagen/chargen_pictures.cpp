@@ -179,6 +179,7 @@ QImage NamePage(bool ranger) {
 }
 
 // The character data page: each help region's word at the region's left.
+constexpr int kFrameInset = 10;
 QImage UpdatePage(bool ranger) {
     namespace upd = charupdate::layout;
     QImage image = Canvas(upd::kCharDataPageWidth, upd::kCharDataPageHeight);
@@ -190,7 +191,9 @@ QImage UpdatePage(bool ranger) {
         const bool heading = QString::fromLatin1(r.label).isUpper();
         painter.setFont(SerifFont(heading ? 13 : 11, true));
         painter.setPen(heading ? kInk : kDimInk);
-        painter.drawText(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
+        // Off the sheet's frame line, which runs just left of the page.
+        const int left = std::max(r.left, kFrameInset);
+        painter.drawText(QRect(left, r.top, r.right - left, r.bottom - r.top),
                          (r.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter |
                              Qt::TextWordWrap,
                          QString::fromLatin1(r.label));
