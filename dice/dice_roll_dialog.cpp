@@ -137,10 +137,15 @@ void CDiceRollDlg::OnShowWindow(BOOL show, UINT status) {
     for (int i = 0; i <= CDiceRollTotals::kTypes; ++i) {
         const CPoint at = i < CDiceRollTotals::kTypes ? CPoint(kTotalLeft, RowTop(i) + 1)
                                                       : CPoint(kGrandTotalLeft, kGrandTotalTop);
-        if (!m_digits[i].GetSafeHwnd())
+        if (!m_digits[i].GetSafeHwnd()) {
+            // Large digits at the right of the box, legible at a glance.
+            m_digits[i].m_glyphSize = 1;
+            m_digits[i].m_rightAligned = 1;
+            m_digits[i].m_cells = kDigitWidth / kLargeGlyphWidth;
             m_digits[i].Create("", WS_VISIBLE | BS_OWNERDRAW,
                                CRect(at.x, at.y, at.x + kDigitWidth, at.y + kDigitHeight), this,
                                i < CDiceRollTotals::kTypes ? kRows[i].total : IDC_GRAND_TOTAL);
+        }
     }
     ShowDigits();
 }

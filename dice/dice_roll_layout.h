@@ -18,6 +18,7 @@ inline constexpr int kFieldWidth = 70;
 inline constexpr int kFieldHeight = 22;
 inline constexpr int kDigitWidth = 80;
 inline constexpr int kDigitHeight = 20;
+inline constexpr int kLargeGlyphWidth = 16;
 inline constexpr int kGrandTotalLeft = 650;
 inline constexpr int kGrandTotalTop = 443;
 // The gems, placed at twice these positions.
