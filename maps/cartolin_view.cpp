@@ -9,6 +9,7 @@
 #include "maps/map_dialogs.h"
 #include "maps/map_folders.h"
 #include "maps/tile_catalogue.h"
+#include "platform/core/file_dialog.h"
 #include "platform/ui/app.h"
 
 #include <chrono>
@@ -60,7 +61,8 @@ CCartolinView::CCartolinView() {
         m_bNewShell = app->m_bWin4;
     for (int i = 0; i < kPreloadCount; ++i)
         m_astrTilePaths.Add(m_strIconsDir + PreloadedTile(i));
-    // The current folder stays as it is: every open names its folder.
+    // File dialogs that name no folder start among the saved maps.
+    vyx::SetFileDialogFolder(m_strInstallDir + "\\Map\\Saved");
     for (int i = 0; i < m_astrTilePaths.GetSize(); ++i)
         m_apPreloaded.Add(new CPic(m_astrTilePaths[i], CRect()));
     RegisterCommands();

@@ -230,3 +230,23 @@ void CStdioFile::WriteString(const char* text) {
     }
     Write(out.data(), static_cast<UINT>(out.size()));
 }
+
+CString vyx::FileExceptionMessage(const CFileException& error) {
+    const CString name = vyx::DisplayPath(error.m_strFileName);
+    CString text;
+    switch (error.m_cause) {
+    case CFileException::fileNotFound:
+    case CFileException::badPath:
+        text.Format("%s was not found.", name.c_str());
+        break;
+    case CFileException::accessDenied:
+    case CFileException::sharingViolation:
+    case CFileException::lockViolation:
+        text.Format("%s could not be opened: access was denied.", name.c_str());
+        break;
+    default:
+        text.Format("%s could not be read.", name.c_str());
+        break;
+    }
+    return text;
+}

@@ -96,3 +96,9 @@ public:
     bool ReadString(CString& line);
     void WriteString(const char* text);
 };
+
+namespace vyx {
+// The framework's message for a file that could not be opened or read,
+// naming the file as this file system writes it.
+CString FileExceptionMessage(const CFileException& error);
+} // namespace vyx

@@ -17,6 +17,21 @@ std::shared_ptr<IFileDialogService>& Current() {
 
 namespace vyx {
 
+namespace {
+CString& DialogFolder() {
+    static CString folder;
+    return folder;
+}
+} // namespace
+
+CString FileDialogFolder() {
+    return DialogFolder();
+}
+
+void SetFileDialogFolder(const CString& folder) {
+    DialogFolder() = folder;
+}
+
 IFileDialogService& FileDialogs() {
     return *Current();
 }

@@ -34,6 +34,12 @@ public:
 };
 
 namespace vyx {
+// Where a file dialog starts when its request names no folder and no path:
+// the original system's current folder. A program sets it (the map editor
+// to its saved maps), and a dialog ended with OK moves it to the chosen
+// file's folder unless OFN_NOCHANGEDIR is set.
+CString FileDialogFolder();
+void SetFileDialogFolder(const CString& folder);
 // The service in use; the default one cancels.
 IFileDialogService& FileDialogs();
 std::shared_ptr<IFileDialogService> SetFileDialogs(std::shared_ptr<IFileDialogService> service);

@@ -182,6 +182,15 @@ CString BaseName(const CString& name) {
     return base;
 }
 
+CString ParentFolder(const CString& path) {
+    const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    return slash < 0 ? CString() : path.Left(slash);
+}
+
+CString DisplayPath(const CString& path) {
+    return path.IsEmpty() ? path : ProgramPath(NativePath(path));
+}
+
 bool FileExists(const CString& path) {
     std::error_code error;
     return fs::is_regular_file(NativePath(path), error);

@@ -23,6 +23,12 @@ CString ProgramPath(const std::filesystem::path& native);
 // The last component of a name read from a file, so that it cannot reach
 // outside the folder it is joined to. Empty for ".", ".." and empty names.
 CString BaseName(const CString& name);
+// The folder part of a path as the programs write it, without its last
+// separator; empty for a plain name.
+CString ParentFolder(const CString& path);
+// A path as messages show it: in this file system's form, with the parts
+// that exist spelled as they are on disk.
+CString DisplayPath(const CString& path);
 
 bool FileExists(const CString& path);   // a regular file
 bool FolderExists(const CString& path); // a folder

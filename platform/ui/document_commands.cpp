@@ -5,9 +5,21 @@
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/mdi.h"
 #include "platform/ui/qt_services.h"
 
 namespace {
+// The document the user works on in a frame: a multiple-document frame's
+// active window's, or the frame's own.
+CDocument* ActiveDocumentOf(CWnd* parent) {
+    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(parent)) {
+        CMDIChildWnd* child = mdi->MDIGetActive();
+        return child ? child->GetActiveDocument() : nullptr;
+    }
+    auto* frame = dynamic_cast<CFrameWnd*>(parent);
+    return frame ? frame->GetActiveDocument() : nullptr;
+}
+
 CString DefaultExtension(const CDocTemplate* docTemplate) {
     CString ext;
     if (docTemplate)
@@ -32,6 +44,10 @@ CString vyx::AskFileToOpen(const CDocTemplate* docTemplate, CWnd* parent) {
     CFileDialog dialog(TRUE, ext.IsEmpty() ? nullptr : ext.Mid(1).c_str(), nullptr,
                        OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TemplateFilter(docTemplate).c_str(),
                        parent);
+    // Beside the file open now, where the user will look for the next one.
+    if (const CDocument* open = ActiveDocumentOf(parent); open && !open->GetPathName().IsEmpty()) {
+        dialog.m_request.initialFolder = vyx::ParentFolder(open->GetPathName());
+    }
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/mdi.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
@@ -43,22 +44,7 @@ std::map<UINT, std::vector<vyx::AccelDef>>& Accelerators() {
 // window or runs its first update: the layer reports it here, naming the
 // file, and leaves no window behind.
 void ReportWindowFileError(const CFileException& error) {
-    CString text;
-    switch (error.m_cause) {
-    case CFileException::fileNotFound:
-    case CFileException::badPath:
-        text.Format("%s was not found.", error.m_strFileName.c_str());
-        break;
-    case CFileException::accessDenied:
-    case CFileException::sharingViolation:
-    case CFileException::lockViolation:
-        text.Format("%s could not be opened: access was denied.", error.m_strFileName.c_str());
-        break;
-    default:
-        text.Format("%s could not be read.", error.m_strFileName.c_str());
-        break;
-    }
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(vyx::FileExceptionMessage(error).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 template <class Work> bool WithoutFileError(Work work) {

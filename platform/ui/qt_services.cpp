@@ -162,10 +162,20 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
 
 INT_PTR CFileDialog::DoModal() {
     const vyx::detail::ModalFocusReturn focusReturn;
+    // Without a folder of its own the dialog starts in the proposed file's
+    // folder, else in the current one, as the system's dialog does.
+    FileDialogRequest request = m_request;
+    if (request.initialFolder.IsEmpty())
+        request.initialFolder = vyx::ParentFolder(request.fileName).IsEmpty()
+                                    ? vyx::FileDialogFolder()
+                                    : vyx::ParentFolder(request.fileName);
     CString path;
-    const int result = vyx::FileDialogs().Run(m_request, path);
-    if (result == IDOK)
+    const int result = vyx::FileDialogs().Run(request, path);
+    if (result == IDOK) {
         m_path = path;
+        if (!(request.flags & OFN_NOCHANGEDIR) && !vyx::ParentFolder(path).IsEmpty())
+            vyx::SetFileDialogFolder(vyx::ParentFolder(path));
+    }
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "maps/map_objects.h"
 #include "platform/core/message_box.h"
+#include "platform/core/paths.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/test_driver.h"
@@ -185,6 +186,24 @@ TEST_F(CartolinTools, PlacingToolsPlaceAfterTheirDialogs) {
     view = ActiveView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(CCartolinView::LabelCode(view->m_nNextLabel), "C");
+}
+
+// Save As starts among the saved maps for a new map, and beside the map
+// for one that has a file.
+TEST_F(CartolinTools, SaveAsStartsInTheMapsFolder) {
+    Start();
+    const CString saved = vyx::ProgramPath(install) + "\\Map\\Saved";
+    ScriptedFileDialogs files;
+    const std::filesystem::path elsewhere = temp / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    files.Choose(vyx::ProgramPath(elsewhere / "first.map"));
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS, 0);
+    files.Choose(vyx::ProgramPath(elsewhere / "second.map"));
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS, 0);
+    ASSERT_EQ(files.Requests().size(), 2u);
+    EXPECT_EQ(files.Requests()[0].initialFolder, saved);
+    EXPECT_EQ(files.Requests()[1].initialFolder, vyx::ProgramPath(elsewhere));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / "second.map"));
 }
 
 } // namespace

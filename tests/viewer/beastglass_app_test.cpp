@@ -20,6 +20,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 using namespace viewer_test;
 
@@ -75,17 +76,22 @@ TEST_F(Beastglass, AFileThatCannotBeReadEndsAfterTheFrameworksMessage) {
     auto bytes = Bytes(shortFile);
     bytes.resize(bytes.size() / 2);
     WriteBytes(shortened, bytes);
+    // A file that cannot be opened is named after the framework's message, as
+    // this file system writes its path.
+    const CString missing = vyx::ProgramPath(folder.Path()) + "\\missing.mon";
+    const CString missingNamed = vyx::ProgramPath(folder / "missing.mon") + " was not found.";
     const struct {
-        std::filesystem::path path;
-        const char* message;
-    } cases[] = {{folder / "missing.mon", CDocument::kFailedToOpen},
-                 {shortened, CDocument::kUnexpectedFormat}};
+        CString path;
+        std::vector<CString> messages;
+    } cases[] = {{missing, {CDocument::kFailedToOpen, missingNamed}},
+                 {vyx::ProgramPath(shortened), {CDocument::kUnexpectedFormat}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path.string());
+        SCOPED_TRACE(c.path.str());
         CBeastglassApp again;
         ScriptedMessageBoxes boxes;
-        boxes.Expect(c.message);
-        again.m_args = {vyx::ProgramPath(c.path)};
+        for (const CString& message : c.messages)
+            boxes.Expect(message);
+        again.m_args = {c.path};
         EXPECT_FALSE(again.InitInstance());
         EXPECT_EQ(again.m_pMainWnd, nullptr);
     }
@@ -125,6 +131,8 @@ TEST_F(Beastglass, SaveWritesTheSameBytesAndOpenKeepsTheTitle) {
     EXPECT_EQ(Frame()->GetWindowText(), "Custom Monster Viewer - Beastglass");
     ASSERT_EQ(dialogs.Requests().size(), 1u);
     EXPECT_EQ(dialogs.Requests()[0].filter, "All Files (*.*)|*.*||");
+    // Open starts beside the monster shown.
+    EXPECT_EQ(dialogs.Requests()[0].initialFolder, vyx::ProgramPath(folder.Path()));
 }
 
 TEST_F(Beastglass, AFailedOpenLeavesTheMonsterAndItsFileAlone) {
