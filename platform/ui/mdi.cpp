@@ -668,8 +668,12 @@ void CMDIChildWnd::MDIDestroy() {
     QPointer<QMdiSubWindow> sub = m_sub;
     CMDIFrameWnd* frame = m_frame;
     DestroyWindow();
-    if (sub)
-        delete sub.data();
+    // The window may be closing from its own close box, inside the toolkit's
+    // handling of it: it goes once that handling is over.
+    if (sub) {
+        sub->hide();
+        sub->deleteLater();
+    }
     if (frame) {
         frame->OnUpdateFrameTitle(TRUE);
         if (CMDIChildWnd* next = frame->MDIGetActive())

@@ -13,6 +13,8 @@
 #include "platform/ui/test_driver.h"
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,19 @@ TEST_F(CartolinTools, SaveAsStartsInTheMapsFolder) {
     EXPECT_EQ(files.Requests()[0].initialFolder, saved);
     EXPECT_EQ(files.Requests()[1].initialFolder, vyx::ProgramPath(elsewhere));
     EXPECT_TRUE(std::filesystem::exists(elsewhere / "second.map"));
+}
+
+// A map window closed by its own close box goes, and the program goes on.
+TEST_F(CartolinTools, AMapWindowClosedByItsCloseBoxLeavesTheProgramRunning) {
+    Start();
+    QMdiSubWindow* sub = frame->MDIClient()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_TRUE(frame->MDIChildren().empty());
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    EXPECT_NE(ActiveView(), nullptr);
 }
 
 } // namespace
