@@ -1,5 +1,37 @@
 # Helpers shared by every folder of the project.
 
+# Precompiled headers: the standard library, the toolkit and the test
+# framework take much of each source's compile time. One header is
+# precompiled per kind of target (the toolkit's libraries, the test programs)
+# by the first target of that kind and reused by the others, which share its
+# compile options; it changes only with the system's packages.
+option(VYX_PRECOMPILED_HEADERS "Precompile the standard, toolkit and test framework headers" ON)
+set(VYX_PCH_TOOLKIT <algorithm> <array> <cstdlib> <cstring> <filesystem> <fstream> <functional>
+    <map> <memory> <set> <string> <vector> <QImage> <QPainter> <QString> <QWidget>)
+set(VYX_PCH_TESTS ${VYX_PCH_TOOLKIT} <gtest/gtest.h> <gmock/gmock.h>)
+
+# vyx_precompile(<target> <TOOLKIT|TESTS>)
+function(vyx_precompile target kind)
+  if(NOT VYX_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY VYX_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${VYX_PCH_${kind}})
+    set_property(GLOBAL PROPERTY VYX_PCH_OWNER_${kind} ${target})
+  endif()
+  # GCC before 13 forgets, inside a precompiled header, that the standard
+  # library's headers are system headers, and then reports the library's own
+  # known false alarms about a string's inlined copies (bounds, overflow,
+  # overread, overlap).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                             -Wno-stringop-overread -Wno-restrict)
+  endif()
+endfunction()
+
 # vyx_library(<name> [QT] LIBS <libs...>)
 # One CMake library per source folder, built from every .cpp in it. Headers
 # are included by their path from the repository root.
@@ -19,6 +51,7 @@ function(vyx_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    vyx_precompile(${name} TOOLKIT)
   endif()
 endfunction()
 
@@ -37,6 +70,12 @@ function(vyx_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # No absolute path on the compile command (test_folders.h says why).
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vyx_test_folders vyx_test_main GTest::gmock)
+  # Line tables are enough to place a failing test's stack; full debugging
+  # information made a third of the test programs' compile time.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+  endif()
+  vyx_precompile(${name} TESTS)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

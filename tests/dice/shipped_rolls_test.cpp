@@ -110,6 +110,8 @@ protected:
 
 } // namespace
 
+// About a second: every entry of both roll lists, rolled with every answer
+// its prompts take, against the shipped tables.
 TEST_F(ShippedRollsTest, EveryEntryWithEveryAnswerRollsItsRowsAndShowsThemWhole) {
     ScriptedMessageBoxes boxes; // any prompt (a table file that cannot be read) fails
     int entries = 0;

@@ -208,6 +208,8 @@ TEST(RayCaster, ColumnOrderEqualsPixelOrder) {
 
 // The odd last pixel column and row are never drawn; nothing outside the
 // frame is touched, whatever the grid holds and wherever the viewer stands.
+// One of the suite's slowest (several seconds): the guard bytes of the
+// largest frames are only reached by rendering them from many places.
 TEST(RayCaster, EveryCellAndFrameSizeStaysInsideTheFrame) {
     TextureFolder folder;
     CRayCaster engine(CString(folder.Path().c_str()));

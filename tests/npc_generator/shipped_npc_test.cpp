@@ -123,6 +123,8 @@ TEST_F(ShippedNPCTest, TheTablesNamesAreRecordsOfTheKindsTheRulesRead) {
     }
 }
 
+// Slow on purpose (a few seconds): it takes about ten thousand NPCs to meet
+// every name of the shipped lists at least once.
 TEST_F(ShippedNPCTest, ASeededRunOfTenThousandFindsEveryNameAndSortsItsLines) {
     auto findings = std::make_shared<CFindingsCatalogue>(SharedShipped());
     const char* const headers[] = {"Animals",       "Daily Food and Lodging",

@@ -327,6 +327,8 @@ TEST_F(CharDocumentTest, LongNameTakesTheLongPrefix) {
     EXPECT_EQ(loaded.GetCharRecord().GetName().GetLength(), 300);
 }
 
+// About a second: a whole character file cut at every place and damaged at
+// random a few hundred times.
 TEST_F(CharDocumentTest, DamagedFilesAreRefusedAndLeaveTheCharacterAlone) {
     CVYXP1Doc doc;
     MakeBrom(doc.GetCharRecord(), doc.GetClassGroupFlags());

@@ -21,6 +21,8 @@ protected:
     CString CharFolder() const { return Install() + "\\Import\\Char\\"; }
 };
 
+// About a second: two real programs add their entries at the same time;
+// with fewer entries their saves would seldom meet.
 TEST_F(SharedStoreTest, TwoProgramsAddingAtOnceKeepEveryEntryOnce) {
     constexpr int kEach = 200;
     ASSERT_EQ(

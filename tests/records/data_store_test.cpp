@@ -332,6 +332,8 @@ TEST_F(DataStoreTest, OnlyBareDataFileNamesFromTheIndexAreUsed) {
                                           "678.dat")); // a letter of the code page
 }
 
+// About a second: an index cut at every byte and damaged at random a few
+// hundred times, each opened as a store.
 TEST_F(DataStoreTest, DamagedIndexFilesNeverCrash) {
     Bytes good = IndexBytes({"Alaric", "Brenna", std::string(300, 'c')},
                             {"11111111.dat", "22222222.dat", "33333333.dat"});
