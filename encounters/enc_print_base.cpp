@@ -30,8 +30,8 @@ CEncounterPrintBase::~CEncounterPrintBase() {
     m_pInfo = nullptr;
 }
 
-void CEncounterPrintBase::DoPrint() {
-    OnFilePrint();
+BOOL CEncounterPrintBase::DoPrint() {
+    return OnFilePrint();
 }
 
 BOOL CEncounterPrintBase::OnPreparePrinting(CPrintInfo* info) {

@@ -20,7 +20,8 @@ public:
     ~CEncounterPrintBase() override;
 
     // The print dialog, then the pages.
-    void DoPrint();
+    // FALSE when the job was cancelled or failed (the failure has been told).
+    BOOL DoPrint();
 
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;

@@ -136,9 +136,9 @@ void CUsrEncPrintView::BreakPageIfNeeded(int reserve) {
 }
 
 void CUsrEncPrintView::StartContinuedPageIfPending() {
-    if (!m_pDC || m_pDC->IsInPage())
+    // A page that cannot be started ends the job when the sheet returns.
+    if (!m_pDC || m_pDC->IsInPage() || m_pDC->StartPage() <= 0)
         return;
-    m_pDC->StartPage();
     m_pDC->SetMapMode(MM_TWIPS);
     CFont* font = m_pFont;
     UseFont(m_fontTitle);

@@ -92,19 +92,23 @@ void CCartolinView::PrintAllSections(CDC* dc, CPrintInfo* info) {
     CCartolinDoc* document = GetDocument();
     if (!document)
         return;
-    dc->StartDoc("Map");
-    for (int i = 0; i < kSectionCount; ++i) {
+    // A page that cannot be started ends the sections; the job's loop
+    // ends the job and says so.
+    const bool started = dc->StartDoc("Map") > 0;
+    for (int i = 0; started && i < kSectionCount; ++i) {
         if (!document->m_bSectionMade[i])
             continue;
         document->SelectSection(i);
         RenderSection();
         WriteSectionName(i);
         MakePrintPicture();
-        dc->StartPage();
+        if (dc->StartPage() <= 0)
+            break;
         PrintSectionPage(dc, info);
         dc->EndPage();
     }
-    dc->EndDoc();
+    if (started && !dc->PageFailed())
+        dc->EndDoc();
     if (CMainFrame* frame = MainFrame())
         m_nSection = frame->m_wndComboBar.m_wndSectionBox.GetCurSel();
     SwitchSection(m_nSection);

@@ -201,24 +201,31 @@ std::vector<CString> NotesPrintLines(const CString& notes) {
     return lines;
 }
 
-void PrintMapNotes(CDC* dc, const CString& notes) {
+BOOL PrintMapNotes(CDC* dc, const CString& notes) {
     CFont font;
     font.CreateFont(-17, 0, 0, 0, 400, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_ROMAN,
                     "Times New Roman");
     auto startPage = [&] {
-        dc->StartPage();
+        if (dc->StartPage() <= 0)
+            return false;
         dc->SetMapMode(MM_LOENGLISH);
         dc->SelectObject(&font);
+        return true;
     };
-    dc->StartDoc("Notes");
-    startPage();
+    if (dc->StartDoc("Notes") <= 0 || !startPage()) {
+        vyx::EndFailedPrintJob(*dc);
+        return FALSE;
+    }
     int y = 1;
     for (CString line : NotesPrintLines(notes)) {
         if (!line.IsEmpty()) {
             if (y > 1004 || line[0] == '\f') {
                 dc->EndPage();
-                startPage();
+                if (!startPage()) {
+                    vyx::EndFailedPrintJob(*dc);
+                    return FALSE;
+                }
                 y = 1;
                 if (line[0] == '\f')
                     line = line.Mid(1);
@@ -229,6 +236,7 @@ void PrintMapNotes(CDC* dc, const CString& notes) {
     }
     dc->EndPage();
     dc->EndDoc();
+    return TRUE;
 }
 
 void CMapInfoDlg::OnPrint() {

@@ -61,7 +61,7 @@ public:
 // the last space (or at 85); 17 hundredths of an inch a line from the top,
 // a new page past y 1004 or at a line that starts with a form feed.
 std::vector<CString> NotesPrintLines(const CString& notes);
-void PrintMapNotes(CDC* dc, const CString& notes);
+BOOL PrintMapNotes(CDC* dc, const CString& notes);
 
 class CMapTextDlg : public CDialog {
 public:

@@ -28,8 +28,8 @@ CNPCPrintView::~CNPCPrintView() {
     m_pDocument = nullptr;
 }
 
-void CNPCPrintView::DoPrint() {
-    OnFilePrint();
+BOOL CNPCPrintView::DoPrint() {
+    return OnFilePrint();
 }
 
 void CNPCPrintView::SetCatalogue(std::shared_ptr<const npc::INPCCatalogue> catalogue) {

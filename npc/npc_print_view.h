@@ -29,7 +29,8 @@ public:
 
     // The print dialog, then the pages; returns when printing has ended or
     // was cancelled.
-    void DoPrint();
+    // FALSE when the job was cancelled or failed (the failure has been told).
+    BOOL DoPrint();
     // The catalogue the readied weapon's and the specialisations' weapon
     // kinds are looked up in (weapons 881, magic weapons 17); the item
     // catalogue's unless set.

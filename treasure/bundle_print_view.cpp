@@ -487,7 +487,9 @@ void PrintEncounterBundle(const CString& bundleName, CDC* dc, CPrintInfo* info) 
     view.m_bContinuePrinting = 1;
     do {
         dc->EndPage();
-        dc->StartPage();
+        // A page that cannot be started ends the job when the sheet returns.
+        if (dc->StartPage() <= 0)
+            return;
         dc->SetMapMode(MM_TWIPS);
         view.OnPrint(dc, info);
     } while (view.m_bContinuePrinting);

@@ -31,8 +31,8 @@ CTreasurePrintView::~CTreasurePrintView() {
     m_pDocument = nullptr;
 }
 
-void CTreasurePrintView::DoPrint() {
-    OnFilePrint();
+BOOL CTreasurePrintView::DoPrint() {
+    return OnFilePrint();
 }
 
 BOOL CTreasurePrintView::OnPreparePrinting(CPrintInfo* info) {
@@ -206,7 +206,9 @@ void CTreasurePrintView::CheckPageBreak() {
     DrawFrame();
     m_yTop = m_y = 0;
     m_pDC->EndPage();
-    m_pDC->StartPage();
+    // A page that cannot be started ends the job when the printout returns.
+    if (m_pDC->StartPage() <= 0)
+        return;
     m_pDC->SetMapMode(MM_TWIPS);
     PrintCentredTitle("Treasure Generator Items - Continued");
     SelectPrintFont(m_fontFixed);

@@ -18,7 +18,8 @@ public:
     ~CTreasurePrintView() override;
 
     // The print dialog, then the pages.
-    void DoPrint();
+    // FALSE when the job was cancelled or failed (the failure has been told).
+    BOOL DoPrint();
 
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;

@@ -30,6 +30,7 @@ public:
     std::shared_ptr<CDC> CreateDC(const PrintSettings& printer) override {
         printers.push_back(printer);
         devices.push_back(std::make_shared<CRecordingDC>(metrics));
+        devices.back()->FailPage(failPage);
         return devices.back();
     }
 
@@ -44,6 +45,7 @@ public:
     }
 
     PrinterMetrics metrics;
+    UINT failPage = 0;
     std::deque<PrintSettings> setups;
     std::vector<PrintSettings> printers;
     std::deque<std::optional<PrintDialogAnswer>> answers;
@@ -102,6 +104,11 @@ const std::vector<PrintDialogRequest>& ScriptedPrintDialogs::Requests() const {
 
 const std::vector<std::shared_ptr<CRecordingDC>>& ScriptedPrintDialogs::Devices() const {
     return m_service->devices;
+}
+
+ScriptedPrintDialogs& ScriptedPrintDialogs::FailPage(UINT page) {
+    m_service->failPage = page;
+    return *this;
 }
 
 CRecordingDC* ScriptedPrintDialogs::LastDevice() const {

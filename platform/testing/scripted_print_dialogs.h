@@ -22,6 +22,8 @@ public:
     ScriptedPrintDialogs& PrintAll();
     ScriptedPrintDialogs& PrintPages(UINT from, UINT to);
     ScriptedPrintDialogs& Cancel();
+    // The devices handed out from now on cannot start that page (from 1).
+    ScriptedPrintDialogs& FailPage(UINT page);
     // The answer of the next Print Setup: that printer and paper.
     ScriptedPrintDialogs& SetUp(const char* printer, const char* paper);
 

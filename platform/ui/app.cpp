@@ -5,6 +5,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/document_commands.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/mdi.h"
 #include "platform/ui/media_control.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/print.h"
@@ -247,10 +248,11 @@ int CWinApp::RunProgram(int argc, char** argv) {
     vyx::InstallWindowServices();
     vyx::StartSweepFromEnvironment();
     m_bEndedAfterPrint = false;
+    m_bPrintFailed = false;
     if (!InitInstance()) {
         // A start that ended on an error tells the caller so.
         const int code = ExitInstance();
-        return m_bEndedAfterPrint ? code : 1;
+        return m_bEndedAfterPrint && !m_bPrintFailed ? code : 1;
     }
     return Run();
 }
@@ -284,7 +286,13 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
         CDocTemplate* docTemplate = GetFirstDocTemplate();
         if (!docTemplate || !docTemplate->OpenDocumentFile(info.m_strFileName, FALSE))
             return FALSE;
-        if (m_pMainWnd)
+        // The command's way: the active view prints, and says how it went.
+        CFrameWnd* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+        if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame))
+            frame = mdi->GetActiveFrame();
+        if (CView* view = frame ? frame->GetActiveView() : nullptr)
+            m_bPrintFailed = !view->OnFilePrint(TRUE);
+        else if (m_pMainWnd)
             m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
         if (m_pMainWnd)
             m_pMainWnd->DestroyWindow();

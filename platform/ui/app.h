@@ -67,6 +67,9 @@ public:
 
     void ParseCommandLine(CCommandLineInfo& info);
     BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // TRUE when the print switch ("/p FILE") printed nothing or failed
+    // (the program then ends with a non-zero status).
+    bool PrintSwitchFailed() const { return m_bEndedAfterPrint && m_bPrintFailed; }
 
     // The profile.
     void SetRegistryKey(const char* key);
@@ -114,8 +117,10 @@ private:
     std::unique_ptr<CRecentFileList> m_recent;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     int m_waitCount = 0;
-    // The shell command printed its file: the start ends, but not on an error.
+    // The shell command printed its file: the start ends, but not on an error
+    // unless the print failed.
     bool m_bEndedAfterPrint = false;
+    bool m_bPrintFailed = false;
 };
 
 CWinApp* AfxGetApp();

@@ -1302,6 +1302,7 @@ int CDC::StartDoc(const DOCINFO* info) {
         m_docName = info && info->lpszDocName ? info->lpszDocName : "";
         m_page = 0;
         m_inPage = false;
+        m_pageFailed = false;
     }
     return m_docDepth;
 }
@@ -1373,6 +1374,14 @@ CRecordingDC::CRecordingDC(const PrinterMetrics& metrics) {
     m_recording = true;
     SetPrinting(true);
     SetPrinterMetrics(metrics);
+}
+
+int CRecordingDC::StartPage() {
+    if (!IsInPage() && m_failPage != 0 && m_page + 1 == m_failPage) {
+        m_pageFailed = true;
+        return SP_ERROR;
+    }
+    return CDC::StartPage();
 }
 
 std::vector<DCRecord> CRecordingDC::PageRecords(UINT page) const {

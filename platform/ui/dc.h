@@ -294,6 +294,9 @@ public:
     UINT GetPagesStarted() const { return m_page; }
     bool IsInDoc() const { return m_docDepth > 0; }
     bool IsInPage() const { return m_inPage; }
+    // TRUE once a page of the running (or last) job could not be started:
+    // what the job drew after that reached no paper. A new job clears it.
+    bool PageFailed() const { return m_pageFailed; }
 
     // For the layer: the device's resolution and technology.
     void SetDeviceResolution(int dpiX, int dpiY) { m_dpiX = dpiX, m_dpiY = dpiY; }
@@ -347,6 +350,7 @@ protected:
     std::vector<DCRecord> m_records;
     int m_docDepth = 0;
     bool m_inPage = false;
+    bool m_pageFailed = false;
     CString m_docName;
 
 private:
@@ -428,6 +432,13 @@ public:
     std::vector<DCRecord> PageRecords(UINT page) const;
     // The texts drawn, in order (a convenience for tests).
     std::vector<CString> Texts() const;
+    // Page `page` (counted from 1) cannot be started, as on a printer that
+    // stopped; 0 for none.
+    void FailPage(UINT page) { m_failPage = page; }
+    int StartPage() override;
+
+private:
+    UINT m_failPage = 0;
 };
 
 namespace vyx {

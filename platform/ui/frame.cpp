@@ -432,9 +432,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
 BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
     const CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
     if (dc.StartDoc(title.c_str()) <= 0) {
-        AfxMessageBox("The print job could not be started.", MB_OK | MB_ICONEXCLAMATION);
+        vyx::EndFailedPrintJob(dc);
         return FALSE;
     }
+    bool failed = false;
     OnBeginPrinting(&dc, &info);
     const UINT last = info.GetToPage();
     for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= std::min(last, info.GetMaxPage());
@@ -444,27 +445,35 @@ BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
             break;
         info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
         dc.DPtoLP(&info.m_rectDraw);
-        if (dc.StartPage() <= 0)
+        // A page the printout starts itself may fail as well as this one.
+        failed = dc.StartPage() <= 0;
+        if (!failed)
+            OnPrint(&dc, &info);
+        failed = failed || dc.PageFailed();
+        if (failed)
             break;
-        OnPrint(&dc, &info);
         dc.EndPage();
         if (info.m_nCurPage >= 0xFFFF)
             break;
     }
     OnEndPrinting(&dc, &info);
+    if (failed) {
+        vyx::EndFailedPrintJob(dc);
+        return FALSE;
+    }
     dc.EndDoc();
     return TRUE;
 }
 
-void CView::OnFilePrint(BOOL direct) {
+BOOL CView::OnFilePrint(BOOL direct) {
     CPrintInfo info;
     info.m_bDirect = direct;
     if (!OnPreparePrinting(&info))
-        return;
+        return FALSE;
     std::shared_ptr<CDC> dc = info.m_pPD->GetPrinterDC();
     if (!dc)
-        return;
-    PrintJob(*dc, info);
+        return FALSE;
+    return PrintJob(*dc, info);
 }
 
 void CView::OnFilePrintPreview() {

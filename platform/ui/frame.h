@@ -158,11 +158,15 @@ public:
     // The print dialog, or the default printer for preview and direct
     // printing; FALSE when the user cancelled or no printer was found.
     BOOL DoPreparePrinting(CPrintInfo* info);
-    // ID_FILE_PRINT (with `direct`: ID_FILE_PRINT_DIRECT) and ID_FILE_PRINT_PREVIEW.
-    void OnFilePrint(BOOL direct = FALSE);
+    // ID_FILE_PRINT (with `direct`: ID_FILE_PRINT_DIRECT) and
+    // ID_FILE_PRINT_PREVIEW. OnFilePrint is TRUE when the job printed whole;
+    // FALSE when it was cancelled or failed (a failure has been reported).
+    BOOL OnFilePrint(BOOL direct = FALSE);
     void OnFilePrintPreview();
     // Runs the pages of a prepared job on `dc` (the loop above without the
-    // preparation); FALSE when the job could not be started.
+    // preparation). FALSE when the job or one of its pages, the loop's own or
+    // one the printout started, could not be started: the job is ended and
+    // the user told.
     BOOL PrintJob(CDC& dc, CPrintInfo& info);
     BOOL OnCmdMsg(UINT id, int code) override;
     void OnPaint() override;

@@ -257,6 +257,18 @@ PrintSettings vyx::CurrentPrinter() {
     return SetupChoice() ? *SetupChoice() : PrintDialogs().DefaultPrinter();
 }
 
+void vyx::EndFailedPrintJob(CDC& dc) {
+    const UINT printed = dc.GetPagesStarted();
+    dc.AbortDoc();
+    if (printed == 0) {
+        AfxMessageBox("The print job could not be started.", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CString message;
+    message.Format("Page %u could not be printed. The print job was ended.", printed + 1);
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
+
 CString vyx::PdfBesideDocument(const CString& documentPath) {
     const int slash = std::max(documentPath.ReverseFind('\\'), documentPath.ReverseFind('/'));
     const int dot = documentPath.ReverseFind('.');
@@ -369,20 +381,27 @@ int CPrinterDC::StartDoc(const DOCINFO* info) {
 }
 
 int CPrinterDC::StartPage() {
-    if (!m_printer || !IsInDoc() || IsInPage())
-        return IsInPage() ? 1 : SP_ERROR;
+    if (IsInPage())
+        return 1;
+    auto failed = [this] {
+        m_pageFailed = true;
+        return SP_ERROR;
+    };
+    if (!m_printer || !IsInDoc())
+        return failed();
     if (!m_printerPainter) {
+        // The first page opens the printer or the PDF file.
         m_printerPainter = std::make_unique<QPainter>();
         if (!m_printerPainter->begin(m_printer.get())) {
             m_printerPainter.reset();
-            return SP_ERROR;
+            return failed();
         }
         // Pictures keep every pixel on paper and in the file (no JPEG).
         m_printerPainter->setRenderHint(QPainter::LosslessImageRendering);
         AttachPainter(m_printerPainter.get(), m_printer->resolution(), m_printer->resolution());
         SetPrinterMetrics(MetricsOf(*m_printer));
     } else if (!m_printer->newPage()) {
-        return SP_ERROR;
+        return failed();
     }
     return CDC::StartPage();
 }

@@ -100,6 +100,9 @@ CString PdfBesideDocument(const CString& documentPath);
 // file name cannot hold replaced, "Printout" for none) in the folder a PDF
 // was last printed to, else in `home`.
 QString ProposedPdfPath(const CString& jobName, const QString& lastFolder, const QString& home);
+// Ends a job whose start or page failed on `dc` and says so: "The print job
+// could not be started." before its first page, else which page stopped it.
+void EndFailedPrintJob(CDC& dc);
 } // namespace vyx
 
 // The framework's print dialog over the service. DoModal hands back the

@@ -414,3 +414,45 @@ TEST(PrintPreview, PrintButtonEndsThePreviewAndRunsThePrintCommand) {
 }
 
 } // namespace
+
+// A page that cannot be started, the loop's own or one the printout starts
+// itself, ends the job with one message and answers failure; so does a PDF
+// file that cannot be made.
+TEST(PrintLoop, APageThatCannotBeStartedEndsTheJobAndIsReported) {
+    TestApp();
+    struct Case {
+        bool sections; // the printout starts its pages itself
+        UINT failPage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, 1, "The print job could not be started."},
+        {false, 2, "Page 2 could not be printed. The print job was ended."},
+        {true, 3, "Page 3 could not be printed. The print job was ended."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScriptedPrintDialogs printers;
+        printers.PrintAll().FailPage(c.failPage);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(c.message);
+        PageView pages(3);
+        SectionsView sections;
+        PageView& view = c.sections ? sections : pages;
+        EXPECT_FALSE(view.OnFilePrint());
+        const CRecordingDC& dc = *printers.LastDevice();
+        EXPECT_FALSE(dc.IsInDoc());
+        EXPECT_EQ(dc.GetPagesStarted(), c.failPage - 1);
+    }
+
+    TempFolder folder("print");
+    PrintSettings pdf;
+    pdf.outputFile = (folder / "no such folder" / "pages.pdf").string().c_str();
+    CPrinterDC printer(pdf);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The print job could not be started.");
+    PageView view(3);
+    CPrintInfo info;
+    EXPECT_FALSE(view.PrintJob(printer, info));
+    EXPECT_FALSE(printer.IsInDoc());
+}

@@ -5,6 +5,7 @@
 #include "platform/testing/test_folders.h"
 #include "treasure_fixture.h"
 
+#include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/print.h"
 #include "treasure/engine/built_in_texts.h"
@@ -144,4 +145,23 @@ TEST_F(TreasureWindowsTest, AHundredHoardsOfTypeAFillFramedPages) {
         PrintOn(printer, engine.m_trea);
     }
     EXPECT_GT(std::filesystem::file_size(folder / "treasure-printout.pdf"), 1000u);
+}
+
+TEST_F(TreasureWindowsTest, APageThatCannotBeStartedEndsThePrintoutAndItsCallerHearsIt) {
+    CTreasureEngine engine(BuiltInTreasureTexts());
+    engine.OpenSubTables();
+    std::srand(100);
+    for (int i = 0; i < 100; ++i)
+        engine.RollType(1, true);
+    engine.SyncRecord();
+    const CTrea& trea = engine.m_trea;
+    CTreasurePrintView view(trea.m_magicItems, trea.m_artObjects, trea.m_gems, trea.m_copper,
+                            trea.m_silver, trea.m_gold, trea.m_platinum, trea.m_artValue,
+                            trea.m_gemValue, trea.m_magicXP);
+    ScriptedPrintDialogs printers;
+    printers.PrintAll().FailPage(2); // the printout's own page break
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Page 2 could not be printed. The print job was ended.");
+    EXPECT_FALSE(view.DoPrint());
+    EXPECT_FALSE(printers.LastDevice()->IsInDoc());
 }

@@ -181,6 +181,17 @@ TEST_F(Beastglass, ThePrintSwitchPrintsWithoutTheDialogAndEnds) {
     EXPECT_FALSE(Start({"/p", vyx::ProgramPath(folder / "Matriarch.mon")}));
     ASSERT_EQ(printers.Devices().size(), 1u);
     EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 3u);
+    EXPECT_FALSE(app.PrintSwitchFailed());
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST_F(Beastglass, APrintSwitchWhoseJobFailsSaysSoAndEndsWithAFailure) {
+    ScriptedPrintDialogs printers;
+    printers.FailPage(1);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The print job could not be started.");
+    EXPECT_FALSE(Start({"/p", vyx::ProgramPath(shortFile)}));
+    EXPECT_TRUE(app.PrintSwitchFailed());
     EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
