@@ -67,6 +67,10 @@ void CSerializedFilesConversion::Status(const CString& text) const {
 }
 
 void CSerializedFilesConversion::Run(const CString& root) {
+    if (HasDriveLetter(root) || !vyx::FolderExists(root)) {
+        Status("The preparation folder " + root + " does not exist. Nothing was converted.");
+        return;
+    }
     if (m_monsters)
         ResetMonsters(root + "\\Monsters\\Full\\");
     if (m_monsters && m_templates)

@@ -71,7 +71,8 @@ public:
     std::function<void(const CString& templateName)> onMissingMonster;
 
     // Both passes over the folders of `root`; a folder that does not exist
-    // or holds no ".dat" file skips its pass without a word.
+    // or holds no ".dat" file skips its pass without a word. A `root` that
+    // does not exist converts nothing and says so, naming it.
     void Run(const CString& root);
     // The two passes alone, over one folder each (ending in a backslash):
     // the data generator reads the templates of two folders.

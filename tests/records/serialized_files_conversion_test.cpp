@@ -89,7 +89,9 @@ TEST_F(ConversionTest, AMonsterThatCannotBeReadWholeIsMissingAndNeverSaved) {
 TEST_F(ConversionTest, MissingFoldersAndDriveLetterPathsSkipTheirPasses) {
     EXPECT_EQ(Run(Root()).first, std::vector<CString>{"Conversion Done"});
     AddMonster("00000001.dat", "Cave Bear");
-    EXPECT_EQ(Run("c:\\VYX").first, std::vector<CString>{"Conversion Done"});
+    EXPECT_EQ(Run("c:\\VYX").first,
+              std::vector<CString>{
+                  "The preparation folder c:\\VYX does not exist. Nothing was converted."});
     EXPECT_EQ(m_monsters[MonsterPath("00000001.dat")].saves, 0);
 }
 

@@ -369,9 +369,9 @@ TEST_F(CommandsTest, TheConversionToolOpensOnceTheTemplatesCanBeReadToo) {
         CString status;
         dialog.GetDlgItemText(IDC_CONVERT_STATUS, status);
         EXPECT_EQ(status, "Press the Convert button below to begin the conversion.");
-        ClickButton(&dialog, IDOK); // the preparation folder "c:\VYX" holds nothing here
+        ClickButton(&dialog, IDOK); // the preparation folder "c:\VYX" is missing here
         dialog.GetDlgItemText(IDC_CONVERT_STATUS, status);
-        EXPECT_EQ(status, "Conversion Done");
+        EXPECT_EQ(status, "The preparation folder c:\\VYX does not exist. Nothing was converted.");
         EXPECT_FALSE(dialog.HasEnded());
         ClickButton(&dialog, IDCANCEL);
     });
