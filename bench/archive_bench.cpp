@@ -1,10 +1,18 @@
-// Writing and reading an archive of many small records with strings.
+// Writing and reading an archive of 10,000 small records with strings:
+// into memory and out of it, and into a file on the disk beside a plain
+// fwrite of the same bytes into the same file. Goals: writing at most 1.5
+// times reading, and into the file at most 1.5 times the plain fwrite.
 
+#include "bench/bench_folders.h"
 #include "platform/core/archive.h"
 #include "platform/core/collections.h"
 #include "platform/core/file.h"
+#include "platform/core/paths.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -50,7 +58,7 @@ std::vector<BYTE> Store(CObArray& records) {
     CArchive ar(&file, CArchive::store);
     records.Serialize(ar);
     ar.Close();
-    return file.Bytes();
+    return file.TakeBytes();
 }
 
 void BM_ArchiveWrite(benchmark::State& state) {
@@ -59,7 +67,41 @@ void BM_ArchiveWrite(benchmark::State& state) {
         benchmark::DoNotOptimize(Store(records));
     DeleteRecords(records);
 }
-BENCHMARK(BM_ArchiveWrite);
+BENCHMARK(BM_ArchiveWrite)->UseRealTime();
+
+void BM_ArchiveWriteToFile(benchmark::State& state) {
+    BenchFolders folder;
+    const CString path = vyx::ProgramPath(folder.Root() / "records.dat");
+    CObArray records = MakeRecords();
+    for (auto _ : state) {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        records.Serialize(ar);
+        ar.Close();
+        file.Close();
+    }
+    DeleteRecords(records);
+}
+BENCHMARK(BM_ArchiveWriteToFile)->UseRealTime();
+
+// The yardstick of the file: the archive's bytes, made beforehand, written
+// with one fwrite.
+void BM_PlainFwriteOfTheSameBytes(benchmark::State& state) {
+    BenchFolders folder;
+    const std::string path = (folder.Root() / "records.dat").string();
+    CObArray records = MakeRecords();
+    const std::vector<BYTE> bytes = Store(records);
+    DeleteRecords(records);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+            state.SkipWithError("the file could not be written");
+        if (file)
+            std::fclose(file);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_PlainFwriteOfTheSameBytes)->UseRealTime();
 
 void BM_ArchiveRead(benchmark::State& state) {
     CObArray records = MakeRecords();
@@ -74,6 +116,6 @@ void BM_ArchiveRead(benchmark::State& state) {
         DeleteRecords(loaded);
     }
 }
-BENCHMARK(BM_ArchiveRead);
+BENCHMARK(BM_ArchiveRead)->UseRealTime();
 
 } // namespace

@@ -33,7 +33,7 @@ std::vector<BYTE> SaveCharacter(CVYXP1Doc& doc) {
     CArchive ar(&file, CArchive::store);
     doc.Serialize(ar);
     ar.Close();
-    return file.Bytes();
+    return file.TakeBytes();
 }
 
 void BM_SaveFullCharacter(benchmark::State& state) {

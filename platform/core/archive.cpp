@@ -2,8 +2,10 @@
 
 #include "platform/core/file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 static_assert(std::endian::native == std::endian::little,
               "the archive writes the machine's byte order");
@@ -33,10 +35,11 @@ CArchive::~CArchive() {
 }
 
 void CArchive::Flush() {
-    if (m_loading || !m_file || m_output.empty())
+    if (m_loading || !m_file || m_outputUsed == 0)
         return;
-    m_file->Write(m_output.data(), static_cast<UINT>(m_output.size()));
-    m_output.clear();
+    // Emptied first: a failing file is not written the same bytes again.
+    const std::size_t used = std::exchange(m_outputUsed, 0);
+    m_file->Write(m_output.get(), static_cast<UINT>(used));
 }
 
 void CArchive::Close() {
@@ -46,7 +49,7 @@ void CArchive::Close() {
 }
 
 void CArchive::Abort() {
-    m_output.clear();
+    m_outputUsed = 0;
     m_closed = true;
     m_file = nullptr;
 }
@@ -80,8 +83,32 @@ void CArchive::ReadExact(void* buffer, UINT count) {
 void CArchive::Write(const void* buffer, UINT count) {
     if (m_loading)
         throw CArchiveException(CArchiveException::readOnly);
-    auto* bytes = static_cast<const BYTE*>(buffer);
-    m_output.insert(m_output.end(), bytes, bytes + count);
+    if (count > m_outputSize - m_outputUsed) {
+        Flush();
+        if (count > m_outputSize - m_outputUsed && !MakeRoomFor(buffer, count))
+            return; // written through to the file
+    }
+    std::memcpy(m_output.get() + m_outputUsed, buffer, count);
+    m_outputUsed += count;
+}
+
+bool CArchive::MakeRoomFor(const void* buffer, UINT count) {
+    if (m_file && m_outputSize > 0) {
+        // Larger than the buffer: the buffer is empty now, so the bytes go
+        // straight to the file.
+        m_file->Write(buffer, count);
+        return false;
+    }
+    // The first write, or an archive without a file, whose buffer holds
+    // everything.
+    std::size_t size =
+        std::max<std::size_t>(m_file ? kOutputChunk : 2 * m_outputSize, m_outputUsed + count);
+    auto grown = std::make_unique_for_overwrite<BYTE[]>(size);
+    if (m_outputUsed > 0)
+        std::memcpy(grown.get(), m_output.get(), m_outputUsed);
+    m_output = std::move(grown);
+    m_outputSize = size;
+    return true;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/core/object.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -128,8 +129,16 @@ private:
     // Loading: the rest of the file is read at once; records are small.
     std::vector<BYTE> m_input;
     std::size_t m_readPos = 0;
-    // Storing: written to the file on Flush.
-    std::vector<BYTE> m_output;
+    // Storing: bytes go to the file a chunk at a time through one buffer,
+    // made at the first write and kept, so that a large archive neither
+    // holds its whole output nor touches fresh memory as it grows.
+    static constexpr std::size_t kOutputChunk = 64 * 1024;
+    // Makes the buffer take `count` more bytes, or writes them to the file
+    // when they are more than it holds (false then).
+    bool MakeRoomFor(const void* buffer, UINT count);
+    std::unique_ptr<BYTE[]> m_output;
+    std::size_t m_outputSize = 0;
+    std::size_t m_outputUsed = 0;
 
     // The running index: entry 0 is the null reference.
     DWORD m_mapCount = 1;

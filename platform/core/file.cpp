@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 CFileException::Cause CauseOf(int error) {
@@ -178,11 +179,22 @@ UINT CMemFile::Read(void* buffer, UINT count) {
 }
 
 void CMemFile::Write(const void* buffer, UINT count) {
-    if (m_position + count > m_bytes.size())
-        m_bytes.resize(m_position + count);
-    if (count)
-        std::memcpy(m_bytes.data() + m_position, buffer, count);
+    const auto* bytes = static_cast<const BYTE*>(buffer);
+    if (m_position == m_bytes.size()) {
+        // Appending: no zeros written first only to be overwritten.
+        m_bytes.insert(m_bytes.end(), bytes, bytes + count);
+    } else {
+        if (m_position + count > m_bytes.size())
+            m_bytes.resize(m_position + count);
+        if (count)
+            std::memcpy(m_bytes.data() + m_position, buffer, count);
+    }
     m_position += count;
+}
+
+std::vector<BYTE> CMemFile::TakeBytes() {
+    m_position = 0;
+    return std::exchange(m_bytes, {});
 }
 
 std::uint64_t CMemFile::Seek(std::int64_t offset, UINT from) {

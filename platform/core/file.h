@@ -79,6 +79,8 @@ public:
     void Flush() override {}
 
     const std::vector<BYTE>& Bytes() const { return m_bytes; }
+    // The bytes, moved out: the file is empty afterwards.
+    std::vector<BYTE> TakeBytes();
 
 private:
     std::vector<BYTE> m_bytes;

@@ -276,3 +276,46 @@ TEST(ArchiveTest, WorksOverRealFiles) {
         EXPECT_EQ(value, 42);
     }
 }
+
+// A large archive reaches its file a piece at a time: values that straddle
+// the pieces and a string larger than a piece arrive whole and in order,
+// into a file and into memory alike.
+TEST(ArchiveTest, LargeArchivesArriveWholeInFilesAndMemory) {
+    const CString big(std::string(200000, 'q').c_str());
+    auto write = [&](CArchive& ar) {
+        for (DWORD i = 0; i < 40000; ++i)
+            ar << i;
+        ar << big;
+        for (DWORD i = 0; i < 20000; ++i)
+            ar << static_cast<WORD>(i) << CString("x");
+    };
+    auto check = [&](CArchive& ar) {
+        for (DWORD i = 0; i < 40000; ++i) {
+            DWORD value = 0;
+            ar >> value;
+            ASSERT_EQ(value, i);
+        }
+        CString text;
+        ar >> text;
+        ASSERT_EQ(text, big);
+        for (DWORD i = 0; i < 20000; ++i) {
+            WORD value = 0;
+            ar >> value >> text;
+            ASSERT_EQ(value, static_cast<WORD>(i));
+            ASSERT_EQ(text, "x");
+        }
+        EXPECT_EQ(ar.Remaining(), 0u);
+    };
+    TempFolder folder("vyx-archive");
+    auto path = folder / "large.bin";
+    {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        write(ar);
+        ar.Close();
+    }
+    CFile file(path.c_str(), CFile::modeRead);
+    CArchive fromFile(&file, CArchive::load);
+    check(fromFile);
+    Load(Store(write), check);
+}
