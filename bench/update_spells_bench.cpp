@@ -1,9 +1,9 @@
-// The update sheet's wizard spell page over the sample catalogue with 200
-// custom wizard spells in the store: the refresh the level filter runs
-// (every custom spell file read, the four lists refilled) and Next from the
-// proficiency page to the spell page (page 1 stored, page 2 shown and
-// filled). A 9th-level mage of Intelligence 16 with a book of 20 spells.
-// Goal: at most 16 ms each.
+// The update sheet's wizard spell page over the sample catalogue with 0,
+// 200 and 1,000 custom wizard spells in the store: the refresh the level
+// filter runs (the four lists refilled) and Next from the proficiency page
+// to the spell page (page 1 stored, page 2 shown and filled). A 9th-level
+// mage of Intelligence 16 with a book of 20 spells. Goal: at most 8 ms
+// each, whatever the number of custom spells.
 
 #include "bench/sample_sheet_world.h"
 #include "charupdate/char_data_page.h"
@@ -65,7 +65,7 @@ void CustomSpells(int count) {
 void AtTheSpellPage(benchmark::State& state,
                     const std::function<void(CUpdSheet&, CPPUChar4&)>& work) {
     bench::SampleSheetWorld world;
-    CustomSpells(200);
+    CustomSpells(static_cast<int>(state.range(0)));
     CVYXP1Doc document;
     Mage(document.GetCharacterHost().GetCharRecord());
     CUpdSheet sheet("Bench", nullptr, 0, document);
@@ -98,7 +98,13 @@ void BM_UpdateSpellPageRefresh(benchmark::State& state) {
         state.counters["available"] = page.m_lstAvailable.GetCount();
     });
 }
-BENCHMARK(BM_UpdateSpellPageRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateSpellPageRefresh)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("custom")
+    ->Arg(0)
+    ->Arg(200)
+    ->Arg(1000);
 
 void BM_UpdateNextToTheSpellPage(benchmark::State& state) {
     AtTheSpellPage(state, [&](CUpdSheet& sheet, CPPUChar4&) {
@@ -112,6 +118,12 @@ void BM_UpdateNextToTheSpellPage(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(BM_UpdateNextToTheSpellPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateNextToTheSpellPage)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("custom")
+    ->Arg(0)
+    ->Arg(200)
+    ->Arg(1000);
 
 } // namespace

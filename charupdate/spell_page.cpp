@@ -359,6 +359,8 @@ void CPPUChar4::OnDeleteSpell() {
 void CPPUChar4::OnCustomSpell() {
     CCustomSpellsDlg dialog(this);
     dialog.DoModal();
+    if (dialog.Changed())
+        m_customs.Forget();
     OnSelchangeLevel();
 }
 

@@ -211,6 +211,7 @@ void CCustomSpellListDlg::OnNew() {
     // A store that cannot take the entry gets neither a file nor a row.
     if (records::AddRecord(spell, spell.m_strName, *m_pStore).IsEmpty())
         return;
+    m_bChanged = TRUE;
     GetList()->AddString(spell.m_strName);
     SelectRow(spell.m_strName);
 }
@@ -230,6 +231,7 @@ void CCustomSpellListDlg::OnEdit() {
     if (!RunEditor(spell, 1))
         return;
     spell.OnSaveDocument(path);
+    m_bChanged = TRUE;
     SelectRow(spell.m_strName);
 }
 
@@ -246,5 +248,6 @@ void CCustomSpellListDlg::OnDelete() {
     if (!path.IsEmpty())
         vyx::DeleteFile(path);
     m_pStore->RemoveEntry(name);
+    m_bChanged = TRUE;
     GetList()->DeleteString(static_cast<UINT>(row));
 }

@@ -135,6 +135,8 @@ public:
     CListBox* GetList() const;
     CFileList& Store() { return *m_pStore; }
     const CustomSpellKind& Kind() const { return m_kind; }
+    // TRUE once a spell was added, changed or deleted.
+    BOOL Changed() const { return m_bChanged; }
 
     CDibButton m_btnNew, m_btnEdit, m_btnDelete, m_btnClose;
 
@@ -146,6 +148,7 @@ private:
 
     const CustomSpellKind& m_kind;
     std::unique_ptr<CFileList> m_pStore;
+    BOOL m_bChanged = FALSE;
 };
 
 class CCustomSpellsDlg : public CCustomSpellListDlg {

@@ -17,9 +17,11 @@ bool Open(const CString& path, const CString& name, CustomSpell& spell) {
 
 } // namespace
 
-std::vector<CustomSpell> CStoreCustomSpells::ReadAll() {
+const std::vector<CustomSpell>& CStoreCustomSpells::Spells() {
+    if (m_spells)
+        return *m_spells;
     CFileList store(m_kind);
-    std::vector<CustomSpell> spells;
+    std::vector<CustomSpell>& spells = m_spells.emplace();
     const CStringArray& names = store.GetNames();
     for (int i = 0; i < names.GetSize(); ++i) {
         CustomSpell spell;
@@ -29,9 +31,22 @@ std::vector<CustomSpell> CStoreCustomSpells::ReadAll() {
     return spells;
 }
 
+std::vector<CustomSpell> CStoreCustomSpells::ReadAll() {
+    return Spells();
+}
+
 bool CStoreCustomSpells::Find(const CString& name, CustomSpell& spell) {
-    CFileList store(m_kind);
-    return store.NameExists(name) && Open(store.FindByName(name), name, spell);
+    // The first entry of the name, as the store finds it; a spell whose file
+    // could not be read is not there.
+    const CString key = Trimmed(name);
+    for (const CustomSpell& read : Spells()) {
+        if (Trimmed(read.name).CompareNoCase(key) == 0) {
+            spell = read;
+            spell.name = name;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace charupdate

@@ -1,11 +1,12 @@
 #pragma once
 // Where the spell pages find the user's custom spells: each one's display
 // name, level and description. The store-backed source reads the spell
-// files of one data-store kind (the custom wizard or priest spells); a page
-// reads the whole store once per refresh.
+// files of one data-store kind (the custom wizard or priest spells) once,
+// and again only when told that they changed.
 
 #include "platform/core/cstring.h"
 
+#include <optional>
 #include <vector>
 
 namespace charupdate {
@@ -32,9 +33,15 @@ public:
     explicit CStoreCustomSpells(int kind) : m_kind(kind) {}
     std::vector<CustomSpell> ReadAll() override;
     bool Find(const CString& name, CustomSpell& spell) override;
+    // The store was changed (by the custom spell dialog): the next question
+    // reads it again.
+    void Forget() { m_spells.reset(); }
 
 private:
+    const std::vector<CustomSpell>& Spells();
+
     int m_kind;
+    std::optional<std::vector<CustomSpell>> m_spells;
 };
 
 } // namespace charupdate

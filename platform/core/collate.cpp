@@ -1,6 +1,7 @@
 #include "platform/core/collate.h"
 
-#include <utility>
+#include <array>
+#include <string>
 
 namespace {
 
@@ -32,18 +33,30 @@ char BaseLetter(unsigned char c) {
     }
 }
 
-// Sort key of one character: class (0 punctuation, 1 digit, 2 letter), then value.
-std::pair<int, int> Key(unsigned char c) {
-    if (char base = BaseLetter(c))
-        return {2, static_cast<unsigned char>(base)};
-    if (c >= '0' && c <= '9')
-        return {1, c};
-    return {0, c};
+// Sort key of one character: class (0 punctuation, 1 digit, 2 letter), then
+// value, as one number; a table, since sorted lists compare often.
+int Key(unsigned char c) {
+    static const auto keys = [] {
+        std::array<int, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const auto ch = static_cast<unsigned char>(i);
+            if (char base = BaseLetter(ch))
+                table[ch] = 2 * 256 + static_cast<unsigned char>(base);
+            else if (ch >= '0' && ch <= '9')
+                table[ch] = 1 * 256 + ch;
+            else
+                table[ch] = ch;
+        }
+        return table;
+    }();
+    return keys[c];
 }
 
-int CompareKeys(const CString& a, const CString& b, bool skipHyphens) {
-    int i = 0, j = 0;
-    const int na = a.GetLength(), nb = b.GetLength();
+int CompareKeys(const CString& left, const CString& right, bool skipHyphens) {
+    const std::string& a = left.str();
+    const std::string& b = right.str();
+    std::size_t i = 0, j = 0;
+    const std::size_t na = a.size(), nb = b.size();
     while (true) {
         if (skipHyphens) {
             while (i < na && (a[i] == '-' || a[i] == '\''))
@@ -53,8 +66,8 @@ int CompareKeys(const CString& a, const CString& b, bool skipHyphens) {
         }
         if (i >= na || j >= nb)
             return (i >= na ? 0 : 1) - (j >= nb ? 0 : 1);
-        const auto ka = Key(static_cast<unsigned char>(a[i]));
-        const auto kb = Key(static_cast<unsigned char>(b[j]));
+        const int ka = Key(static_cast<unsigned char>(a[i]));
+        const int kb = Key(static_cast<unsigned char>(b[j]));
         if (ka != kb)
             return ka < kb ? -1 : 1;
         ++i, ++j;

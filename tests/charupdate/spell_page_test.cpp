@@ -8,6 +8,7 @@
 #include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
 #include "platform/core/random.h"
+#include "platform/ui/test_driver.h"
 #include "records/catalogue_item.h"
 #include "records/spell.h"
 
@@ -158,13 +159,22 @@ TEST_F(SpellPageTest, AnAbjurerSeesHisSchoolTheCustomSpellsAndTheBonus) {
         DoubleClick(page, page.m_lstBook, "Hearthglow", &CPPUChar4::OnDblclkBook);
         EXPECT_EQ(page.OutcomePicture(), 678);
 
-        // A new custom spell shows once the dialog closes.
+        // The page keeps the custom spells it read; a spell made in the
+        // custom spells dialog shows once the dialog closes.
+        CustomSpell("Behind The Page", 1, "Made by another program.");
         m_script.Expect(kWizardSpellKind.listTemplate, [&](CDialog& d) {
-            CustomSpell("Ember Thread", 1, "A thin flame.");
+            vyx::test::ClickButton(&d, kWizardSpellKind.newCommand);
             d.EndDialog(IDCANCEL);
         });
+        m_script.Expect(kWizardSpellKind.editorTemplate, [&](CDialog& d) {
+            vyx::test::SetText(&d, kWizardSpellKind.nameControl, "Ember Thread");
+            vyx::test::ClickButton(&d, IDOK);
+        });
+        page.OnSelchangeLevel();
+        EXPECT_LT(IndexOf(page.m_lstAvailable, "Behind The Page"), 0);
         page.OnCustomSpell();
         EXPECT_GE(IndexOf(page.m_lstAvailable, "Ember Thread"), 0);
+        EXPECT_GE(IndexOf(page.m_lstAvailable, "Behind The Page"), 0);
 
         // The spell books dialog: a second book chosen becomes the current one.
         m_script.Expect(IDD_SPELL_BOOKS, [&](CDialog& d) {
