@@ -61,6 +61,16 @@ void CustomSpells(int count) {
     }
 }
 
+// Each benchmark with no, 200 and 1,000 custom spells, by wall time.
+void WithCustomSpellCounts(benchmark::internal::Benchmark* run) {
+    run->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ArgName("custom")
+        ->Arg(0)
+        ->Arg(200)
+        ->Arg(1000);
+}
+
 // The sheet over pages 0 to 2 at the spell page; `work` runs there.
 void AtTheSpellPage(benchmark::State& state,
                     const std::function<void(CUpdSheet&, CPPUChar4&)>& work) {
@@ -98,13 +108,7 @@ void BM_UpdateSpellPageRefresh(benchmark::State& state) {
         state.counters["available"] = page.m_lstAvailable.GetCount();
     });
 }
-BENCHMARK(BM_UpdateSpellPageRefresh)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->ArgName("custom")
-    ->Arg(0)
-    ->Arg(200)
-    ->Arg(1000);
+BENCHMARK(BM_UpdateSpellPageRefresh)->Apply(WithCustomSpellCounts);
 
 void BM_UpdateNextToTheSpellPage(benchmark::State& state) {
     AtTheSpellPage(state, [&](CUpdSheet& sheet, CPPUChar4&) {
@@ -118,12 +122,6 @@ void BM_UpdateNextToTheSpellPage(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(BM_UpdateNextToTheSpellPage)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->ArgName("custom")
-    ->Arg(0)
-    ->Arg(200)
-    ->Arg(1000);
+BENCHMARK(BM_UpdateNextToTheSpellPage)->Apply(WithCustomSpellCounts);
 
 } // namespace

@@ -8,9 +8,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <set>
@@ -106,11 +108,21 @@ int ReaderWindow::RowOf(const CString& path) const {
 bool ReaderWindow::Show(const CString& path) {
     const QByteArray text = ReadFile(path);
     RtfBook book;
-    if (text.isEmpty() || !ReadRtf(text, *m_text->document(), &book)) {
+    // The book is read into a document of its own and shown when whole: a
+    // document on the screen would be laid out again at every insertion.
+    auto* document = new QTextDocument(m_text);
+    if (text.isEmpty() || !ReadRtf(text, *document, &book)) {
+        delete document;
         m_text->setPlainText(
             QString("The book %1 cannot be read.").arg(QString::fromStdString(path.str())));
         return false;
     }
+    // The browser deletes a document of its own when it is replaced.
+    const QPointer<QTextDocument> shown = m_text->document();
+    m_text->setDocument(document);
+    if (shown && shown->parent() == m_text)
+        delete shown; // the book shown before
+
     setWindowTitle(book.title.isEmpty() ? QString("Virivaro")
                                         : QString("Virivaro - %1").arg(book.title));
     m_text->moveCursor(QTextCursor::Start);

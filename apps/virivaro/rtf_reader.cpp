@@ -43,16 +43,23 @@ struct Paragraph {
     bool pageBreak = false;
 };
 
+bool SameLook(const State& a, const State& b) {
+    return a.bold == b.bold && a.italic == b.italic && a.font == b.font &&
+           a.halfPoints == b.halfPoints;
+}
+
 class Reader {
 public:
-    Reader(const QByteArray& text, QTextDocument& document)
-        : m_text(text), m_document(document), m_cursor(&document) {}
+    // Without a document only the title is read.
+    Reader(const QByteArray& text, QTextDocument* document) : m_text(text), m_document(document) {}
 
     bool Read(RtfBook* book) {
         if (!m_text.startsWith("{\\rtf"))
             return false;
-        m_document.clear();
-        m_cursor = QTextCursor(&m_document);
+        if (m_document) {
+            m_document->clear();
+            m_cursor = QTextCursor(m_document);
+        }
         m_states.push_back(State());
         while (m_at < m_text.size()) {
             const char c = m_text[m_at];
@@ -62,9 +69,13 @@ public:
                 m_groupStart = true;
             } else if (c == '}') {
                 ++m_at;
+                const bool titleEnds =
+                    Now().title && m_states.size() > 1 && !m_states[m_states.size() - 2].title;
                 if (m_states.size() > 1)
                     m_states.pop_back();
                 m_groupStart = false;
+                if (titleEnds && !m_document)
+                    break; // the title is all that was asked for
             } else if (c == '\\') {
                 ControlWord();
                 m_groupStart = false;
@@ -76,6 +87,7 @@ public:
                 m_groupStart = false;
             }
         }
+        InsertRun();
         if (m_started)
             ++m_paragraphs;
         if (book) {
@@ -221,20 +233,35 @@ private:
                 m_fonts[m_fontNumber] += c;
             return;
         }
-        if (state.skip)
+        if (state.skip || !m_document)
             return;
         if (!m_started)
             StartParagraph();
+        // Characters gather into runs of one look, each inserted at once:
+        // a book is hundreds of thousands of characters.
+        if (!m_run.isEmpty() && !SameLook(m_runState, state))
+            InsertRun();
+        if (m_run.isEmpty())
+            m_runState = state;
+        m_run += c;
+    }
+
+    void InsertRun() {
+        if (m_run.isEmpty())
+            return;
         QTextCharFormat format;
-        QFont font(m_fonts.count(state.font) ? m_fonts[state.font] : QString("Times New Roman"));
-        font.setPointSizeF(state.halfPoints / 2.0);
-        font.setBold(state.bold);
-        font.setItalic(state.italic);
+        QFont font(m_fonts.count(m_runState.font) ? m_fonts[m_runState.font]
+                                                  : QString("Times New Roman"));
+        font.setPointSizeF(m_runState.halfPoints / 2.0);
+        font.setBold(m_runState.bold);
+        font.setItalic(m_runState.italic);
         format.setFont(font);
-        m_cursor.insertText(QString(c), format);
+        m_cursor.insertText(m_run, format);
+        m_run.clear();
     }
 
     void StartParagraph() {
+        InsertRun();
         QTextBlockFormat block;
         block.setAlignment(m_paragraph.align);
         // Twips to points: the document measures in points.
@@ -252,7 +279,7 @@ private:
     }
 
     void EndParagraph() {
-        if (Now().skip)
+        if (Now().skip || !m_document)
             return;
         if (!m_started)
             StartParagraph(); // an empty paragraph still takes its line
@@ -261,8 +288,10 @@ private:
     }
 
     const QByteArray& m_text;
-    QTextDocument& m_document;
+    QTextDocument* m_document;
     QTextCursor m_cursor;
+    QString m_run;
+    State m_runState;
     qsizetype m_at = 0;
     std::vector<State> m_states;
     Paragraph m_paragraph;
@@ -277,14 +306,14 @@ private:
 } // namespace
 
 bool ReadRtf(const QByteArray& text, QTextDocument& document, RtfBook* book) {
-    Reader reader(text, document);
+    Reader reader(text, &document);
     return reader.Read(book);
 }
 
 QString RtfTitle(const QByteArray& text) {
-    QTextDocument document;
+    Reader reader(text, nullptr);
     RtfBook book;
-    if (!ReadRtf(text, document, &book))
+    if (!reader.Read(&book))
         return QString();
     return book.title;
 }

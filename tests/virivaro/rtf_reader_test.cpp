@@ -55,3 +55,25 @@ TEST(RtfReaderTest, RefusesWhatIsNoRichText) {
 }
 
 } // namespace
+
+namespace {
+
+// Runs of one look end where the look changes and at the end of the text,
+// also without a closing paragraph mark.
+TEST(RtfReaderTest, EveryRunKeepsItsLookUpToTheEnd) {
+    App();
+    QTextDocument document;
+    ASSERT_TRUE(virivaro::ReadRtf("{\\rtf1{\\b bold}plain\\i  slanted}", document));
+    ASSERT_EQ(document.blockCount(), 1);
+    EXPECT_EQ(document.firstBlock().text(), "boldplain slanted");
+    std::vector<std::pair<QString, int>> runs; // text, 1 bold, 2 italic
+    for (auto it = document.firstBlock().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        runs.push_back({it.fragment().text(),
+                        (format.font().bold() ? 1 : 0) + (format.font().italic() ? 2 : 0)});
+    }
+    EXPECT_EQ(runs,
+              (std::vector<std::pair<QString, int>>{{"bold", 1}, {"plain", 0}, {" slanted", 2}}));
+}
+
+} // namespace

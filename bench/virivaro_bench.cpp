@@ -1,0 +1,96 @@
+// The book reader: each shipped book read from its rich text and laid out
+// at a reading width, and the largest book chosen in the reader's list of
+// a shown window (read, laid out, the window's events handled). Goal: at
+// most 0.5 s for the largest book, either way.
+
+#include "apps/virivaro/reader_window.h"
+#include "apps/virivaro/rtf_reader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kBooks = QString(VYX_BUILD_DIR) + "/sample/CD/Books";
+constexpr qreal kReadingWidth = 700;
+
+QByteArray ReadBook(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void BookReadAndLaidOut(benchmark::State& state, const QString& path) {
+    const QByteArray text = ReadBook(path);
+    int paragraphs = 0;
+    for (auto _ : state) {
+        QTextDocument document;
+        virivaro::RtfBook book;
+        if (!virivaro::ReadRtf(text, document, &book)) {
+            state.SkipWithError("the book cannot be read");
+            break;
+        }
+        document.setTextWidth(kReadingWidth);
+        benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+        paragraphs = book.paragraphs;
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["paragraphs"] = paragraphs;
+}
+
+// The largest book and another, chosen in turn in the list of a shown
+// window; each choice is timed until the window has handled its events.
+void BM_LargestBookChosenInTheList(benchmark::State& state) {
+    std::vector<virivaro::ListedBook> books;
+    QString largest;
+    qint64 largestSize = -1;
+    for (const QFileInfo& file : QDir(kBooks).entryInfoList({"*.rtf"}, QDir::Files)) {
+        books.push_back({file.fileName(), CString(file.filePath().toStdString())});
+        if (file.size() > largestSize) {
+            largestSize = file.size();
+            largest = file.fileName();
+        }
+    }
+    if (books.size() < 2) {
+        state.SkipWithError("the sample books are missing: build the sample data first");
+        return;
+    }
+    virivaro::ReaderWindow window;
+    window.resize(900, 640);
+    window.List(books);
+    window.show();
+    QCoreApplication::processEvents();
+    const int largestRow = static_cast<int>(
+        std::find_if(books.begin(), books.end(),
+                     [&](const virivaro::ListedBook& b) { return b.title == largest; }) -
+        books.begin());
+    const int otherRow = largestRow == 0 ? 1 : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.BookList()->setCurrentRow(otherRow);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window.BookList()->setCurrentRow(largestRow);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.Text()->document()->documentLayout()->documentSize());
+    }
+}
+BENCHMARK(BM_LargestBookChosenInTheList)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One benchmark a shipped book, by its file name.
+const bool kBooksRegistered = [] {
+    for (const QFileInfo& file : QDir(kBooks).entryInfoList({"*.rtf"}, QDir::Files, QDir::Name))
+        benchmark::RegisterBenchmark(
+            ("BM_BookReadAndLaidOut/" + file.fileName().toStdString()).c_str(),
+            [path = file.filePath()](benchmark::State& state) { BookReadAndLaidOut(state, path); })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
