@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -146,18 +148,19 @@ private:
                                         (m_text[m_at] >= 'A' && m_text[m_at] <= 'Z')))
             word += m_text[m_at++];
         bool hasNumber = false;
-        int number = 0;
         bool negative = false;
         if (m_at < m_text.size() && m_text[m_at] == '-') {
             negative = true;
             ++m_at;
         }
+        // A parameter longer than an int holds saturates instead of wrapping.
+        constexpr long long kLargest = std::numeric_limits<int>::max();
+        long long magnitude = 0;
         while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') {
             hasNumber = true;
-            number = number * 10 + (m_text[m_at++] - '0');
+            magnitude = std::min(kLargest, magnitude * 10 + (m_text[m_at++] - '0'));
         }
-        if (negative)
-            number = -number;
+        const int number = static_cast<int>(negative ? -magnitude : magnitude);
         if (m_at < m_text.size() && m_text[m_at] == ' ')
             ++m_at;
         Apply(word, hasNumber, number);

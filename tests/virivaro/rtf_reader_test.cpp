@@ -54,6 +54,15 @@ TEST(RtfReaderTest, RefusesWhatIsNoRichText) {
     EXPECT_EQ(virivaro::RtfTitle(kBook), QString::fromUtf8("The Valdricon Player\u2019s Codex"));
 }
 
+// A control word's number beyond what an int holds saturates, never wraps.
+TEST(RtfReaderTest, ParametersBeyondAnIntSaturate) {
+    App();
+    QTextDocument document;
+    ASSERT_TRUE(
+        virivaro::ReadRtf("{\\rtf1{\\pard\\li99999999999\\fs7777777777 x\\par}}", document));
+    EXPECT_DOUBLE_EQ(document.firstBlock().blockFormat().leftMargin(), 2147483647 / 20.0);
+}
+
 } // namespace
 
 namespace {
