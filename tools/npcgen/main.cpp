@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -59,6 +60,32 @@ bool ParseLevels(const std::string& text, std::vector<int>& levels) {
     return !levels.empty();
 }
 
+// The tool's own profile, in a new temporary folder that is removed again
+// however the tool ends its run.
+class TemporaryProfile {
+public:
+    TemporaryProfile() = default;
+    TemporaryProfile(const TemporaryProfile&) = delete;
+    TemporaryProfile& operator=(const TemporaryProfile&) = delete;
+    ~TemporaryProfile() {
+        std::error_code ignored;
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    bool Create() {
+        std::string folder = (std::filesystem::temp_directory_path() / "npcgen-XXXXXX").string();
+        if (!::mkdtemp(folder.data()))
+            return false;
+        m_folder = folder;
+        ::setenv("VYX_PROFILE_DIR", folder.c_str(), 1);
+        return true;
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,12 +110,10 @@ int main(int argc, char** argv) {
     }
     if (!ParseLevels(argv[3], levels) || count < 1)
         return Usage();
+    TemporaryProfile temporaryProfile;
     if (!cd.empty() || !install.empty()) {
-        std::string profileFolder =
-            (std::filesystem::temp_directory_path() / "npcgen-XXXXXX").string();
-        if (!::mkdtemp(profileFolder.data()))
+        if (!temporaryProfile.Create())
             return 1;
-        ::setenv("VYX_PROFILE_DIR", profileFolder.c_str(), 1);
         CProfile profile("Runeval");
         profile.WriteProfileString("Directories", "CDROM", cd.c_str());
         profile.WriteProfileString("Directories", "Install", install.c_str());
