@@ -207,9 +207,16 @@ void CFileList::Serialize(CArchive& ar) {
         return;
     }
     // Read both lists whole before either replaces what the store holds.
+    // Every entry takes at least its name's length byte and a data-file name
+    // of twelve characters with its own, so a count the file cannot hold is
+    // refused before anything is made for it.
+    constexpr UINT kLeastEntryBytes = 1 + 13;
     CStringArray displayNames;
     CStringArray fileNames;
-    displayNames.Serialize(ar);
+    const DWORD count = ar.ReadCount(kLeastEntryBytes);
+    displayNames.SetSize(static_cast<int>(count));
+    for (DWORD i = 0; i < count; ++i)
+        ar >> displayNames[static_cast<int>(i)];
     fileNames.Serialize(ar);
     m_displayNames.Swap(displayNames);
     m_fileNames.Swap(fileNames);

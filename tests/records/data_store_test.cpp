@@ -332,6 +332,27 @@ TEST_F(DataStoreTest, OnlyBareDataFileNamesFromTheIndexAreUsed) {
                                           "678.dat")); // a letter of the code page
 }
 
+// An index claiming more entries than its bytes can hold (each needs a name
+// and a twelve-character data-file name) is refused before its lists are
+// made: a file of empty names would otherwise cost many times its size.
+TEST_F(DataStoreTest, AnIndexClaimingMoreEntriesThanItsBytesHoldIsRefused) {
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    InstalledRecordedBoxes boxes;
+    const std::vector<std::string> emptyNames(100000);
+    Bytes onlyEmptyNames = IndexBytes(emptyNames, {});
+    WriteBytes(CharIndex(), onlyEmptyNames.data);
+    CFileList store(CFileList::kCharacters);
+    EXPECT_FALSE(store.IsUsable());
+    EXPECT_EQ(ReadBytes(CharIndex()), onlyEmptyNames.data);
+
+    // A real index of the same shape still opens.
+    WriteBytes(CharIndex(), IndexBytes({"", "Brenna"}, {"11111111.dat", "22222222.dat"}).data);
+    CFileList small(CFileList::kCharacters);
+    EXPECT_TRUE(small.IsUsable());
+    EXPECT_EQ(small.GetNames().GetSize(), 2);
+}
+
 // About a second: an index cut at every byte and damaged at random a few
 // hundred times, each opened as a store.
 TEST_F(DataStoreTest, DamagedIndexFilesNeverCrash) {
