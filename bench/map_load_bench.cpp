@@ -11,7 +11,6 @@
 #include "maps/map_tiles.h"
 #include "maps/tile_catalogue.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -21,12 +20,8 @@
 
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "map_load_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+// The benchmark program's main makes the one application object.
+void UseBenchProfile() {
     static QTemporaryDir profile;
     ::setenv("VYX_PROFILE_DIR", profile.path().toLocal8Bit().constData(), 1);
 }
@@ -94,7 +89,7 @@ void CrowdSection(CObList& list, int times, std::mt19937& random) {
 class MapFile {
 public:
     explicit MapFile(int times) {
-        EnsureApplication();
+        UseBenchProfile();
         CMapFolders::SetBitmaps((CString(VYX_BUILD_DIR) + "/sample/CD/Bitmaps").c_str());
         CMapFolders::SetInstall((CString(VYX_BUILD_DIR) + "/sample/Install").c_str());
         m_path = (m_folder.path() + "/bench.map").toLocal8Bit().constData();
