@@ -3,6 +3,7 @@
 #include "apps/virivaro/rtf_reader.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/ui/qt_text.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -72,7 +73,9 @@ ReaderWindow::ReaderWindow() {
     auto* side = new QWidget(splitter);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->addWidget(new QLabel("Books On-Line", side));
+    auto* heading = new QLabel("Books On-Line", side);
+    heading->setTextFormat(Qt::PlainText);
+    sideLayout->addWidget(heading);
     m_list = new QListWidget(side);
     sideLayout->addWidget(m_list);
     m_text = new QTextBrowser(splitter);
@@ -123,8 +126,10 @@ bool ReaderWindow::Show(const CString& path) {
     if (shown && shown->parent() == m_text)
         delete shown; // the book shown before
 
-    setWindowTitle(book.title.isEmpty() ? QString("Virivaro")
-                                        : QString("Virivaro - %1").arg(book.title));
+    // A book's title is the file's text, shown as it stands.
+    setWindowTitle(book.title.isEmpty()
+                       ? QString("Virivaro")
+                       : vyx::ToolkitWindowTitle(QString("Virivaro - %1").arg(book.title)));
     m_text->moveCursor(QTextCursor::Start);
     // A list without a current row takes its first row when it gains the
     // focus, which would replace the book asked for by another.

@@ -1,6 +1,7 @@
 #include "platform/ui/caption_bar.h"
 
 #include "platform/ui/frame.h"
+#include "platform/ui/qt_text.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -127,7 +128,8 @@ void CaptionBar::paintEvent(QPaintEvent*) {
                                                                       : CloseBoxRect().left();
     const QRect text(IconRect().right() + 5, 0, boxesLeft - IconRect().right() - 8, height());
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-               p.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, text.width()));
+               p.fontMetrics().elidedText(vyx::ShownWindowTitle(window()->windowTitle()),
+                                          Qt::ElideRight, text.width()));
 
     if (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) {
         PaintBox(p, MinimizeBoxRect(), SC_MINIMIZE);

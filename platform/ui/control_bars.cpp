@@ -348,7 +348,8 @@ void CToolBar::OnMouseMove(UINT, CPoint point) {
         if (ICommandRouter* router = RouterOf(this))
             router->ShowCommandPrompt(id);
     if (m_dwBarStyle & CBRS_TOOLTIPS)
-        m_hWnd->setToolTip(id ? QStringFromCp1252(vyx::CommandTooltip(id)) : QString());
+        m_hWnd->setToolTip(id ? vyx::ToolkitToolTip(QStringFromCp1252(vyx::CommandTooltip(id)))
+                              : QString());
 }
 
 // --- CStatusBar ---

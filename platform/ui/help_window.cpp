@@ -109,7 +109,7 @@ public:
         m_file = file;
         const QString title =
             m_file.Title().empty() ? QStringFromCp1252(path) : FromUtf8(m_file.Title());
-        setWindowTitle(title);
+        setWindowTitle(ToolkitWindowTitle(title));
         m_index->blockSignals(true);
         m_index->clear();
         for (const HelpIndexEntry& entry : m_file.Index())

@@ -692,7 +692,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL) {
         title.AppendFormat(":%d", m_nWindow);
     SetWindowText(title);
     if (m_sub)
-        m_sub->setWindowTitle(QStringFromCp1252(title));
+        m_sub->setWindowTitle(vyx::ToolkitWindowTitle(QStringFromCp1252(title)));
 }
 
 BOOL CMDIChildWnd::OnCmdMsg(UINT id, int code) {

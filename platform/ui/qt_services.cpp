@@ -22,7 +22,9 @@ public:
             return vyx::DefaultButtonResult(type);
         const vyx::detail::ModalFocusReturn focusReturn;
         QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(QStringFromCp1252(caption));
+        box.setWindowTitle(vyx::ToolkitWindowTitle(QStringFromCp1252(caption)));
+        // A name in the text may look like markup; the box shows it as typed.
+        box.setTextFormat(Qt::PlainText);
         box.setText(QStringFromCp1252(text));
         switch (type & MB_ICONMASK) {
         case MB_ICONHAND:
@@ -118,7 +120,8 @@ public:
     int Run(const FileDialogRequest& request, CString& path) override {
         if (!qApp)
             return IDCANCEL;
-        QFileDialog dialog(QApplication::activeWindow(), QStringFromCp1252(request.title));
+        QFileDialog dialog(QApplication::activeWindow(),
+                           vyx::ToolkitWindowTitle(QStringFromCp1252(request.title)));
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST)

@@ -1,6 +1,7 @@
 #include "platform/ui/qt_text.h"
 
 #include <QList>
+#include <QTextDocument>
 
 QString QStringFromCp1252(const CString& text) {
     const std::string utf8 = Utf8FromCp1252(text.str());
@@ -35,4 +36,21 @@ QString StripMnemonic(const QString& text) {
         out += text[i];
     }
     return out;
+}
+
+namespace {
+const QString kModifiedMark = QStringLiteral("[*]");
+const QString kDoubledModifiedMark = QStringLiteral("[*][*]");
+} // namespace
+
+QString vyx::ToolkitWindowTitle(const QString& title) {
+    return QString(title).replace(kModifiedMark, kDoubledModifiedMark);
+}
+
+QString vyx::ShownWindowTitle(const QString& toolkitTitle) {
+    return QString(toolkitTitle).replace(kDoubledModifiedMark, kModifiedMark);
+}
+
+QString vyx::ToolkitToolTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }

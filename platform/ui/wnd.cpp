@@ -1001,7 +1001,7 @@ void CWnd::SetWindowText(LPCTSTR text) {
         return;
     const CString value(text ? text : "");
     if (m_hWnd->isWindow())
-        m_hWnd->setWindowTitle(QStringFromCp1252(value));
+        m_hWnd->setWindowTitle(vyx::ToolkitWindowTitle(QStringFromCp1252(value)));
     vyx::detail::SetWidgetText(m_hWnd, value);
 }
 
