@@ -694,6 +694,28 @@ TEST_F(ShippedCatalogueTest, NameListsHaveTheSizesOfTheBuiltInTables) {
     }
     EXPECT_EQ(starred, 13);
     EXPECT_EQ(joined, 10);
+    // A repeated name stands in two or three spheres at one level; only Hold Animals
+    // stands at two levels of its one sphere.
+    std::map<std::string, std::vector<std::pair<int, int>>> places;
+    for (const auto& row : priest) {
+        if (page(row))
+            places[row.at("name")].push_back(
+                {std::stoi(row.at("level")), std::stoi(row.at("sphere"))});
+    }
+    for (const auto& [name, at] : places) {
+        std::set<int> levels, spheres;
+        for (const auto& [level, sphere] : at) {
+            levels.insert(level);
+            spheres.insert(sphere);
+        }
+        if (name == "Hold Animals") {
+            EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{2, 2}, {3, 2}}));
+            continue;
+        }
+        EXPECT_EQ(levels.size(), 1u) << name;
+        EXPECT_EQ(spheres.size(), at.size()) << name;
+        EXPECT_LE(at.size(), 3u) << name;
+    }
 
     std::map<int, int> lists;
     for (const auto& row : ReadNameList("npc_magic_items.tsv"))

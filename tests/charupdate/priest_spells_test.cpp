@@ -97,11 +97,11 @@ TEST(PriestSpells, ListsShowWhatTheSpheresAllowOnceAName) {
     const CPriestSpellSide druid = Side(Caster(0, 20, 0, 0, 10));
     const CPriestSpellSide paladin = Side(Caster(0, 0, 20, 0, 10), true);
     const CPriestSpellSide ranger = Side(Caster(0, 0, 0, 20, 10), true);
-    // The shipped table's sizes (see the note on the table's data).
-    EXPECT_EQ(ListSizes(cleric), (std::vector<int>{32, 34, 46, 39, 37, 30, 30}));
-    EXPECT_EQ(ListSizes(druid), (std::vector<int>{14, 18, 16, 21, 16, 12, 10}));
-    EXPECT_EQ(ListSizes(paladin), (std::vector<int>{10, 9, 8, 12}));
-    EXPECT_EQ(ListSizes(ranger), (std::vector<int>{5, 8, 8}));
+    // Every class and spell level: the shipped table's names once each.
+    EXPECT_EQ(ListSizes(cleric), (std::vector<int>{35, 39, 49, 43, 41, 30, 29}));
+    EXPECT_EQ(ListSizes(druid), (std::vector<int>{18, 20, 18, 19, 15, 13, 10}));
+    EXPECT_EQ(ListSizes(paladin), (std::vector<int>{12, 11, 12, 11}));
+    EXPECT_EQ(ListSizes(ranger), (std::vector<int>{7, 9, 7}));
 
     EXPECT_TRUE(Lists(druid, 2, "Hold Animals") && Lists(druid, 3, "Hold Animals"));
     EXPECT_TRUE(Lists(cleric, 5, "Commune") && Lists(cleric, 5, "Commune With Nature"));
