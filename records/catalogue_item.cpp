@@ -1,6 +1,7 @@
 #include "records/catalogue_item.h"
 
 #include <climits>
+#include <utility>
 
 const CRuntimeClass CID::runtimeClass =
     CRuntimeClass::Serial<CID>("CID", CID::kSchema, &CObject::runtimeClass);
@@ -13,6 +14,12 @@ int TruncateFloat(float value) {
     if (!(value > -2147483904.0f && value < 2147483648.0f))
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+// Copies the 52 numbers member by member, each reached at compile time
+// through kCIDNumbers, so the copy is as plain as writing the members out.
+template <std::size_t... K> void CopyNumbers(CID& to, const CID& from, std::index_sequence<K...>) {
+    ((to.*(kCIDNumbers[K].field) = from.*(kCIDNumbers[K].field)), ...);
 }
 
 } // namespace
@@ -48,8 +55,7 @@ void CID::operator=(const CID& other) {
 
 void CID::CopyFieldsFrom(const CID& other) {
     m_strName = other.m_strName;
-    for (const CIDNumberInfo& info : kCIDNumbers)
-        this->*info.field = other.*info.field;
+    CopyNumbers(*this, other, std::make_index_sequence<kNumberCount>());
     m_fWeight = other.m_fWeight;
     m_fCapacity = other.m_fCapacity;
     m_fFloat2 = other.m_fFloat2;

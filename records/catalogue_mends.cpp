@@ -1,7 +1,9 @@
 #include "records/catalogue_mends.h"
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,21 +43,38 @@ BOOL Contains(const CString& text, const char* part) {
     return text.Find(part) >= 0;
 }
 
+// Each mend with each bonus, in the order they are tried: the names are
+// joined once, not for every weapon mended.
+struct WeaponMendName {
+    std::string name;
+    const WeaponMend* mend;
+    int value;
+};
+
+const std::vector<WeaponMendName>& WeaponMendNames() {
+    static const std::vector<WeaponMendName> names = [] {
+        std::vector<WeaponMendName> list;
+        for (const WeaponMend& mend : kWeaponMends)
+            for (const auto& [bonus, value] : kBonuses)
+                list.push_back({std::string(mend.before) + bonus + mend.after, &mend, value});
+        return list;
+    }();
+    return names;
+}
+
 } // namespace
 
 void MendWeaponDamage(CID& weapon, BOOL withKind) {
     const CString name = weapon.GetName();
-    for (const WeaponMend& mend : kWeaponMends) {
-        for (const auto& [bonus, value] : kBonuses) {
-            if (!Contains(name, CString(mend.before) + bonus + mend.after))
-                continue;
-            if (mend.small)
-                weapon.m_nSmallDamageBonus = value;
-            if (mend.large)
-                weapon.m_nLargeDamageBonus = value;
-            if (mend.kind && withKind)
-                weapon.m_nWeaponProfCode = kHorsemansFlailKind;
-        }
+    for (const auto& [text, mend, value] : WeaponMendNames()) {
+        if (!Contains(name, text.c_str()))
+            continue;
+        if (mend->small)
+            weapon.m_nSmallDamageBonus = value;
+        if (mend->large)
+            weapon.m_nLargeDamageBonus = value;
+        if (mend->kind && withKind)
+            weapon.m_nWeaponProfCode = kHorsemansFlailKind;
     }
 }
 

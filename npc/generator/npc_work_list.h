@@ -1,13 +1,14 @@
 #pragma once
 // An ordered list of (text, value) entries, as the generator's hidden
 // scratch lists hold them: entries stay in the order added, and a text is
-// found only whole, without regard to case. A set of the texts kept beside
-// the entries answers Contains at once, however long the list grows.
+// found only whole, without regard to case. A table of the entries' places,
+// hashed with ASCII letters folded, answers Contains at once however long the
+// list grows; neither a look-up nor an addition makes a folded copy of the text.
 
 #include "platform/core/cstring.h"
 
-#include <string>
-#include <unordered_set>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace npc {
@@ -19,38 +20,29 @@ public:
         int value = 0;
     };
 
-    void Add(const CString& text, int value) {
-        m_entries.push_back({text, value});
-        m_keys.insert(Key(text));
-    }
+    void Add(const CString& text, int value);
     // The first entry whose whole text equals `text` without regard to case; -1 for none.
-    int FindExact(const CString& text) const {
-        if (!Contains(text))
-            return -1;
-        for (std::size_t i = 0; i < m_entries.size(); ++i) {
-            if (m_entries[i].text.CompareNoCase(text) == 0)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-    bool Contains(const CString& text) const { return m_keys.count(Key(text)) > 0; }
-    void Clear() {
-        m_entries.clear();
-        m_keys.clear();
-    }
+    int FindExact(const CString& text) const;
+    bool Contains(const CString& text) const { return FindExact(text) >= 0; }
+    // Keeps the room of the entries and of the table for the next filling.
+    void Clear();
     bool Empty() const { return m_entries.empty(); }
     int Count() const { return static_cast<int>(m_entries.size()); }
     const Entry& At(int i) const { return m_entries[static_cast<std::size_t>(i)]; }
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
-    static std::string Key(const CString& text) {
-        CString key = text;
-        key.MakeLower();
-        return key.str();
-    }
+    static std::size_t FoldedHash(std::string_view text);
+    static bool SameFolded(std::string_view a, std::string_view b);
+    // The slot that holds the first entry of `text`, or the empty slot where it would go.
+    std::size_t SlotOf(std::string_view text, std::size_t hash) const;
+    void Index(std::size_t entry);
+    void Grow();
+
     std::vector<Entry> m_entries;
-    std::unordered_set<std::string> m_keys;
+    // Open addressing by linear probing: an entry's place plus one, 0 for an empty slot.
+    // Its size is a power of two, at least twice the entries.
+    std::vector<std::uint32_t> m_slots;
 };
 
 } // namespace npc
