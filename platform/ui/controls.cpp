@@ -54,6 +54,16 @@ void NotifyTextChanged(QWidget* edit) {
     NotifyParent(edit, EN_CHANGE);
 }
 
+// A one-line edit (a combo box's too) shows the start of a text the program
+// sets or the user picks from a list, with the caret before it, as on the
+// original system; what the user types keeps the caret where the typing left it.
+void ShowStartOfChosenText(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!edit->isModified())
+            edit->setCursorPosition(0);
+    });
+}
+
 // Limits what the user types (a length, digits only); text set by code is not
 // limited, and the user may still shorten a text longer than the limit.
 class LimitValidator : public QValidator {
@@ -375,9 +385,15 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             w->ctlColorType = CTLCOLOR_EDIT;
             w->setReadOnly(style & ES_READONLY);
             w->setTabChangesFocus(true);
+            // Lines break at the edit's width (inside a word too long for a
+            // line too) unless the style scrolls sideways; a scroll bar shows
+            // only where the style asks for one.
             w->setLineWrapMode((style & WS_HSCROLL) || (style & ES_AUTOHSCROLL)
                                    ? QPlainTextEdit::NoWrap
                                    : QPlainTextEdit::WidgetWidth);
+            w->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            w->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
             QObject::connect(w->document(), &QTextDocument::contentsChange, w,
                              [w](int from, int, int added) {
                                  w->setProperty("vyxInserted", QPoint(from, from + added));
@@ -401,6 +417,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
         if (!(style & WS_BORDER))
             w->setFrame(false);
         QObject::connect(w, &QLineEdit::textChanged, [w] { NotifyTextChanged(w); });
+        ShowStartOfChosenText(w);
         if (style & ES_UPPERCASE)
             QObject::connect(w, &QLineEdit::textEdited, [w](const QString& t) {
                 if (t != t.toUpper()) {
@@ -436,9 +453,11 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setProperty("vyxSorted", (style & CBS_SORT) != 0);
         QObject::connect(w, &QComboBox::activated, [w] { NotifyParent(w, CBN_SELCHANGE); });
-        if (w->lineEdit())
+        if (w->lineEdit()) {
             QObject::connect(w->lineEdit(), &QLineEdit::textEdited,
                              [w] { NotifyParent(w, CBN_EDITCHANGE); });
+            ShowStartOfChosenText(w->lineEdit());
+        }
         return w;
     }
     if (cls == "MSCTLS_UPDOWN32") {

@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -191,6 +196,46 @@ TEST_F(ControlsTest, ADropDownComboStaysOneFieldHighWhenMoved) {
         }
         combo.DestroyWindow();
     }
+}
+
+// A text too long for its field, set by the program or picked from the
+// list, shows its start; what the user types keeps the caret after it.
+TEST_F(ControlsTest, ALongChosenTextShowsItsStart) {
+    const CString entry("Miscellaneous Equipment, Adventuring Gear and Provisions");
+    CComboBox combo;
+    ASSERT_TRUE(
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 10, 90, 110), &m_parent, 100));
+    combo.AddString(entry);
+    combo.AddString("Rope and " + entry);
+    CEdit edit;
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 40, 90, 60), &m_parent, 101));
+    auto* comboEdit = qobject_cast<QComboBox*>(combo.GetSafeHwnd())->lineEdit();
+    auto* plainEdit = qobject_cast<QLineEdit*>(edit.GetSafeHwnd());
+    ASSERT_TRUE(comboEdit && plainEdit);
+
+    const std::pair<const char*, std::function<void()>> choices[] = {
+        {"combo SetCurSel", [&] { combo.SetCurSel(0); }},
+        {"combo SetWindowText", [&] { combo.SetWindowText("Other " + entry); }},
+        {"combo picked by the user",
+         [&] { qobject_cast<QComboBox*>(combo.GetSafeHwnd())->setCurrentIndex(1); }},
+    };
+    for (const auto& [how, choose] : choices) {
+        SCOPED_TRACE(how);
+        combo.SetCurSel(-1);
+        choose();
+        EXPECT_FALSE(combo.GetWindowText().IsEmpty());
+        EXPECT_EQ(comboEdit->cursorPosition(), 0);
+    }
+    edit.SetWindowText(entry);
+    EXPECT_EQ(plainEdit->cursorPosition(), 0);
+
+    edit.SetWindowText("");
+    edit.SetFocus();
+    vyx::test::Type(&edit, "typed");
+    EXPECT_EQ(plainEdit->cursorPosition(), 5);
+    combo.DestroyWindow();
+    edit.DestroyWindow();
 }
 
 TEST_F(ExchangeTest, ComboBoxesAndRadioGroupsShowTheMembersAndReadThemBack) {

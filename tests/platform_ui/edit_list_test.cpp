@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -83,6 +84,36 @@ TEST_F(EditListTest, MultiLineEditKeepsCrLfAndCountsLines) {
     Type(&edit, "c");
     EXPECT_EQ(edit.GetWindowText(), "ab\r\nc");
     EXPECT_EQ(edit.GetLineCount(), 2);
+}
+
+// A multi-line edit breaks its lines at its width, inside a word too long
+// for a line as well, unless its style scrolls sideways; only the
+// horizontal scroll bar style shows a bar.
+TEST_F(EditListTest, AMultiLineEditScrollsSidewaysOnlyByItsStyle) {
+    struct Case {
+        DWORD style;
+        bool breaksLines;
+        bool showsBar;
+    };
+    const Case cases[] = {
+        {ES_READONLY, true, false},
+        {ES_AUTOVSCROLL | WS_VSCROLL, true, false},
+        {ES_AUTOHSCROLL, false, false},
+        {WS_HSCROLL | ES_AUTOHSCROLL, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | c.style,
+                                CRect(10, 10, 130, 110), &m_parent, 100));
+        edit.SetWindowText("Types: ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        QApplication::processEvents();
+        auto* multi = qobject_cast<QPlainTextEdit*>(edit.GetSafeHwnd());
+        ASSERT_TRUE(multi);
+        EXPECT_EQ(multi->horizontalScrollBar()->isVisible(), c.showsBar);
+        EXPECT_EQ(multi->horizontalScrollBar()->maximum() == 0, c.breaksLines);
+        edit.DestroyWindow();
+    }
 }
 
 // Character positions count a line end as its two characters, as in the text
