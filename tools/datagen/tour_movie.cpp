@@ -6,6 +6,8 @@
 // "tour_lo.avi" (320x240): Motion-JPEG pictures with 16-bit PCM sound.
 
 #include "platform/core/paths.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/picture_resources.h"
 #include "shell/main_screen_layout.h"
 #include "tools/datagen/avi_writer.h"
 #include "tools/datagen/generator.h"
@@ -65,8 +67,9 @@ std::vector<Scene> ReadScenes(const CString& path) {
         const std::string command = Trim(line.substr(0, bar));
         if (command != "-") {
             scene.command = static_cast<UINT>(std::atoi(command.c_str()));
-            const bool known = std::any_of(std::begin(mainscreen::kGems), std::end(mainscreen::kGems),
-                                           [&](const auto& gem) { return gem.command == scene.command; });
+            const bool known =
+                std::any_of(std::begin(mainscreen::kGems), std::end(mainscreen::kGems),
+                            [&](const auto& gem) { return gem.command == scene.command; });
             if (!known)
                 throw std::runtime_error(path.str() + ":" + std::to_string(number) +
                                          ": no gem for command " + command);
@@ -90,7 +93,9 @@ std::vector<std::int16_t> ReadWave(const CString& path) {
     if (!vyx::ReadWholeFile(path, bytes) || bytes.size() < 12 ||
         std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return {};
-    auto get16 = [&](std::size_t at) { return static_cast<unsigned>(bytes[at] | (bytes[at + 1] << 8)); };
+    auto get16 = [&](std::size_t at) {
+        return static_cast<unsigned>(bytes[at] | (bytes[at + 1] << 8));
+    };
     auto get32 = [&](std::size_t at) { return get16(at) | (get16(at + 2) << 16); };
     unsigned channels = 0, rate = 0, bits = 0;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
@@ -125,7 +130,8 @@ std::vector<std::int16_t> Speak(const std::string& words, const CString& scratch
                                     vyx::NativePath(text).string() + "' -w '" +
                                     vyx::NativePath(wave).string() + "' >/dev/null 2>&1";
         const int result = std::system(command.c_str());
-        std::vector<std::int16_t> samples = result == 0 ? ReadWave(wave) : std::vector<std::int16_t>();
+        std::vector<std::int16_t> samples =
+            result == 0 ? ReadWave(wave) : std::vector<std::int16_t>();
         vyx::DeleteFile(text);
         vyx::DeleteFile(wave);
         if (!samples.empty())
@@ -136,7 +142,8 @@ std::vector<std::int16_t> Speak(const std::string& words, const CString& scratch
     int count = 0;
     for (std::string word; stream >> word;)
         ++count;
-    return std::vector<std::int16_t>(static_cast<std::size_t>(kSampleRate) * (600 + count * 360) / 1000, 0);
+    return std::vector<std::int16_t>(
+        static_cast<std::size_t>(kSampleRate) * (600 + count * 360) / 1000, 0);
 }
 
 // Where the camera looks in the parchment's pixels: the whole sheet, or a
@@ -164,7 +171,8 @@ QRectF ViewOf(UINT command, QSizeF sheet, double aspect) {
 QRectF Between(const QRectF& a, const QRectF& b, double t) {
     const double s = t * t * (3 - 2 * t); // smooth start and end
     return QRectF(a.left() + (b.left() - a.left()) * s, a.top() + (b.top() - a.top()) * s,
-                  a.width() + (b.width() - a.width()) * s, a.height() + (b.height() - a.height()) * s);
+                  a.width() + (b.width() - a.width()) * s,
+                  a.height() + (b.height() - a.height()) * s);
 }
 
 void PaintGem(QPainter& painter, QPointF centre, bool lit, double glow) {
@@ -182,6 +190,19 @@ void PaintGem(QPainter& painter, QPointF centre, bool lit, double glow) {
     painter.setBrush(body);
     painter.setPen(QPen(QColor(60, 36, 16), 1));
     painter.drawEllipse(centre, 11, 11);
+}
+
+// The exit button's face: the picture the main screen's button shows.
+const QImage& ExitFace() {
+    static const QImage face = [] {
+        std::vector<BYTE> packed;
+        QImage image;
+        if (!vyx::BitmapResourceBytes(vyx::kExitUp, packed) ||
+            !vyx::DibToImage(packed.data(), packed.size(), nullptr, image))
+            throw std::runtime_error("the exit button's face cannot be drawn");
+        return image;
+    }();
+    return face;
 }
 
 QImage Frame(const QImage& sheet, QSize size, const QRectF& view, UINT lit, double glow,
@@ -207,6 +228,9 @@ QImage Frame(const QImage& sheet, QSize size, const QRectF& view, UINT lit, doub
     painter.scale(scale, scale);
     for (const auto& gem : mainscreen::kGems)
         PaintGem(painter, QPointF(gem.x + 13.5, gem.y + 13.5), gem.command == lit, glow);
+    // The exit button lies on the parchment's plaque with its label, as the
+    // main screen shows it.
+    painter.drawImage(QPointF(mainscreen::kExitButton.x, mainscreen::kExitButton.y), ExitFace());
     painter.restore();
 
     painter.fillRect(QRectF(0, size.height() - band, size.width(), band), QColor(24, 14, 8));
@@ -222,11 +246,13 @@ QByteArray Jpeg(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "JPG", 70))
-        throw std::runtime_error("the toolkit cannot write JPEG pictures (its jpeg plug-in is missing)");
+        throw std::runtime_error(
+            "the toolkit cannot write JPEG pictures (its jpeg plug-in is missing)");
     return bytes;
 }
 
-void WriteMovie(const CString& path, QSize size, const QImage& sheet, const std::vector<Scene>& scenes) {
+void WriteMovie(const CString& path, QSize size, const QImage& sheet,
+                const std::vector<Scene>& scenes) {
     datagen::AviWriter avi(size.width(), size.height(), kFps, kSampleRate);
     const double aspect = static_cast<double>(size.width()) / (size.height() - size.height() / 8);
     const std::size_t perFrame = kSampleRate / kFps;
@@ -242,8 +268,9 @@ void WriteMovie(const CString& path, QSize size, const QImage& sheet, const std:
             const double glow = 0.6 + 0.4 * std::sin(static_cast<double>(f) / kFps * 6.0);
             const QImage frame =
                 Frame(sheet, size, Between(previous, target, t), scene.command, glow, scene.words);
-            avi.AddFrame(Jpeg(frame), std::vector<std::int16_t>(sound.begin() + static_cast<long>(f * perFrame),
-                                                                sound.begin() + static_cast<long>((f + 1) * perFrame)));
+            avi.AddFrame(Jpeg(frame), std::vector<std::int16_t>(
+                                          sound.begin() + static_cast<long>(f * perFrame),
+                                          sound.begin() + static_cast<long>((f + 1) * perFrame)));
         }
         previous = target;
     }
