@@ -55,6 +55,28 @@ function(vyx_library name)
   endif()
 endfunction()
 
+# vyx_backend(<name> LIBS <libs...>)
+# One of the layer's back-end libraries (platform/ui/backend_library.h):
+# lib<name>.so in the program folder, built from every .cpp in the folder,
+# loaded by the programs on first use. It links the toolkit and nothing of
+# the layer (every symbol must be found at link time), so the layer's
+# state is never doubled in it.
+function(vyx_backend name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} MODULE ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(NOT VYX_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${VYX_PROGRAM_DIR}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  add_dependencies(vyx_backends ${name})
+endfunction()
+
 # vyx_tests(<name> LIBS <libs...>)
 # One test program per tests/ folder, built from every .cpp in it and
 # registered with ctest test by test. Tests that make windows run offscreen;
@@ -76,6 +98,8 @@ function(vyx_tests name)
     target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
   endif()
   vyx_precompile(${name} TESTS)
+  # The tests load the back-end libraries from the program folder.
+  add_dependencies(${name} vyx_backends)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -90,6 +114,8 @@ function(vyx_program name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VYX_PROGRAM_DIR})
+  # Loaded from beside the program on first use.
+  add_dependencies(${name} vyx_backends)
   if(ARG_HELP AND TARGET sample_data)
     set(help ${VYX_PROGRAM_DIR}/${name}.HLP)
     add_custom_command(

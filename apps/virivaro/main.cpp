@@ -11,12 +11,14 @@
 // maximised, as Runeval asks.
 
 #include "apps/virivaro/reader_window.h"
+#include "platform/ui/first_window_stamp.h"
 #include "platform/ui/snapshot.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vyx::StampFirstWindowFromEnvironment();
     CString file;
     for (int i = 1; i < argc; ++i) {
         const CString argument(argv[i]);

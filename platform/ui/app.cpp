@@ -4,6 +4,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/ui/document_commands.h"
+#include "platform/ui/first_window_stamp.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/media_control.h"
@@ -224,6 +225,7 @@ int CWinApp::RunProgram(int argc, char** argv) {
     vyx::SelectMediaBackend();
     if (!qApp)
         owned = std::make_unique<QApplication>(argc, argv);
+    vyx::StampFirstWindowFromEnvironment();
     // The toolkit takes the user's locale; numbers in files, dialogs and
     // printouts are read and written with a decimal point whatever it is.
     std::setlocale(LC_NUMERIC, "C");

@@ -13,7 +13,8 @@
 //
 // The program plays through the toolkit's multimedia back end (the FFmpeg
 // one, which the programs select at start with SelectMediaBackend: it plays
-// Motion-JPEG AVI files with PCM sound), in a full-screen video window.
+// Motion-JPEG AVI files with PCM sound), in a full-screen video window of
+// the media library (platform/ui/media_backend.h), loaded at the first movie.
 // Tests install a service that records the commands
 // (vyx::test::RecordedMediaCommands in platform/testing).
 
@@ -32,9 +33,9 @@ struct MediaCommand {
 
 // Results: 0 when the command was carried out.
 inline constexpr DWORD kMediaOk = 0;
-inline constexpr DWORD kMediaCannotPlay = 263;      // the system's "unknown device"
-inline constexpr DWORD kMediaFileNotFound = 275;    // the system's "file not found"
-inline constexpr DWORD kMediaUnrecognised = 261;    // the system's "unrecognized command"
+inline constexpr DWORD kMediaCannotPlay = 263;   // the system's "unknown device"
+inline constexpr DWORD kMediaFileNotFound = 275; // the system's "file not found"
+inline constexpr DWORD kMediaUnrecognised = 261; // the system's "unrecognized command"
 
 class IMediaControl {
 public:
@@ -47,8 +48,7 @@ IMediaControl& MediaControl();
 std::shared_ptr<IMediaControl> SetMediaControl(std::shared_ptr<IMediaControl> service);
 
 // Sends one command through the service in use.
-DWORD SendMediaCommand(const CString& verb, const CString& target,
-                       std::vector<CString> flags = {});
+DWORD SendMediaCommand(const CString& verb, const CString& target, std::vector<CString> flags = {});
 
 // Plays a video file on the whole screen until its end, Esc or a click;
 // false when it cannot be played. What the default service's "play" does,

@@ -2,15 +2,13 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/ui/backend_library.h"
+#include "platform/ui/print_backend.h"
 #include "platform/ui/qt_text.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -23,68 +21,39 @@ QString NativeFileName(const CString& path) {
     return QString::fromStdString(vyx::NativePath(path).string());
 }
 
-// Letter, 600 dpi, a quarter inch of border: x = 0 lies a quarter inch in
-// from the paper's edge, where the printers of the original system began.
-void SetUpPdf(QPrinter& printer, const CString& outputFile) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(600);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
-    printer.setFullPage(false);
-    if (!outputFile.IsEmpty())
-        printer.setOutputFileName(NativeFileName(outputFile));
-}
-
-// The papers Print Setup offers by name.
-const struct {
-    QPageSize::PageSizeId id;
-    const char* name;
-} kPapers[] = {
-    {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"}, {QPageSize::Executive, "Executive"},
-    {QPageSize::A3, "A3"},         {QPageSize::A4, "A4"},       {QPageSize::A5, "A5"},
-    {QPageSize::B5, "B5"}};
-
-CString PaperName(const QPageSize& size) {
-    for (const auto& paper : kPapers)
-        if (paper.id == size.id())
-            return paper.name;
-    return CString();
-}
-
-void SetPaper(QPrinter& printer, const CString& paper) {
-    for (const auto& known : kPapers)
-        if (paper.CompareNoCase(known.name) == 0)
-            printer.setPageSize(QPageSize(known.id));
-}
-
-std::unique_ptr<QPrinter> MakePrinter(const PrintSettings& settings) {
-    if (settings.IsPdf()) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetUpPdf(*printer, settings.outputFile);
-        SetPaper(*printer, settings.paper);
-        return printer;
-    }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromCp1252(settings.printerName));
-    if (info.isNull())
-        return nullptr;
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setFullPage(false);
-    SetPaper(*printer, settings.paper);
+vyx::PrinterChoice ChoiceOf(const PrintSettings& settings) {
+    vyx::PrinterChoice choice;
+    choice.printerName = QStringFromCp1252(settings.printerName);
     if (!settings.outputFile.IsEmpty())
-        printer->setOutputFileName(NativeFileName(settings.outputFile));
-    return printer;
+        choice.outputFile = NativeFileName(settings.outputFile);
+    choice.paper = QStringFromCp1252(settings.paper);
+    return choice;
 }
 
-PrinterMetrics MetricsOf(const QPrinter& printer) {
-    const int dpi = printer.resolution();
-    const QPageLayout layout = printer.pageLayout();
-    const QRect paper = layout.fullRectPixels(dpi);
-    const QRect printable = layout.paintRectPixels(dpi);
+PrintSettings SettingsOf(const vyx::PrinterChoice& choice) {
+    PrintSettings settings;
+    settings.printerName = Cp1252FromQString(choice.printerName);
+    if (!choice.outputFile.isEmpty())
+        settings.outputFile =
+            vyx::ProgramPath(std::filesystem::path(choice.outputFile.toStdString()));
+    settings.paper = Cp1252FromQString(choice.paper);
+    return settings;
+}
+
+// The printer or PDF file; nullptr when it cannot be reached or the
+// printers' library cannot be loaded.
+std::unique_ptr<vyx::IPrinterDevice> OpenPrinter(const PrintSettings& settings) {
+    vyx::IPrintBackend* printers = vyx::PrintBackend();
+    return printers ? printers->OpenPrinter(ChoiceOf(settings)) : nullptr;
+}
+
+PrinterMetrics MetricsOf(const vyx::IPrinterDevice& printer) {
+    const vyx::PrinterPage page = printer.Page();
     PrinterMetrics m;
-    m.dpiX = m.dpiY = dpi;
-    m.paperWidth = paper.width(), m.paperHeight = paper.height();
-    m.printableWidth = printable.width(), m.printableHeight = printable.height();
-    m.offsetX = printable.left(), m.offsetY = printable.top();
+    m.dpiX = m.dpiY = page.dpi;
+    m.paperWidth = page.paper.width(), m.paperHeight = page.paper.height();
+    m.printableWidth = page.printable.width(), m.printableHeight = page.printable.height();
+    m.offsetX = page.printable.left(), m.offsetY = page.printable.top();
     return m;
 }
 
@@ -113,9 +82,8 @@ int CSystemPrinters::Run(const PrintDialogRequest&, PrintDialogAnswer&) {
 
 PrintSettings CSystemPrinters::DefaultPrinter() {
     PrintSettings settings;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull())
-        settings.printerName = Cp1252FromQString(info.printerName());
+    if (vyx::IPrintBackend* printers = vyx::PrintBackend())
+        settings.printerName = Cp1252FromQString(printers->DefaultPrinterName());
     return settings;
 }
 
@@ -126,7 +94,7 @@ PrinterMetrics CSystemPrinters::PdfMetrics() {
 PrinterMetrics CSystemPrinters::Metrics(const PrintSettings& printer) {
     if (printer.IsPdf() && printer.paper.IsEmpty())
         return PdfMetrics();
-    const std::unique_ptr<QPrinter> device = MakePrinter(printer);
+    const std::unique_ptr<vyx::IPrinterDevice> device = OpenPrinter(printer);
     return device ? MetricsOf(*device) : PdfMetrics();
 }
 
@@ -141,35 +109,6 @@ std::shared_ptr<CDC> CSystemPrinters::CreateDC(const PrintSettings& printer) {
 
 namespace {
 
-// The toolkit's dialog leaves its "Pages from ... to" choice open even when
-// told that the job offers no range; for such a job it hides the whole
-// range group each time it is shown, after the toolkit has set it up.
-class PrintDialogWithRange : public QPrintDialog {
-public:
-    PrintDialogWithRange(QPrinter* printer, bool offersRange)
-        : QPrintDialog(printer), m_offersRange(offersRange) {
-        setOption(QAbstractPrintDialog::PrintSelection, false);
-        setOption(QAbstractPrintDialog::PrintPageRange, offersRange);
-    }
-    void setVisible(bool visible) override {
-        QPrintDialog::setVisible(visible);
-        if (visible && !m_offersRange)
-            HideRange();
-    }
-
-private:
-    void HideRange() {
-        for (const char* name :
-             {"gbPrintRange", "printRange", "pagesRadioButton", "from", "to", "pagesLineEdit"})
-            if (auto* widget = findChild<QWidget*>(name)) {
-                widget->setEnabled(false);
-                widget->hide();
-            }
-    }
-
-    bool m_offersRange;
-};
-
 // The folder the user last printed a PDF to, for the next job's proposal.
 QString& LastPdfFolder() {
     static QString folder;
@@ -181,56 +120,34 @@ QString& LastPdfFolder() {
 class ToolkitPrintDialogs : public CSystemPrinters {
 public:
     int Run(const PrintDialogRequest& request, PrintDialogAnswer& answer) override {
-        const PrintSettings preferred = vyx::CurrentPrinter();
-        QPrinter printer(QPrinter::HighResolution);
-        if (!preferred.IsPdf())
-            printer.setPrinterName(QStringFromCp1252(preferred.printerName));
-        SetPaper(printer, preferred.paper);
-        if (preferred.IsPdf()) {
-            SetUpPdf(printer, CString());
-            printer.setOutputFileName(
-                vyx::ProposedPdfPath(request.documentName, LastPdfFolder(), QDir::homePath()));
-        }
-        printer.setDocName(QStringFromCp1252(request.documentName));
-        PrintDialogWithRange dialog(&printer, !(request.flags & PD_NOPAGENUMS));
-        dialog.setMinMax(static_cast<int>(request.minPage), static_cast<int>(request.maxPage));
-        if (dialog.exec() != QDialog::Accepted)
+        vyx::IPrintBackend* printers = vyx::PrintBackend();
+        if (!printers)
             return IDCANCEL;
-        if (printer.outputFormat() == QPrinter::PdfFormat) {
-            LastPdfFolder() = QFileInfo(printer.outputFileName()).absolutePath();
-            answer.printer.printerName.Empty();
-            answer.printer.outputFile =
-                vyx::ProgramPath(std::filesystem::path(printer.outputFileName().toStdString()));
-        } else {
-            answer.printer.printerName = Cp1252FromQString(printer.printerName());
-            answer.printer.outputFile.Empty();
-        }
-        answer.printer.paper = PaperName(printer.pageLayout().pageSize());
-        answer.pageRange =
-            !(request.flags & PD_NOPAGENUMS) && printer.printRange() == QPrinter::PageRange;
-        answer.fromPage = static_cast<UINT>(std::max(1, printer.fromPage()));
-        answer.toPage = static_cast<UINT>(std::max(printer.fromPage(), printer.toPage()));
+        vyx::PrintDialogJob job;
+        job.preferred = ChoiceOf(vyx::CurrentPrinter());
+        job.proposedPdf =
+            vyx::ProposedPdfPath(request.documentName, LastPdfFolder(), QDir::homePath());
+        job.documentName = QStringFromCp1252(request.documentName);
+        job.offersRange = !(request.flags & PD_NOPAGENUMS);
+        job.minPage = static_cast<int>(request.minPage);
+        job.maxPage = static_cast<int>(request.maxPage);
+        if (!printers->RunPrintDialog(job))
+            return IDCANCEL;
+        if (job.chosen.IsPdf())
+            LastPdfFolder() = QFileInfo(job.chosen.outputFile).absolutePath();
+        answer.printer = SettingsOf(job.chosen);
+        answer.pageRange = job.pageRange;
+        answer.fromPage = static_cast<UINT>(job.fromPage);
+        answer.toPage = static_cast<UINT>(job.toPage);
         return IDOK;
     }
 
     int RunSetup(PrintSettings& chosen) override {
-        QPrinter printer(QPrinter::HighResolution);
-        if (chosen.IsPdf())
-            printer.setOutputFormat(QPrinter::PdfFormat);
-        else
-            printer.setPrinterName(QStringFromCp1252(chosen.printerName));
-        SetPaper(printer, chosen.paper);
-        QPrintDialog dialog(&printer);
-        dialog.setWindowTitle("Print Setup");
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        if (dialog.exec() != QDialog::Accepted)
+        vyx::IPrintBackend* printers = vyx::PrintBackend();
+        vyx::PrinterChoice choice = ChoiceOf(chosen);
+        if (!printers || !printers->RunSetupDialog(choice))
             return IDCANCEL;
-        chosen.printerName = printer.outputFormat() == QPrinter::PdfFormat
-                                 ? CString()
-                                 : Cp1252FromQString(printer.printerName());
-        chosen.outputFile.Empty();
-        chosen.paper = PaperName(printer.pageLayout().pageSize());
+        chosen = SettingsOf(choice);
         return IDOK;
     }
 };
@@ -358,7 +275,7 @@ UINT CPrintInfo::GetToPage() const {
 
 // --- the printer device ---
 
-CPrinterDC::CPrinterDC(const PrintSettings& printer) : m_printer(MakePrinter(printer)) {
+CPrinterDC::CPrinterDC(const PrintSettings& printer) : m_printer(OpenPrinter(printer)) {
     SetPrinting(true);
     if (m_printer)
         SetPrinterMetrics(MetricsOf(*m_printer));
@@ -375,7 +292,7 @@ int CPrinterDC::StartDoc(const DOCINFO* info) {
     const int depth = CDC::StartDoc(info);
     if (depth == 1) {
         m_aborted = false;
-        m_printer->setDocName(QStringFromCp1252(GetDocName()));
+        m_printer->SetDocName(QStringFromCp1252(GetDocName()));
     }
     return depth;
 }
@@ -392,15 +309,15 @@ int CPrinterDC::StartPage() {
     if (!m_printerPainter) {
         // The first page opens the printer or the PDF file.
         m_printerPainter = std::make_unique<QPainter>();
-        if (!m_printerPainter->begin(m_printer.get())) {
+        if (!m_printerPainter->begin(&m_printer->Device())) {
             m_printerPainter.reset();
             return failed();
         }
         // Pictures keep every pixel on paper and in the file (no JPEG).
         m_printerPainter->setRenderHint(QPainter::LosslessImageRendering);
-        AttachPainter(m_printerPainter.get(), m_printer->resolution(), m_printer->resolution());
+        AttachPainter(m_printerPainter.get(), m_printer->Page().dpi, m_printer->Page().dpi);
         SetPrinterMetrics(MetricsOf(*m_printer));
-    } else if (!m_printer->newPage()) {
+    } else if (!m_printer->NewPage()) {
         return failed();
     }
     return CDC::StartPage();
@@ -413,7 +330,7 @@ int CPrinterDC::EndPage() {
 int CPrinterDC::EndDoc() {
     const int result = CDC::EndDoc();
     if (result > 0 && !IsInDoc() && m_printerPainter) {
-        AttachPainter(nullptr, m_printer->resolution(), m_printer->resolution());
+        AttachPainter(nullptr, m_printer->Page().dpi, m_printer->Page().dpi);
         m_printerPainter->end();
         m_printerPainter.reset();
     }
@@ -423,8 +340,8 @@ int CPrinterDC::EndDoc() {
 int CPrinterDC::AbortDoc() {
     CDC::AbortDoc();
     if (m_printerPainter) {
-        AttachPainter(nullptr, m_printer->resolution(), m_printer->resolution());
-        m_printer->abort();
+        AttachPainter(nullptr, m_printer->Page().dpi, m_printer->Page().dpi);
+        m_printer->Abort();
         m_printerPainter->end();
         m_printerPainter.reset();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Printing: the print information of one job (CPrintInfo), the print dialog
 // (CPrintDialog over the print-dialog service), and the printer device
-// (CPrinterDC on the toolkit's printer: a system printer or a PDF file).
+// (CPrinterDC on the toolkit's printer: a system printer or a PDF file,
+// reached through the printers' library, platform/ui/print_backend.h).
 // The print loop itself is CView's (platform/ui/frame.h); print preview is
 // platform/ui/print_preview.h.
 //
@@ -18,7 +19,10 @@
 
 #include <memory>
 
-class QPrinter;
+class QPainter;
+namespace vyx {
+class IPrinterDevice;
+}
 
 inline constexpr DWORD PD_ALLPAGES = 0x0000;
 inline constexpr DWORD PD_SELECTION = 0x0001;
@@ -197,7 +201,7 @@ public:
     int EndPage() override;
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<vyx::IPrinterDevice> m_printer;
     std::unique_ptr<QPainter> m_printerPainter;
     bool m_pageOpen = false;
     bool m_aborted = false;

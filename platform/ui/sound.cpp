@@ -2,12 +2,10 @@
 
 #include "platform/core/paths.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include "platform/ui/backend_library.h"
+#include "platform/ui/media_backend.h"
+
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
 
 #include <cstdlib>
 #include <cstring>
@@ -39,32 +37,34 @@ void SilentSoundService::Stop() {
 namespace {
 
 // One player for the whole program, so a new sound replaces the old one.
-class MultimediaSoundService : public ISoundService {
+class PlayerSoundService : public ISoundService {
 public:
-    MultimediaSoundService() { m_player.setAudioOutput(&m_output); }
+    explicit PlayerSoundService(std::unique_ptr<ISoundPlayer> player)
+        : m_player(std::move(player)) {}
     bool Play(const CString& path) override {
         if (!IsWaveFile(path))
             return false;
-        m_player.stop();
-        m_player.setSource(QUrl::fromLocalFile(QString::fromStdString(NativePath(path).string())));
-        m_player.play();
-        return m_player.error() == QMediaPlayer::NoError;
+        return m_player->Play(QString::fromStdString(NativePath(path).string()));
     }
-    void Stop() override { m_player.stop(); }
+    void Stop() override { m_player->Stop(); }
 
 private:
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
+    std::unique_ptr<ISoundPlayer> m_player;
 };
 
-bool WantsRealSound() {
+// The sound output, when the program has an application object, wants
+// sound and the system has an output; loads the media library on the way.
+std::unique_ptr<ISoundPlayer> SystemSoundPlayer() {
     const char* setting = std::getenv("VYX_SOUND");
     if (setting && std::strcmp(setting, "off") == 0)
-        return false;
+        return nullptr;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && std::strcmp(platform, "offscreen") == 0)
-        return false;
-    return QCoreApplication::instance() && !QMediaDevices::audioOutputs().isEmpty();
+        return nullptr;
+    if (!QCoreApplication::instance())
+        return nullptr;
+    IMediaBackend* media = MediaBackend();
+    return media && media->HasSoundOutput() ? media->MakeSoundPlayer() : nullptr;
 }
 
 std::shared_ptr<ISoundService>& Current() {
@@ -77,8 +77,8 @@ std::shared_ptr<ISoundService>& Current() {
 ISoundService& Sounds() {
     auto& service = Current();
     if (!service) {
-        if (WantsRealSound())
-            service = std::make_shared<MultimediaSoundService>();
+        if (std::unique_ptr<ISoundPlayer> player = SystemSoundPlayer())
+            service = std::make_shared<PlayerSoundService>(std::move(player));
         else
             service = std::make_shared<SilentSoundService>();
     }

@@ -2,8 +2,9 @@
 // Sound: the system's PlaySound for WAV files. A sound plays asynchronously,
 // and only one plays at a time in the whole program: starting a sound cuts
 // off the one before it. The program plays through the toolkit's multimedia
-// back end; tests and machines without sound output use a silent service
-// that checks the file and remembers what it was asked to play.
+// in the media library (platform/ui/media_backend.h), loaded at the first
+// sound; tests and machines without sound output use a silent service that
+// checks the file and remembers what it was asked to play.
 
 #include "platform/core/cstring.h"
 

@@ -12,8 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -136,9 +136,9 @@ std::vector<QString> OpenRangeChoices(QDialog& dialog) {
 }
 
 // Runs `user` on the print dialog once it is shown.
-void WhenThePrintDialogShows(std::function<void(QPrintDialog&)> user) {
+void WhenThePrintDialogShows(std::function<void(QDialog&)> user) {
     QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         user(*dialog);
     });
@@ -170,7 +170,7 @@ TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
 
     WholePrintoutView whole;
     std::vector<QString> offered = {"(not shown)"};
-    WhenThePrintDialogShows([&](QPrintDialog& dialog) {
+    WhenThePrintDialogShows([&](QDialog& dialog) {
         offered = OpenRangeChoices(dialog);
         dialog.reject();
     });
@@ -178,7 +178,7 @@ TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
     EXPECT_TRUE(offered.empty()) << offered.front().toStdString();
 
     PageView ranged(5);
-    WhenThePrintDialogShows([&](QPrintDialog& dialog) {
+    WhenThePrintDialogShows([&](QDialog& dialog) {
         offered = OpenRangeChoices(dialog);
         auto* pagesFrom = dialog.findChild<QAbstractButton*>("printRange");
         auto* from = dialog.findChild<QSpinBox*>("from");

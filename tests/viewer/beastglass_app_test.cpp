@@ -14,8 +14,6 @@
 #include "viewer/beastglass_doc.h"
 #include "viewer/beastglass_view.h"
 
-#include <QPrinterInfo>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -196,7 +194,7 @@ TEST_F(Beastglass, APrintSwitchWhoseJobFailsSaysSoAndEndsWithAFailure) {
 }
 
 TEST_F(Beastglass, WithoutASystemPrinterThePrintSwitchWritesAPdfBesideTheFile) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
+    if (!CSystemPrinters().DefaultPrinter().IsPdf())
         GTEST_SKIP() << "a system printer is installed";
     vyx::SetPrintDialogs(nullptr);
     EXPECT_FALSE(Start({"/p", vyx::ProgramPath(shortFile)}));

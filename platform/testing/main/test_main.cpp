@@ -1,8 +1,12 @@
 // The test programs' main. ctest starts one process per test, many at once:
 // each process gets a fresh profile folder of its own, removed when it ends,
 // so no test reads settings another one is writing, whatever the order.
+// The layer's back-end libraries are loaded from the build's program folder,
+// as the programs load them from their own.
 
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_folders.h"
+#include "platform/ui/backend_library.h"
 
 #include <gmock/gmock.h>
 
@@ -12,5 +16,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     const TempFolder profile("vyx-profile");
     ::setenv("VYX_PROFILE_DIR", profile.Path().c_str(), 1);
+    vyx::SetBackendFolder(std::filesystem::path(vyx::testing::BuildFolder()) / "bin");
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,181 @@
+// The printers through the toolkit's print support: its printer for system
+// printers and PDF files, and its print dialog.
+
+#include "platform/ui/print_backend.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace {
+
+using vyx::PrinterChoice;
+
+// Letter, 600 dpi, a quarter inch of border: x = 0 lies a quarter inch in
+// from the paper's edge, where the printers of the original system began.
+void SetUpPdf(QPrinter& printer, const QString& outputFile) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    printer.setFullPage(false);
+    if (!outputFile.isEmpty())
+        printer.setOutputFileName(outputFile);
+}
+
+// The papers Print Setup offers by name.
+const struct {
+    QPageSize::PageSizeId id;
+    const char* name;
+} kPapers[] = {
+    {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"}, {QPageSize::Executive, "Executive"},
+    {QPageSize::A3, "A3"},         {QPageSize::A4, "A4"},       {QPageSize::A5, "A5"},
+    {QPageSize::B5, "B5"}};
+
+QString PaperName(const QPageSize& size) {
+    for (const auto& paper : kPapers)
+        if (paper.id == size.id())
+            return paper.name;
+    return QString();
+}
+
+void SetPaper(QPrinter& printer, const QString& paper) {
+    for (const auto& known : kPapers)
+        if (paper.compare(known.name, Qt::CaseInsensitive) == 0)
+            printer.setPageSize(QPageSize(known.id));
+}
+
+// The printer a dialog starts from: `preferred`'s printer and paper.
+void Prefer(QPrinter& printer, const PrinterChoice& preferred) {
+    if (preferred.IsPdf())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(preferred.printerName);
+    SetPaper(printer, preferred.paper);
+}
+
+// What the user chose in a dialog over `printer`.
+PrinterChoice ChoiceOf(const QPrinter& printer) {
+    PrinterChoice choice;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        choice.outputFile = printer.outputFileName();
+    else
+        choice.printerName = printer.printerName();
+    choice.paper = PaperName(printer.pageLayout().pageSize());
+    return choice;
+}
+
+class PrinterDevice : public vyx::IPrinterDevice {
+public:
+    explicit PrinterDevice(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+    QPaintDevice& Device() override { return *m_printer; }
+    vyx::PrinterPage Page() const override {
+        const int dpi = m_printer->resolution();
+        const QPageLayout layout = m_printer->pageLayout();
+        return {dpi, layout.fullRectPixels(dpi), layout.paintRectPixels(dpi)};
+    }
+    void SetDocName(const QString& name) override { m_printer->setDocName(name); }
+    bool NewPage() override { return m_printer->newPage(); }
+    void Abort() override { m_printer->abort(); }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+// The toolkit's dialog leaves its "Pages from ... to" choice open even when
+// told that the job offers no range; for such a job it hides the whole
+// range group each time it is shown, after the toolkit has set it up.
+class PrintDialogWithRange : public QPrintDialog {
+public:
+    PrintDialogWithRange(QPrinter* printer, bool offersRange)
+        : QPrintDialog(printer), m_offersRange(offersRange) {
+        setOption(QAbstractPrintDialog::PrintSelection, false);
+        setOption(QAbstractPrintDialog::PrintPageRange, offersRange);
+    }
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (visible && !m_offersRange)
+            HideRange();
+    }
+
+private:
+    void HideRange() {
+        for (const char* name :
+             {"gbPrintRange", "printRange", "pagesRadioButton", "from", "to", "pagesLineEdit"})
+            if (auto* widget = findChild<QWidget*>(name)) {
+                widget->setEnabled(false);
+                widget->hide();
+            }
+    }
+
+    bool m_offersRange;
+};
+
+class ToolkitPrinters : public vyx::IPrintBackend {
+public:
+    std::unique_ptr<vyx::IPrinterDevice> OpenPrinter(const PrinterChoice& choice) override {
+        std::unique_ptr<QPrinter> printer;
+        if (choice.IsPdf()) {
+            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            SetUpPdf(*printer, choice.outputFile);
+        } else {
+            const QPrinterInfo info = QPrinterInfo::printerInfo(choice.printerName);
+            if (info.isNull())
+                return nullptr;
+            printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            printer->setFullPage(false);
+            if (!choice.outputFile.isEmpty())
+                printer->setOutputFileName(choice.outputFile);
+        }
+        SetPaper(*printer, choice.paper);
+        return std::make_unique<PrinterDevice>(std::move(printer));
+    }
+
+    QString DefaultPrinterName() override {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        return info.isNull() ? QString() : info.printerName();
+    }
+
+    bool RunPrintDialog(vyx::PrintDialogJob& job) override {
+        QPrinter printer(QPrinter::HighResolution);
+        Prefer(printer, job.preferred);
+        if (job.preferred.IsPdf())
+            SetUpPdf(printer, job.proposedPdf);
+        printer.setDocName(job.documentName);
+        PrintDialogWithRange dialog(&printer, job.offersRange);
+        dialog.setMinMax(job.minPage, job.maxPage);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        job.chosen = ChoiceOf(printer);
+        job.pageRange = job.offersRange && printer.printRange() == QPrinter::PageRange;
+        job.fromPage = std::max(1, printer.fromPage());
+        job.toPage = std::max(printer.fromPage(), printer.toPage());
+        return true;
+    }
+
+    bool RunSetupDialog(PrinterChoice& chosen) override {
+        QPrinter printer(QPrinter::HighResolution);
+        Prefer(printer, chosen);
+        QPrintDialog dialog(&printer);
+        dialog.setWindowTitle("Print Setup");
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        chosen = ChoiceOf(printer);
+        chosen.outputFile.clear();
+        return true;
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT vyx::IPrintBackend* vyx_print_backend(int version) {
+    static ToolkitPrinters printers;
+    return version == vyx::kPrintBackendVersion ? &printers : nullptr;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The start-up benchmark's mark (bench/startup.py): with VYX_FIRST_WINDOW_STAMP
+// set, the program writes "vyx-first-window <ns>" to standard error when its
+// first top-level window is shown on the screen, <ns> being the system's
+// monotonic clock, which the benchmark compares with the moment it started
+// the program. Without the variable nothing is watched.
+
+namespace vyx {
+
+// Call once, right after the application object is made.
+void StampFirstWindowFromEnvironment();
+
+} // namespace vyx

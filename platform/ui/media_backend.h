@@ -1,0 +1,47 @@
+#pragma once
+// The media library: sound and movies through the toolkit's multimedia live
+// in a library of their own beside the programs, loaded the first time a
+// program plays a sound or a movie (vyx::MediaBackend,
+// platform/ui/backend_library.h), so a program that plays nothing never
+// loads it. The toolkit's own types and plain values only, since the
+// library links the toolkit and nothing of the layer.
+
+#include <QString>
+
+#include <memory>
+
+namespace vyx {
+
+// Raised whenever the calls below change; a library of another version is
+// refused when loaded.
+inline constexpr int kMediaBackendVersion = 1;
+
+// One sound at a time: a new one cuts off the one before.
+class ISoundPlayer {
+public:
+    virtual ~ISoundPlayer() = default;
+    // Starts the file (a path on this system); false when it cannot be played.
+    virtual bool Play(const QString& file) = 0;
+    virtual void Stop() = 0;
+};
+
+class IMediaBackend {
+public:
+    // Whether the system has a sound output at all.
+    virtual bool HasSoundOutput() = 0;
+    virtual std::unique_ptr<ISoundPlayer> MakeSoundPlayer() = 0;
+    // Plays the video file on the whole screen until its end, Esc or a
+    // click, with its sound when `withSound` and there is an output; false
+    // when it cannot be played.
+    virtual bool PlayVideoFullScreen(const QString& file, bool withSound) = 0;
+
+protected:
+    ~IMediaBackend() = default; // the library keeps its one back-end
+};
+
+} // namespace vyx
+
+// The library's entry point: its back-end, or nullptr when `version` is not
+// the one it was built for.
+using VyxMediaBackendEntry = vyx::IMediaBackend* (*)(int version);
+inline constexpr const char* kMediaBackendEntry = "vyx_media_backend";

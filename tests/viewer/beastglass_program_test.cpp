@@ -1,0 +1,56 @@
+// The built program as a user starts it: it loads the printers' library
+// from beside itself when it prints, and nothing of the toolkit's print
+// support or multimedia at start.
+
+#include "viewer_fixtures.h"
+
+#include "platform/testing/temp_folder.h"
+#include "platform/testing/test_folders.h"
+#include "platform/ui/print.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using namespace viewer_test;
+
+namespace {
+
+std::string Program() {
+    return std::string(vyx::testing::BuildFolder()) + "/bin/beastglass";
+}
+
+std::string Output(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, read);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+TEST(BeastglassProgram, NeedsNoPrintSupportOrMultimediaToStart) {
+    const std::string libraries = Output("ldd '" + Program() + "'");
+    ASSERT_NE(libraries.find("libQt6Widgets"), std::string::npos) << libraries;
+    for (const char* heavy : {"libQt6PrintSupport", "libQt6Multimedia"})
+        EXPECT_EQ(libraries.find(heavy), std::string::npos) << heavy;
+}
+
+TEST(BeastglassProgram, PrintsThroughTheLibraryBesideIt) {
+    EnsureToolkit();
+    if (!CSystemPrinters().DefaultPrinter().IsPdf())
+        GTEST_SKIP() << "a system printer is installed";
+    TempFolder folder("beastglass-program");
+    const std::filesystem::path monster = folder.Path() / "Cinder Newt.mon";
+    std::filesystem::copy_file(SampleFile("Cinder Newt"), monster);
+    const std::string command =
+        "QT_QPA_PLATFORM=offscreen '" + Program() + "' /p '" + monster.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_GT(std::filesystem::file_size(folder.Path() / "Cinder Newt.pdf"), 0u);
+}
+
+} // namespace
