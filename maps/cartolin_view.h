@@ -113,6 +113,8 @@ public:
     void PaintWork(BOOL useMask, HDIB mask);
     void PaintPiece(CRivRoad& piece);
     void PaintMargins();
+    // The map's part of the picture: all of it but the margins.
+    CRect InsideMargins() const;
     // The picture-open message: FALSE when the user chose Cancel.
     static BOOL ReportOpenError(int cause);
     // Reads a picture for a render; on an open failure the message asks

@@ -252,14 +252,20 @@ void CCartolinView::RenderSection() {
     CCartolinDoc* document = GetDocument();
     if (!document || !document->m_pCurList || !m_bBitmapReady)
         return;
-    m_dcMem.FillSolidRect(CRect(0, 0, m_sizeBitmap.cx, m_sizeBitmap.cy), RGB(255, 255, 255));
+    // Each picture file is looked at once in a render, however many cells show it.
+    const CPictureFileCache::Sweep sweep(m_renderPictures);
+    // The margins are painted white at the end; only the map is cleared first.
+    m_dcMem.FillSolidRect(InsideMargins(), RGB(255, 255, 255));
     m_dcMem.SetBkMode(TRANSPARENT);
     CObList& list = *document->m_pCurList;
     for (POSITION p = list.GetHeadPosition(); p;) {
         auto* object = static_cast<CMapObject*>(list.GetNext(p));
         if (object->m_nType == kTypeTile) {
-            if (!RenderCell(*document, *static_cast<CPic*>(object)))
+            if (!RenderCell(*document, *static_cast<CPic*>(object))) {
+                // A cancelled render still leaves white margins.
+                PaintMargins();
                 return;
+            }
             continue;
         }
         if (object->m_nType == kTypeRiverPiece || object->m_nType == kTypeRoadPiece) {
@@ -323,6 +329,10 @@ void CCartolinView::DrawGrid() {
         DrawBorder();
         break;
     }
+}
+
+CRect CCartolinView::InsideMargins() const {
+    return CRect(20, 20, m_sizeMap.cx + 21, m_sizeMap.cy + 21);
 }
 
 void CCartolinView::PaintMargins() {

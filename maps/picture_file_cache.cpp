@@ -27,27 +27,45 @@ bool CPictureFileCache::StampOf(const CString& path, Stamp& stamp) {
     return true;
 }
 
-HDIB CPictureFileCache::Peek(const CString& path) const {
+CPictureFileCache::Sweep::Sweep(CPictureFileCache& cache) : m_cache(cache) {
+    if (m_cache.m_sweepDepth++ == 0)
+        ++m_cache.m_sweep;
+}
+
+CPictureFileCache::Sweep::~Sweep() {
+    --m_cache.m_sweepDepth;
+}
+
+bool CPictureFileCache::Unchanged(const CString& path, Kept& kept) {
+    if (kept.sweep != 0 && kept.sweep == CurrentSweep())
+        return true;
     Stamp stamp;
+    if (!StampOf(path, stamp) || !(kept.stamp == stamp))
+        return false;
+    kept.sweep = CurrentSweep();
+    return true;
+}
+
+HDIB CPictureFileCache::Peek(const CString& path) {
     const auto kept = m_kept.find(path.str());
-    if (kept == m_kept.end() || !StampOf(path, stamp) || !(kept->second.stamp == stamp))
+    if (kept == m_kept.end() || !Unchanged(path, kept->second))
         return nullptr;
     return kept->second.dib;
 }
 
 HDIB CPictureFileCache::Read(const CString& path, const std::function<HDIB(const CString&)>& read) {
-    Stamp stamp;
-    const bool known = StampOf(path, stamp);
     const auto kept = m_kept.find(path.str());
-    if (known && kept != m_kept.end() && kept->second.stamp == stamp)
-        return CopyDIB(kept->second.dib);
     if (kept != m_kept.end()) {
+        if (Unchanged(path, kept->second))
+            return CopyDIB(kept->second.dib);
         GlobalFree(kept->second.dib);
         m_kept.erase(kept);
     }
+    Stamp stamp;
+    const bool known = StampOf(path, stamp);
     HDIB dib = read(path);
     if (dib && known)
         if (HDIB copy = CopyDIB(dib))
-            m_kept.emplace(path.str(), Kept{stamp, copy});
+            m_kept.emplace(path.str(), Kept{stamp, copy, CurrentSweep()});
     return dib;
 }

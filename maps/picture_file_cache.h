@@ -24,9 +24,23 @@ public:
     HDIB Read(const CString& path, const std::function<HDIB(const CString&)>& read);
     // The kept picture itself (not a copy: the caller neither changes nor
     // frees it) while the file is unchanged; else null, and nothing is read.
-    HDIB Peek(const CString& path) const;
+    HDIB Peek(const CString& path);
     // Frees every kept picture.
     void Clear();
+
+    // While a sweep lasts (one render), a kept picture's file is looked at
+    // once: a picture drawn in a hundred cells costs one look, and a file
+    // changed during the sweep is seen by the next one.
+    class Sweep {
+    public:
+        explicit Sweep(CPictureFileCache& cache);
+        ~Sweep();
+        Sweep(const Sweep&) = delete;
+        Sweep& operator=(const Sweep&) = delete;
+
+    private:
+        CPictureFileCache& m_cache;
+    };
 
 private:
     struct Stamp {
@@ -39,9 +53,16 @@ private:
     struct Kept {
         Stamp stamp;
         HDIB dib = nullptr;
+        // The sweep in which the file was last found unchanged (0: none).
+        std::uint64_t sweep = 0;
     };
     // False when the file cannot be looked at (it is then read, and reported).
     static bool StampOf(const CString& path, Stamp& stamp);
+    // Whether `kept` is still its file's picture; looks at the file once a sweep.
+    bool Unchanged(const CString& path, Kept& kept);
+    std::uint64_t CurrentSweep() const { return m_sweepDepth ? m_sweep : 0; }
 
     std::unordered_map<std::string, Kept> m_kept;
+    std::uint64_t m_sweep = 0;
+    int m_sweepDepth = 0;
 };

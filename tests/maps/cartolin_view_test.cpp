@@ -283,6 +283,41 @@ TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
     EXPECT_EQ(Picture().pixel(90, 40) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// A full render leaves nothing of the picture it draws over, and nothing
+// drawn into the margins, whether it ends or the user cancels it.
+TEST_F(CartolinView, ARenderLeavesOnlyTheMapAndWhiteMargins) {
+    Start();
+    for (POSITION p = doc->m_pCurList->GetHeadPosition(); p;)
+        static_cast<CPic*>(doc->m_pCurList->GetNext(p))->m_nPreloadIndex = 99;
+    doc->m_pCurList->AddTail(new CMapLine(5, 10, 900, 10, 3, RGB(0, 0, 0), PS_SOLID));
+    view->m_nGrid = 2;
+    const CSize map = doc->m_sizeMap;
+    // Black only on the map's border and its line; white everywhere else.
+    auto strays = [&](bool bordered) {
+        const QImage picture = Picture();
+        int stray = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool border = bordered && ((x == 20 && y >= 20 && y <= map.cy + 20) ||
+                                                 (y == 20 && x >= 20 && x <= map.cx + 20));
+                stray += !border && (picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFFu;
+            }
+        return stray;
+    };
+    view->m_dcMem.FillSolidRect(CRect(0, 0, 4000, 4000), RGB(0, 0, 0));
+    view->RenderSection();
+    EXPECT_EQ(strays(true), 0);
+    EXPECT_TRUE(Black(21, 20));
+    // Cancelled at its first cell: the map is cleared, the margins white.
+    Cell(0)->m_bPreloaded = 0;
+    Cell(0)->m_strFile = "gone.BMP";
+    view->m_dcMem.FillSolidRect(CRect(0, 0, 4000, 4000), RGB(0, 0, 0));
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("File Not Found error received trying to open file:", IDCANCEL);
+    view->RenderSection();
+    EXPECT_EQ(strays(false), 0);
+}
+
 // A render reads an overlay again when its file changed, and asks when it is gone.
 TEST_F(CartolinView, AChangedOverlayFileIsReadAgain) {
     Start();
