@@ -63,7 +63,8 @@ QImage Digit(int size, int digit) {
 
 // A round gem on a square face: what lies outside its rim is the key colour,
 // so that the window behind shows at the corners.
-QImage Gem(int size, QColor light, QColor dark, QColor rim, int offset) {
+// A `ring` colour sets the stone in a ring of that colour.
+QImage Gem(int size, QColor light, QColor dark, QColor rim, int offset, QColor ring = QColor()) {
     QImage image = Canvas(size, size, rim);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -78,6 +79,12 @@ QImage Gem(int size, QColor light, QColor dark, QColor rim, int offset) {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.2, r.width() * 0.2,
                          r.height() * 0.15));
+    if (ring.isValid()) {
+        const double width = size >= 20 ? 2.5 : 1.5;
+        p.setPen(QPen(ring, width));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
     p.end();
     // Cut along the rim without blending, so no pixel mixes the key in.
     const QColor key =
@@ -92,6 +99,15 @@ QImage Gem(int size, QColor light, QColor dark, QColor rim, int offset) {
                 image.setPixelColor(x, y, key);
         }
     return image;
+}
+
+// A radio gem of the wizard pages. The unchosen one is a lit amber stone; the
+// chosen one a dark ruby set in a bright gold ring, so that the choice of a
+// group reads at a glance even on the small faces.
+QImage RadioGem(int size, bool chosen) {
+    if (!chosen)
+        return Gem(size, Shared(240), Shared(236), kDark, 0);
+    return Gem(size, Shared(154), Shared(46), kDark, 0, Shared(240));
 }
 
 QImage SizingSquare() {
@@ -196,10 +212,10 @@ QImage NumberCursorImage(int value) {
 // key colour left transparent.
 QImage ProgramIconImage() {
     QImage gem = Gem(32, Shared(186), Shared(22), kDark, 0).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = QColor::fromRgb(CDibPainter::kKeyColor & 0xFF,
-                                     (CDibPainter::kKeyColor >> 8) & 0xFF,
-                                     (CDibPainter::kKeyColor >> 16) & 0xFF)
-                         .rgb();
+    const QRgb key =
+        QColor::fromRgb(CDibPainter::kKeyColor & 0xFF, (CDibPainter::kKeyColor >> 8) & 0xFF,
+                        (CDibPainter::kKeyColor >> 16) & 0xFF)
+            .rgb();
     for (int y = 0; y < gem.height(); ++y)
         for (int x = 0; x < gem.width(); ++x)
             if ((gem.pixel(x, y) & 0xFFFFFF) == (key & 0xFFFFFF))
@@ -237,14 +253,10 @@ void RegisterBuiltInPictures() {
     RegisterBitmapResource(kGemAlternate,
                            [] { return Gem(24, Shared(247), Shared(248), kDark, 0); });
     RegisterBitmapResource(kGemGlow, [] { return Gem(24, Shared(241), Shared(22), kDark, 0); });
-    RegisterBitmapResource(kRadioLargeLit,
-                           [] { return Gem(24, Shared(241), Shared(237), kDark, 0); });
-    RegisterBitmapResource(kRadioLargeDark,
-                           [] { return Gem(24, Shared(229), Shared(226), kDark, 0); });
-    RegisterBitmapResource(kRadioSmallLit,
-                           [] { return Gem(14, Shared(241), Shared(237), kDark, 0); });
-    RegisterBitmapResource(kRadioSmallDark,
-                           [] { return Gem(14, Shared(229), Shared(226), kDark, 0); });
+    RegisterBitmapResource(kRadioLargeLit, [] { return RadioGem(24, false); });
+    RegisterBitmapResource(kRadioLargeDark, [] { return RadioGem(24, true); });
+    RegisterBitmapResource(kRadioSmallLit, [] { return RadioGem(14, false); });
+    RegisterBitmapResource(kRadioSmallDark, [] { return RadioGem(14, true); });
     for (int d = 0; d < 10; ++d) {
         RegisterBitmapResource(kSmallDigit0 + static_cast<UINT>(d), [d] { return Digit(10, d); });
         RegisterBitmapResource(kLargeDigit0 + static_cast<UINT>(d), [d] { return Digit(16, d); });

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class PictureButtons : public ::testing::Test {
@@ -132,6 +134,41 @@ TEST_F(PictureButtons, RadioPressReleasedOutsideTakesThePressBack) {
     vyx::test::Click(&second, CPoint(5, 5));
     EXPECT_EQ(page.RadioGroupEntry(1), &second);
     EXPECT_EQ(first.m_selected, 0);
+}
+
+QImage Face(UINT resource) {
+    std::vector<BYTE> packed;
+    EXPECT_TRUE(vyx::BitmapResourceBytes(resource, packed));
+    QImage face;
+    EXPECT_TRUE(vyx::DibToImage(packed.data(), packed.size(), nullptr, face));
+    return face;
+}
+
+// How far apart two faces look: the mean distance of their colours, pixel
+// by pixel, over the stone (the key colour around it left out).
+double FaceDistance(const QImage& a, const QImage& b) {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (p == QColor(255, 0, 255) || q == QColor(255, 0, 255))
+                continue;
+            const int dr = p.red() - q.red(), dg = p.green() - q.green(), db = p.blue() - q.blue();
+            sum += std::sqrt(double(dr * dr + dg * dg + db * db));
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+TEST(RadioGemFaces, TheChosenGemIsPlainlyUnlikeTheOthers) {
+    TestApp();
+    const std::pair<UINT, UINT> pairs[] = {{vyx::kRadioLargeLit, vyx::kRadioLargeDark},
+                                           {vyx::kRadioSmallLit, vyx::kRadioSmallDark}};
+    for (const auto& [unchosen, chosen] : pairs)
+        // Two browns a shade apart were mistaken for each other.
+        EXPECT_GT(FaceDistance(Face(unchosen), Face(chosen)), 100.0)
+            << "faces " << unchosen << " and " << chosen;
 }
 
 struct DigitCase {
