@@ -88,8 +88,16 @@ QFont PictureFont(int pixels) {
     return font;
 }
 
+// A school's banner; the blank one (a generalist's, and no school yet) is
+// all key colour, which a picture button leaves undrawn: the page shows
+// where the emblem stands, not an empty bar.
 QImage BannerPicture(const char* text) {
     QImage image(218, 24, QImage::Format_RGB32);
+    if (!*text) {
+        image.fill(QColor(GetRValue(CDibPainter::kKeyColor), GetGValue(CDibPainter::kKeyColor),
+                          GetBValue(CDibPainter::kKeyColor)));
+        return image;
+    }
     image.fill(QColor(40, 22, 60));
     QPainter p(&image);
     p.setPen(QPen(QColor(196, 160, 84), 2));

@@ -337,12 +337,15 @@ MagicMovement MagicPageMovement(float weight, int strength, int exceptional, int
     return movement;
 }
 
+// The category pictures by code.
+constexpr std::pair<int, int> kCategoryPictures[] = {
+    {1, 12},   {2, 57},   {3, 61},  {4, 91},   {5, 132},  {6, 211},
+    {7, 62},   {8, 326},  {9, 325}, {10, 62},  {11, 395}, {12, 399},
+    {13, 427}, {14, 469}, {15, 3},  {16, 508}, {19, 209}, {20, 494}};
+constexpr int kFirstPicture = 399;
+
 CString CategoryPicture(int code) {
-    static const std::pair<int, int> kPictures[] = {
-        {1, 12},   {2, 57},   {3, 61},  {4, 91},   {5, 132},  {6, 211},
-        {7, 62},   {8, 326},  {9, 325}, {10, 62},  {11, 395}, {12, 399},
-        {13, 427}, {14, 469}, {15, 3},  {16, 508}, {19, 209}, {20, 494}};
-    for (const auto& [category, picture] : kPictures)
+    for (const auto& [category, picture] : kCategoryPictures)
         if (category == code)
             return PictureFile(picture);
     return CString();
@@ -375,15 +378,23 @@ std::vector<MagicCategory> MagicPageCategories(bool gemsAndArt) {
     return categories;
 }
 
-std::vector<int> MagicPagePictures() {
-    std::vector<int> numbers = {399, 12,  57,  61,  91, 132, 211, 62, 326,
-                                325, 395, 427, 469, 3,  508, 209, 494};
+std::vector<MagicPictureUse> MagicPagePictureUses() {
+    std::vector<MagicPictureUse> uses;
+    for (const auto& [code, picture] : kCategoryPictures)
+        uses.push_back({picture, code, nullptr});
     for (const CategoryPictures& category : PictureTable()) {
         if (category.start)
-            numbers.push_back(category.start);
+            uses.push_back({category.start, category.code, ""});
         for (const Keyword& keyword : category.keywords)
-            numbers.push_back(keyword.picture);
+            uses.push_back({keyword.picture, category.code, keyword.word});
     }
+    return uses;
+}
+
+std::vector<int> MagicPagePictures() {
+    std::vector<int> numbers = {kFirstPicture};
+    for (const MagicPictureUse& use : MagicPagePictureUses())
+        numbers.push_back(use.number);
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;

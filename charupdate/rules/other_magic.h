@@ -115,6 +115,16 @@ CString CategoryPicture(int code);
 CString ItemPicture(const CString& name, int code, const CString& apparatus);
 // Every picture number the page may show, "399.BMP" (its first) included.
 std::vector<int> MagicPagePictures();
+// What each of those pictures stands for: a category's picture (`keyword`
+// null), a category's starting picture for its items (`keyword` empty), or
+// the picture of the items named with `keyword` (category 15's apparatus
+// shows its category's picture).
+struct MagicPictureUse {
+    int number;
+    int code;
+    const char* keyword;
+};
+std::vector<MagicPictureUse> MagicPagePictureUses();
 // The inventor's name in the name of the apparatus item among `names`
 // ("Apparatus of X"), lower-cased; empty when no name is one.
 CString ApparatusKeyword(const std::vector<CString>& names);

@@ -19,13 +19,12 @@
 #include "chargen/rules/page_layouts.h"
 #include "chargen/rules/proficiency_layout.h"
 #include "chargen/rules/shop_layouts.h"
-#include "chargen/rules/shop_model.h"
-#include "chargen/rules/shop_pictures.h"
 #include "chargen/rules/thief_skills.h"
 #include "charupdate/rules/char_data_layout.h"
 #include "platform/core/paths.h"
 #include "tools/datagen/catalogue_source.h"
 #include "tools/datagen/generator.h"
+#include "tools/datagen/item_plates.h"
 #include "tools/datagen/picture_canvas.h"
 
 #include <QLinearGradient>
@@ -38,6 +37,7 @@
 namespace {
 
 using datagen::picture::DrawCaption;
+using datagen::picture::OnPage;
 using datagen::picture::SerifFont;
 namespace layout = chargen::layout;
 
@@ -49,6 +49,7 @@ const QColor kInk(236, 214, 150);
 const QColor kDimInk(190, 160, 100);
 const QColor kStone(58, 38, 22);
 
+// A page's stone, unruled: the sheet's frame rules it from outside.
 QImage Canvas(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -56,14 +57,13 @@ QImage Canvas(int width, int height) {
     shade.setColorAt(0, QColor(70, 46, 26));
     shade.setColorAt(1, QColor(40, 26, 14));
     painter.fillRect(image.rect(), shade);
-    painter.setPen(QPen(QColor(150, 110, 50), 2));
-    painter.drawRect(3, 3, width - 7, height - 7);
     return image;
 }
 
 void Label(QPainter& painter, const char* text, int left, int top, int right, int bottom,
            int size = 13, const QColor& colour = kInk) {
-    DrawCaption(painter, QString::fromLatin1(text), QRect(left, top, right - left, bottom - top),
+    DrawCaption(painter, QString::fromLatin1(text),
+                OnPage(painter, QRect(left, top, right - left, bottom - top)),
                 SerifFont(size, true), colour);
 }
 
@@ -71,12 +71,18 @@ void Write(const CString& folder, const char* name, const QImage& image) {
     datagen::picture::WritePicture(folder + "/" + name, image);
 }
 
+// Both wizards' frame: the pages stand at (7, 31), the update sheet's 478
+// pixels tall; the rule around them lies outside the tallest.
 QImage SheetFrame() {
     QImage image = Canvas(800, 560);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    Label(painter, "Thalondar", 12, 6, 500, 28, 18); // both wizards' frame
-    painter.fillRect(QRect(7, 31, kPageWidth, kPageHeight), kStone);
+    Label(painter, "Thalondar", 12, 6, 500, 28, 18);
+    const QRect pages(7, 31, kPageWidth, kUpdateInventoryHeight);
+    painter.fillRect(pages, kStone);
+    painter.setPen(QPen(QColor(150, 110, 50), 1));
+    painter.drawRect(pages.adjusted(-3, -3, 2, 2));
+    painter.drawRect(pages.adjusted(-2, -2, 1, 1));
     for (const layout::SheetButton& button : layout::kSheetButtons) {
         const layout::Box& r = button.rect;
         // Beside the button: to its right, except Next, whose word stands to its left.
@@ -179,7 +185,6 @@ QImage NamePage(bool ranger) {
 }
 
 // The character data page: each help region's word at the region's left.
-constexpr int kFrameInset = 10;
 QImage UpdatePage(bool ranger) {
     namespace upd = charupdate::layout;
     QImage image = Canvas(upd::kCharDataPageWidth, upd::kCharDataPageHeight);
@@ -191,9 +196,7 @@ QImage UpdatePage(bool ranger) {
         const bool heading = QString::fromLatin1(r.label).isUpper();
         painter.setFont(SerifFont(heading ? 13 : 11, true));
         painter.setPen(heading ? kInk : kDimInk);
-        // Off the sheet's frame line, which runs just left of the page.
-        const int left = std::max(r.left, kFrameInset);
-        painter.drawText(QRect(left, r.top, r.right - left, r.bottom - r.top),
+        painter.drawText(OnPage(painter, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)),
                          (r.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter |
                              Qt::TextWordWrap,
                          QString::fromLatin1(r.label));
@@ -204,7 +207,7 @@ QImage UpdatePage(bool ranger) {
 void Paragraph(QPainter& painter, const char* text, const QRect& box, int size = 12) {
     painter.setFont(SerifFont(size, false, true));
     painter.setPen(kDimInk);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+    painter.drawText(OnPage(painter, box), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                      QString::fromLatin1(text));
 }
 
@@ -552,23 +555,6 @@ QImage ShopPage(const chargen::shop::Layout& shop, const char* title) {
     return image;
 }
 
-// A numbered item picture: a small plate with the item's or category's name.
-QImage ItemPicture(int number, const CString& name) {
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(kStone);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(196, 160, 84), 2));
-    painter.setBrush(QColor(88 + number % 5 * 12, 62 + number % 7 * 6, 36));
-    painter.drawRoundedRect(QRectF(4, 4, 56, 56), 6, 6);
-    QFont font = SerifFont(11, true);
-    painter.setFont(font);
-    painter.setPen(kInk);
-    QString text = QString::fromLatin1(name.str().c_str()).trimmed();
-    painter.drawText(QRect(6, 6, 52, 52), Qt::AlignCenter | Qt::TextWordWrap, text);
-    return image;
-}
-
 // Names of the catalogue records of a category by ID.
 std::map<int, CString> NamesById(const datagen::Folders& folders, const char* file, int code) {
     const datagen::CatalogueSource source =
@@ -589,23 +575,11 @@ void WriteShopPictures(const datagen::Folders& folders) {
     Write(bitmaps, "Inventry.BMP", InventoryPage(true, kPageHeight));
     Write(bitmaps, "Invntry2.bmp", InventoryPage(false, kUpdateInventoryHeight));
 
-    // Every picture the categories and the weapon and equipment tables
-    // name, once; a category's picture shows the category's name.
-    std::map<std::string, CString> pictures;
-    for (int c = 0; c < chargen::kEquipmentCategoryCount; ++c) {
-        const chargen::EquipmentCategory& category = chargen::EquipmentCategoryAt(c);
-        pictures.emplace(category.picture, category.text);
-    }
-    const std::map<int, CString> weapons = NamesById(folders, "Weapons", 881);
-    for (int id = 253; id <= 352; ++id)
-        if (const CString file = chargen::WeaponPictureFile(id); !file.IsEmpty())
-            pictures.emplace(file.str(), weapons.contains(id) ? weapons.at(id) : CString());
-    const std::map<int, CString> goods = NamesById(folders, "Equip", 887);
-    for (int id = 400; id <= 778; ++id)
-        if (const CString file = chargen::EquipmentPictureFile(id); !file.IsEmpty())
-            pictures.emplace(file.str(), goods.contains(id) ? goods.at(id) : CString());
-    for (const auto& [file, name] : pictures)
-        Write(bitmaps, file.c_str(), ItemPicture(std::atoi(file.c_str()), name));
+    // Every numbered picture of the shops and the other magic page, once.
+    const auto pictures = datagen::NumberedPictureWords(NamesById(folders, "Weapons", 881),
+                                                        NamesById(folders, "Equip", 887));
+    for (const auto& [file, words] : pictures)
+        Write(bitmaps, file.c_str(), datagen::Plate(words, std::atoi(file.c_str())));
 }
 
 datagen::RegisterGenerator registerShopPictures("new-character shop pictures", WriteShopPictures);

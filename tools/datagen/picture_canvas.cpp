@@ -63,6 +63,13 @@ void DrawCaption(QPainter& painter, const QString& caption, const QRect& box, QF
     }
 }
 
+QRect OnPage(const QPainter& painter, const QRect& box) {
+    const QPaintDevice* page = painter.device();
+    const QRect inside(kPageMargin, kPageMargin, page->width() - 2 * kPageMargin,
+                       page->height() - 2 * kPageMargin);
+    return box.intersected(inside);
+}
+
 void PaintParchment(QPainter& painter, int width, int height) {
     const QColor kParchment(232, 212, 164);
     QLinearGradient wash(0, 0, 0, height);

@@ -27,6 +27,13 @@ QFont SerifFont(int pixelSize, bool bold = false, bool italic = false);
 void DrawCaption(QPainter& painter, const QString& caption, const QRect& box, QFont font,
                  const QColor& colour);
 
+// The wizards' sheet rules its frame around a page, outside it, where no
+// control of the page reaches; what a page's picture letters keeps this far
+// off the picture's edges, so that it never meets that rule.
+inline constexpr int kPageMargin = 6;
+// `box` moved in to keep kPageMargin off the edges of the page `painter` draws on.
+QRect OnPage(const QPainter& painter, const QRect& box);
+
 // The old parchment the program's pictures are drawn on: a wash with
 // stains and fibres (the same on every build) and darker edges.
 void PaintParchment(QPainter& painter, int width, int height);

@@ -2,25 +2,18 @@
 // palette and written into the CD folder's Bitmaps folder: the thief skills
 // page ("URogue.BMP" for a thief, "UBard.BMP" for a bard), the other magic
 // page ("UMagic.BMP", the catalogue columns headed by what the catalogue
-// keeps in them) with its first picture "399.BMP" and every category and
-// item picture it shows that no other generator writes, and the priest
+// keeps in them; its numbered pictures are the shops' plates) and the priest
 // spell page ("Priest.BMP", lettered with its template's hidden texts).
 // Every label stands at the place of the help region or control it names.
 
-#include "chargen/rules/shop_model.h"
-#include "chargen/rules/shop_pictures.h"
+#include "chargen/rules/thief_skills.h"
 #include "charupdate/rules/magic_page_layout.h"
-#include "charupdate/rules/other_magic.h"
 #include "charupdate/rules/priest_page_layout.h"
 #include "charupdate/rules/thief_page_layout.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
 
 #include <QPainter>
-#include <QRadialGradient>
-
-#include <set>
-#include <string>
 
 namespace {
 
@@ -43,7 +36,8 @@ void Letter(QPainter& painter, const char* text, const QRect& box, int size, boo
             int flags = Qt::AlignLeft | Qt::AlignVCenter) {
     painter.setFont(SerifFont(size, bold));
     painter.setPen(bold ? kInk : kFaint);
-    painter.drawText(box, flags | Qt::TextWordWrap, QString::fromLatin1(text));
+    painter.drawText(datagen::picture::OnPage(painter, box), flags | Qt::TextWordWrap,
+                     QString::fromLatin1(text));
 }
 
 QRect Rect(int left, int top, int right, int bottom) {
@@ -78,24 +72,6 @@ QImage SkillsPicture(bool bard) {
            bard ? "A bard gains 15 points a level for four skills."
                 : "A thief gains 30 points a level for the eight skills.",
            QRect(430, 44, 330, 26), 12, false);
-    return image;
-}
-
-// A numbered picture of the other magic page: a medallion with its number.
-QImage Medallion(int number) {
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(QColor(40, 28, 18));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient glow(QPointF(28, 26), 34);
-    glow.setColorAt(0, QColor(220, 190 - number % 7 * 12, 90 + number % 5 * 25));
-    glow.setColorAt(1, QColor(90, 60, 30));
-    painter.setBrush(glow);
-    painter.setPen(QPen(QColor(200, 160, 70), 2));
-    painter.drawEllipse(QRectF(5, 5, 54, 54));
-    painter.setFont(SerifFont(15, true));
-    painter.setPen(QColor(50, 30, 14));
-    painter.drawText(QRect(5, 5, 54, 54), Qt::AlignCenter, QString::number(number));
     return image;
 }
 
@@ -134,23 +110,6 @@ QImage PriestPicture() {
     return image;
 }
 
-// The picture files the shop pictures' generator writes already.
-std::set<std::string> ShopPictureFiles() {
-    std::set<std::string> files;
-    auto add = [&](const CString& file) {
-        CString lower = file;
-        lower.MakeLower();
-        files.insert(lower.str());
-    };
-    for (int c = 0; c < chargen::kEquipmentCategoryCount; ++c)
-        add(chargen::EquipmentCategoryAt(c).picture);
-    for (int id = 253; id <= 352; ++id)
-        add(chargen::WeaponPictureFile(id));
-    for (int id = 400; id <= 778; ++id)
-        add(chargen::EquipmentPictureFile(id));
-    return files;
-}
-
 void WriteRogueMagicPriestPictures(const datagen::Folders& folders) {
     datagen::picture::EnsureGuiApplication();
     const CString bitmaps = folders.cd + "/Bitmaps";
@@ -159,15 +118,6 @@ void WriteRogueMagicPriestPictures(const datagen::Folders& folders) {
     datagen::picture::WritePicture(bitmaps + "/UBard.BMP", SkillsPicture(true));
     datagen::picture::WritePicture(bitmaps + "/UMagic.BMP", MagicPicture());
     datagen::picture::WritePicture(bitmaps + "/Priest.BMP", PriestPicture());
-    const std::set<std::string> written = ShopPictureFiles();
-    for (int number : charupdate::MagicPagePictures()) {
-        CString file;
-        file.Format("%d.BMP", number);
-        CString lower = file;
-        lower.MakeLower();
-        if (!written.contains(lower.str()))
-            datagen::picture::WritePicture(bitmaps + "/" + file, Medallion(number));
-    }
 }
 
 datagen::RegisterGenerator

@@ -22,7 +22,7 @@ using datagen::picture::SerifFont;
 const QColor kHeading(236, 214, 150);
 const QColor kWord(196, 170, 112);
 
-// A dark leather page with a gilt rule around it.
+// A dark leather page, unruled: the sheet's frame rules it from outside.
 QImage LeatherPage(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -31,8 +31,6 @@ QImage LeatherPage(int width, int height) {
         painter.setPen(QColor(shade + 8, shade - 6, shade - 22));
         painter.drawLine(0, y, width - 1, y);
     }
-    painter.setPen(QPen(QColor(160, 120, 56), 2));
-    painter.drawRect(5, 5, width - 11, height - 11);
     return image;
 }
 
@@ -40,7 +38,8 @@ QImage LeatherPage(int width, int height) {
 void Word(QPainter& painter, const char* text, const chargen::layout::Box& box, bool heading) {
     const int height = std::min(box.bottom - box.top, 26);
     DrawCaption(painter, QString::fromLatin1(text),
-                QRect(box.left + 4, box.top, box.right - box.left - 4, height),
+                datagen::picture::OnPage(
+                    painter, QRect(box.left + 4, box.top, box.right - box.left - 4, height)),
                 SerifFont(heading ? 16 : 12, true), heading ? kHeading : kWord);
 }
 

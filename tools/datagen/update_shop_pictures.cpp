@@ -15,6 +15,7 @@ namespace {
 
 namespace ushop = charupdate::ushop;
 using datagen::picture::DrawCaption;
+using datagen::picture::OnPage;
 using datagen::picture::SerifFont;
 
 constexpr int kWidth = 774;
@@ -37,11 +38,12 @@ QImage ShopBackground(const ushop::ShopPage& page, const char* title) {
         if (std::string_view(caption.text).size() > 40) {
             painter.setFont(SerifFont(11, false, true));
             painter.setPen(kFaded);
-            painter.drawText(Rect(caption.box), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+            painter.drawText(OnPage(painter, Rect(caption.box)),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                              QString::fromLatin1(caption.text));
         } else {
-            DrawCaption(painter, QString::fromLatin1(caption.text), Rect(caption.box),
-                        SerifFont(12, true), kBrown);
+            DrawCaption(painter, QString::fromLatin1(caption.text),
+                        OnPage(painter, Rect(caption.box)), SerifFont(12, true), kBrown);
         }
     }
     // Frames behind the lists and the weight and movement figures.

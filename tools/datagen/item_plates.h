@@ -1,0 +1,43 @@
+#pragma once
+// The numbered pictures ("10.BMP", "06.BMP", ...) that the shops of both
+// wizards and the update sheet's other magic page show on their 64 by 64
+// picture button: one picture a number, however many tables name it, each a
+// small plate lettered with what it stands for.
+
+#include "platform/core/cstring.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <string>
+
+namespace datagen {
+
+// What a numbered picture stands for. A picture some category shows is
+// that category's own and is lettered with its name (both names where two
+// categories share one number); any other with its items' names.
+struct PlateWords {
+    QStringList categories;
+    QStringList items;
+    QString Text() const;
+};
+
+// Every numbered picture by file name, from the tables of the shops'
+// categories, weapons and equipment (`weapons` and `goods`: the catalogue's
+// names by ID) and of the other magic page's categories and keywords.
+std::map<std::string, PlateWords> NumberedPictureWords(const std::map<int, CString>& weapons,
+                                                       const std::map<int, CString>& goods);
+
+// The plate: 64 by 64, its letters within kPlateTextBox.
+inline constexpr int kPlateSide = 64;
+QRect PlateTextBox();
+// The largest letter size (in pixels, at most 13) at which `text` stands
+// whole in the plate's text box, every word on one line; 0 when none from
+// kSmallestPlateLetters up does.
+inline constexpr int kSmallestPlateLetters = 8;
+int PlateLetterSize(const QString& text);
+QImage Plate(const PlateWords& words, int number);
+
+} // namespace datagen
