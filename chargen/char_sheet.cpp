@@ -753,15 +753,20 @@ void CPSheet::OnFinish() {
     if (m_nCurPage == kPageThiefSkills && ThiefSkillsPage())
         ThiefSkillsPage()->StoreToRecord();
     bool saved = false;
+    bool reported = false;
     {
         CWaitCursor wait;
         GatherCharacter();
+        const vyx::MessageBoxWatch reports;
         saved = SaveToLibrary(name->GetName());
+        reported = reports.ReportShown();
     }
     if (!saved) {
-        VyxMessageBox("Your character could not be saved. Nothing was added to the character "
-                      "library.",
-                      "Character Not Saved", MB_OK | MB_ICONEXCLAMATION);
+        // The store or the document's save has said why, else this says so.
+        if (!reported)
+            VyxMessageBox("Your character could not be saved. Nothing was added to the character "
+                          "library.",
+                          "Character Not Saved", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     VyxMessageBox("Your character has been saved under the name of: " + name->GetName(),

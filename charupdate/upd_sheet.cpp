@@ -235,6 +235,7 @@ void CUpdSheet::OnFinish() {
     CPPUChar2* page = CharDataPage();
     bool saved = false;
     bool asked = false;
+    bool reported = false;
     CString typed;
     {
         CWaitCursor wait;
@@ -243,10 +244,14 @@ void CUpdSheet::OnFinish() {
         if (m_nCurPage == kPageCarry)
             GatherCharacter();
         typed = page ? page->GetName() : CharacterHost().GetCharRecord().GetName();
+        const vyx::MessageBoxWatch reports;
         saved = SaveToLibrary(typed, asked);
+        reported = reports.ReportShown();
     }
     if (!saved) {
-        if (!asked)
+        // A failure the store or the document's save reported, or a
+        // replacement the user declined, needs no second box.
+        if (!asked && !reported)
             VyxMessageBox("Your character could not be saved.", "Character Not Saved",
                           MB_OK | MB_ICONEXCLAMATION);
         // The sheet stays: the page Finish hid comes back.

@@ -448,8 +448,11 @@ void CCharFilesDlg::OnImport() {
         name += " Imported " + now;
     // The carried items take their local names before the record is written.
     ImportCarriedData(record);
+    const vyx::MessageBoxWatch reports;
     if (records::AddRecord(*document, name, *m_pStore).IsEmpty()) {
-        VyxMessageBox("Import Failed", "Import Failed", MB_OK);
+        // A failure the store or the document's save reported is not told twice.
+        if (!reports.ReportShown())
+            VyxMessageBox("Import Failed", "Import Failed", MB_OK);
         return;
     }
     AddLine(name);

@@ -182,7 +182,7 @@ CFileList::CFileList(int kind) : m_nKind(kind) {
     if (lock.IsHeld() && vyx::FileExists(m_strIndexPath))
         LoadIndex();
     else
-        Rebuild(lock);
+        Rebuild(lock, RebuildSave::quiet);
 }
 
 CString CFileList::LockPath() const {
@@ -423,10 +423,10 @@ BOOL CFileList::RebuildIndex() {
     if (!m_bFoldersReady)
         return FALSE;
     vyx::FileLock lock(LockPath());
-    return Rebuild(lock);
+    return Rebuild(lock, RebuildSave::reported);
 }
 
-BOOL CFileList::Rebuild(const vyx::FileLock& lock) {
+BOOL CFileList::Rebuild(const vyx::FileLock& lock, RebuildSave save) {
     m_displayNames.RemoveAll();
     m_fileNames.RemoveAll();
     m_listedFiles.reset();
@@ -453,7 +453,21 @@ BOOL CFileList::Rebuild(const vyx::FileLock& lock) {
     }
     // A rebuilt index replaces a damaged one.
     m_bUsable = TRUE;
+    if (save == RebuildSave::quiet) {
+        if (!lock.IsHeld())
+            return FALSE;
+        m_bQuietSave = true;
+        const BOOL saved = SaveIndex();
+        m_bQuietSave = false;
+        return saved;
+    }
     return LockTaken(lock) && SaveIndex();
+}
+
+void CFileList::ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
+                                        const char* defaultMessage) {
+    if (!m_bQuietSave)
+        CDocument::ReportSaveLoadException(path, error, saving, defaultMessage);
 }
 
 bool CFileList::IsDataFileName(const CString& name) {

@@ -108,6 +108,9 @@ public:
 
     // The index file format.
     void Serialize(CArchive& ar) override;
+    // The framework's message, unless the save is one that nobody asked for.
+    void ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
+                                 const char* defaultMessage) override;
 
     // TRUE when the folder exists or was made; otherwise shows why and
     // returns FALSE. Only the last level is made.
@@ -136,8 +139,12 @@ private:
     // already, then reads the index again; FALSE when either fails.
     BOOL LockForChange(std::optional<vyx::FileLock>& lock);
     // Fills both lists from the data files, then saves the index when
-    // `lock` (the folder's) is held.
-    BOOL Rebuild(const vyx::FileLock& lock);
+    // `lock` (the folder's) is held. An index rebuilt as the store opens is
+    // saved quietly: when it cannot be, the store works from memory, a later
+    // store rebuilds it again, and the change the user asks for next saves
+    // it and is the one that reports (a full disk says so once, not twice).
+    enum class RebuildSave { reported, quiet };
+    BOOL Rebuild(const vyx::FileLock& lock, RebuildSave save);
     // The file beside the index whose lock every change of the index holds.
     CString LockPath() const;
     // The first data-file name from `seconds` on that is neither listed nor
@@ -171,4 +178,6 @@ private:
     BOOL m_bUsable = FALSE;
     // Set while ChangeUnderLock holds the folder's lock.
     bool m_bLockHeld = false;
+    // Set while a save nobody asked for runs.
+    bool m_bQuietSave = false;
 };

@@ -78,14 +78,15 @@ void CCustomItemEditorDlg::OnShowWindow(BOOL show, UINT status) {
     m_list.LoadContainers();
     const int callersCategory = m_nCategory;
     m_nMagical = IsMagicalCategory(callersCategory) ? 1 : 0;
-    m_list.LoadItems(callersCategory, m_nMagical);
     CheckRadioButton(IDC_EDITOR_NONMAGICAL, IDC_EDITOR_MAGICAL,
                      m_nMagical ? IDC_EDITOR_MAGICAL : IDC_EDITOR_NONMAGICAL);
-    OnChoice();
-    if (const char* label = ItemCategoryLabel(callersCategory)) {
-        if (m_comboType.SelectString(-1, label) >= 0)
-            OnSelchangeItemType();
-    }
+    // The caller's type is read once: a file that cannot be read says so once.
+    FillTypeList();
+    const char* label = ItemCategoryLabel(callersCategory);
+    if (!label || m_comboType.SelectString(-1, label) < 0)
+        m_comboType.SetCurSel(0);
+    OnSelchangeItemType();
+    UpdateData(FALSE);
 }
 
 void CCustomItemEditorDlg::SaveCustomItems() {
@@ -115,11 +116,15 @@ void CCustomItemEditorDlg::OnSelchangeItemType() {
     DisableEditAndDeleteWithoutSelection();
 }
 
-void CCustomItemEditorDlg::OnChoice() {
+void CCustomItemEditorDlg::FillTypeList() {
     m_nMagical = IsDlgButtonChecked(IDC_EDITOR_MAGICAL) ? 1 : 0;
     m_comboType.ResetContent();
     for (const ItemCategoryEntry& entry : ItemCategoryLabels(m_nMagical != 0))
         m_comboType.AddString(entry.label);
+}
+
+void CCustomItemEditorDlg::OnChoice() {
+    FillTypeList();
     m_comboType.SetCurSel(0);
     OnSelchangeItemType();
     UpdateData(FALSE);

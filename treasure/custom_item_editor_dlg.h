@@ -57,8 +57,9 @@ public:
     int m_nCategory;
 
 private:
-    // Fills the type list with the labels of the radio choice and shows
-    // the first label's items.
+    // Fills the type list with the labels of the radio choice.
+    void FillTypeList();
+    // Fills the type list and shows the first label's items.
     void OnChoice();
     void DisableEditAndDeleteWithoutSelection();
     CString SelectedName() const;

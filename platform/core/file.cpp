@@ -33,7 +33,15 @@ CFileException::Cause CauseOf(int error) {
         return CFileException::generic;
     }
 }
+std::function<bool(const CString& path)>& WriteFault() {
+    static std::function<bool(const CString& path)> fails;
+    return fails;
+}
 } // namespace
+
+void vyx::SetWriteFaultForTesting(std::function<bool(const CString& path)> fails) {
+    WriteFault() = std::move(fails);
+}
 
 CFile::CFile(const char* path, UINT flags) {
     CFileException error(CFileException::none, path);
@@ -123,6 +131,8 @@ UINT CFile::Read(void* buffer, UINT count) {
 void CFile::Write(const void* buffer, UINT count) {
     if (!m_handle)
         throw CFileException(CFileException::invalidFile, m_path);
+    if (WriteFault() && WriteFault()(m_path))
+        throw CFileException(CFileException::diskFull, m_path);
     if (std::fwrite(buffer, 1, count, m_handle) != count)
         throw CFileException(errno == ENOSPC ? CFileException::diskFull : CFileException::hardIO,
                              m_path);

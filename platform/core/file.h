@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 class CFile {
@@ -60,6 +61,12 @@ protected:
     std::FILE* m_handle = nullptr;
     CString m_path;
 };
+
+namespace vyx {
+// For tests: every write into a file whose path `fails` accepts fails as on
+// a full disk; an empty function ends it.
+void SetWriteFaultForTesting(std::function<bool(const CString& path)> fails);
+} // namespace vyx
 
 // A file in memory, for archives that never touch the disk.
 class CMemFile : public CFile {

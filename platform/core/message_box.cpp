@@ -24,6 +24,12 @@ CString& Title() {
     return title;
 }
 
+// Boxes are shown on the window thread alone.
+unsigned long long& ReportsShown() {
+    static unsigned long long shown = 0;
+    return shown;
+}
+
 } // namespace
 
 namespace vyx {
@@ -57,6 +63,12 @@ int DefaultButtonResult(UINT type) {
     return buttons[kind][which > 2 ? 0 : which];
 }
 
+MessageBoxWatch::MessageBoxWatch() : m_reportsBefore(ReportsShown()) {}
+
+bool MessageBoxWatch::ReportShown() const {
+    return ReportsShown() != m_reportsBefore;
+}
+
 } // namespace vyx
 
 int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) {
@@ -65,5 +77,7 @@ int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) {
 
 int VyxMessageBox(const char* text, const char* caption, UINT type) {
     CString title = caption && *caption ? CString(caption) : vyx::ProgramTitle();
+    if ((type & MB_TYPEMASK) == MB_OK)
+        ++ReportsShown();
     return vyx::MessageBoxes().Show(text ? text : "", title, type);
 }

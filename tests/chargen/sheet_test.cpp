@@ -1,5 +1,6 @@
 #include "sheet_fixture.h"
 
+#include "platform/testing/full_disk.h"
 #include "records/data_store.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,16 @@ TEST_F(SheetTest, AFailedSaveLeavesNothingAndKeepsTheSheetOpen) {
 TEST_F(SheetTest, AnUnusableLibraryIsReportedNotSaved) {
     std::filesystem::create_directories(m_root / "install");
     WriteBytes(Install() + "\\Import", {1});
-    FinishRefused({"Unable to create or locate directory", "could not be saved"});
+    // The store has said why: one box.
+    FinishRefused({"Unable to create or locate directory"});
     EXPECT_EQ(m_document.saves, 0);
+}
+
+TEST_F(SheetTest, AFullDiskGivesTheSaveItsOneMessageAndListsNothing) {
+    {
+        FullDisk full;
+        FinishRefused({CDocument::kFailedToSave});
+    }
+    EXPECT_EQ(m_document.saves, 1);
+    EXPECT_TRUE(CFileList(CFileList::kCharacters).GetNames().IsEmpty());
 }

@@ -7,6 +7,7 @@
 
 #include "list_lines.h"
 
+#include "platform/testing/full_disk.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
 #include "tests/treasure_engine/custom_store.h"
@@ -246,6 +247,53 @@ TEST_F(CustomItemsTest, ASwitchOfTypeSavesThePreviousListAndCancelKeepsIt) {
     EXPECT_TRUE(script.Problems().empty());
     EXPECT_EQ(CustomNames(880), (std::vector<CString>{"Zz Hauberk"}));
     EXPECT_EQ(CustomRecord(880, "Zz Hauberk")->GetStringA(), "None");
+}
+
+TEST_F(CustomItemsTest, AnUnreadableCategoryIsReadAndReportedOnceAsTheEditorOpens) {
+    WriteCustomItems(880, {Custom("Zz Old", 0)});
+    const CString path = CFileList(CFileList::kCustomItems).FindByName("Armor");
+    std::vector<BYTE> cut = ReadBytes(path);
+    cut.resize(cut.size() - 3);
+    WriteBytes(path, cut);
+
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(CDocument::kUnexpectedFormat);
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
+        EXPECT_EQ(ComboText(d, IDC_EDITOR_TYPE), "Armor");
+        EXPECT_TRUE(ListLines(d, IDC_EDITOR_ITEMS).empty());
+        ClickButton(&d, IDOK); // nothing changed: nothing written, nothing said
+    });
+    CCustomItemEditorDlg editor(880, 0, nullptr);
+    editor.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(ReadBytes(path), cut);
+}
+
+TEST_F(CustomItemsTest, AFullDiskGivesTheEditorsSaveOneMessage) {
+    ScriptedMessageBoxes boxes;
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [&](CDialog& d) {
+        ClickButton(&d, IDC_EDITOR_NEW); // a container: its item and its capacity record
+        FullDisk full;
+        boxes.Expect(CDocument::kFailedToSave);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
+        SetText(&d, IDC_ITEM_NAME, "Zz Case");
+        ClickButton(&d, IDC_ITEM_CONTAINER_YES);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_CONTAINER_CAPACITY, [](CDialog& d) {
+        SetText(&d, IDC_CAPACITY_POUNDS, "30");
+        ClickButton(&d, IDOK);
+    });
+    CCustomItemEditorDlg editor(887, 0, nullptr);
+    editor.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(CustomNames(887).empty());
 }
 
 TEST_F(CustomItemsTest, TheWeaponGroupsAndTheirIds) {

@@ -50,9 +50,10 @@ void CCustomItemList::LoadItems(int category, int magical) {
 }
 
 BOOL CCustomItemList::Save() {
-    const BOOL itemsSaved = SaveEdits(m_nCategory, m_items, m_itemEdits);
-    const BOOL containersSaved = SaveEdits(kContainCategory, m_containers, m_containerEdits);
-    return itemsSaved && containersSaved;
+    // A save that failed has said why; the containers wait for the next
+    // save rather than fail the same way with a second message.
+    return SaveEdits(m_nCategory, m_items, m_itemEdits) &&
+           SaveEdits(kContainCategory, m_containers, m_containerEdits);
 }
 
 BOOL CCustomItemList::SaveEdits(int category, const CObArray& list, CCustomItemEdits& edits) {

@@ -29,8 +29,9 @@ public:
     void LoadItems(int category, int magical);
     // Brings this editor's changes into the category's custom file, then
     // into the Contain custom file; a list without changes writes nothing.
-    // FALSE when either failed (the catalogue has said why; what failed is
-    // tried again by the next save).
+    // FALSE when either failed (the catalogue has said why, once: the
+    // Contain file is not tried after the category's failed; what was not
+    // saved is tried again by the next save).
     BOOL Save();
 
     // A new item joins the list; its container record joins the Contain
