@@ -5,9 +5,12 @@
 #include "platform/ui/print_backend.h"
 #include "platform/ui/qt_text.h"
 
-#include <QLibrary>
+#include <QString>
+
+#include <dlfcn.h>
 
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace vyx {
@@ -31,21 +34,22 @@ template <class Backend> std::optional<Backend*>& Loaded() {
     return backend;
 }
 
-// Loads lib<name>.so from the back-end folder and asks its entry point for
-// the back-end of `version`. QLibrary never unloads what it loaded, so the
-// back-end stays valid to the end of the program.
+// Loads lib<name>.so from the back-end folder, with every symbol bound at
+// once (a library that does not fit the toolkit fails here, not later), and
+// asks its entry point for the back-end of `version`. The library is never
+// unloaded, so the back-end stays valid to the end of the program.
 template <class Backend>
 Backend* Load(const char* name, const char* entry, int version, QString& error) {
     const std::filesystem::path file = BackendFolder() / ("lib" + std::string(name) + ".so");
-    QLibrary library(QString::fromStdString(file.string()));
-    if (!library.load()) {
-        error = library.errorString();
+    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        error = QString::fromLocal8Bit(::dlerror());
         return nullptr;
     }
     using Entry = Backend* (*)(int);
-    const auto start = reinterpret_cast<Entry>(library.resolve(entry));
+    const auto start = reinterpret_cast<Entry>(::dlsym(library, entry));
     if (!start) {
-        error = library.errorString();
+        error = QString::fromLocal8Bit(::dlerror());
         return nullptr;
     }
     Backend* backend = start(version);
