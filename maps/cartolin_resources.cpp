@@ -161,13 +161,17 @@ QImage TileStrip(UINT bar) {
     QImage strip(16 * static_cast<int>(buttons.size()), 15, QImage::Format_RGB32);
     strip.fill(QColor(192, 192, 192));
     QPainter p(&strip);
+    // The key colour shows the bar's face, as the terrain would show on the map.
+    // Compared as whole pixels, line by line: the bars are drawn at start-up.
+    const QRgb key = maps::TileKeyColour().rgb();
+    const QRgb face = qRgb(224, 224, 224);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        QImage tile = maps::DrawTilePicture(buttons[i].picture);
-        // The key colour shows the bar's face, as the terrain would show on the map.
-        for (int y = 0; y < tile.height(); ++y)
-            for (int x = 0; x < tile.width(); ++x)
-                if (tile.pixelColor(x, y) == maps::TileKeyColour())
-                    tile.setPixelColor(x, y, QColor(224, 224, 224));
+        QImage tile =
+            maps::DrawTilePicture(buttons[i].picture).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < tile.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+            std::replace(line, line + tile.width(), key, face);
+        }
         p.drawImage(QRect(16 * static_cast<int>(i), 0, 16, 15),
                     tile.scaled(16, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
