@@ -2,24 +2,15 @@
 
 #include "records/item_catalogue.h"
 
+#include <string>
+
 namespace npc {
-
-namespace {
-
-std::string NameKey(const CString& name) {
-    CString key = name;
-    key.Trim();
-    key.MakeLower();
-    return key.str();
-}
-
-} // namespace
 
 void CNPCCatalogueSnapshot::Add(int category, const CID& record) {
     Category& list = m_categories[category];
     auto copy = std::make_unique<CID>();
     *copy = record;
-    list.byName.try_emplace(NameKey(copy->GetName()), copy.get());
+    list.byName.try_emplace(std::string(TrimmedName(copy->GetName().str())), copy.get());
     list.records.push_back(std::move(copy));
 }
 
@@ -27,7 +18,7 @@ const CID* CNPCCatalogueSnapshot::Find(int category, const CString& name) const 
     const auto list = m_categories.find(category);
     if (list == m_categories.end())
         return nullptr;
-    const auto found = list->second.byName.find(NameKey(name));
+    const auto found = list->second.byName.find(TrimmedName(name.str()));
     return found == list->second.byName.end() ? nullptr : found->second;
 }
 

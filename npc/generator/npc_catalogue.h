@@ -4,6 +4,7 @@
 // that name (the rule of CIDRay::FindByName). The program reads a snapshot
 // of the item catalogue; tests hand in their own records.
 
+#include "npc/generator/npc_folded_names.h"
 #include "records/catalogue_item.h"
 
 #include <map>
@@ -45,7 +46,8 @@ public:
 private:
     struct Category {
         std::vector<std::unique_ptr<CID>> records;
-        std::unordered_map<std::string, const CID*> byName;
+        // Trimmed names, found without regard to case.
+        std::unordered_map<std::string, const CID*, FoldedTextHash, FoldedTextEqual> byName;
     };
     std::map<int, Category> m_categories;
 };

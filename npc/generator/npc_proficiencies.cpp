@@ -7,6 +7,7 @@
 #include "charupdate/rules/proficiency_rules.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace chargen;
 
@@ -96,14 +97,14 @@ void CNPCGenerator::ChooseNonweaponProficiencies() {
     const std::span<const NonweaponRow> rows = NonweaponRows();
     for (int row = stride; row <= kNonweaponRowCount; row += stride) {
         const NonweaponRow& entry = rows[static_cast<std::size_t>(row - 1)];
-        const CString name = entry.name;
+        const std::string_view name = entry.name;
         if ((c[kRanger] && name == "Tracking") || (c[kBard] && name == "Musical Instrument") ||
             (m_bWizardGroup && name == "Reading/Writing") || (m_bPriestGroup && name == "Religion"))
             continue;
         bool open = false;
         for (ClassGroup g : {kPriestGroup, kRogueGroup, kWarriorGroup, kWizardGroup})
             open = open || (admitted[g] && entry.mask[MaskPlace(g)] == '1');
-        if (open && !name.IsEmpty() && entry.cost <= slots) {
+        if (open && !name.empty() && entry.cost <= slots) {
             m_saNonweaponProfs.Add(Line(entry.cost, entry.name));
             slots -= entry.cost;
         }

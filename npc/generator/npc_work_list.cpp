@@ -1,33 +1,10 @@
 #include "npc/generator/npc_work_list.h"
 
+#include "npc/generator/npc_folded_names.h"
+
 #include <algorithm>
 
 namespace npc {
-
-namespace {
-
-constexpr unsigned char Folded(char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
-} // namespace
-
-std::size_t CNPCWorkList::FoldedHash(std::string_view text) {
-    // FNV-1a over the folded bytes.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char ch : text) {
-        hash ^= Folded(ch);
-        hash *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
-
-bool CNPCWorkList::SameFolded(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Folded(x) == Folded(y);
-           });
-}
 
 std::size_t CNPCWorkList::SlotOf(std::string_view text, std::size_t hash) const {
     const std::size_t mask = m_slots.size() - 1;
@@ -47,7 +24,7 @@ void CNPCWorkList::Index(std::size_t entry) {
 }
 
 void CNPCWorkList::Grow() {
-    m_slots.assign(std::max<std::size_t>(64, m_slots.size() * 2), 0);
+    m_slots.assign(std::max<std::size_t>(256, m_slots.size() * 2), 0);
     for (std::size_t entry = 0; entry < m_entries.size(); ++entry)
         Index(entry);
 }

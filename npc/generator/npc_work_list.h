@@ -32,8 +32,6 @@ public:
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
-    static std::size_t FoldedHash(std::string_view text);
-    static bool SameFolded(std::string_view a, std::string_view b);
     // The slot that holds the first entry of `text`, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view text, std::size_t hash) const;
     void Index(std::size_t entry);

@@ -1,5 +1,8 @@
 // The generator's scratch lists: whole texts found without regard to case,
-// in the order added, the first of a repeated text, however long the list.
+// in the order added, the first of a repeated text, however long the list;
+// and the folded names they and the catalogue snapshot are found by.
+#include "npc/generator/npc_catalogue.h"
+#include "npc/generator/npc_folded_names.h"
 #include "npc/generator/npc_work_list.h"
 
 #include <gtest/gtest.h>
@@ -42,4 +45,40 @@ TEST(NPCWorkList, KeepsFindingAfterGrowingAndClearing) {
         EXPECT_TRUE(list.Empty());
         EXPECT_FALSE(list.Contains("Spell 1"));
     }
+}
+
+// Every byte, at every place of a word and of a shorter tail: a text and its
+// small-letter form hash alike and are the same; only A to Z fold.
+TEST(NPCFoldedNames, OnlyAsciiCapitalsFoldAtEveryPlace) {
+    for (int length = 1; length <= 17; ++length)
+        for (int code = 0; code < 256; ++code) {
+            std::string text(static_cast<std::size_t>(length), 'q');
+            text.back() = static_cast<char>(code);
+            std::string lowered = text;
+            if (code >= 'A' && code <= 'Z')
+                lowered.back() = static_cast<char>(code + 32);
+            ASSERT_EQ(npc::FoldedHash(text), npc::FoldedHash(lowered)) << length << " " << code;
+            ASSERT_TRUE(npc::SameFolded(text, lowered));
+            std::string other = text;
+            other.back() = static_cast<char>(code ^ 0x20);
+            const int small = code | 0x20;
+            ASSERT_EQ(npc::SameFolded(text, other), small >= 'a' && small <= 'z')
+                << length << " " << code;
+        }
+}
+
+TEST(NPCFoldedNames, TheSnapshotFindsTrimmedNamesWithoutRegardToCase) {
+    npc::CNPCCatalogueSnapshot snapshot;
+    CID sling, sword, again;
+    sling.SetName("Sling  ");
+    sword.SetName(" Long sword");
+    again.SetName("LONG SWORD");
+    again.m_nCost = 99;
+    for (const CID* item : {&sling, &sword, &again})
+        snapshot.Add(881, *item);
+    EXPECT_EQ(snapshot.Find(881, "sling")->GetName(), "Sling  ");
+    EXPECT_EQ(snapshot.Find(881, "\tLONG sword\r\n")->m_nCost, 0);
+    EXPECT_EQ(snapshot.Find(881, "Long"), nullptr);
+    EXPECT_EQ(snapshot.Find(17, "Sling"), nullptr);
+    EXPECT_EQ(snapshot.Records(881).size(), 3u);
 }
