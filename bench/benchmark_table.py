@@ -2,14 +2,18 @@
 """Runs the benchmark program with five repetitions of every benchmark and
 prints the table of docs/benchmarks.md: each figure (the median of the five,
 by wall time) beside its goal and, where the goal is a ratio, its yardstick
-measured in the same run, with the load average before and after.
+measured in the same run, with the load average before and after and the
+one-minute load sampled all through the run.
 
     bench/benchmark_table.py [build/bench/vyx_bench] [--filter REGEX]
 """
 import json
 import os
+import statistics
 import subprocess
 import sys
+import threading
+import time
 
 # name: (what, goal text, check) ; check(value, medians) -> bool or None
 MS = 1e6  # nanoseconds in a millisecond
@@ -35,11 +39,27 @@ def main():
         else:
             program = arg
     before = os.getloadavg()
+    # The machine may be shared: the one-minute load is sampled all through
+    # the run, not only at its ends.
+    samples = [before[0]]
+    done = threading.Event()
+
+    def sample_load():
+        while not done.wait(10):
+            samples.append(os.getloadavg()[0])
+
+    sampler = threading.Thread(target=sample_load, daemon=True)
+    sampler.start()
+    started = time.monotonic()
     run = subprocess.run(
         [program, "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
          "--benchmark_format=json"] + extra,
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+    minutes = (time.monotonic() - started) / 60
+    done.set()
+    sampler.join()
     after = os.getloadavg()
+    samples.append(after[0])
     report = json.loads(run.stdout)
     medians = {}
     for entry in report["benchmarks"]:
@@ -120,6 +140,8 @@ def main():
 
     print(f"Load average before: {before[0]:.2f} {before[1]:.2f} {before[2]:.2f}; "
           f"after: {after[0]:.2f} {after[1]:.2f} {after[2]:.2f}; "
+          f"one-minute load during the run ({minutes:.1f} minutes): "
+          f"median {statistics.median(samples):.1f}, {min(samples):.1f} to {max(samples):.1f}; "
           f"{os.cpu_count()} processors; exit status of the benchmark program: "
           f"{run.returncode}")
     print()
