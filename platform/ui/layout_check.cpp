@@ -1,5 +1,6 @@
 #include "platform/ui/layout_check.h"
 
+#include "platform/ui/caption_room.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/wnd_host.h"
 
@@ -197,6 +198,12 @@ QStringList vyx::LayoutFaults(QWidget* window, std::span<const AllowedOverlap> a
             faults << QString("%1: frame %2 is not inside the screen %3")
                           .arg(title, Rect(frame), Rect(area));
     }
+    if (const int needs = vyx::detail::FrameWidthForCaption(window);
+        window->frameGeometry().width() < needs)
+        faults << QString("%1: a frame %2 wide cuts its caption, which needs %3")
+                      .arg(title)
+                      .arg(window->frameGeometry().width())
+                      .arg(needs);
 
     std::vector<Control> controls;
     Collect(window, window, title, controls);

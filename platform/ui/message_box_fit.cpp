@@ -1,5 +1,7 @@
 #include "platform/ui/message_box_fit.h"
 
+#include "platform/ui/caption_room.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -12,20 +14,11 @@
 #include <algorithm>
 
 namespace {
-// Room beside the title for the window's icon, its buttons and the title
-// bar's padding; a window manager's theme uses about this much.
-constexpr int kTitleBarExtras = 120;
 // The widest a line of text gets before it wraps, as the toolkit lays it out.
 constexpr int kLineWidth = 420;
 // A break opportunity that shows nothing.
 constexpr char16_t kZeroWidthSpace = u'\u200B';
 } // namespace
-
-int vyx::detail::CaptionWidth(const QString& caption) {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarExtras;
-}
 
 QString vyx::detail::BreakLongWords(const QString& text, const QFont& font, int width) {
     const QFontMetrics metrics(font);

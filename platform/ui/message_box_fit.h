@@ -8,9 +8,6 @@ class QString;
 class QFont;
 
 namespace vyx::detail {
-// The width a window manager's title bar needs for `caption`: the text in a
-// bold face of the program's font and room for the icon and the buttons.
-int CaptionWidth(const QString& caption);
 // Sizes the box for its caption and lets its text wrap; call once its
 // caption and text are set.
 void FitMessageBox(QMessageBox& box);

@@ -3,7 +3,6 @@
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/mdi.h"
-#include "platform/ui/message_box_fit.h"
 #include "platform/ui/program_start.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/wnd_host.h"
@@ -118,12 +117,6 @@ private:
             return;
         Inspect(dialog, dialog->windowTitle());
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            const int needs = vyx::detail::CaptionWidth(box->windowTitle());
-            if (box->frameGeometry().width() < needs)
-                Fault(QString("%1: a message box %2 wide cuts its caption, which needs %3")
-                          .arg(box->windowTitle())
-                          .arg(box->frameGeometry().width())
-                          .arg(needs));
             QAbstractButton* answer =
                 box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
             if (answer) {

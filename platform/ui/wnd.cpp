@@ -1,6 +1,7 @@
 #include "platform/ui/wnd.h"
 
 #include "platform/core/typed_number.h"
+#include "platform/ui/caption_room.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen_fit.h"
@@ -199,11 +200,20 @@ bool WndHost::Dispatch(QEvent* event) {
         BaseEvent(event);
         if (event->type() == QEvent::Show && m_self->isWindow()) {
             StackOnTop(m_self); // a window shown comes to the top
-            if (!event->spontaneous())
+            if (!event->spontaneous()) {
+                MakeRoomForCaption(m_self);
                 FitFrameWhenPlaced(m_self);
+            }
         }
         if (!event->spontaneous() && owner)
             owner->SendMessage(WM_SHOWWINDOW, event->type() == QEvent::Show ? TRUE : FALSE, 0);
+        return true;
+    case QEvent::WindowTitleChange:
+        BaseEvent(event);
+        if (m_self->isWindow() && m_self->isVisible()) {
+            MakeRoomForCaption(m_self);
+            FitFrameWhenPlaced(m_self);
+        }
         return true;
     case QEvent::Close:
         event->ignore();

@@ -60,4 +60,19 @@ TEST(LayoutCheck, NamesEachFaultOnceAndLeavesTheMeantOverlapsAlone) {
     dialog.DestroyWindow();
 }
 
+// A window narrower than its caption needs has the caption shortened by the
+// window manager.
+TEST(LayoutCheck, NamesAWindowTooNarrowForItsCaption) {
+    TestApp();
+    QWidget window;
+    window.setWindowTitle("Character Sheet Color Selection");
+    window.setGeometry(100, 100, 150, 80);
+    window.show();
+    EXPECT_EQ(vyx::LayoutFaults(&window).filter("cuts its caption").size(), 1)
+        << vyx::LayoutFaults(&window).join('\n').toStdString();
+    window.resize(500, 80);
+    EXPECT_TRUE(vyx::LayoutFaults(&window).isEmpty())
+        << vyx::LayoutFaults(&window).join('\n').toStdString();
+}
+
 } // namespace

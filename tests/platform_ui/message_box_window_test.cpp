@@ -5,7 +5,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
-#include "platform/ui/message_box_fit.h"
+#include "platform/ui/caption_room.h"
 #include "qt_app.h"
 
 #include <QKeyEvent>

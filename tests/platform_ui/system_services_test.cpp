@@ -20,7 +20,6 @@
 
 namespace {
 
-
 vyx::VersionResource SampleResource() {
     vyx::VersionResource resource;
     resource.fileVersion[0] = 1;
@@ -42,8 +41,8 @@ TEST(VersionInfoTest, TheRunningProgramsResourceIsReadThroughTheSystemsCalls) {
     ASSERT_TRUE(GetFileVersionInfo(self.c_str(), handle, size, block.data()));
     void* text = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValue(block.data(), "\\StringFileInfo\\040904b0\\FileDescription", &text,
-                              &length));
+    ASSERT_TRUE(
+        VerQueryValue(block.data(), "\\StringFileInfo\\040904b0\\FileDescription", &text, &length));
     EXPECT_STREQ(static_cast<const char*>(text), "Thalondar Runeval");
     EXPECT_EQ(length, 18u);
     ASSERT_TRUE(
@@ -99,20 +98,20 @@ TEST(MediaControlTest, TheSystemsServiceKnowsTheVideoDeviceAndRefusesMissingFile
 }
 
 constexpr UINT kIconDialog = 9301;
-const vyx::DialogTemplateRegistrar iconDialog(
-    {kIconDialog,
-     "Icon",
-     0,
-     0,
-     100,
-     60,
-     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-     "MS Sans Serif",
-     8,
-     {
-         {-1, "STATIC", "#128", 11, 17, 20, 20, WS_CHILD | WS_VISIBLE | SS_ICON},
-         {IDOK, "BUTTON", "OK", 50, 7, 40, 14, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON},
-     }});
+const vyx::DialogTemplateRegistrar
+    iconDialog({kIconDialog,
+                "Icon",
+                0,
+                0,
+                100,
+                60,
+                WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                "MS Sans Serif",
+                8,
+                {
+                    {-1, "STATIC", "#128", 11, 17, 20, 20, WS_CHILD | WS_VISIBLE | SS_ICON},
+                    {IDOK, "BUTTON", "OK", 50, 7, 40, 14, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON},
+                }});
 
 TEST(IconTest, TheProgramsIconShowsInAnIconStatic) {
     TestApp();

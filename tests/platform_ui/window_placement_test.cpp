@@ -3,6 +3,7 @@
 // owner.
 
 #include "platform/core/message_box.h"
+#include "platform/ui/caption_room.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/test_driver.h"
@@ -73,6 +74,46 @@ TEST(FrameInside, AShownWindowKeepsItsCaptionOnTheScreen) {
     placed.SetWindowPos(nullptr, 10, screen.bottom() - 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     vyx::PumpMessages();
     EXPECT_LE(FrameOf(placed).bottom, screen.bottom() + 1);
+}
+
+CRect ClientOf(CWnd& wnd) {
+    CRect client;
+    wnd.GetClientRect(&client);
+    return client;
+}
+
+// A window manager shortens a caption wider than the frame's title bar: a
+// window with a caption is as wide as its caption needs, within the screen,
+// and widens about its centre; one without a caption keeps its size.
+TEST(CaptionRoom, AWindowIsAsWideAsItsCaptionNeeds) {
+    TestApp();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const CString caption = "Character Sheet Color Selection";
+    CWnd narrow;
+    ASSERT_TRUE(narrow.CreateEx(0, nullptr, caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, 200, 150,
+                                150, 100, nullptr, 0));
+    narrow.ShowWindow(SW_SHOW);
+    vyx::PumpMessages();
+    EXPECT_GE(FrameOf(narrow).Width(), vyx::detail::CaptionWidth(caption.c_str()));
+    EXPECT_NEAR(FrameOf(narrow).CenterPoint().x, 275, 3);
+    EXPECT_EQ(ClientOf(narrow).Height(), 100);
+
+    // A caption set later widens the window too, never past the screen.
+    CWnd renamed;
+    ASSERT_TRUE(
+        renamed.CreateEx(0, nullptr, "Map", WS_POPUP | WS_CAPTION, 0, 0, 150, 100, nullptr, 0));
+    renamed.ShowWindow(SW_SHOW);
+    vyx::PumpMessages();
+    EXPECT_EQ(ClientOf(renamed).Width(), 150);
+    renamed.SetWindowText(CString('W', 400));
+    vyx::PumpMessages();
+    EXPECT_EQ(FrameOf(renamed).Width(), screen.width());
+
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, nullptr, caption, WS_POPUP, 0, 0, 150, 100, nullptr, 0));
+    plain.ShowWindow(SW_SHOW);
+    vyx::PumpMessages();
+    EXPECT_EQ(ClientOf(plain).Width(), 150);
 }
 
 constexpr UINT kUnplacedDialog = 9481;
