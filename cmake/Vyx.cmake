@@ -2,18 +2,64 @@
 
 # Precompiled headers: the standard library, the toolkit and the test
 # framework take much of each source's compile time. One header is
-# precompiled per kind of target (the toolkit's libraries, the test programs)
-# by the first target of that kind and reused by the others, which share its
-# compile options; it changes only with the system's packages.
+# precompiled per kind of target (libraries on the standard library alone,
+# those on the toolkit, the test programs) by the first target of that kind
+# and reused by the others, which share its compile options; it changes only
+# with the system's packages.
 option(VYX_PRECOMPILED_HEADERS "Precompile the standard, toolkit and test framework headers" ON)
-set(VYX_PCH_TOOLKIT <algorithm> <array> <cstdlib> <cstring> <filesystem> <fstream> <functional>
-    <map> <memory> <set> <string> <vector> <QImage> <QPainter> <QString> <QWidget>)
+set(VYX_PCH_STANDARD <algorithm> <array> <cstdlib> <cstring> <filesystem> <fstream> <functional>
+    <map> <memory> <set> <string> <vector>)
+set(VYX_PCH_TOOLKIT ${VYX_PCH_STANDARD} <QImage> <QPainter> <QString> <QWidget>)
 set(VYX_PCH_TESTS ${VYX_PCH_TOOLKIT} <gtest/gtest.h> <gmock/gmock.h>)
 
-# vyx_precompile(<target> <TOOLKIT|TESTS>)
+# vyx_uses_toolkit(<result> <target>): whether the target's sources see the
+# toolkit (its definitions and compile options) through what it links.
+function(vyx_uses_toolkit result target)
+  set(pending ${target})
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    if(lib MATCHES "^Qt6::")
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${lib})
+      get_target_property(imported ${lib} IMPORTED)
+      if(NOT imported)
+        foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+          get_target_property(linked ${lib} ${property})
+          if(linked)
+            list(APPEND pending ${linked})
+          endif()
+        endforeach()
+      endif()
+    endif()
+  endwhile()
+  set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
+# vyx_precompile(<target> <LIBRARY|TOOLKIT|TESTS>): LIBRARY takes STANDARD or
+# TOOLKIT by what the target links. Done once every folder is read, so that a
+# library's kind is known whatever the order its folders were read in.
 function(vyx_precompile target kind)
-  if(NOT VYX_PRECOMPILED_HEADERS)
-    return()
+  if(VYX_PRECOMPILED_HEADERS)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                               CALL vyx_precompile_now [[${target}]] [[${kind}]])")
+  endif()
+endfunction()
+
+function(vyx_precompile_now target kind)
+  if(kind STREQUAL "LIBRARY")
+    vyx_uses_toolkit(toolkit ${target})
+    if(toolkit)
+      set(kind TOOLKIT)
+    else()
+      set(kind STANDARD)
+    endif()
   endif()
   get_property(owner GLOBAL PROPERTY VYX_PCH_OWNER_${kind})
   if(owner)
@@ -51,8 +97,8 @@ function(vyx_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    vyx_precompile(${name} TOOLKIT)
   endif()
+  vyx_precompile(${name} LIBRARY)
 endfunction()
 
 # vyx_backend(<name> LIBS <libs...>)
@@ -92,10 +138,11 @@ function(vyx_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # No absolute path on the compile command (test_folders.h says why).
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vyx_test_folders vyx_test_main GTest::gmock)
-  # Line tables are enough to place a failing test's stack; full debugging
-  # information made a third of the test programs' compile time.
+  # The tests' own code is optimised only as far as keeps a failing test's
+  # stack readable (the libraries they test keep the build's optimisation):
+  # at -O2 the tests' expanded assertions took a third more compile time.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
   endif()
   vyx_precompile(${name} TESTS)
   # The tests load the back-end libraries from the program folder.
