@@ -91,6 +91,7 @@ void CPPMeth2::OnRoll() {
 }
 
 void CPPMeth2::CreateSelectorButton(CRadioDibButton& button, UINT id, int x, int y) {
+    button.m_smallFaces = 1; // an 18 by 18 place: the large gem would be cut
     button.Create("", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
                   CRect(2 * x, 2 * y, 2 * x + 18, 2 * y + 18), this, id);
 }

@@ -214,6 +214,7 @@ void CPPUOtherMagic::OnShowWindow(BOOL show, UINT status) {
         CRadioDibButton* radios[] = {&m_magicButton, &m_gemsButton};
         for (int i = 0; i < 2; ++i) {
             radios[i]->m_group = 0;
+            radios[i]->m_smallFaces = 1; // their 14 by 14 places take the small gems
             if (radios[i]->GetSafeHwnd())
                 radios[i]->MoveWindow(BoxRect(layout::kRadioPlaces[i]));
         }

@@ -144,8 +144,10 @@ void CUpdShopPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CUpdShopPage::OnInitDialog() {
     CMyPage::OnInitDialog();
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 2; ++k) {
         m_kindButtons[k].m_group = 0;
+        m_kindButtons[k].m_smallFaces = 1; // their 14 by 14 places take the small gems
+    }
     if (m_page.kindButtons[0]) {
         m_kindButtons[0].m_selected = 1;
         m_pGroup0Selection = &m_kindButtons[0];

@@ -2,6 +2,7 @@
 // offscreen, with scripted dice and dragged chips.
 
 #include "sheet_fixture.h"
+#include "tests/platform_ui/radio_faces.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,8 @@ TEST_F(MethodPagesTest, Method2KeepsTheHigherTotalUnlessThePlayerPicksTheOther) 
         EXPECT_EQ(m_method2.m_scores, (Scores{12, 18, 9, 9, 9, 9}));
         EXPECT_EQ(m_method2.Selector(0, false).m_selected, 1) << "equal totals: the first";
         EXPECT_EQ(m_method2.Selector(1, true).m_selected, 1);
+        ExpectRadioFacesFit(m_method2,
+                            {&m_method2.Selector(0, false), &m_method2.Selector(0, true)});
         EXPECT_EQ(m_method2.ScoreDisplay(1).m_value, 18);
         EXPECT_EQ(m_method2.DiePicture(0).m_nFace, 4);
         EXPECT_TRUE(sheet.IsNextEnabled());

@@ -27,6 +27,7 @@
 #include "records/spell.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
+#include "tests/platform_ui/radio_faces.h"
 #include "tests/records/folders_fixture.h"
 
 #include <QImage>
@@ -172,6 +173,12 @@ TEST_F(RogueMagicPriestTest, AClericThiefGoesThroughPriestSpellsThiefSkillsAndMa
         EXPECT_TRUE(p.sheet.IsFinishEnabled());
         EXPECT_FALSE(p.sheet.IsNextEnabled());
         EXPECT_EQ(p.magic.PictureShown(), "12.BMP");
+        // The two gems stand in 14 by 14 places.
+        ExpectRadioFacesFit(p.magic,
+                            {dynamic_cast<CRadioDibButton*>(p.magic.GetDlgItem(
+                                 static_cast<int>(charupdate::layout::kMagicItemsButton))),
+                             dynamic_cast<CRadioDibButton*>(p.magic.GetDlgItem(
+                                 static_cast<int>(charupdate::layout::kGemsAndArtButton)))});
         CComboBox* combo = p.magic.CategoryCombo();
         ASSERT_NE(combo, nullptr);
         combo->SetCurSel(combo->FindStringExact(-1, "Potions and Oils"));

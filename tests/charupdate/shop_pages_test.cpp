@@ -19,6 +19,7 @@
 #include "records/item_catalogue.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
+#include "tests/platform_ui/radio_faces.h"
 #include "tests/records/folders_fixture.h"
 
 #include <QImage>
@@ -171,6 +172,11 @@ TEST_F(UpdShopsTest, AThiefChangesHerArmourWeaponsAndGoodsAndFinishSavesThem) {
         EXPECT_EQ(Lines(m_armour.m_listAllPurchases).size(), 3u);
         const float start = m_armour.WeightCarried();
         EXPECT_EQ(m_armour.MovementRate(), 12);
+        ExpectRadioFacesFit(
+            m_armour, {dynamic_cast<CRadioDibButton*>(m_armour.GetDlgItem(
+                           static_cast<int>(charupdate::ushop::kArmourPage.kindButtons[0]))),
+                       dynamic_cast<CRadioDibButton*>(m_armour.GetDlgItem(
+                           static_cast<int>(charupdate::ushop::kArmourPage.kindButtons[1])))});
         // Chain mail asks the thief's question only; leather none.
         DoubleClick(m_armour, m_armour.m_listForSale, "Chain mail", &CUpdShopPage::OnBuyItem);
         EXPECT_EQ(boxes.Pending(), 1u);
