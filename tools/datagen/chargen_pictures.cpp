@@ -122,8 +122,8 @@ QImage CombinationPage() {
         const int x = layout::kRaceColumnX[race];
         Label(painter, chargen::RaceAt(race).name, x, 2, x + 100, 18, 13);
     }
-    painter.setPen(QPen(QColor(150, 110, 50), 1));
-    painter.drawLine(6, 104, kPageWidth - 6, 104);
+    // No rule between the scores and the combinations: the first row's gems
+    // stand right below the last score.
     for (int k = 0; k < chargen::kCombinationCount; ++k) {
         const layout::Box b = layout::CombinationButton(k);
         Label(painter, chargen::CombinationAt(k).classText, b.right + 3, b.top, b.right + 118,
