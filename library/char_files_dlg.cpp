@@ -366,6 +366,7 @@ void CCharFilesDlg::OnOpenEntry() {
     if (!document || path.IsEmpty() || !document->OnOpenDocument(path))
         return;
     m_strSelectedPath = path;
+    // A carried item that could not be written has said so; the character opens.
     ImportCarriedData(document->GetCharRecord());
     EndDialog(kCharFilesOpened);
 }
@@ -446,8 +447,10 @@ void CCharFilesDlg::OnImport() {
         name = "No Name Char Imported " + now;
     if (m_pStore->NameExists(name))
         name += " Imported " + now;
-    // The carried items take their local names before the record is written.
-    ImportCarriedData(record);
+    // The carried items take their local names before the record is written;
+    // a disk that took none of them takes no character either (said once).
+    if (!ImportCarriedData(record))
+        return;
     const vyx::MessageBoxWatch reports;
     if (records::AddRecord(*document, name, *m_pStore).IsEmpty()) {
         // A failure the store or the document's save reported is not told twice.
@@ -496,9 +499,9 @@ void CCharFilesDlg::ToggleNarration() {
     m_narration.ToggleNarration();
 }
 
-void CCharFilesDlg::ImportCarriedData(CCharRecord& record) {
+bool CCharFilesDlg::ImportCarriedData(CCharRecord& record) {
     DialogNameSource names(this);
-    CCarriedDataImport(names).ImportCarriedData(record);
+    return CCarriedDataImport(names).ImportCarriedData(record);
 }
 
 void CCharFilesDlg::ImportCustomItems(CObArray& items, int category, int secondCategory) {

@@ -65,8 +65,9 @@ public:
     void OnSelChangeList();
 
     // The carried custom items and spells of a character join the local
-    // files, with the name dialogs asking where names clash.
-    void ImportCarriedData(CCharRecord& record);
+    // files, with the name dialogs asking where names clash. FALSE when one
+    // could not be written (said once; nothing written after it).
+    bool ImportCarriedData(CCharRecord& record);
     void ImportCustomItems(CObArray& items, int category, int secondCategory);
     void ImportCustomMagicItems(CObArray& items);
     void ImportCustomWizardSpells(const CObArray& spellBooks);

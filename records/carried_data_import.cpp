@@ -8,6 +8,8 @@
 #include "records/record_store.h"
 #include "records/spell.h"
 
+#include <functional>
+
 namespace {
 
 // Appends the catalogue's loaded items to `known`, which takes them over.
@@ -24,13 +26,13 @@ void TakeItems(CIDRay& catalogue, CObArray& known) {
 const int CCarriedDataImport::kMagicCategories[19] = {1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
                                                       11, 12, 13, 14, 15, 16, 18, 19, 20};
 
-void AddToCustomItemFile(const CID& item, int category) {
+BOOL AddToCustomItemFile(const CID& item, int category) {
     if (!CIDRay::CategoryName(category))
-        return;
+        return TRUE;
     // Added to the file as it stands: another import or program may have
     // added items since.
     CIDRay file;
-    file.ChangeCustomItems(category, [&item](CObArray& records) {
+    return file.ChangeCustomItems(category, [&item](CObArray& records) {
         CID* copy = new CID;
         *copy = item;
         records.Add(copy);
@@ -69,14 +71,22 @@ void AddUsedItemNames(CStringArray& names, bool magicItems, int category, int se
     add(category);
 }
 
-void CCarriedDataImport::ImportCarriedData(CCharRecord& record) {
-    ImportCustomItems(*record.GetArmor(), 880, 0);
-    ImportCustomItems(*record.GetWeapons(), 881, 17);
-    ImportCustomItems(*record.GetEquipment(), 887, -1);
-    ImportCustomMagicItems(*record.GetMagicItems());
-    ImportCustomWizardSpells(*record.GetSpellBooks());
-    ImportCustomPriestSpells(*record.GetMemorizedPriestSpells());
-    ImportCustomPriestSpells(*record.GetMemorizedPaladinRangerSpells());
+bool CCarriedDataImport::ImportCarriedData(CCharRecord& record) {
+    const std::function<void()> steps[] = {
+        [&] { ImportCustomItems(*record.GetArmor(), 880, 0); },
+        [&] { ImportCustomItems(*record.GetWeapons(), 881, 17); },
+        [&] { ImportCustomItems(*record.GetEquipment(), 887, -1); },
+        [&] { ImportCustomMagicItems(*record.GetMagicItems()); },
+        [&] { ImportCustomWizardSpells(*record.GetSpellBooks()); },
+        [&] { ImportCustomPriestSpells(*record.GetMemorizedPriestSpells()); },
+        [&] { ImportCustomPriestSpells(*record.GetMemorizedPaladinRangerSpells()); },
+    };
+    for (const auto& step : steps) {
+        if (m_bWriteFailed)
+            return false;
+        step();
+    }
+    return !m_bWriteFailed;
 }
 
 void CCarriedDataImport::ImportCustomItems(CObArray& items, int category, int secondCategory) {
@@ -148,9 +158,10 @@ void CCarriedDataImport::ImportItems(CObArray& items, CObArray& known, ICarriedI
         known.Add(copy);
         // Into the file of the item's own category, whatever list it came
         // from, beside the custom items that file holds.
-        AddToCustomItemFile(*carried, carried->m_nCatalogueCategory);
-        if (carried->IsContainer())
-            AddToCustomItemFile(*carried, 884);
+        m_bWriteFailed = !AddToCustomItemFile(*carried, carried->m_nCatalogueCategory) ||
+                         (carried->IsContainer() && !AddToCustomItemFile(*carried, 884));
+        if (m_bWriteFailed)
+            return;
     }
 }
 
@@ -179,6 +190,8 @@ void CCarriedDataImport::ImportCustomPriestSpells(const CObArray& spells) {
 
 void CCarriedDataImport::ImportSpells(CFileList& store, const CObArray& spells, CStringArray& added,
                                       const CStringArray& stored) {
+    if (m_bWriteFailed)
+        return;
     for (CObject* object : spells) {
         const CID* spell = static_cast<const CID*>(object);
         if (!spell || spell->m_nCustomSpell == 0)
@@ -194,7 +207,11 @@ void CCarriedDataImport::ImportSpells(CFileList& store, const CObArray& spells, 
         record.m_nSpareA = spell->m_nArmorClass;
         record.m_nSaved = 1;
         record.m_strDescription = spell->GetStringA();
-        // No entry for a spell whose file could not be written.
-        records::AddRecord(record, name, store);
+        // No entry for a spell whose file could not be written, and no
+        // more spells after it.
+        if (records::AddRecord(record, name, store).IsEmpty()) {
+            m_bWriteFailed = true;
+            return;
+        }
     }
 }

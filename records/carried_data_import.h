@@ -46,8 +46,10 @@ public:
 
     // Every step in order: armour (880 with 0), weapons (881 with 17),
     // equipment (887), magic items, the spell books' wizard spells, the
-    // memorized priest spells, then the paladin and ranger spells.
-    void ImportCarriedData(CCharRecord& record);
+    // memorized priest spells, then the paladin and ranger spells. FALSE
+    // when an item or spell could not be written (its file or store has
+    // said why); nothing is written after it, so a full disk says so once.
+    bool ImportCarriedData(CCharRecord& record);
 
     void ImportCustomItems(CObArray& items, int category, int secondCategory);
     void ImportCustomMagicItems(CObArray& items);
@@ -65,12 +67,14 @@ private:
                       const CStringArray& stored);
 
     ICarriedNameSource& m_names;
+    // Set by the first item or spell that could not be written.
+    bool m_bWriteFailed = false;
 };
 
 // Adds a copy of `item` to the custom-item file of `category`, keeping every
-// custom item the file holds now. Nothing when the category has no name or
-// its custom items cannot be read.
-void AddToCustomItemFile(const CID& item, int category);
+// custom item the file holds now. Nothing when the category has no name;
+// FALSE, after the message, when its custom items cannot be read or written.
+BOOL AddToCustomItemFile(const CID& item, int category);
 
 // Appends the names of every item (with the user's) that the name dialogs
 // count as used: those of `secondCategory` (when 0 or more), then those of

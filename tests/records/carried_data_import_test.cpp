@@ -4,6 +4,7 @@
 #include "records/carried_data_import.h"
 
 #include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/char_record.h"
 #include "records/data_store.h"
@@ -287,6 +288,32 @@ TEST_F(CarriedImportTest, CarriedCustomSpellsBecomeStoreRecordsOnce) {
     EXPECT_EQ(m_names.steps[1].second, 17);
     EXPECT_EQ(m_names.steps[2].category, 887);
     EXPECT_EQ(m_names.steps[2].second, -1);
+}
+
+TEST_F(CarriedImportTest, AFullDiskStopsTheImportAtItsFirstItemWithOneMessage) {
+    CCharRecord record;
+    CObArray equipment;
+    equipment.Add(MakeItem("Lamp", -1, 887, 1));
+    equipment.Add(MakeItem("Rope", -1, 887, 2));
+    record.SetEquipment(equipment);
+    DeleteObjects(equipment);
+    auto* book = new CSpellBook;
+    book->m_spells.Add(MakeSpell("Glass Skin", 1, 3, 7, "The skin turns to glass."));
+    book->m_spells.Add(MakeSpell("Ember Dance", 1, 4, 0, "Sparks."));
+    CObArray books;
+    books.Add(book);
+    record.SetSpellBooks(books);
+    delete book;
+
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(CDocument::kFailedToSave);
+    {
+        FullDisk full;
+        EXPECT_FALSE(m_import.ImportCarriedData(record));
+    }
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(CustomNames(887).empty());
+    EXPECT_TRUE(CFileList(CFileList::kWizardSpells).GetNames().IsEmpty());
 }
 
 } // namespace
