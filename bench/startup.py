@@ -2,13 +2,17 @@
 """Start-up of the programs beside a minimal Qt Widgets window.
 
 On an X server of its own (Xvfb, no window manager) the script starts each
-program and the minimal window of bench/minimal_window alternately, RUNS
-times each, and takes the time from starting the process to its first
-top-level window shown on the screen: every one of them writes
+program and the minimal window of bench/minimal_window in turn, RUNS times
+each, and takes the time from starting the process to its first top-level
+window shown on the screen: every one of them writes
 "vyx-first-window <monotonic ns>" when VYX_FIRST_WINDOW_STAMP is set
 (platform/ui/first_window_stamp.h). It prints the medians, the ratio of
 each program to the minimal window (goal: at most 1.1) and the shared
-libraries each had mapped at that moment, with the load average.
+libraries each had mapped at that moment, with the load average, and beside
+them the processor time each process ran until then, which a busy machine
+disturbs less than the wall time. A second
+yardstick, the minimal window with a line of text ("--text"), shows what
+starting the font system adds, which every program's first window needs.
 
     bench/startup.py [--build build] [--runs 10] [PROGRAM ...]
 
@@ -57,9 +61,21 @@ def mapped_libraries(pid):
     return names
 
 
+def processor_ms(pid):
+    """The processor time all threads of the process have run so far."""
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+    except OSError:
+        pass
+    return total / 1e6
+
+
 def first_window(command, env, timeout=60):
-    """Milliseconds from the start to the first window, and the libraries
-    mapped then."""
+    """Milliseconds from the start to the first window, the processor time
+    it took, and the libraries mapped then."""
     begun = time.monotonic_ns()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
@@ -68,7 +84,8 @@ def first_window(command, env, timeout=60):
         for line in process.stderr:
             if line.startswith(STAMP):
                 shown = int(line[len(STAMP):])
-                return (shown - begun) / 1e6, mapped_libraries(process.pid)
+                return ((shown - begun) / 1e6, processor_ms(process.pid),
+                        mapped_libraries(process.pid))
             if time.monotonic() > deadline:
                 break
         sys.exit(f"{command[0]} showed no window (or VYX_FIRST_WINDOW_STAMP is not honoured).")
@@ -105,19 +122,19 @@ def main():
         server, env["DISPLAY"] = start_x_server()
 
         before = os.getloadavg()
-        times = {name: [] for name in options.programs}
-        yardsticks = {name: [] for name in options.programs}
+        # name -> {"program" / "minimal" / "text": [(wall, processor), ...]}
+        runs = {name: {"program": [], "minimal": [], "text": []} for name in options.programs}
         libraries = {}
-        first_window(minimal, env)  # the system's caches warm for both alike
+        first_window(minimal + ["--text"], env)  # the system's caches warm for all alike
         for name in options.programs:
-            command = [os.path.join(build, "bin", name)] + arguments.get(name, [])
-            first_window(command, env)
+            commands = {"minimal": minimal, "text": minimal + ["--text"],
+                        "program": [os.path.join(build, "bin", name)] + arguments.get(name, [])}
+            first_window(commands["program"], env)
             for _ in range(options.runs):
-                yardstick, minimal_libraries = first_window(minimal, env)
-                yardsticks[name].append(yardstick)
-                figure, libraries[name] = first_window(command, env)
-                times[name].append(figure)
-        libraries["minimal window"] = minimal_libraries
+                for kind, command in commands.items():
+                    wall, processor, mapped = first_window(command, env)
+                    runs[name][kind].append((wall, processor))
+                    libraries[name if kind == "program" else kind] = mapped
         after = os.getloadavg()
     finally:
         if server:
@@ -125,19 +142,28 @@ def main():
             server.wait()
         shutil.rmtree(home, ignore_errors=True)
 
-    print(f"First window shown, median of {options.runs} runs each, alternating "
+    def median(name, kind, column):
+        return statistics.median(run[column] for run in runs[name][kind])
+
+    print(f"First window shown, median of {options.runs} runs each, in turn "
           f"(load average {before[0]:.1f} before, {after[0]:.1f} after, "
           f"{os.cpu_count()} processors)")
-    print(f"{'program':<12} {'median':>9} {'minimal':>9} {'ratio':>6}  {'libraries':>9}  goal <= 1.1x")
+    print("wall: from the start to the first window; processor: the time the process ran until then")
+    print(f"{'program':<11} {'wall':>7} {'minimal':>8} {'ratio':>6} {'goal 1.1x':<9} "
+          f"{'text':>7} {'ratio':>6} | {'processor':>9} {'minimal':>8} {'ratio':>6} "
+          f"{'text':>7} {'ratio':>6} | libraries")
     for name in options.programs:
-        figure = statistics.median(times[name])
-        yardstick = statistics.median(yardsticks[name])
-        ratio = figure / yardstick
+        wall, processor = median(name, "program", 0), median(name, "program", 1)
+        plain, plain_processor = median(name, "minimal", 0), median(name, "minimal", 1)
+        text, text_processor = median(name, "text", 0), median(name, "text", 1)
         heavy = sorted(lib for lib in libraries[name] if lib.startswith(HEAVY))
-        print(f"{name:<12} {figure:7.1f}ms {yardstick:7.1f}ms {ratio:5.2f}x  "
-              f"{len(libraries[name]):9d}  {'met' if ratio <= 1.1 else 'NOT met'}"
-              + (f"  (loads {', '.join(heavy)})" if heavy else ""))
-    print(f"{'minimal':<12} {'':9} {'':9} {'':6}  {len(libraries['minimal window']):9d}")
+        print(f"{name:<11} {wall:5.1f}ms {plain:6.1f}ms {wall / plain:5.2f}x "
+              f"{'met' if wall / plain <= 1.1 else 'NOT met':<9} {text:5.1f}ms {wall / text:5.2f}x | "
+              f"{processor:7.1f}ms {plain_processor:6.1f}ms {processor / plain_processor:5.2f}x "
+              f"{text_processor:5.1f}ms {processor / text_processor:5.2f}x | "
+              f"{len(libraries[name])}" + (f" (loads {', '.join(heavy)})" if heavy else ""))
+    print(f"minimal window: {len(libraries['minimal'])} libraries, with text: "
+          f"{len(libraries['text'])}")
 
 
 if __name__ == "__main__":
