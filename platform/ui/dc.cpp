@@ -974,6 +974,20 @@ BOOL CDC::LineTo(int x, int y) {
     return TRUE;
 }
 
+bool CDC::CopyStraight(const CRect& device, const QImage& image, const CRect& source) {
+    QPainter* p = Painter();
+    const QRect from(source.left, source.top, source.Width(), source.Height());
+    if (!p || image.format() != QImage::Format_RGB32 || from.isEmpty() ||
+        device.Width() != from.width() || device.Height() != from.height() ||
+        !image.rect().contains(from))
+        return false;
+    const auto target = PixelTarget(*p, m_state.hasClip, m_state.clip);
+    if (!target)
+        return false;
+    vyx::CopyImage(*target, QPoint(device.left, device.top), image, from);
+    return true;
+}
+
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
     return DrawShape(DCRecord::Rectangle, left, top, right, bottom);
 }

@@ -375,6 +375,9 @@ private:
     BOOL DrawShape(DCRecord::Kind kind, int left, int top, int right, int bottom);
     void ClosePainter();
     void UpdateMappingExtents();
+    // A plain copy of `source` at its own size at `device`, written straight
+    // into the picture under a raster painter; false when it cannot be.
+    bool CopyStraight(const CRect& device, const QImage& image, const CRect& source);
 
     State m_state;
     std::vector<State> m_saved;

@@ -269,6 +269,20 @@ bool DrawWideLine(const RasterTarget& target, QPointF a, QPointF b, double penWi
     return true;
 }
 
+void CopyImage(const RasterTarget& target, QPoint at, const QImage& image, const QRect& source) {
+    const QRect drawn = QRect(at, source.size()).intersected(target.clip);
+    if (drawn.isEmpty())
+        return;
+    const qsizetype sourcePerLine = image.bytesPerLine() / 4;
+    const quint32* line = reinterpret_cast<const quint32*>(image.constBits()) +
+                          (source.top() + drawn.top() - at.y()) * sourcePerLine + source.left() +
+                          (drawn.left() - at.x());
+    quint32* row = target.bits + drawn.top() * target.pixelsPerLine + drawn.left();
+    const auto bytes = static_cast<std::size_t>(drawn.width()) * 4;
+    for (int y = 0; y < drawn.height(); ++y, line += sourcePerLine, row += target.pixelsPerLine)
+        std::memcpy(row, line, bytes);
+}
+
 void ScaleImage(const RasterTarget& target, const QRect& dest, const QImage& image,
                 const QRect& source) {
     // Where each device pixel's centre falls in the picture, in 16.16 steps

@@ -5,9 +5,11 @@
 // without smoothing. The map view's strokes and grids are thousands of
 // short lines, and through the painter each one costs a pen change and a
 // stroker set up for a handful of pixels; its zoomed copy is two million
-// pixels from a few hundred thousand.
+// pixels from a few hundred thousand, and its cells are hundreds of small
+// pictures copied at their own size.
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QtGlobal>
@@ -38,5 +40,10 @@ bool DrawWideLine(const RasterTarget& target, QPointF a, QPointF b, double penWi
 // lies inside the picture.
 void ScaleImage(const RasterTarget& target, const QRect& dest, const QImage& image,
                 const QRect& source);
+
+// The painter's copy (source mode) of the `source` rectangle of a 32-bit
+// picture without alpha at its own size, its top left corner at `at`;
+// `source` lies inside the picture.
+void CopyImage(const RasterTarget& target, QPoint at, const QImage& image, const QRect& source);
 
 } // namespace vyx

@@ -111,6 +111,9 @@ BOOL CDC::DrawImageRop(const CRect& dest, const QImage& image, const CRect& sour
     if (!p)
         return TRUE;
     const CRect d = ToDeviceRect(dest.left, dest.top, dest.right, dest.bottom);
+    // A map's cells are hundreds of such copies in a render.
+    if (rop == SRCCOPY && CopyStraight(d, image, source))
+        return TRUE;
     p->save();
     ApplyClip(*p);
     // Raster operations exist only on the raster engine (screens and

@@ -30,6 +30,14 @@ public:
         return low + (high - low) * (m_random() / 4294967296.0);
     }
     quint32 Color() { return 0xff000000u | (m_random() & 0xffffff); }
+    // A picture of random colours, row by row.
+    QImage Picture(int width, int height) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                picture.setPixel(x, y, Color());
+        return picture;
+    }
 
 private:
     std::mt19937 m_random;
@@ -197,10 +205,7 @@ TEST(RasterPixels, ADeviceContextDrawsTheSameStrokesEitherWay) {
 TEST(RasterPixels, ACopyAtAnotherSizeIsThePaintersOwn) {
     TestApp();
     RandomLines random(5);
-    QImage source(120, 90, QImage::Format_RGB32);
-    for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x)
-            source.setPixel(x, y, random.Color());
+    const QImage source = random.Picture(120, 90);
     int mismatches = 0;
     for (int i = 0; i < 1500 && mismatches < 5; ++i) {
         const int width = random.Whole(10, 160), height = random.Whole(10, 120);
@@ -244,6 +249,42 @@ TEST(RasterPixels, ACopyAtAnotherSizeIsThePaintersOwn) {
     }
 }
 
+// A 160 x 120 picture drawn by a device context that writes straight into
+// its pixels, beside a reference drawn through a painter with a clip of its
+// own (which keeps the device context on the painter's way).
+class BothWays {
+public:
+    BothWays() {
+        screen.CreateCompatibleBitmap(nullptr, 160, 120);
+        direct.CreateCompatibleDC(nullptr);
+        old = direct.SelectObject(&screen);
+        painter.setClipRect(reference.rect());
+        through.AttachPainter(&painter);
+    }
+    ~BothWays() { direct.SelectObject(old); }
+    // Draws both on a green ground, cut to `clip` unless it is empty; true
+    // when the two pictures are the same.
+    template <class Draw> bool Same(const CRect& clip, Draw draw) {
+        for (CDC* dc : {&direct, &through}) {
+            dc->SaveDC();
+            dc->FillSolidRect(CRect(0, 0, 160, 120), RGB(10, 200, 30));
+            if (!clip.IsRectEmpty())
+                dc->IntersectClipRect(&clip);
+            draw(*dc);
+            dc->RestoreDC(-1);
+        }
+        return screen.m_image == reference;
+    }
+
+private:
+    CBitmap screen;
+    CDC direct;
+    CBitmap* old = nullptr;
+    QImage reference{160, 120, QImage::Format_RGB32};
+    QPainter painter{&reference};
+    CDC through;
+};
+
 TEST(RasterPixels, ADeviceContextStretchesTheSameEitherWay) {
     TestApp();
     CBitmap picture;
@@ -255,16 +296,7 @@ TEST(RasterPixels, ADeviceContextStretchesTheSameEitherWay) {
     CDC source;
     source.CreateCompatibleDC(nullptr);
     CBitmap* oldSource = source.SelectObject(&picture);
-    CBitmap screen;
-    screen.CreateCompatibleBitmap(nullptr, 160, 120);
-    CDC direct;
-    direct.CreateCompatibleDC(nullptr);
-    CBitmap* old = direct.SelectObject(&screen);
-    QImage reference(160, 120, QImage::Format_RGB32);
-    QPainter painter(&reference);
-    painter.setClipRect(reference.rect());
-    CDC through;
-    through.AttachPainter(&painter);
+    BothWays both;
     struct Copy {
         CRect dest, from;
         DWORD rop;
@@ -277,21 +309,43 @@ TEST(RasterPixels, ADeviceContextStretchesTheSameEitherWay) {
         {{0, 0, 160, 120}, {10, 5, 73, 53}, SRCINVERT, {}},    // through the painter
         {{0, 0, 160, 120}, {150, 100, 230, 160}, SRCCOPY, {}}, // past the picture's edge
     };
-    for (const Copy& copy : copies) {
-        for (CDC* dc : {&direct, &through}) {
-            dc->SaveDC();
-            dc->FillSolidRect(CRect(0, 0, 160, 120), RGB(10, 200, 30));
-            if (!copy.clip.IsRectEmpty())
-                dc->IntersectClipRect(&copy.clip);
-            dc->StretchBlt(copy.dest.left, copy.dest.top, copy.dest.Width(), copy.dest.Height(),
-                           &source, copy.from.left, copy.from.top, copy.from.Width(),
-                           copy.from.Height(), copy.rop);
-            dc->RestoreDC(-1);
-        }
-        EXPECT_EQ(screen.m_image, reference) << copy.from.left << " " << copy.rop;
-    }
-    direct.SelectObject(old);
+    for (const Copy& copy : copies)
+        EXPECT_TRUE(both.Same(copy.clip,
+                              [&](CDC& dc) {
+                                  dc.StretchBlt(copy.dest.left, copy.dest.top, copy.dest.Width(),
+                                                copy.dest.Height(), &source, copy.from.left,
+                                                copy.from.top, copy.from.Width(),
+                                                copy.from.Height(), copy.rop);
+                              }))
+            << copy.from.left << " " << copy.rop;
     source.SelectObject(oldSource);
+}
+
+// Pictures drawn at their own size, as a map's cells are: written straight
+// into the picture or through the painter, the same pixels.
+TEST(RasterPixels, ADeviceContextCopiesAtOwnSizeTheSameEitherWay) {
+    TestApp();
+    const QImage cell = RandomLines(13).Picture(50, 40);
+    const QImage withAlpha = cell.convertToFormat(QImage::Format_ARGB32);
+    BothWays both;
+    struct Copy {
+        CRect dest, from;
+        const QImage* image;
+        CRect clip; // empty: none
+    };
+    const Copy copies[] = {
+        {{10, 20, 60, 60}, {0, 0, 50, 40}, &cell, {}},
+        {{10, 20, 40, 45}, {12, 9, 42, 34}, &cell, {}},               // part of the picture
+        {{-20, -15, 30, 25}, {0, 0, 50, 40}, &cell, {}},              // over the top left corner
+        {{130, 100, 180, 140}, {0, 0, 50, 40}, &cell, {}},            // past the bottom right one
+        {{10, 20, 60, 60}, {0, 0, 50, 40}, &cell, {25, 30, 45, 200}}, // cut by the clip
+        {{10, 20, 60, 60}, {0, 0, 50, 40}, &withAlpha, {}},           // through the painter
+    };
+    for (const Copy& copy : copies)
+        EXPECT_TRUE(both.Same(
+            copy.clip,
+            [&](CDC& dc) { dc.DrawImageRop(copy.dest, *copy.image, copy.from, SRCCOPY); }))
+            << copy.dest.left << "," << copy.dest.top;
 }
 
 } // namespace
