@@ -236,7 +236,18 @@ BOOL CFileList::LoadIndex() {
         m_bUsable = OnOpenDocument(m_strIndexPath);
     }
     m_indexAsKnown = m_bUsable ? identity : std::nullopt;
+    m_indexAsTried = identity;
     return m_bUsable;
+}
+
+BOOL CFileList::ReadAgainIfChanged() {
+    if (!m_bFoldersReady)
+        return FALSE;
+    const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
+    // No file: what this store holds (rebuilt, or read before) stands.
+    if (!identity || identity == m_indexAsTried)
+        return m_bUsable;
+    return LoadIndex();
 }
 
 BOOL CFileList::LockForChange(std::optional<vyx::FileLock>& lock) {
@@ -284,6 +295,8 @@ BOOL CFileList::RefreshBeforeChange() {
 BOOL CFileList::SaveIndex() {
     const BOOL saved = OnSaveDocument(m_strIndexPath);
     m_indexAsKnown = saved ? vyx::IdentityOf(m_strIndexPath) : std::nullopt;
+    if (saved)
+        m_indexAsTried = m_indexAsKnown;
     return saved;
 }
 

@@ -95,6 +95,11 @@ public:
     // FALSE when the store's folders are missing. An empty data file is a
     // name claimed by an addition that never wrote its record: it is removed.
     BOOL RebuildIndex();
+    // Reads the index again when its file changed since this store read or
+    // saved it (another program's change). An index that cannot be read is
+    // reported when read, and not again while the file stays as it was.
+    // FALSE when the store is unusable.
+    BOOL ReadAgainIfChanged();
     // Runs `change` holding the folder's lock with the index read again, so
     // that what it reads and writes in the folder, and the entries it adds
     // or removes through this store, come in one piece with other programs'
@@ -172,6 +177,8 @@ private:
     std::optional<ListedFiles> m_listedFiles;
     // The index file as this store read or saved it last.
     std::optional<vyx::FileIdentity> m_indexAsKnown;
+    // The index file as this store last tried to read it, or saved it.
+    std::optional<vyx::FileIdentity> m_indexAsTried;
     // The second after the one whose name this store took last.
     long long m_nextSeconds = 0;
     BOOL m_bFoldersReady = FALSE;

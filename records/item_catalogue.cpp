@@ -73,9 +73,8 @@ BOOL CIDRay::LoadCategory(int code, BOOL withCustom) {
     DeleteObjects(m_fileRecords);
 
     if (withCustom) {
-        // A fresh store, so that an index changed meanwhile is read again.
-        m_pCustomStore.reset();
-        m_pCustomStore = std::make_unique<CFileList>(CFileList::kCustomItems);
+        // An index another program changed meanwhile is read again.
+        m_pCustomStore->ReadAgainIfChanged();
         path = m_pCustomStore->FindByName(category);
         if (!path.IsEmpty() && OnOpenDocument(path))
             CopyFileRecordsToItems();
@@ -87,9 +86,7 @@ BOOL CIDRay::LoadCustomItems(int code) {
     SetCategoryFolder(code);
     DeleteObjects(m_fileRecords);
     DeleteObjects(m_items);
-    m_pCustomStore.reset();
-    m_pCustomStore = std::make_unique<CFileList>(CFileList::kCustomItems);
-    if (!m_pCustomStore->IsUsable())
+    if (!m_pCustomStore->ReadAgainIfChanged())
         return FALSE;
     const CString path = m_pCustomStore->FindByName(m_strCategoryName);
     if (path.IsEmpty())

@@ -271,6 +271,23 @@ TEST_F(CustomItemsTest, AnUnreadableCategoryIsReadAndReportedOnceAsTheEditorOpen
     EXPECT_EQ(ReadBytes(path), cut);
 }
 
+TEST_F(CustomItemsTest, AnUnreadableCustomIndexIsReadAndReportedOnceAsTheEditorOpens) {
+    WriteCustomItems(880, {Custom("Zz Old", 0)});
+    const CString index = CFileList(CFileList::kCustomItems).GetIndexPath();
+    std::vector<BYTE> cut = ReadBytes(index);
+    cut.resize(cut.size() - 3);
+    WriteBytes(index, cut);
+
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(CDocument::kUnexpectedFormat);
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) { ClickButton(&d, IDCANCEL); });
+    CCustomItemEditorDlg editor(880, 0, nullptr);
+    editor.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(boxes.Pending(), 0u);
+}
+
 TEST_F(CustomItemsTest, AFullDiskGivesTheEditorsSaveOneMessage) {
     ScriptedMessageBoxes boxes;
     ModalScript script;
