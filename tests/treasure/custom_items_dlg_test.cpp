@@ -249,43 +249,30 @@ TEST_F(CustomItemsTest, ASwitchOfTypeSavesThePreviousListAndCancelKeepsIt) {
     EXPECT_EQ(CustomRecord(880, "Zz Hauberk")->GetStringA(), "None");
 }
 
-TEST_F(CustomItemsTest, AnUnreadableCategoryIsReadAndReportedOnceAsTheEditorOpens) {
+TEST_F(CustomItemsTest, AnUnreadableFileIsReadAndReportedOnceAsTheEditorOpens) {
     WriteCustomItems(880, {Custom("Zz Old", 0)});
-    const CString path = CFileList(CFileList::kCustomItems).FindByName("Armor");
-    std::vector<BYTE> cut = ReadBytes(path);
-    cut.resize(cut.size() - 3);
-    WriteBytes(path, cut);
-
-    ScriptedMessageBoxes boxes;
-    boxes.Expect(CDocument::kUnexpectedFormat);
-    ModalScript script;
-    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
-        EXPECT_EQ(ComboText(d, IDC_EDITOR_TYPE), "Armor");
-        EXPECT_TRUE(ListLines(d, IDC_EDITOR_ITEMS).empty());
-        ClickButton(&d, IDOK); // nothing changed: nothing written, nothing said
-    });
-    CCustomItemEditorDlg editor(880, 0, nullptr);
-    editor.DoModal();
-    EXPECT_TRUE(script.Problems().empty());
-    EXPECT_EQ(boxes.Pending(), 0u);
-    EXPECT_EQ(ReadBytes(path), cut);
-}
-
-TEST_F(CustomItemsTest, AnUnreadableCustomIndexIsReadAndReportedOnceAsTheEditorOpens) {
-    WriteCustomItems(880, {Custom("Zz Old", 0)});
-    const CString index = CFileList(CFileList::kCustomItems).GetIndexPath();
-    std::vector<BYTE> cut = ReadBytes(index);
-    cut.resize(cut.size() - 3);
-    WriteBytes(index, cut);
-
-    ScriptedMessageBoxes boxes;
-    boxes.Expect(CDocument::kUnexpectedFormat);
-    ModalScript script;
-    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) { ClickButton(&d, IDCANCEL); });
-    CCustomItemEditorDlg editor(880, 0, nullptr);
-    editor.DoModal();
-    EXPECT_TRUE(script.Problems().empty());
-    EXPECT_EQ(boxes.Pending(), 0u);
+    const CFileList store(CFileList::kCustomItems);
+    // The category's custom file, then the custom index.
+    for (const CString& path : {store.FindByName("Armor"), store.GetIndexPath()}) {
+        SCOPED_TRACE(path.str());
+        const std::vector<BYTE> whole = ReadBytes(path);
+        const std::vector<BYTE> cut(whole.begin(), whole.end() - 3);
+        WriteBytes(path, cut);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(CDocument::kUnexpectedFormat);
+        ModalScript script;
+        script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
+            EXPECT_EQ(ComboText(d, IDC_EDITOR_TYPE), "Armor");
+            EXPECT_TRUE(ListLines(d, IDC_EDITOR_ITEMS).empty());
+            ClickButton(&d, IDOK); // nothing changed: nothing written, nothing said
+        });
+        CCustomItemEditorDlg editor(880, 0, nullptr);
+        editor.DoModal();
+        EXPECT_TRUE(script.Problems().empty());
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(ReadBytes(path), cut);
+        WriteBytes(path, whole);
+    }
 }
 
 TEST_F(CustomItemsTest, AFullDiskGivesTheEditorsSaveOneMessage) {
