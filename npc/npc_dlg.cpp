@@ -330,8 +330,10 @@ void CNPCDlg::OnOK() {
     ReadRace();
     m_gen.Generate();
     StoreToRecord();
-    SaveSample();
-    LoadSample();
+    // A scratch file that cannot be written has said so; the dialog stays,
+    // rather than read back an older NPC or none.
+    if (!SaveSample() || !LoadSample())
+        return;
     CDialog::OnOK();
 }
 
@@ -360,10 +362,10 @@ CString CNPCDlg::SamplePath() {
     return (program ? program->InstallFolder() : CString()) + npc::kSampleFileName;
 }
 
-void CNPCDlg::SaveSample() {
-    m_document.OnSaveDocument(SamplePath().c_str());
+BOOL CNPCDlg::SaveSample() {
+    return m_document.OnSaveDocument(SamplePath().c_str());
 }
 
-void CNPCDlg::LoadSample() {
-    m_document.OnOpenDocument(SamplePath().c_str());
+BOOL CNPCDlg::LoadSample() {
+    return m_document.OnOpenDocument(SamplePath().c_str());
 }

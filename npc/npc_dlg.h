@@ -60,8 +60,8 @@ public:
     void AddHelpRegion(int topic, int left, int top, int right, int bottom);
 
     void StoreToRecord();
-    void SaveSample();
-    void LoadSample();
+    BOOL SaveSample();
+    BOOL LoadSample();
     // Installed folder + "\Sample.NPC".
     static CString SamplePath();
 

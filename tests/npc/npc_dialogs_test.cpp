@@ -7,6 +7,7 @@
 
 #include "kit/program_services.h"
 #include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/dib.h"
@@ -260,6 +261,22 @@ TEST_F(NPCDialogsTest, OKStoresTheNPCAndItsScratchFile) {
     EXPECT_GE(record.GetIntelligence(), 17);
     EXPECT_EQ(m_document.GetClassGroupFlags().m_nFighter, 1);
     EXPECT_TRUE(fs::exists(Sample()));
+    EXPECT_TRUE(m_script.Problems().empty());
+}
+
+TEST_F(NPCDialogsTest, AScratchFileThatCannotBeWrittenSaysSoOnceAndKeepsTheDialog) {
+    ScriptedMessageBoxes boxes;
+    ExpectNPC([&](CNPCDlg& d) {
+        d.m_gen.SetCatalogue(std::make_shared<CNoSpells>());
+        FullDisk full;
+        boxes.Expect(CDocument::kFailedToSave);
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        ClickButton(&d, IDCANCEL);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_FALSE(fs::exists(Sample()));
     EXPECT_TRUE(m_script.Problems().empty());
 }
 
