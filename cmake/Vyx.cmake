@@ -78,6 +78,77 @@ function(vyx_precompile_now target kind)
   endif()
 endfunction()
 
+# Unity builds: a library's or test program's sources are compiled in
+# batches, each batch one source that includes them in turn, so the headers
+# they share are read and their inline code compiled once per batch instead
+# of once per file. The batch sources are written here rather than by CMake's
+# UNITY_BUILD, whose batches include each file by its absolute path: ours name
+# them from the checkout's root, so a batch's text is the same in every
+# checkout and the compiler cache serves them all. A source whose file-local
+# names clash with another's in its folder opts out by the usual property,
+#   set_source_files_properties(a.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# anywhere in its folder's CMakeLists.txt, and is then compiled on its own.
+option(VYX_UNITY_BUILD "Compile each library's and test program's sources in batches" ON)
+set(VYX_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+
+# vyx_unity(<target>): batches the target's sources once its folder's
+# CMakeLists.txt has been read to the end, so properties set after the
+# target's creation count.
+function(vyx_unity target)
+  if(VYX_UNITY_BUILD)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL vyx_write_unity_batches [[${target}]])")
+  endif()
+endfunction()
+
+function(vyx_write_unity_batches target)
+  get_target_property(sources ${target} SOURCES)
+  set(batches)
+  set(batch)
+  set(count 0)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(folder ${path} DIRECTORY)
+    get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
+    # Sources of other folders (whose properties are set there) and generated
+    # ones keep their own compile.
+    if(NOT path MATCHES "\\.cpp$" OR NOT folder STREQUAL CMAKE_CURRENT_SOURCE_DIR OR skip)
+      continue()
+    endif()
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    string(APPEND batch "#include \"${relative}\"\n")
+    set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+    math(EXPR count "${count} + 1")
+    if(count EQUAL VYX_UNITY_BATCH_SIZE)
+      list(APPEND batches "${batch}")
+      set(batch)
+      set(count 0)
+    endif()
+  endforeach()
+  if(batch)
+    list(APPEND batches "${batch}")
+  endif()
+  set(index 0)
+  foreach(batch IN LISTS batches)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${index}.cpp)
+    # Rewritten only when it changes, so configuring again rebuilds nothing.
+    set(old)
+    if(EXISTS ${file})
+      file(READ ${file} old)
+    endif()
+    if(NOT old STREQUAL batch)
+      file(WRITE ${file} "${batch}")
+    endif()
+    target_sources(${target} PRIVATE ${file})
+    # GCC takes a batch's sources for headers and warns of every class
+    # deriving from a file-local one (a test fixture), which is harmless in a
+    # source file.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set_source_files_properties(${file} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+endfunction()
+
 # vyx_library(<name> [QT] LIBS <libs...>)
 # One CMake library per source folder, built from every .cpp in it. Headers
 # are included by their path from the repository root.
@@ -99,6 +170,7 @@ function(vyx_library name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   vyx_precompile(${name} LIBRARY)
+  vyx_unity(${name})
 endfunction()
 
 # vyx_backend(<name> LIBS <libs...>)
@@ -145,6 +217,7 @@ function(vyx_tests name)
     target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
   endif()
   vyx_precompile(${name} TESTS)
+  vyx_unity(${name})
   # The tests load the back-end libraries from the program folder.
   add_dependencies(${name} vyx_backends)
   gtest_discover_tests(${name}
