@@ -62,6 +62,13 @@ std::vector<CMultiDocTemplate*>& TemplateList() {
     return templates;
 }
 
+// A file's or window's name as a menu item shows it: an "&" in it stays one
+// rather than mark the next letter.
+CString MenuItemName(CString name) {
+    name.Replace("&", "&&");
+    return name;
+}
+
 bool IsWindowMenu(const char* title) {
     return CString(title) == "&Window";
 }
@@ -565,7 +572,8 @@ std::unique_ptr<CMenu> CMDIFrameWnd::PreparePopup(int index) {
             const int count = app && app->m_pRecentFileList ? app->m_pRecentFileList->GetSize() : 0;
             for (int i = 0; i < count; ++i) {
                 CString text;
-                text.Format("&%d %s", i + 1, vyx::BaseName((*app->m_pRecentFileList)[i]).c_str());
+                text.Format("&%d %s", i + 1,
+                            MenuItemName(vyx::BaseName((*app->m_pRecentFileList)[i])).c_str());
                 result->AppendMenu(MF_STRING, ID_FILE_MRU_FILE1 + i, text);
             }
             if (count == 0)
@@ -581,7 +589,8 @@ std::unique_ptr<CMenu> CMDIFrameWnd::PreparePopup(int index) {
         CMDIChildWnd* active = MDIGetActive();
         for (std::size_t i = 0; i < children.size(); ++i) {
             CString text;
-            text.Format("&%d %s", static_cast<int>(i + 1), children[i]->GetWindowText().c_str());
+            text.Format("&%d %s", static_cast<int>(i + 1),
+                        MenuItemName(children[i]->GetWindowText()).c_str());
             result->AppendMenu(MF_STRING | (children[i] == active ? MF_CHECKED : 0),
                                AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i), text);
         }

@@ -128,6 +128,14 @@ TEST_F(CartolinFrame, MenuTextsAndKeysOfTheMapWindow) {
         })) << wanted.key;
 }
 
+TEST_F(CartolinFrame, ARecentFileNamedWithAnAmpersandShowsIt) {
+    Start();
+    AfxGetApp()->AddToRecentFileList("/tmp/Hills & Dales.map");
+    CString text;
+    frame->PreparePopup(0)->GetMenuString(ID_FILE_MRU_FILE1, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "&1 Hills && Dales.map");
+}
+
 TEST_F(CartolinFrame, TileBarsPageAndFollowTheLevel) {
     Start();
     frame->SetLevel(1);
