@@ -292,14 +292,18 @@ void CCartolinView::OnChangeLevel() {
             app->OnFileNew();
         return;
     }
-    m_nLevel = level;
     if (document->IsModified() && AfxMessageBox("Would you like to save your changes?",
                                                 MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
         CFileDialog dialog(FALSE, "map", "Untitled", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                            "Map Files (*.map)|*.map|All Files (*.*)|*.*||", this);
-        if (dialog.DoModal() == IDOK)
-            document->OnSaveDocument(dialog.GetPathName().c_str());
+        if (dialog.DoModal() == IDOK && !document->OnSaveDocument(dialog.GetPathName().c_str())) {
+            // The save has said why; the map stays on its level rather than
+            // be cleared unsaved.
+            frame->m_wndComboBar.m_wndLevelBox.SetCurSel(m_nLevel);
+            return;
+        }
     }
+    m_nLevel = level;
     CWaitCursor wait;
     m_nSection = 4;
     frame->m_wndComboBar.m_wndSectionBox.SetCurSel(4);

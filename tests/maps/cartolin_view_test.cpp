@@ -13,6 +13,8 @@
 #include "maps/map_tiles.h"
 #include "maps/tile_catalogue.h"
 #include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
+#include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/dib_bits.h"
@@ -447,6 +449,28 @@ TEST_F(CartolinView, LevelChangeOfASavedMapOpensANewWindow) {
     CCartolinView* second = ActiveView();
     ASSERT_NE(second, view);
     EXPECT_EQ(second->GetDocument()->m_nLevel, 2);
+}
+
+TEST_F(CartolinView, ALevelChangeWhoseSaveFailsKeepsTheMapOnItsLevel) {
+    Start();
+    view->OnTileCommand(32941);
+    Place(3);
+    ASSERT_TRUE(doc->IsModified());
+    ScriptedFileDialogs files;
+    files.Choose(vyx::ProgramPath(install / "Map" / "Saved" / "lost.map"));
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Would you like to save your changes?", IDYES);
+    boxes.Expect(CDocument::kFailedToSave);
+    frame->m_wndComboBar.m_wndLevelBox.SetCurSel(2);
+    {
+        FullDisk full;
+        view->OnChangeLevel();
+    }
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(doc->m_nLevel, 0);
+    EXPECT_EQ(frame->m_wndComboBar.m_wndLevelBox.GetCurSel(), 0);
+    EXPECT_EQ(Cell(3)->m_strFile, "hills.BMP") << "the unsaved map is still there";
+    EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(CartolinView, ClosingTheViewGivesBackItsPictures) {
