@@ -5,6 +5,8 @@
 #include "platform/ui/frame.h"
 #include "qt_app.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,7 +86,18 @@ protected:
         m_template->SetDocStrings("Runeval\nCharacter");
         m_app->AddDocTemplate(m_template);
     }
-    void TearDown() override { m_app.reset(); }
+    void TearDown() override {
+        m_app.reset();
+        EndPendingQuit();
+    }
+
+    // Closing the main frame asks the application to quit, as it should; with no event loop
+    // running here that request stays pending and would end the next test's first modal loop at
+    // once. Running the application's loop once takes it up.
+    static void EndPendingQuit() {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 
     // The document's views, walked as callers walk them.
     static std::vector<CView*> Views(CDocument* document) {
