@@ -27,7 +27,7 @@ DialogTemplate CidFilesTemplate() {
 
 // The fields of a record stand in a grid of four cells a row between the
 // two lists, each cell a label and its edit.
-constexpr int kGridLeft = 124, kGridTop = 14, kCellWidth = 78, kLabelWidth = 42, kRowHeight = 15;
+constexpr int kGridLeft = 103, kGridTop = 14, kCellWidth = 74, kLabelWidth = 40, kRowHeight = 15;
 
 void AddField(DialogTemplate& t, int control, const char* label, int row, int column, int cells = 1,
               int height = 12, DWORD style = kEditStyle, int labelWidth = kLabelWidth) {
@@ -43,14 +43,14 @@ DialogTemplate EditCidFileTemplate() {
     DialogTemplate t;
     t.id = IDD_EDIT_CID_FILE;
     t.caption = "Edit CID File";
-    t.cx = 560;
+    t.cx = 502;
     t.cy = 340;
     t.style |= DS_CENTER;
     const DWORD list = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY;
-    t.items.push_back({IDC_STATIC, "STATIC", "Records", 7, 4, 110, 9, WS_CHILD | WS_VISIBLE});
-    t.items.push_back({IDC_CID_RECORDS, "LISTBOX", "", 7, 14, 110, 296, list});
-    t.items.push_back({IDC_STATIC, "STATIC", "Order", 443, 4, 110, 9, WS_CHILD | WS_VISIBLE});
-    t.items.push_back({IDC_CID_ORDER, "LISTBOX", "", 443, 14, 110, 296, list});
+    t.items.push_back({IDC_STATIC, "STATIC", "Records", 7, 4, 90, 9, WS_CHILD | WS_VISIBLE});
+    t.items.push_back({IDC_CID_RECORDS, "LISTBOX", "", 7, 14, 90, 296, list});
+    t.items.push_back({IDC_STATIC, "STATIC", "Order", 405, 4, 90, 9, WS_CHILD | WS_VISIBLE});
+    t.items.push_back({IDC_CID_ORDER, "LISTBOX", "", 405, 14, 90, 296, list});
     AddField(t, IDC_CID_NAME, "Name:", 0, 0, 2);
     AddField(t, IDC_CID_WEIGHT, "Weight:", 0, 2);
     AddField(t, IDC_CID_COST, "Cost:", 0, 3);
@@ -67,13 +67,13 @@ DialogTemplate EditCidFileTemplate() {
     AddField(t, IDC_CID_STRING_D, "String D:", 18, 0, 4, 26,
              WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE |
                  ES_AUTOVSCROLL | ES_WANTRETURN);
-    t.items.push_back({IDC_CID_NEW, "BUTTON", "&New", 124, 318, 50, 14, kButtonStyle});
-    t.items.push_back({IDC_CID_EDIT, "BUTTON", "&Edit", 180, 318, 50, 14, kButtonStyle});
-    t.items.push_back({IDC_CID_DELETE, "BUTTON", "&Delete", 236, 318, 50, 14, kButtonStyle});
-    t.items.push_back({IDC_CID_SET_ORDER, "BUTTON", "Set The Order", 300, 320, 70, 10,
+    t.items.push_back({IDC_CID_NEW, "BUTTON", "&New", 103, 318, 50, 14, kButtonStyle});
+    t.items.push_back({IDC_CID_EDIT, "BUTTON", "&Edit", 159, 318, 50, 14, kButtonStyle});
+    t.items.push_back({IDC_CID_DELETE, "BUTTON", "&Delete", 215, 318, 50, 14, kButtonStyle});
+    t.items.push_back({IDC_CID_SET_ORDER, "BUTTON", "Set The Order", 275, 320, 70, 10,
                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX});
-    t.items.push_back({IDOK, "BUTTON", "OK", 443, 318, 50, 14, kButtonStyle | BS_DEFPUSHBUTTON});
-    t.items.push_back({IDCANCEL, "BUTTON", "Cancel", 503, 318, 50, 14, kButtonStyle});
+    t.items.push_back({IDOK, "BUTTON", "OK", 389, 318, 50, 14, kButtonStyle | BS_DEFPUSHBUTTON});
+    t.items.push_back({IDCANCEL, "BUTTON", "Cancel", 445, 318, 50, 14, kButtonStyle});
     return t;
 }
 

@@ -2,12 +2,16 @@
 // test's own CD folder, and the old text conversion command.
 
 #include "library/cid_files_dlg.h"
+#include "platform/ui/layout_check.h"
 
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/data_store.h"
 #include "tests/library/spell_dialogs_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QWidget>
 
 namespace {
 
@@ -98,6 +102,21 @@ TEST_F(CidFilesTest, AChangedWeightIsSavedAndTheRestOfTheFileStaysByteForByte) {
     CIDRay reloaded;
     reloaded.LoadCategoryByName("Equip");
     EXPECT_FLOAT_EQ(reloaded.FindByName("Rope")->m_fWeight, 9.5f);
+}
+
+// The record editor fits an 800 by 600 screen, frame and caption included,
+// and reads well there.
+TEST_F(CidFilesTest, TheRecordEditorFitsTheSmallestScreen) {
+    WriteCategory({{"Lantern", 2.5f, 12, 701}});
+    CIDRay catalogue;
+    RunEditor(catalogue, [](CEditCidFileDlg& editor) {
+        editor.ShowWindow(SW_SHOW);
+        vyx::PumpMessages();
+        const QRect screen = editor.GetSafeHwnd()->screen()->availableGeometry();
+        ASSERT_LE(screen.width(), 800);
+        EXPECT_EQ(vyx::LayoutFaults(editor.GetSafeHwnd()).join('\n').toStdString(), "");
+        editor.EndDialog(IDCANCEL);
+    });
 }
 
 TEST_F(CidFilesTest, ApplyFindsNamesExactlyAndAsksBeforeAdding) {
