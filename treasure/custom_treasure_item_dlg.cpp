@@ -128,6 +128,11 @@ struct TemplateWriter {
     void Label(int id, const char* text, int x, int y, int cx) {
         items.push_back({id, "STATIC", text, x, y + 2, cx, 9, kChild});
     }
+    // A label whose text takes two lines, ending where a one-line label
+    // beside the same row would.
+    void TwoLineLabel(int id, const char* text, int x, int y, int cx) {
+        items.push_back({id, "STATIC", text, x, y - 6, cx, 17, kChild});
+    }
     void Edit(int id, int x, int y, int cx, DWORD extra = 0) {
         items.push_back({id, "EDIT", "", x, y, cx, 12, kField | extra});
     }
@@ -193,10 +198,12 @@ DialogTemplate MakeItemTemplate() {
     t.Field(2016, "CHA :", 143, 20, 2034, 52, 20, 2035);
     dialog.items.push_back(
         {1977, "BUTTON", "Saving Throw Adjustments", 138, 70, 130, 84, kChild | BS_GROUPBOX});
-    t.Field(2075, "Paralization, Poison, or Death Magic:", 142, 92, 1815, 80, 22, 1963);
-    t.Field(2076, "Rod,Staff or Wand:", 142, 92, 2018, 95, 22, 2019);
-    t.Field(2077, "Petrification or Polymorph:", 142, 92, 2020, 110, 22, 2021);
-    t.Field(2078, "Spell:", 142, 92, IDC_ITEM_SAVE_SPELL, 125, 22, 2023);
+    t.TwoLineLabel(2075, "Paralization, Poison, or Death Magic:", 142, 84, 92);
+    t.Edit(1815, 234, 84, 22);
+    t.Spin(1963, 256, 84);
+    t.Field(2076, "Rod,Staff or Wand:", 142, 92, 2018, 98, 22, 2019);
+    t.Field(2077, "Petrification or Polymorph:", 142, 92, 2020, 112, 22, 2021);
+    t.Field(2078, "Spell:", 142, 92, IDC_ITEM_SAVE_SPELL, 126, 22, 2023);
     t.Field(2079, "Breath Weapon:", 142, 92, IDC_ITEM_SAVE_BREATH, 140, 22, 2025);
     t.Label(2096, "Description (Help Text):", 138, 157, 130);
     dialog.items.push_back({IDC_ITEM_DESCRIPTION, "EDIT", "", 138, 168, 130, 46,
@@ -208,7 +215,7 @@ DialogTemplate MakeItemTemplate() {
     t.Field(1987, "# Hands needed:", 275, 60, 1967, 31, 20, 2099);
     t.Combo(1984, "Weapon Type:", 275, 50, IDC_ITEM_WEAPON_TYPE, 46, 40);
     t.Combo(2082, "Weapon Size:", 275, 50, IDC_ITEM_WEAPON_SIZE, 61, 40);
-    t.Combo(2083, "Weapon Group:", 275, 50, IDC_ITEM_WEAPON_GROUP, 76, 64,
+    t.Combo(2083, "Weapon Group:", 275, 56, IDC_ITEM_WEAPON_GROUP, 76, 60,
             kTab | WS_VSCROLL | CBS_DROPDOWN);
     t.Field(1983, "Speed Factor:", 275, 50, 2008, 91, 20, 1951);
     t.Label(2000, "Damage S-M:", 275, 106, 112);
@@ -222,13 +229,13 @@ DialogTemplate MakeItemTemplate() {
     t.Label(IDC_STATIC, "Can this item be worn?", 275, 157, 112);
     t.Button(IDC_ITEM_WORN_NO, "No", 280, 169, 30, kRadio | WS_GROUP);
     t.Button(IDC_ITEM_WORN_YES, "Yes", 315, 169, 30, kRadio);
-    t.Button(2051, "as a Robe?", 280, 181, 50, kCheck);
+    t.Button(2051, "as a Robe?", 280, 181, 52, kCheck);
     t.Button(2052, "as Gloves?", 333, 181, 55, kCheck);
-    t.Button(2053, "as Shoes or Boots?", 280, 193, 75, kCheck);
+    t.Button(2053, "as Shoes or Boots?", 280, 193, 80, kCheck);
     t.Button(2054, "as a Hat or Helmet?", 280, 205, 80, kCheck);
 
     // Containers.
-    t.Label(2094, "Check the containers this item can be placed in:", 7, 190, 128);
+    t.TwoLineLabel(2094, "Check the containers this item can be placed in:", 7, 190, 128);
     t.Button(2045, "Knife Sheath", 7, 203, 60, kCheck);
     t.Button(2046, "Scabbard", 70, 203, 60, kCheck);
     t.Button(2047, "Bolt case", 7, 215, 60, kCheck);

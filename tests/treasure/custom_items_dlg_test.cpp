@@ -8,6 +8,7 @@
 #include "list_lines.h"
 
 #include "platform/testing/full_disk.h"
+#include "platform/ui/layout_check.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
 #include "tests/treasure_engine/custom_store.h"
@@ -220,6 +221,23 @@ TEST_F(CustomItemsTest, ANewRingAndContainerReachTheStoreAndWhatIsNotShownSurviv
     EXPECT_EQ(record->m_fCapacity, 30.0f);
     EXPECT_EQ(CIDNumber(*record, 41), 1);
     EXPECT_EQ(CIDNumber(*record, 37), 1);
+}
+
+// Every label, check box and button of the item dialog shows its text whole.
+TEST_F(CustomItemsTest, TheItemDialogsTextsFitTheirControls) {
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
+        ClickButton(&d, IDC_EDITOR_NEW);
+        ClickButton(&d, IDCANCEL);
+    });
+    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        EXPECT_EQ(vyx::LayoutFaults(d.GetSafeHwnd()).join('\n').toStdString(), "");
+        ClickButton(&d, IDCANCEL);
+    });
+    CCustomItemEditorDlg editor(11, 0, nullptr);
+    editor.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(CustomItemsTest, ASwitchOfTypeSavesThePreviousListAndCancelKeepsIt) {
