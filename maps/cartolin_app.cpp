@@ -18,7 +18,13 @@ namespace {
 // The sweep of the program's windows sends the commands of both document
 // menus; printing the entire map would go to the printer unasked.
 constexpr UINT kPrintEntireMap = 33130;
-const vyx::SweepPlanRegistrar sweepPlan({{IDR_MAPTYPE, IDR_3DTYPE}, {}, {}, {kPrintEntireMap}, {}});
+const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{.menus = {IDR_MAPTYPE, IDR_3DTYPE},
+                                                       .commands = {},
+                                                       .systemCommands = {},
+                                                       .skipped = {kPrintEntireMap},
+                                                       .overlaps = {},
+                                                       .presses = {},
+                                                       .openers = {}});
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kButton = kChild | WS_TABSTOP;

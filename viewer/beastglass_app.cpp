@@ -16,7 +16,13 @@ constexpr UINT VK_F6_ = 0x75;
 } // namespace
 
 // The sweep of the program's windows sends the commands of its menu.
-const vyx::SweepPlanRegistrar sweepPlan({{CBeastglassApp::kResourceId}, {}, {}, {}, {}});
+const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{.menus = {CBeastglassApp::kResourceId},
+                                                       .commands = {},
+                                                       .systemCommands = {},
+                                                       .skipped = {},
+                                                       .overlaps = {},
+                                                       .presses = {},
+                                                       .openers = {}});
 
 void viewer::RegisterBeastglassResources() {
     vyx::RegisterMenuResource(CBeastglassApp::kResourceId,

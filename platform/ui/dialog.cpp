@@ -50,6 +50,13 @@ const DialogTemplate* vyx::FindDialogTemplate(UINT id) {
     return it == Templates().end() ? nullptr : &it->second;
 }
 
+std::vector<UINT> vyx::DialogTemplateIds() {
+    std::vector<UINT> ids;
+    for (const auto& [id, dialogTemplate] : Templates())
+        ids.push_back(id);
+    return ids;
+}
+
 CRect vyx::DialogUnitsToPixels(const CRect& u) {
     return CRect(u.left * 6 / 4, u.top * 13 / 8, u.right * 6 / 4, u.bottom * 13 / 8);
 }

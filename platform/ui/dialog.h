@@ -42,6 +42,8 @@ namespace vyx {
 // dialog class) and found by id.
 void RegisterDialogTemplate(DialogTemplate dialogTemplate);
 const DialogTemplate* FindDialogTemplate(UINT id);
+// The ids of every registered template, in order.
+std::vector<UINT> DialogTemplateIds();
 struct DialogTemplateRegistrar {
     explicit DialogTemplateRegistrar(DialogTemplate dialogTemplate) {
         RegisterDialogTemplate(std::move(dialogTemplate));

@@ -11,9 +11,10 @@
 namespace {
 constexpr char kWaiting[] = "vyxFitFrame";
 constexpr char kTriesMade[] = "vyxFitFrameTries";
-// A window manager frames a window within moments of its mapping; a window
-// it leaves unframed (or no window manager at all) stops being looked at.
-constexpr int kMostTries = 40;
+// A window manager frames a window within moments of its mapping, a busy
+// machine's within a few seconds; a window it leaves unframed (or no window
+// manager at all) stops being looked at.
+constexpr int kMostTries = 200;
 constexpr int kTryEveryMs = 25;
 
 int Inside(int start, int length, int areaStart, int areaLength) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/program_start.h"
 #include "platform/ui/property_sheet.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -22,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -39,7 +42,7 @@ constexpr int kSettleMs = 400;
 // How long the program may take to show its main window.
 constexpr int kStartMs = 30000;
 // How deep dialogs opened from dialogs are followed.
-constexpr int kDeepest = 3;
+constexpr int kDeepest = 6;
 
 void Settle(int ms = kSettleMs) {
     QEventLoop loop;
@@ -76,6 +79,7 @@ public:
 
     void RunModal(CDialog& dialog) override {
         ++m_depth;
+        Reached(dialog.GetTemplateId());
         Settle();
         QWidget* window = dialog.GetSafeHwnd();
         if (window && !dialog.HasEnded()) {
@@ -88,6 +92,8 @@ public:
                     }
                     if (dialog.HasEnded() || sheet->GetActiveIndex() != i)
                         continue;
+                    if (CPropertyPage* page = sheet->GetActivePage())
+                        Reached(page->GetTemplateId());
                     Inspect(window, QString("%1 page %2").arg(title).arg(i));
                     OpenFurtherDialogs(sheet->GetActivePage());
                 }
@@ -143,23 +149,35 @@ private:
         RunCommands();
     }
 
+    // One step of the walk from the main window: a command, a system
+    // command or an opener of the plan.
+    struct Step {
+        QString name;
+        std::function<void(CWnd* main)> take;
+    };
+
     void RunCommands() {
         Inspect(AfxGetMainWnd()->GetSafeHwnd(), "main window");
-        std::vector<std::pair<UINT, UINT>> messages;
+        std::vector<Step> steps;
         for (UINT id : Commands())
-            messages.emplace_back(WM_COMMAND, id);
+            steps.push_back({QString("command: %1").arg(id),
+                             [id](CWnd* main) { main->SendMessage(WM_COMMAND, id, 0); }});
         for (UINT id : Plan().systemCommands)
-            messages.emplace_back(WM_SYSCOMMAND, id);
-        for (const auto& [message, id] : messages) {
+            steps.push_back({QString("system command: %1").arg(id),
+                             [id](CWnd* main) { main->SendMessage(WM_SYSCOMMAND, id, 0); }});
+        for (const vyx::SweepOpener& opener : Plan().openers)
+            steps.push_back({QString("opener: %1").arg(QString::fromLatin1(opener.name)),
+                             [&opener](CWnd* main) { opener.open(main); }});
+        for (const Step& step : steps) {
             CWnd* main = AfxGetMainWnd();
             if (!main || !main->GetSafeHwnd())
                 break;
             const std::vector<QWidget*> before = TopLevels();
-            Say(QString("%1: %2")
-                    .arg(message == WM_COMMAND ? "command" : "system command")
-                    .arg(id));
-            main->SendMessage(message, id, 0);
+            const std::vector<CMDIChildWnd*> childrenBefore = DocumentWindows(main);
+            Say(step.name);
+            step.take(main);
             Settle();
+            InspectDocumentWindows(main, childrenBefore);
             for (QWidget* window : TopLevels()) {
                 if (std::find(before.begin(), before.end(), window) != before.end())
                     continue;
@@ -177,7 +195,33 @@ private:
         Finish();
     }
 
+    static std::vector<CMDIChildWnd*> DocumentWindows(CWnd* main) {
+        auto* frame = dynamic_cast<CMDIFrameWnd*>(main);
+        return frame ? frame->MDIChildren() : std::vector<CMDIChildWnd*>();
+    }
+
+    // The document windows a step opened inside the main window, each
+    // checked and pictured on its own; they stay open, as the user left them.
+    void InspectDocumentWindows(CWnd* main, const std::vector<CMDIChildWnd*>& before) {
+        for (CMDIChildWnd* child : DocumentWindows(main)) {
+            if (std::find(before.begin(), before.end(), child) != before.end() ||
+                !child->GetSafeHwnd())
+                continue;
+            child->MDIActivate();
+            Settle(kSettleMs / 2);
+            Inspect(child->GetSafeHwnd(), child->GetSafeHwnd()->windowTitle());
+        }
+    }
+
     void Finish() {
+        // What the walk reached of the program's templates: the script
+        // names those no program reached.
+        for (UINT id : vyx::DialogTemplateIds())
+            if (const DialogTemplate* t = vyx::FindDialogTemplate(id))
+                Say(QString("template: %1 %2 \"%3\"")
+                        .arg(id)
+                        .arg(m_reached.count(id) ? "reached" : "unreached")
+                        .arg(QString::fromLatin1(t->caption)));
         Say(QString("sweep: %1 pictures, %2 faults").arg(m_pictures).arg(m_faults.size()));
         qApp->removeEventFilter(this);
         QCoreApplication::exit(m_faults.empty() ? 0 : 1);
@@ -232,9 +276,67 @@ private:
             if (!alive)
                 return;
         }
+        // The plan's own presses: buttons that open windows without saying so.
+        QPointer<QWidget> window(dialog->GetSafeHwnd());
+        for (const vyx::SweepPress& press : Plan().presses) {
+            if (press.dialog != templateId || !window ||
+                !m_pressed.insert({templateId, press.control}).second)
+                continue;
+            // A button hidden or disabled in this use of the dialog waits
+            // for another.
+            CWnd* control = dialog->GetDlgItem(press.control);
+            QWidget* widget = control ? control->GetSafeHwnd() : nullptr;
+            if (!widget || !widget->isVisible() || !widget->isEnabled()) {
+                m_pressed.erase({templateId, press.control});
+                continue;
+            }
+            Say(QString("press: %1 in %2").arg(press.control).arg(templateId));
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                button->click();
+            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+                // A list is chosen from: its first line, double-clicked.
+                if (list->count() == 0)
+                    continue;
+                list->setCurrentRow(0);
+                Settle(kSettleMs / 4);
+                if (list->count() > 0)
+                    Q_EMIT list->itemDoubleClicked(list->item(0));
+            }
+            Settle(kSettleMs / 2);
+        }
+    }
+
+    void Reached(UINT templateId) {
+        if (templateId != 0)
+            m_reached.insert(templateId);
+    }
+
+    // The forms and dialogs a window holds, its own template among them.
+    void NoteTemplates(QWidget* window) {
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* widget : widgets) {
+            const WndHost* host = WndHost::Of(widget);
+            if (!host || !widget->isVisible())
+                continue;
+            if (const auto* dialog = dynamic_cast<const CDialog*>(host->owner))
+                Reached(dialog->GetTemplateId());
+            else if (const auto* form = dynamic_cast<const CFormView*>(host->owner))
+                Reached(form->GetTemplateId());
+        }
     }
 
     void Inspect(QWidget* window, const QString& name) {
+        // A window the layer is still fitting into the screen (its frame
+        // not known yet on a busy machine) is looked at once it is placed.
+        QElapsedTimer placing;
+        placing.start();
+        QPointer<QWidget> alive(window);
+        while (alive && alive->property("vyxFitFrame").toBool() && placing.elapsed() < kStartMs / 4)
+            Settle(kSettleMs / 8);
+        if (!alive)
+            return;
+        NoteTemplates(window);
         for (const QString& line : vyx::LayoutFaults(window, Plan().overlaps))
             Fault(line);
         QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -260,6 +362,7 @@ private:
     int m_pictures = 0;
     std::set<QString> m_faults;
     std::set<std::pair<UINT, int>> m_pressed;
+    std::set<UINT> m_reached;
 };
 
 } // namespace

@@ -12,9 +12,30 @@
 #include "platform/core/types.h"
 #include "platform/ui/layout_check.h"
 
+#include <functional>
 #include <vector>
 
+class CWnd;
+
 namespace vyx {
+
+// A control of a dialog (by template) the walk presses once it has pictured
+// the dialog and opened its "..." buttons: a button whose window the walk
+// cannot tell from its text (a gem, "New", "Edit"), or a list, whose first
+// line is chosen and double-clicked. A control missing, hidden or disabled
+// waits for another showing of its dialog.
+struct SweepPress {
+    UINT dialog;
+    int control;
+};
+
+// A window the program opens only after a gesture the walk does not make (a
+// drag) or a choice it does not take (a file): the plan opens it itself, as
+// the program would, given the main window.
+struct SweepOpener {
+    const char* name;
+    std::function<void(CWnd* main)> open;
+};
 
 struct SweepPlan {
     // Menu resources whose items are sent as commands, in their order.
@@ -27,6 +48,10 @@ struct SweepPlan {
     std::vector<UINT> skipped;
     // Controls the program lays over each other on purpose.
     std::vector<AllowedOverlap> overlaps;
+    // Buttons pressed in the dialogs the walk opens.
+    std::vector<SweepPress> presses;
+    // Windows opened after the commands.
+    std::vector<SweepOpener> openers;
 };
 
 // The program's plan; registered once, usually beside its main window.
