@@ -200,31 +200,36 @@ template <class Dialog> void RunResult(const RollRequest& request) {
 }
 } // namespace
 
-void CRollTablesDlg::ShowResult(const RollRequest& request) {
+bool RunRollResultWindow(const RollRequest& request) {
     switch (request.kind) {
     case ResultKind::Result:
         RunResult<CRollResultDlg>(request);
-        break;
+        return true;
     case ResultKind::Comment:
         RunResult<CRollCommentDlg>(request);
-        break;
+        return true;
     case ResultKind::Triple:
         RunResult<CRollTripleDlg>(request);
-        break;
+        return true;
     case ResultKind::Body:
         RunResult<CRollBodyDlg>(request);
-        break;
+        return true;
     case ResultKind::Funds:
         RunResult<CRollFundsDlg>(request);
-        break;
+        return true;
     case ResultKind::Weapon:
         RunResult<CRollWeaponDlg>(request);
-        break;
+        return true;
     case ResultKind::Turn:
         RunResult<CTurnUndeadDlg>(request);
-        break;
+        return true;
     case ResultKind::Treasure:
-        RunTreasureGenerator();
-        break;
+        return false;
     }
+    return false;
+}
+
+void CRollTablesDlg::ShowResult(const RollRequest& request) {
+    if (!RunRollResultWindow(request))
+        RunTreasureGenerator();
 }

@@ -14,6 +14,10 @@ inline constexpr UINT IDC_PLAYER_TABLES = 1309;
 inline constexpr UINT IDC_MASTER_TABLES = 1310;
 inline constexpr UINT IDC_ROLL_TABLE = 1014;
 
+// Shows a request's result in its kind's result window, modally; false for
+// a treasure roll, which has no result window of its own.
+bool RunRollResultWindow(const RollRequest& request);
+
 class CRollTablesDlg : public CBitmapDialog {
 public:
     static constexpr int kHelpRegions = 13;

@@ -16,6 +16,7 @@
 #include "platform/ui/sweep.h"
 #include "shell/main_frame.h"
 #include "shell/runeval_app.h"
+#include "shell/sweep_plan.h"
 #include "treasure/treasure_dlg.h"
 
 #include <algorithm>
@@ -100,19 +101,18 @@ constexpr UINT kCommands[] = {
     IDC_KITS,
     IDC_SCRIPT_WRITER,
 };
-// Controls the pages place over each other: the name page's level and
-// hit-point slashes over the digit cells beside them, the spell book's
-// outcome picture over the lower edge of the book's list.
-const vyx::AllowedOverlap kMeantOverlaps[] = {{"template 136", 0, 0}, {"template 197", 0, 1186}};
 
 // The sweep of the program's windows: every command of the main screen, then
 // the system menu's boxes. The exit button would end it; the narrations open
 // no window and keep the screen from taking commands while they play.
-const vyx::SweepPlanRegistrar sweepPlan({{},
-                                         {std::begin(kCommands), std::end(kCommands)},
-                                         {IDM_ABOUTBOX, IDM_CREDITS, IDM_SHEET_COLORS},
-                                         {IDC_EXIT_BUTTON, IDC_WIZARD_BUTTON, IDC_INTRO_WIZARD},
-                                         {std::begin(kMeantOverlaps), std::end(kMeantOverlaps)}});
+const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{
+    .menus = {},
+    .commands = {std::begin(kCommands), std::end(kCommands)},
+    .systemCommands = {IDM_ABOUTBOX, IDM_CREDITS, IDM_SHEET_COLORS},
+    .skipped = {IDC_EXIT_BUTTON, IDC_WIZARD_BUTTON, IDC_INTRO_WIZARD},
+    .overlaps = RunevalSweepOverlaps(),
+    .presses = RunevalSweepPresses(),
+    .openers = RunevalSweepOpeners()});
 
 // Commands whose handlers are empty.
 constexpr UINT kEmptyCommands[] = {IDC_INTRO, IDC_PLAYER_CHARACTERS_GROUP, IDC_BOOKS_ON_LINE_GROUP,
