@@ -6,6 +6,7 @@
 #include "maps/child_frame.h"
 #include "maps/main_frame.h"
 #include "maps/map3d_view.h"
+#include "maps/map_dialogs.h"
 #include "maps/map_folders.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
@@ -16,15 +17,25 @@
 namespace {
 
 // The sweep of the program's windows sends the commands of both document
-// menus; printing the entire map would go to the printer unasked.
+// menus; printing the entire map would go to the printer unasked. The
+// section chooser and the encounter dialogs open only from a click on the
+// map: the sweep opens them itself.
 constexpr UINT kPrintEntireMap = 33130;
-const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{.menus = {IDR_MAPTYPE, IDR_3DTYPE},
-                                                       .commands = {},
-                                                       .systemCommands = {},
-                                                       .skipped = {kPrintEntireMap},
-                                                       .overlaps = {},
-                                                       .presses = {},
-                                                       .openers = {}});
+template <class Dialog> vyx::SweepOpener Opens(const char* name) {
+    return {name, [](CWnd* main) {
+                Dialog dialog(main);
+                dialog.DoModal();
+            }};
+}
+const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{
+    .menus = {IDR_MAPTYPE, IDR_3DTYPE},
+    .commands = {},
+    .systemCommands = {},
+    .skipped = {kPrintEntireMap},
+    .overlaps = {},
+    .presses = {},
+    .openers = {Opens<CMapSectionDlg>("map section"), Opens<CEncounterLabelDlg>("encounter label"),
+                Opens<CSavedEncounterDlg>("saved encounters")}});
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kButton = kChild | WS_TABSTOP;

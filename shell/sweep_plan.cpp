@@ -26,6 +26,11 @@ std::vector<vyx::AllowedOverlap> RunevalSweepOverlaps() {
         // The climate chooser's OK and Cancel gems, 27 pixels high, stand 26
         // apart: their round faces do not meet.
         {"Terrain and Climate", IDOK, IDCANCEL},
+        // The NPC generator's level spins start a pixel inside their edits.
+        {"Thalondar Non-Player Character", 2134, 2142},
+        {"Thalondar Non-Player Character", 2135, 2143},
+        {"Thalondar Non-Player Character", 2140, 2144},
+        {"Thalondar Non-Player Character", 2141, 2145},
     };
 }
 

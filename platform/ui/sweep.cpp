@@ -209,7 +209,8 @@ private:
                 continue;
             child->MDIActivate();
             Settle(kSettleMs / 2);
-            Inspect(child->GetSafeHwnd(), child->GetSafeHwnd()->windowTitle());
+            Inspect(child->GetSafeHwnd(), child->SubWindow() ? child->SubWindow()->windowTitle()
+                                                             : child->GetSafeHwnd()->windowTitle());
         }
     }
 
@@ -337,7 +338,16 @@ private:
         if (!alive)
             return;
         NoteTemplates(window);
-        for (const QString& line : vyx::LayoutFaults(window, Plan().overlaps))
+        QStringList faults = vyx::LayoutFaults(window, Plan().overlaps);
+        // The window manager may still be carrying out the layer's last move
+        // of the frame: a frame off the screen is looked at once more.
+        if (!faults.filter("is not inside the screen").isEmpty()) {
+            Settle(kSettleMs * 2);
+            if (!alive)
+                return;
+            faults = vyx::LayoutFaults(window, Plan().overlaps);
+        }
+        for (const QString& line : faults)
             Fault(line);
         QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (!screen)
