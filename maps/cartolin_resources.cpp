@@ -6,11 +6,11 @@
 #include "platform/ui/control_bars.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/picture_resources.h"
 #include "platform/ui/program_cursors.h"
 #include "platform/ui/string_table.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -430,6 +430,5 @@ void RegisterCartolinResources() {
         vyx::RegisterCursorResource(
             id, [id] { return CursorPicture(id); }, QPoint(0, 0));
     if (qApp)
-        QApplication::setWindowIcon(
-            QIcon(QPixmap::fromImage(maps::DrawTilePicture("compass.BMP"))));
+        vyx::SetProgramIcon(maps::DrawTilePicture("compass.BMP"));
 }

@@ -281,6 +281,9 @@ void Compass(QPainter& p) {
     QFont f("Liberation Sans");
     f.setPixelSize(8);
     f.setBold(true);
+    // Smoothed edges would blend the letter with the key colour, which then
+    // shows as a magenta fringe wherever the overlay is drawn.
+    f.setStyleStrategy(QFont::NoAntialias);
     p.setFont(f);
     p.drawText(QRect(30, 0, 10, 10), Qt::AlignCenter, "N");
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 const CRuntimeClass CControlBar::runtimeClass =
     CRuntimeClass::Plain("CControlBar", &CWnd::runtimeClass);
@@ -124,8 +125,8 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
     if (!resource)
         return FALSE;
     SetSizes(resource->button, resource->image);
-    if (resource->strip)
-        m_strip = resource->strip();
+    m_strip = QImage();
+    m_stripMaker = resource->strip;
     return SetButtons(resource->ids.data(), static_cast<int>(resource->ids.size()));
 }
 
@@ -136,8 +137,19 @@ BOOL CToolBar::LoadBitmap(UINT resourceId) {
     QImage image;
     if (!vyx::DibToImage(packed.data(), packed.size(), nullptr, image))
         return FALSE;
-    m_strip = image;
+    SetBitmapImage(image);
     return TRUE;
+}
+
+void CToolBar::SetBitmapImage(const QImage& strip) {
+    m_strip = strip;
+    m_stripMaker = nullptr;
+}
+
+const QImage& CToolBar::Strip() {
+    if (m_stripMaker)
+        m_strip = std::exchange(m_stripMaker, nullptr)();
+    return m_strip;
 }
 
 void CToolBar::SetSizes(SIZE button, SIZE image) {
@@ -301,7 +313,7 @@ void CToolBar::OnPaint() {
         p->setPen(down ? QColor(255, 255, 255) : QColor(64, 64, 64));
         p->drawLine(box.bottomLeft(), box.bottomRight());
         p->drawLine(box.topRight(), box.bottomRight());
-        if (!m_strip.isNull() && b.image >= 0) {
+        if (b.image >= 0 && !Strip().isNull()) {
             const QRect source(b.image * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy);
             const int offset = down ? 1 : 0;
             const QPoint at(box.left() + (box.width() - m_sizeImage.cx) / 2 + offset,

@@ -87,10 +87,12 @@ public:
     BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                 UINT id = AFX_IDW_TOOLBAR);
     // A bar of a registered tool bar resource (vyx::RegisterToolBarResource).
+    // Its images are drawn when the bar is first painted: a bar kept hidden
+    // costs the program's start nothing.
     BOOL LoadToolBar(UINT resourceId);
     // An image strip from a numbered bitmap resource, images `imageSize` wide.
     BOOL LoadBitmap(UINT resourceId);
-    void SetBitmapImage(const QImage& strip) { m_strip = strip; }
+    void SetBitmapImage(const QImage& strip);
     void SetSizes(SIZE button, SIZE image);
     BOOL SetButtons(const UINT* ids, int count);
     int GetCount() const { return static_cast<int>(m_buttons.size()); }
@@ -118,10 +120,12 @@ public:
 
 protected:
     void Layout() const;
+    const QImage& Strip();
     CSize m_sizeButton{23, 22};
     CSize m_sizeImage{16, 15};
     std::vector<Button> m_buttons;
     QImage m_strip;
+    std::function<QImage()> m_stripMaker; // until the strip is first needed
     mutable std::vector<CRect> m_rects;
     int m_pressed = -1;
     int m_hover = -1;

@@ -489,9 +489,9 @@ void DrawUnscaled(CDC* dc, int x, int y, const QImage& image, QRect source) {
 }
 } // namespace
 
-namespace {
-void ClearKeyColor(QImage& image) {
-    const QRgb key = qRgb(255, 0, 255);
+void vyx::ClearKeyColor(QImage& image) {
+    const QRgb key = qRgb(GetRValue(CDibPainter::kKeyColor), GetGValue(CDibPainter::kKeyColor),
+                          GetBValue(CDibPainter::kKeyColor));
     if (image.format() == QImage::Format_Indexed8) {
         QList<QRgb> colors = image.colorTable();
         for (QRgb& color : colors)
@@ -508,7 +508,6 @@ void ClearKeyColor(QImage& image) {
                 line[x] = qRgba(0, 0, 0, 0);
     }
 }
-} // namespace
 
 BOOL CDibPainter::PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalette* palette) {
     if (!dib || !dc || !dest || !source)
@@ -518,7 +517,7 @@ BOOL CDibPainter::PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalet
                          image))
         return 0;
     if (m_keyColorClear)
-        ClearKeyColor(image);
+        vyx::ClearKeyColor(image);
     CPalette* old = nullptr;
     if (palette) {
         old = dc->SelectPalette(palette, TRUE);
@@ -561,7 +560,7 @@ BOOL CDibPainter::PaintDIBIndexed(CDC* dc, LPRECT dest, HDIB dib, LPRECT source)
     if (!vyx::DibToImage(data, GlobalSize(dib), palette, image))
         return 0;
     if (m_keyColorClear)
-        ClearKeyColor(image);
+        vyx::ClearKeyColor(image);
     const CRect src(*source);
     // From the picture's origin, which is its bottom-left corner.
     DrawUnscaled(dc, dest->left, dest->top, image,

@@ -123,6 +123,9 @@ bool BitmapResourceBytes(UINT id, std::vector<BYTE>& packedDib);
 using BitmapMaker = std::function<QImage()>;
 void RegisterBitmapResource(UINT id, BitmapMaker maker);
 
+// Makes the pixels of the key colour (CDibPainter::kKeyColor) transparent.
+void ClearKeyColor(QImage& image);
+
 } // namespace vyx
 
 class CDibPainter {

@@ -9,6 +9,8 @@
 #include "platform/ui/shared_palette.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -211,15 +213,8 @@ QImage NumberCursorImage(int value) {
 // The program's icon: the gem of the main screen on a dark stone, with the
 // key colour left transparent.
 QImage ProgramIconImage() {
-    QImage gem = Gem(32, Shared(186), Shared(22), kDark, 0).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key =
-        QColor::fromRgb(CDibPainter::kKeyColor & 0xFF, (CDibPainter::kKeyColor >> 8) & 0xFF,
-                        (CDibPainter::kKeyColor >> 16) & 0xFF)
-            .rgb();
-    for (int y = 0; y < gem.height(); ++y)
-        for (int x = 0; x < gem.width(); ++x)
-            if ((gem.pixel(x, y) & 0xFFFFFF) == (key & 0xFFFFFF))
-                gem.setPixel(x, y, qRgba(0, 0, 0, 0));
+    QImage gem = Gem(32, Shared(186), Shared(22), kDark, 0);
+    vyx::ClearKeyColor(gem);
     QPainter p(&gem);
     p.setRenderHint(QPainter::Antialiasing);
     // A rune of three strokes across the gem.
@@ -299,6 +294,11 @@ QImage vyx::IconResourceImage(UINT id) {
     if (id == kProgramIcon)
         return ProgramIconImage();
     return QImage();
+}
+
+void vyx::SetProgramIcon(QImage picture) {
+    ClearKeyColor(picture);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture)));
 }
 
 QImage vyx::CursorResourceImage(UINT id) {

@@ -42,4 +42,8 @@ QImage CursorResourceImage(UINT id);
 // SS_ICON show the icon their text names ("#128" or "128").
 QImage IconResourceImage(UINT id);
 
+// Makes `picture`, drawn on the key colour like a picture button's face,
+// the icon of the program's windows, with the key colour transparent.
+void SetProgramIcon(QImage picture);
+
 } // namespace vyx

@@ -6,11 +6,15 @@
 #include "maps/cartolin_app.h"
 #include "maps/cartolin_doc.h"
 #include "maps/main_frame.h"
+#include "maps/tile_art.h"
 #include "maps/tile_catalogue.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/string_table.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QIcon>
 
 #include <algorithm>
 
@@ -68,6 +72,27 @@ TEST_F(CartolinFrame, StartsWithItsBarsAndANewMap) {
     EXPECT_EQ(vyx::CommandTooltip(32941), "Hills");
     EXPECT_EQ(frame->m_wndComboBar.m_wndSectionBox.GetCurSel(), 4);
     EXPECT_EQ(frame->GetWindowText(), CString("Cartolin - ") + GetActiveMapDoc()->GetTitle());
+}
+
+TEST_F(CartolinFrame, TheWindowIconIsTheCompassWithoutItsKeyColour) {
+    Start();
+    const QImage icon = QApplication::windowIcon().pixmap(maps::kTileSize).toImage();
+    ASSERT_FALSE(icon.isNull());
+    // The compass is an overlay: its bottom-left pixel is always the key colour.
+    const QRgb corner = icon.pixel(0, icon.height() - 1);
+    EXPECT_EQ(qAlpha(corner), 0) << std::hex << corner;
+    const QRgb middle = icon.pixel(icon.width() / 2, icon.height() / 2);
+    EXPECT_EQ(qAlpha(middle), 255);
+    EXPECT_NE(middle & 0xFFFFFF, maps::TileKeyColour().rgb() & 0xFFFFFF);
+    // Nor is any of its own drawing blended with the key colour.
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            if (c.alpha() > 0) {
+                EXPECT_FALSE(c.red() > c.green() + 48 && c.blue() > c.green() + 48)
+                    << x << "," << y << " " << c.name().toStdString();
+            }
+        }
 }
 
 TEST_F(CartolinFrame, EmptyFoldersAreReportedAndTheFrameStillOpens) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 
 #include <vector>
@@ -61,6 +62,37 @@ TEST(ControlBars, AClickedButtonSendsItsCommandAndLeavesTheFocusWithTheWorkWindo
 
     EXPECT_EQ(frame.commands, std::vector<UINT>{kZoom});
     EXPECT_EQ(frame.GetSafeHwnd()->focusWidget(), work.GetSafeHwnd());
+    frame.DestroyWindow();
+}
+
+TEST(ControlBars, ABarDrawsItsImagesWhenFirstPaintedAndOnlyOnce) {
+    TestApp();
+    constexpr UINT kBar = 4711;
+    int made = 0;
+    vyx::ToolBarResource resource;
+    resource.ids = {kArrow, kZoom};
+    resource.strip = [&made] {
+        ++made;
+        QImage strip(32, 15, QImage::Format_RGB32);
+        strip.fill(Qt::red);
+        return strip;
+    };
+    vyx::RegisterToolBarResource(kBar, resource);
+    CommandLog frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CToolBar tools;
+    ASSERT_TRUE(tools.Create(&frame, WS_CHILD | CBRS_TOP)); // hidden, as a frame's spare bars
+    ASSERT_TRUE(tools.LoadToolBar(kBar));
+    tools.MoveWindow(0, 0, 300, tools.CalcFixedLayout(300, TRUE).cy);
+    EXPECT_EQ(made, 0);
+
+    CRect zoom;
+    tools.GetItemRect(1, &zoom);
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage shown = tools.GetSafeHwnd()->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(zoom.CenterPoint().x, zoom.CenterPoint().y), QColor(Qt::red));
+    }
+    EXPECT_EQ(made, 1);
     frame.DestroyWindow();
 }
 
