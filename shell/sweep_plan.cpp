@@ -8,6 +8,7 @@
 #include "dice/roll_tables_dialog.h"
 #include "library/char_files_dlg.h"
 #include "library/cid_files_dlg.h"
+#include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
 #include "monsters/dialogs/monster_dialog_ids.h"
 #include "treasure/bundle_dlgs.h"
@@ -47,6 +48,8 @@ std::vector<vyx::SweepPress> RunevalSweepPresses() {
                        {IDD_PPUCHAR4, control(charupdate::spell_layout::kCustomSpellButton)},
                        {IDD_PPUPRIEST, control(charupdate::layout::kPriestCustomButtonId)},
                        {IDD_SPELL_BOOKS, control(IDC_SPELL_BOOK_NEW)},
+                       {kWizardSpellKind.listTemplate, control(kWizardSpellKind.newCommand)},
+                       {kPriestSpellKind.listTemplate, control(kPriestSpellKind.newCommand)},
                        // The monster editor's choosers and texts.
                        {IDD_MONSTER_EDITOR, control(IDC_ED_TERRAIN)},
                        {IDD_MONSTER_EDITOR, control(IDC_ED_MOVEMENT)},
