@@ -12,6 +12,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -51,16 +52,21 @@ def main():
     sampler = threading.Thread(target=sample_load, daemon=True)
     sampler.start()
     started = time.monotonic()
-    run = subprocess.run(
-        [program, "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
-         "--benchmark_format=json"] + extra,
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+    # The report goes to a file of its own: what a benchmark prints on the
+    # way must not spoil it.
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "report.json")
+        run = subprocess.run(
+            [program, "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+             "--benchmark_out_format=json", "--benchmark_out=" + out] + extra,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        with open(out, encoding="utf-8") as report_file:
+            report = json.load(report_file)
     minutes = (time.monotonic() - started) / 60
     done.set()
     sampler.join()
     after = os.getloadavg()
     samples.append(after[0])
-    report = json.loads(run.stdout)
     medians = {}
     for entry in report["benchmarks"]:
         if entry.get("aggregate_name") == "median":
