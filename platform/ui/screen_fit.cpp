@@ -30,6 +30,11 @@ QRect vyx::FrameInside(const QRect& frame, const QRect& area) {
                  frame.height());
 }
 
+QRect vyx::ResizableFrameInside(const QRect& frame, const QRect& area) {
+    const QRect smaller(frame.topLeft(), frame.size().boundedTo(area.size()));
+    return FrameInside(smaller, area);
+}
+
 void vyx::detail::FitFrameWhenPlaced(QWidget* window) {
     if (!window || !window->isWindow())
         return;
@@ -66,7 +71,11 @@ void vyx::detail::KeepFrameOnScreen(QWidget* window) {
             window->setProperty(kWaiting, false);
         }
     }
-    const QRect fitted = FrameInside(frame, area);
+    const bool resizable = window->minimumSize() != window->maximumSize();
+    const QRect fitted =
+        framed && resizable ? ResizableFrameInside(frame, area) : FrameInside(frame, area);
+    if (fitted.size() != frame.size())
+        window->resize(window->size() - (frame.size() - fitted.size()));
     if (fitted.topLeft() != frame.topLeft())
         window->move(fitted.topLeft());
 }

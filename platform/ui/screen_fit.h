@@ -14,6 +14,10 @@ namespace vyx {
 // else moved the least. A frame larger than the area keeps its top-left
 // corner (the caption and its system menu) inside.
 QRect FrameInside(const QRect& frame, const QRect& area);
+// As FrameInside, for a window the user may resize: one larger than the area
+// is first made as small as the area (a program that sized its frame to the
+// screen before the window manager told the frame's borders asked for no more).
+QRect ResizableFrameInside(const QRect& frame, const QRect& area);
 } // namespace vyx
 
 namespace vyx::detail {

@@ -38,6 +38,24 @@ TEST(FrameInside, AFrameThatFitsStaysAndOneThatDoesNotMovesTheLeast) {
     }
 }
 
+TEST(FrameInside, AResizableFrameLargerThanTheScreenIsMadeAsSmallAsTheScreen) {
+    const QRect area(0, 0, 1024, 768);
+    struct Case {
+        QRect frame;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {QRect(5, 5, 300, 200), QRect(5, 5, 300, 200)},      // fits: left alone
+        {QRect(-1, 0, 1026, 728), QRect(0, 0, 1024, 728)},   // the desktop's width plus borders
+        {QRect(10, -20, 500, 800), QRect(10, 0, 500, 768)},  // taller than the screen
+        {QRect(-4, -26, 1100, 900), QRect(0, 0, 1024, 768)}, // larger both ways
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame.width() << "x" << c.frame.height());
+        EXPECT_EQ(vyx::ResizableFrameInside(c.frame, area), c.expected);
+    }
+}
+
 CRect FrameOf(CWnd& wnd) {
     CRect frame;
     wnd.GetWindowRect(&frame);
