@@ -80,14 +80,12 @@ void CArchive::ReadExact(void* buffer, UINT count) {
     Read(buffer, count);
 }
 
-void CArchive::Write(const void* buffer, UINT count) {
+void CArchive::WriteOnward(const void* buffer, UINT count) {
     if (m_loading)
         throw CArchiveException(CArchiveException::readOnly);
-    if (count > m_outputSize - m_outputUsed) {
-        Flush();
-        if (count > m_outputSize - m_outputUsed && !MakeRoomFor(buffer, count))
-            return; // written through to the file
-    }
+    Flush();
+    if (count > m_outputSize - m_outputUsed && !MakeRoomFor(buffer, count))
+        return; // written through to the file
     std::memcpy(m_output.get() + m_outputUsed, buffer, count);
     m_outputUsed += count;
 }
@@ -112,36 +110,12 @@ bool CArchive::MakeRoomFor(const void* buffer, UINT count) {
 }
 
 namespace {
-template <class T> void WriteValue(CArchive& ar, T v) {
-    ar.Write(&v, sizeof v);
-}
 template <class T> T ReadValue(CArchive& ar) {
     T v;
     ar.ReadExact(&v, sizeof v);
     return v;
 }
 } // namespace
-
-CArchive& CArchive::operator<<(BYTE v) {
-    WriteValue(*this, v);
-    return *this;
-}
-CArchive& CArchive::operator<<(WORD v) {
-    WriteValue(*this, v);
-    return *this;
-}
-CArchive& CArchive::operator<<(DWORD v) {
-    WriteValue(*this, v);
-    return *this;
-}
-CArchive& CArchive::operator<<(float v) {
-    WriteValue(*this, v);
-    return *this;
-}
-CArchive& CArchive::operator<<(double v) {
-    WriteValue(*this, v);
-    return *this;
-}
 
 CArchive& CArchive::operator>>(BYTE& v) {
     v = ReadValue<BYTE>(*this);
@@ -247,15 +221,23 @@ void CArchive::WriteIndex(DWORD index, WORD smallTagBits, DWORD bigTagBits) {
 void CArchive::WriteClass(const CRuntimeClass* cls) {
     if (!cls || cls->m_wSchema == CRuntimeClass::kNoSchema)
         throw CArchiveException(CArchiveException::badClass, "class cannot be archived");
-    if (auto it = m_storeMap.find(cls); it != m_storeMap.end()) {
-        WriteIndex(it->second, kClassTag, kBigClassTag);
+    if (cls == m_lastStoredClass) {
+        WriteIndex(m_lastStoredClassIndex, kClassTag, kBigClassTag);
+        return;
+    }
+    if (const DWORD* index = m_storeMap.Find(cls)) {
+        m_lastStoredClass = cls;
+        m_lastStoredClassIndex = *index;
+        WriteIndex(*index, kClassTag, kBigClassTag);
         return;
     }
     *this << kNewClassTag;
     auto nameLength = static_cast<WORD>(std::strlen(cls->m_lpszClassName));
     *this << static_cast<WORD>(cls->m_wSchema) << nameLength;
     Write(cls->m_lpszClassName, nameLength);
-    m_storeMap[cls] = m_mapCount++;
+    m_lastStoredClass = cls;
+    m_lastStoredClassIndex = m_mapCount;
+    m_storeMap.Add(cls, m_mapCount++);
 }
 
 void CArchive::WriteObject(const CObject* object) {
@@ -263,12 +245,12 @@ void CArchive::WriteObject(const CObject* object) {
         *this << kNullTag;
         return;
     }
-    if (auto it = m_storeMap.find(object); it != m_storeMap.end()) {
-        WriteIndex(it->second, 0, 0);
+    if (const DWORD* index = m_storeMap.Find(object)) {
+        WriteIndex(*index, 0, 0);
         return;
     }
     WriteClass(object->GetRuntimeClass());
-    m_storeMap[object] = m_mapCount++;
+    m_storeMap.Add(object, m_mapCount++);
     // The framework's Serialize is not const; storing does not change the object.
     const_cast<CObject*>(object)->Serialize(*this);
 }

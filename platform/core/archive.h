@@ -10,10 +10,11 @@
 #include "platform/core/cstring.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/object.h"
+#include "platform/core/pointer_index.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class CFile;
@@ -46,24 +47,32 @@ public:
 
     // Raw bytes.
     UINT Read(void* buffer, UINT count);
-    void Write(const void* buffer, UINT count);
+    // Small writes only copy into the buffer; the rest is WriteOnward.
+    void Write(const void* buffer, UINT count) {
+        if (!m_loading && count <= m_outputSize - m_outputUsed) {
+            std::memcpy(m_output.get() + m_outputUsed, buffer, count);
+            m_outputUsed += count;
+            return;
+        }
+        WriteOnward(buffer, count);
+    }
     // Like Read, but a short read is a format error.
     void ReadExact(void* buffer, UINT count);
 
     // Bytes that remain to be read.
     std::uint64_t Remaining() const;
 
-    CArchive& operator<<(BYTE v);
+    CArchive& operator<<(BYTE v) { return WriteValue(v); }
     CArchive& operator<<(char v) { return *this << static_cast<BYTE>(v); }
     CArchive& operator<<(signed char v) { return *this << static_cast<BYTE>(v); }
-    CArchive& operator<<(WORD v);
+    CArchive& operator<<(WORD v) { return WriteValue(v); }
     CArchive& operator<<(short v) { return *this << static_cast<WORD>(v); }
-    CArchive& operator<<(DWORD v);
+    CArchive& operator<<(DWORD v) { return WriteValue(v); }
     CArchive& operator<<(int v) { return *this << static_cast<DWORD>(v); }
     CArchive& operator<<(long v) { return *this << static_cast<DWORD>(v); }
     CArchive& operator<<(unsigned long v) { return *this << static_cast<DWORD>(v); }
-    CArchive& operator<<(float v);
-    CArchive& operator<<(double v);
+    CArchive& operator<<(float v) { return WriteValue(v); }
+    CArchive& operator<<(double v) { return WriteValue(v); }
     CArchive& operator<<(const CString& s);
     CArchive& operator<<(const char* s) { return *this << CString(s); }
     CArchive& operator<<(const CObject* object) {
@@ -96,6 +105,12 @@ public:
     DWORD ReadCount(UINT minElementSize = 1);
 
     void WriteObject(const CObject* object);
+    // Storing: `count` objects follow (a list's), so the index of stored
+    // objects grows once instead of step by step.
+    void ReserveObjects(DWORD count) {
+        if (!m_loading)
+            m_storeMap.Reserve(count);
+    }
     // Reads an object reference; a class that is not `expected` or derived
     // from it is refused. Returns nullptr for a null reference.
     CObject* ReadObject(const CRuntimeClass* expected);
@@ -114,6 +129,12 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
+    template <class T> CArchive& WriteValue(T v) {
+        Write(&v, sizeof v);
+        return *this;
+    }
+    // Write when the bytes do not fit in what is left of the buffer.
+    void WriteOnward(const void* buffer, UINT count);
     void Need(std::uint64_t count) const;
     void WriteIndex(DWORD index, WORD smallTagBits, DWORD bigTagBits);
     const CRuntimeClass* LoadClassRecord();
@@ -142,7 +163,10 @@ private:
 
     // The running index: entry 0 is the null reference.
     DWORD m_mapCount = 1;
-    std::unordered_map<const void*, DWORD> m_storeMap;
+    PointerIndex m_storeMap;
+    // Storing: the class written last, whose objects often come in a row.
+    const CRuntimeClass* m_lastStoredClass = nullptr;
+    DWORD m_lastStoredClassIndex = 0;
     struct LoadEntry {
         const CRuntimeClass* cls = nullptr;
         CObject* object = nullptr;

@@ -62,6 +62,7 @@ void CByteArray::Serialize(CArchive& ar) {
 void CObArray::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteCount(static_cast<DWORD>(GetSize()));
+        ar.ReserveObjects(static_cast<DWORD>(GetSize()));
         for (CObject* object : m_items)
             ar.WriteObject(object);
     } else {
@@ -198,6 +199,7 @@ POSITION CObList::FindIndex(int index) const {
 void CObList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteCount(static_cast<DWORD>(m_count));
+        ar.ReserveObjects(static_cast<DWORD>(m_count));
         for (Node* node = m_head; node; node = node->next)
             ar.WriteObject(node->data);
     } else {

@@ -188,6 +188,16 @@ TEST(ArchiveTest, CountsAndIndexesBeyondTwoBytes) {
                            'i',  'n',  0x00, 0x00,                            // new class
                            0xFF, 0x7F, 0x03, 0x80, 0x00, 0x80, 0x00, 0x00})); // class 0x8003
 
+    // A second archive on the same thread starts with nothing stored, and
+    // objects written one at a time, not as a list, are indexed alike.
+    EXPECT_EQ(Store([&](CArchive& ar) { many.Serialize(ar); }), bytes);
+    EXPECT_EQ(Store([&](CArchive& ar) {
+                  ar.WriteCount(static_cast<DWORD>(many.GetSize()));
+                  for (CObject* object : many)
+                      ar << object;
+              }),
+              bytes);
+
     CObArray back;
     Load(bytes, [&](CArchive& ar) { back.Serialize(ar); });
     ASSERT_EQ(back.GetSize(), many.GetSize());
