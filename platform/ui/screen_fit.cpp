@@ -79,3 +79,7 @@ void vyx::detail::KeepFrameOnScreen(QWidget* window) {
     if (fitted.topLeft() != frame.topLeft())
         window->move(fitted.topLeft());
 }
+
+bool vyx::detail::FittingFrame(const QWidget* window) {
+    return window && window->property(kWaiting).toBool();
+}

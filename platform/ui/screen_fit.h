@@ -27,4 +27,7 @@ void FitFrameWhenPlaced(QWidget* window);
 // A top-level window was shown or moved: fits its frame when it is waiting
 // for that. Moves the user makes later are left alone.
 void KeepFrameOnScreen(QWidget* window);
+// True while a shown window's frame waits to be fitted: the window manager
+// has not told the frame yet and the layer is still looking.
+bool FittingFrame(const QWidget* window);
 } // namespace vyx::detail

@@ -6,6 +6,7 @@
 #include "platform/ui/mdi.h"
 #include "platform/ui/program_start.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QApplication>
@@ -333,7 +334,7 @@ private:
         QElapsedTimer placing;
         placing.start();
         QPointer<QWidget> alive(window);
-        while (alive && alive->property("vyxFitFrame").toBool() && placing.elapsed() < kStartMs / 4)
+        while (alive && vyx::detail::FittingFrame(alive) && placing.elapsed() < kStartMs / 4)
             Settle(kSettleMs / 8);
         if (!alive)
             return;
