@@ -6,29 +6,19 @@
 // are the sample CD's. Goal: an open takes at most three times its save;
 // the open's "x_save" counter is that ratio.
 
+#include "bench/crowded_map.h"
 #include "maps/cartolin_doc.h"
-#include "maps/map_folders.h"
-#include "maps/map_tiles.h"
 #include "maps/tile_catalogue.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <random>
 
 namespace {
 
-// The benchmark program's main makes the one application object.
-void UseBenchProfile() {
-    static QTemporaryDir profile;
-    ::setenv("VYX_PROFILE_DIR", profile.path().toLocal8Bit().constData(), 1);
-}
-
 void CrowdSection(CObList& list, int times, std::mt19937& random) {
-    auto any = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    auto point = [&] { return CPoint(20 + any(750), 20 + any(1000)); };
     static const char* const kOverlays[] = {"castle.BMP", "town.BMP", "village.BMP", "tower1.BMP",
                                             "camp.BMP"};
     int i = 0;
@@ -37,39 +27,11 @@ void CrowdSection(CObList& list, int times, std::mt19937& random) {
         if (i % 2 == 0) {
             cell->m_bPreloaded = 0;
             cell->m_strFile = kOverlays[i % 5];
-            cell->m_nQuarterTurns = i % 10 == 0 ? 1 + any(3) : 0;
+            cell->m_nQuarterTurns = i % 10 == 0 ? 1 + bench::Any(random, 3) : 0;
         }
     }
-    for (int s = 0; s < 40 * times; ++s) {
-        auto* stroke = new CStroke(1 + any(5), RGB(any(256), any(256), any(256)));
-        CPoint at = point();
-        for (int k = 0; k < 50; ++k) {
-            at.Offset(any(11) - 5, any(11) - 5);
-            stroke->m_pointArray.push_back(at);
-        }
-        stroke->FinishStroke();
-        list.AddTail(stroke);
-    }
-    for (int s = 0; s < 10 * times; ++s) {
-        auto* polygon = new CPolyRgn(RGB(0, 128, any(256)));
-        const CPoint at = point();
-        for (int k = 0; k < 8; ++k)
-            polygon->m_pointArray.push_back(CPoint(at.x + any(60), at.y + any(60)));
-        polygon->m_nPoints = 8;
-        polygon->FinishStroke();
-        list.AddTail(polygon);
-    }
-    for (int s = 0; s < 20 * times; ++s) {
-        const CPoint a = point(), b = point(), c = point();
-        list.AddTail(new CMapLine(a.x, a.y, b.x, b.y, 1 + any(3), RGB(200, 0, 0), PS_SOLID));
-        list.AddTail(
-            new CMapCircle(c.x, c.y, c.x + 40 + any(60), c.y + 30 + any(60), 2, 0, PS_SOLID));
-    }
-    for (int s = 0; s < 30 * times; ++s) {
-        const CPoint at = point();
-        list.AddTail(new CMapText(at.x, at.y, "Old mill road", 0, "", at.x, at.y, at.x + 120,
-                                  at.y + 30, "Times New Roman", 24, 400, 0, 0, 0));
-    }
+    bench::AddCrowdShapes(list, times, random);
+    auto point = [&random] { return bench::AnyPoint(random); };
     for (int s = 0; s < 20 * times; ++s) {
         const CPoint at = point();
         list.AddTail(new CMapEncounter(at.x, at.y, "", RGB(128, 0, 0), at.x, at.y, at.x + 30,
@@ -89,9 +51,7 @@ void CrowdSection(CObList& list, int times, std::mt19937& random) {
 class MapFile {
 public:
     explicit MapFile(int times) {
-        UseBenchProfile();
-        CMapFolders::SetBitmaps((CString(VYX_BUILD_DIR) + "/sample/CD/Bitmaps").c_str());
-        CMapFolders::SetInstall((CString(VYX_BUILD_DIR) + "/sample/Install").c_str());
+        bench::UseSampleMaps();
         m_path = (m_folder.path() + "/bench.map").toLocal8Bit().constData();
         m_copy = (m_folder.path() + "/copy.map").toLocal8Bit().constData();
         CCartolinDoc doc;
