@@ -84,29 +84,29 @@ void CArchive::WriteOnward(const void* buffer, UINT count) {
     if (m_loading)
         throw CArchiveException(CArchiveException::readOnly);
     Flush();
-    if (count > m_outputSize - m_outputUsed && !MakeRoomFor(buffer, count))
-        return; // written through to the file
+    if (count > m_outputSize - m_outputUsed) {
+        if (m_file && m_outputSize > 0) {
+            // Larger than the buffer: the buffer is empty now, so the bytes
+            // go straight to the file.
+            m_file->Write(buffer, count);
+            return;
+        }
+        GrowOutput(m_outputUsed + count);
+    }
     std::memcpy(m_output.get() + m_outputUsed, buffer, count);
     m_outputUsed += count;
 }
 
-bool CArchive::MakeRoomFor(const void* buffer, UINT count) {
-    if (m_file && m_outputSize > 0) {
-        // Larger than the buffer: the buffer is empty now, so the bytes go
-        // straight to the file.
-        m_file->Write(buffer, count);
-        return false;
-    }
+void CArchive::GrowOutput(std::size_t needed) {
     // The first write, or an archive without a file, whose buffer holds
     // everything.
-    std::size_t size =
-        std::max<std::size_t>(m_file ? kOutputChunk : 2 * m_outputSize, m_outputUsed + count);
+    const std::size_t size =
+        std::max<std::size_t>(m_file ? kOutputChunk : 2 * m_outputSize, needed);
     auto grown = std::make_unique_for_overwrite<BYTE[]>(size);
     if (m_outputUsed > 0)
         std::memcpy(grown.get(), m_output.get(), m_outputUsed);
     m_output = std::move(grown);
     m_outputSize = size;
-    return true;
 }
 
 namespace {

@@ -154,9 +154,8 @@ private:
     // made at the first write and kept, so that a large archive neither
     // holds its whole output nor touches fresh memory as it grows.
     static constexpr std::size_t kOutputChunk = 64 * 1024;
-    // Makes the buffer take `count` more bytes, or writes them to the file
-    // when they are more than it holds (false then).
-    bool MakeRoomFor(const void* buffer, UINT count);
+    // Makes the buffer hold at least `needed` bytes, keeping those it holds.
+    void GrowOutput(std::size_t needed);
     std::unique_ptr<BYTE[]> m_output;
     std::size_t m_outputSize = 0;
     std::size_t m_outputUsed = 0;
