@@ -595,9 +595,6 @@ void CAdvancement::DeriveCombatValues() {
     // newest class is not yet ahead of the earlier ones.
     if (m_nClassCount == 1)
         m_bDualClass = 0;
-    const int flags[kGroupCount] = {m_bWarrior, m_bPriest, m_bRogue, m_bWizard};
-    const int levels[kGroupCount] = {m_nWarriorLevel, m_nPriestLevel, m_nRogueLevel,
-                                     m_nWizardLevel};
     SaveBasis basis;
     basis.groups = {m_bWarrior, m_bPriest, m_bRogue, m_bWizard};
     basis.levels = {m_nWarriorLevel, m_nPriestLevel, m_nRogueLevel, m_nWizardLevel};
@@ -615,8 +612,8 @@ void CAdvancement::DeriveCombatValues() {
     // Base THAC0: the best of the groups present.
     m_nBaseThac0 = 20;
     for (ClassGroup g : {kWarriorGroup, kRogueGroup, kPriestGroup, kWizardGroup}) {
-        if (flags[g])
-            m_nBaseThac0 = std::min(m_nBaseThac0, std::min(GroupThac0(g, levels[g]), 20));
+        if (basis.groups[g])
+            m_nBaseThac0 = std::min(m_nBaseThac0, std::min(GroupThac0(g, basis.levels[g]), 20));
     }
 
     if (m_nRace >= 0)
