@@ -35,6 +35,10 @@ CString TrimmedRight(CString text) {
     return text;
 }
 
+bool Listed(const CStringArray& names, const CString& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 } // namespace
 
 // --- wizard spells ---
@@ -119,9 +123,7 @@ void CNPCGenerator::MemorizeWizardSpells() {
     m_wizardBook = m_lstWorkB.Entries();
     m_bSchoolBonusUsed = {};
     for (const CNPCWorkList::Entry& spell : m_lstWorkB.Entries()) {
-        bool school = false;
-        for (int i = 0; i < m_saOwnSchoolSpells.GetSize(); ++i)
-            school = school || m_saOwnSchoolSpells[i] == spell.text;
+        const bool school = Listed(m_saOwnSchoolSpells, spell.text);
         const int level = spell.value;
         const int r = RollDie(3);
         if (school && !m_bSchoolBonusUsed[At(level)]) {
@@ -299,9 +301,7 @@ void CNPCGenerator::StoreSpellBooks(CCharRecord& r) const {
             r.GetSpellBookItems()->Add(item);
             CarryLine(*r.GetInventoryLines(), title);
         }
-        bool school = false;
-        for (int i = 0; i < m_saOwnSchoolSpells.GetSize(); ++i)
-            school = school || m_saOwnSchoolSpells[i] == spell.text;
+        const bool school = Listed(m_saOwnSchoolSpells, spell.text);
         auto* copy = new CID;
         copy->SetName(TrimmedRight(spell.text));
         copy->m_nLevel = spell.value;
