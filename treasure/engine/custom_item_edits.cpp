@@ -15,11 +15,6 @@ std::vector<BYTE> BytesOf(const CID& record) {
     return file.Bytes();
 }
 
-CString NameKey(CString name) {
-    name.Trim();
-    return name;
-}
-
 const CID* CustomRecord(const CObject* object) {
     const auto* record = static_cast<const CID*>(object);
     return record && record->m_nID == -1 ? record : nullptr;
@@ -37,7 +32,7 @@ void CCustomItemEdits::Remember(const CObArray& list) {
     m_remembered.clear();
     for (CObject* object : list) {
         if (const CID* record = CustomRecord(object))
-            m_remembered.push_back({object, BytesOf(*record), NameKey(record->GetName())});
+            m_remembered.push_back({object, BytesOf(*record), Trimmed(record->GetName())});
     }
 }
 
@@ -76,7 +71,7 @@ void CCustomItemEdits::ApplyTo(const CObArray& list, CObArray& records) const {
     };
     match([&](const Remembered& r, int i) { return r.bytes == fileBytes[i]; });
     match([&](const Remembered& r, int i) {
-        return r.name == NameKey(static_cast<CID*>(records[i])->GetName());
+        return r.name == Trimmed(static_cast<CID*>(records[i])->GetName());
     });
 
     std::vector<int> removed;
