@@ -3,6 +3,7 @@
 #include "platform/ui/program_cursors.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/deferred_icons.h"
 #include "platform/ui/document_commands.h"
 #include "platform/ui/first_window_stamp.h"
 #include "platform/ui/frame.h"
@@ -226,6 +227,7 @@ int CWinApp::RunProgram(int argc, char** argv) {
     if (!qApp)
         owned = std::make_unique<QApplication>(argc, argv);
     vyx::StampFirstWindowFromEnvironment();
+    vyx::DeferStandardIcons();
     // The toolkit takes the user's locale; numbers in files, dialogs and
     // printouts are read and written with a decimal point whatever it is.
     std::setlocale(LC_NUMERIC, "C");

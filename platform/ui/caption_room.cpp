@@ -8,6 +8,8 @@
 #include <algorithm>
 
 namespace {
+// Set on a window shown maximised: it is made room for once restored.
+constexpr char kRoomOnRestore[] = "vyxCaptionRoomOnRestore";
 // Room beside the title for the window's icon, its buttons and the title
 // bar's padding; a window manager's theme uses about this much.
 constexpr int kTitleBarExtras = 120;
@@ -29,10 +31,22 @@ int vyx::detail::FrameWidthForCaption(const QWidget* window) {
 }
 
 void vyx::detail::MakeRoomForCaption(QWidget* window) {
-    const int needs = FrameWidthForCaption(window);
+    if (!window)
+        return;
     // Until the window manager has framed the window its frame is the client
     // area; the caption's width has room for the frame's edges.
-    const int frameEdges = window ? window->frameGeometry().width() - window->width() : 0;
+    const int frameEdges = window->frameGeometry().width() - window->width();
+    // A window as wide as the screen, or maximised, has all the room a
+    // caption may take: its caption is not measured (the bold face it is
+    // measured in would be loaded for nothing) until it is restored.
+    const bool maximised =
+        window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    window->setProperty(kRoomOnRestore, maximised ? QVariant(true) : QVariant());
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (maximised ||
+        (screen && window->width() + frameEdges >= screen->availableGeometry().width()))
+        return;
+    const int needs = FrameWidthForCaption(window);
     const int width = needs - frameEdges;
     if (needs == 0 || window->width() >= width)
         return;
@@ -42,4 +56,11 @@ void vyx::detail::MakeRoomForCaption(QWidget* window) {
     else
         window->resize(width, window->height());
     window->move(left, window->y());
+}
+
+void vyx::detail::MakeRoomOnceRestored(QWidget* window) {
+    if (window && window->property(kRoomOnRestore).toBool() &&
+        !(window->windowState() &
+          (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        MakeRoomForCaption(window);
 }

@@ -16,6 +16,10 @@ int CaptionWidth(const QString& caption);
 // caption.
 int FrameWidthForCaption(const QWidget* window);
 // Widens a top-level window narrower than its caption needs, about its
-// centre; called when it shows and when its caption changes.
+// centre; called when it shows and when its caption changes. A maximised
+// window is left as it is until it is restored.
 void MakeRoomForCaption(QWidget* window);
+// Called when a top-level window is resized: a window that was maximised
+// when it was to be made room for is made room for once restored.
+void MakeRoomOnceRestored(QWidget* window);
 } // namespace vyx::detail

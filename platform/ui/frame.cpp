@@ -136,8 +136,7 @@ void CFrameWnd::LoadFrameResources(UINT resourceId) {
     if (!m_hWnd)
         return;
     if (const vyx::MenuBarDef* menu = vyx::FindMenuResource(resourceId)) {
-        m_menuBar = new QMenuBar(m_hWnd);
-        m_menuBar->setNativeMenuBar(false);
+        m_menuBar = vyx::detail::MakeMenuBar(m_hWnd);
         vyx::detail::FillMenuBar(
             m_menuBar, *menu, this, [this](int index) { return PrepareMenuPopup(index); },
             [](UINT) {});

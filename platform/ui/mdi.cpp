@@ -133,8 +133,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreate
 int CMDIFrameWnd::OnCreate(LPCREATESTRUCT cs) {
     if (CFrameWnd::OnCreate(cs) == -1)
         return -1;
-    m_menuBar = new QMenuBar(m_hWnd);
-    m_menuBar->setNativeMenuBar(false);
+    m_menuBar = vyx::detail::MakeMenuBar(m_hWnd);
     m_client = new QMdiArea(m_hWnd);
     m_client->setBackground(QColor(128, 128, 128));
     QObject::connect(m_client, &QMdiArea::subWindowActivated, m_client, [this](QMdiSubWindow* sub) {

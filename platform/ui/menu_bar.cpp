@@ -3,8 +3,20 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/wnd_host.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
+
+QMenuBar* vyx::detail::MakeMenuBar(QWidget* frame) {
+    // Said before the bar is made, the toolkit does not ask the desktop's
+    // session bus for a global menu (a round trip of milliseconds at start)
+    // only to be told afterwards that the bar stays in the window.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    auto* bar = new QMenuBar(frame);
+    bar->setNativeMenuBar(false);
+    return bar;
+}
 
 void vyx::detail::FillMenuBar(QMenuBar* bar, const MenuBarDef& menu, CWnd* target,
                               std::function<std::unique_ptr<CMenu>(int)> prepare,

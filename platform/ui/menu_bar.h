@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace vyx::detail {
+// A menu bar drawn in `frame` itself, never handed to the desktop's global
+// menu.
+QMenuBar* MakeMenuBar(QWidget* frame);
 // Puts the pop-ups of `menu` on `bar`. A pop-up is prepared when it opens
 // (`prepare` with its index: the items as the user sees them); choosing an
 // item sends WM_COMMAND to `target`; hovering shows its prompt.

@@ -185,6 +185,8 @@ bool WndHost::Dispatch(QEvent* event) {
                     : m_self->isMaximized() ? SIZE_MAXIMIZED
                                             : SIZE_RESTORED;
         owner->SendMessage(WM_SIZE, kind, MAKELPARAM(s.width(), s.height()));
+        if (m_self->isWindow())
+            MakeRoomOnceRestored(m_self);
         return true;
     }
     case QEvent::Move: {

@@ -127,6 +127,18 @@ TEST(CaptionRoom, AWindowIsAsWideAsItsCaptionNeeds) {
     vyx::PumpMessages();
     EXPECT_EQ(FrameOf(renamed).Width(), screen.width());
 
+    // A window shown maximised has the screen's width; restored, it is as
+    // wide as its caption needs.
+    CWnd maximised;
+    ASSERT_TRUE(maximised.CreateEx(0, nullptr, caption, WS_OVERLAPPEDWINDOW, 200, 150, 150, 100,
+                                   nullptr, 0));
+    maximised.ShowWindow(SW_SHOWMAXIMIZED);
+    vyx::PumpMessages();
+    maximised.ShowWindow(SW_RESTORE);
+    vyx::PumpMessages();
+    EXPECT_GE(FrameOf(maximised).Width(), vyx::detail::CaptionWidth(caption.c_str()));
+    EXPECT_LT(FrameOf(maximised).Width(), screen.width());
+
     CWnd plain;
     ASSERT_TRUE(plain.CreateEx(0, nullptr, caption, WS_POPUP, 0, 0, 150, 100, nullptr, 0));
     plain.ShowWindow(SW_SHOW);
