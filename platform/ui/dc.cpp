@@ -1236,15 +1236,21 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
         m_state.clip = d;
         m_state.hasClip = true;
     }
-    return m_state.clip.IsRectEmpty() ? 1 : 2;
+    return m_state.clip.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
 }
 
 int CDC::GetClipBox(LPRECT rect) const {
     CRect d = m_state.hasClip ? m_state.clip : CRect(0, 0, m_deviceWidth, m_deviceHeight);
+    if (m_updateRect) {
+        CRect both;
+        both.IntersectRect(d, *m_updateRect);
+        d = both;
+    }
+    const bool empty = d.IsRectEmpty();
     DPtoLP(&d);
     d.NormalizeRect();
     *rect = d;
-    return 2;
+    return empty ? NULLREGION : SIMPLEREGION;
 }
 
 int CDC::GetDeviceCaps(int index) const {
@@ -1367,6 +1373,12 @@ CPaintDC::CPaintDC(CWnd* wnd) {
     m_ps.hdc = this;
     if (wnd)
         wnd->GetClientRect(&m_ps.rcPaint);
+    if (const vyx::detail::WndHost* host =
+            vyx::detail::WndHost::Of(wnd ? wnd->GetSafeHwnd() : nullptr);
+        host && !host->paintRect.isEmpty()) {
+        const QRect& r = host->paintRect;
+        SetUpdateRect(CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    }
 }
 
 CClientDC::CClientDC(CWnd* wnd) {

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CWnd;
@@ -268,12 +269,18 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw,
                     int sh, DWORD rop);
 
-    // Clipping.
+    // Clipping. The results tell whether anything is left to draw in.
+    static constexpr int NULLREGION = 1, SIMPLEREGION = 2;
     int IntersectClipRect(int left, int top, int right, int bottom);
     int IntersectClipRect(LPCRECT rect) {
         return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom);
     }
+    // The smallest rectangle around what drawing can still change: the
+    // clip, within the part of the window a paint brings up to date.
     int GetClipBox(LPRECT rect) const;
+    // The part of the window a paint brings up to date (device pixels); the
+    // toolkit drops drawing outside it. Picture painters convert no more.
+    void SetUpdateRect(const CRect& device) { m_updateRect = device; }
 
     int GetDeviceCaps(int index) const;
     BOOL IsPrinting() const { return m_printing; }
@@ -396,6 +403,7 @@ private:
     bool m_printing = false;
     bool m_textColorSet = false;
     bool m_bkModeSet = false;
+    std::optional<CRect> m_updateRect;
 };
 
 // The device context of a paint (WM_PAINT) of a window.

@@ -148,11 +148,22 @@ bool vyx::ParseDib(const BYTE* data, std::size_t size, DibLayout& layout) {
 
 bool vyx::DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
                      QImage& image) {
+    return DibPartToImage(data, size, indexPalette, QRect(0, 0, 32767, 32767), image, false);
+}
+
+bool vyx::DibPartToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
+                         const QRect& wanted, QImage& image, bool trueColor) {
     DibLayout l;
     if (!ParseDib(data, size, l))
         return false;
+    const QRect part = wanted.intersected(QRect(0, 0, l.width, l.height));
     const BYTE* table = data + l.headerSize;
     const BYTE* bits = data + l.bitsOffset;
+    // The stored row of the part's row `y` (the picture keeps its bottom row first).
+    auto rowOf = [&](int y) {
+        return bits + static_cast<std::size_t>(l.height - 1 - (part.top() + y)) * l.stride;
+    };
+    const int x0 = part.left();
     if (l.bitCount <= 8) {
         QList<QRgb> colors(256, qRgb(0, 0, 0));
         if (indexPalette) {
@@ -166,41 +177,49 @@ bool vyx::DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPa
                 colors[i] = qRgb(e[2], e[1], e[0]);
             }
         }
-        image = QImage(l.width, l.height, QImage::Format_Indexed8);
+        if (trueColor && l.bitCount == 8) {
+            image = QImage(part.width(), part.height(), QImage::Format_RGB32);
+            const QRgb* lookup = colors.constData();
+            for (int y = 0; y < part.height(); ++y) {
+                const BYTE* row = rowOf(y) + x0;
+                auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int i = 0; i < part.width(); ++i)
+                    out[i] = lookup[row[i]];
+            }
+            return true;
+        }
+        image = QImage(part.width(), part.height(), QImage::Format_Indexed8);
         image.setColorTable(colors);
-        for (int y = 0; y < l.height; ++y) {
-            const BYTE* row = bits + static_cast<std::size_t>(l.height - 1 - y) * l.stride;
+        for (int y = 0; y < part.height(); ++y) {
+            const BYTE* row = rowOf(y);
             uchar* out = image.scanLine(y);
-            for (int x = 0; x < l.width; ++x) {
-                switch (l.bitCount) {
-                case 8:
-                    out[x] = row[x];
-                    break;
-                case 4:
-                    out[x] = (x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4);
-                    break;
-                default:
-                    out[x] = (row[x / 8] >> (7 - (x % 8))) & 1;
-                    break;
-                }
+            if (l.bitCount == 8) {
+                std::memcpy(out, row + x0, static_cast<std::size_t>(part.width()));
+                continue;
+            }
+            for (int i = 0; i < part.width(); ++i) {
+                const int x = x0 + i;
+                out[i] = l.bitCount == 4 ? ((x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4))
+                                         : (row[x / 8] >> (7 - (x % 8))) & 1;
             }
         }
         return true;
     }
-    image = QImage(l.width, l.height, QImage::Format_RGB32);
-    for (int y = 0; y < l.height; ++y) {
-        const BYTE* row = bits + static_cast<std::size_t>(l.height - 1 - y) * l.stride;
+    image = QImage(part.width(), part.height(), QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        const BYTE* row = rowOf(y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < l.width; ++x) {
+        for (int i = 0; i < part.width(); ++i) {
+            const int x = x0 + i;
             if (l.bitCount == 24) {
                 const BYTE* p = row + x * 3;
-                out[x] = qRgb(p[2], p[1], p[0]);
+                out[i] = qRgb(p[2], p[1], p[0]);
             } else if (l.bitCount == 32) {
                 const BYTE* p = row + x * 4;
-                out[x] = qRgb(p[2], p[1], p[0]);
+                out[i] = qRgb(p[2], p[1], p[0]);
             } else {
                 const WORD v = Read16(row + x * 2);
-                out[x] = qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31,
+                out[i] = qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31,
                               (v & 31) * 255 / 31);
             }
         }
@@ -512,11 +531,40 @@ void vyx::ClearKeyColor(QImage& image) {
 BOOL CDibPainter::PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalette* palette) {
     if (!dib || !dc || !dest || !source)
         return 0;
-    QImage image;
-    if (!vyx::DibToImage(static_cast<const BYTE*>(GlobalLock(dib)), GlobalSize(dib), nullptr,
-                         image))
+    const auto* data = static_cast<const BYTE*>(GlobalLock(dib));
+    const std::size_t size = GlobalSize(dib);
+    vyx::DibLayout layout;
+    if (!vyx::ParseDib(data, size, layout))
         return 0;
-    if (m_keyColorClear)
+    const int height = layout.height;
+    const CRect src(*source);
+    const bool sameSize =
+        (dest->right - dest->left) == src.Width() && (dest->bottom - dest->top) == src.Height();
+    const bool stretch = !sameSize && m_noStretch == 0;
+    if (!stretch && m_noStretch == 1 && m_keepDestination == 0)
+        *dest = *source;
+    // An unscaled copy converts only the pixels that reach the device: a
+    // paint of a small control over a page converts the page's picture
+    // under that control, not the whole picture.
+    QRect part(0, 0, layout.width, layout.height);
+    QPoint at;
+    if (!stretch) {
+        const CRect d(*dest);
+        CRect box;
+        dc->GetClipBox(&box);
+        const QRect visible = QRect(d.left, d.top, d.Width(), d.Height())
+                                  .intersected(QRect(box.left, box.top, box.Width(), box.Height()));
+        at = visible.topLeft();
+        part = QRect(src.left + visible.left() - d.left,
+                     src.bottom - d.Height() + visible.top() - d.top, visible.width(),
+                     visible.height());
+    }
+    const QRect converted = part.intersected(QRect(0, 0, layout.width, layout.height));
+    QImage image;
+    // In the device's own format, so that drawing it is a plain copy.
+    if (!converted.isEmpty() && !vyx::DibPartToImage(data, size, nullptr, converted, image, true))
+        return 0;
+    if (m_keyColorClear && !image.isNull())
         vyx::ClearKeyColor(image);
     CPalette* old = nullptr;
     if (palette) {
@@ -524,22 +572,15 @@ BOOL CDibPainter::PaintDIB(CDC* dc, LPRECT dest, HDIB dib, LPRECT source, CPalet
         dc->RealizePalette();
     }
     dc->SetStretchBltMode(COLORONCOLOR);
-    const int height = image.height();
-    const CRect src(*source);
-    const bool sameSize =
-        (dest->right - dest->left) == src.Width() && (dest->bottom - dest->top) == src.Height();
     BOOL result;
-    if (!sameSize && m_noStretch == 0) {
+    if (stretch) {
         // The source's y counts from the bottom row, as the system's stretch call takes it.
         const int top = height - src.top - src.Height();
         dc->DrawImage(CRect(*dest), image, CRect(src.left, top, src.right, top + src.Height()));
         result = src.Height();
     } else {
-        if (m_noStretch == 1 && m_keepDestination == 0)
-            *dest = *source;
-        const CRect d(*dest);
-        DrawUnscaled(dc, d.left, d.top, image,
-                     QRect(src.left, src.bottom - d.Height(), d.Width(), d.Height()));
+        if (!image.isNull())
+            DrawUnscaled(dc, at.x(), at.y(), image, part.translated(-converted.topLeft()));
         result = height & 0xFFFF;
     }
     if (palette)

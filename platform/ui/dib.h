@@ -105,6 +105,11 @@ bool ParseDib(const BYTE* data, std::size_t size, DibLayout& layout);
 // The picture as a toolkit image. With `indexPalette`, pixel values of an
 // 8-bit picture are indices into that palette (drawing by palette index).
 bool DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette, QImage& image);
+// The same for the part `part` of the picture alone (top row first, cut to
+// the picture): an image of that part's size; with `trueColor` an 8-bit
+// picture comes as 32-bit colours rather than indices and a colour table.
+bool DibPartToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
+                    const QRect& part, QImage& image, bool trueColor);
 
 // A packed 8-bit picture in the shared palette (header, 256 colours, rows):
 // from palette indices given top row first, or from `image` mapped to the

@@ -281,18 +281,26 @@ bool WndHost::Paint(QEvent* event) {
     QWidget* w = m_self;
     const QRegion invalid = std::exchange(invalidRegion, QRegion());
     ApplyControlColors(this);
+    const QRect updated =
+        event->type() == QEvent::Paint ? static_cast<QPaintEvent*>(event)->rect() : w->rect();
+    paintRect = updated;
     {
         QPainter painter(w);
         activePainter = &painter;
         CDC dc;
         dc.AttachPainter(&painter);
+        dc.SetUpdateRect(
+            CRect(updated.left(), updated.top(), updated.right() + 1, updated.bottom() + 1));
         dc.m_pWnd = owner;
         owner->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
         activePainter = nullptr;
     }
-    if (alive.expired() || !owner)
+    if (alive.expired() || !owner) {
+        paintRect = QRect();
         return true;
+    }
     Deliver(event, WM_PAINT, 0, 0);
+    paintRect = QRect();
     if (!clientOverlay.isNull()) {
         EndOverlayDrawing();
         // What the program invalidated is painted afresh: drawing made

@@ -62,6 +62,8 @@ public:
     void EndOverlayDrawing();
     // What the program invalidated since the last paint.
     QRegion invalidRegion;
+    // The part of the window the paint in progress brings up to date.
+    QRect paintRect;
 
     // The toolkit's own handling of an event.
     virtual bool BaseEvent(QEvent* event) = 0;

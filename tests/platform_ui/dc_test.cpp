@@ -194,4 +194,49 @@ TEST(DeviceContext, AWindowDCKeptAcrossPaintsShowsWhatItDrewWhereNothingWasInval
     window.DestroyWindow();
 }
 
+// A window that notes the clip boxes of its two paint device contexts.
+class ClipNotingWindow : public CWnd {
+public:
+    BOOL OnEraseBkgnd(CDC* dc) override {
+        dc->GetClipBox(&erased);
+        return TRUE;
+    }
+    void OnPaint() override {
+        CPaintDC dc(this);
+        dc.GetClipBox(&painted);
+    }
+    CRect erased, painted;
+};
+
+// The clip box of a paint's device contexts is the part of the window the
+// paint brings up to date, within the program's own clip; outside paints
+// it is the whole device.
+TEST(DeviceContext, APaintsClipBoxIsThePartItBringsUpToDate) {
+    TestApp();
+    ClipNotingWindow window;
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "clip", WS_POPUP | WS_VISIBLE, 0, 0, 80, 60, nullptr, 0));
+    vyx::PumpMessages(); // shown and painted whole
+    EXPECT_EQ(window.erased, CRect(0, 0, 80, 60));
+    EXPECT_EQ(window.painted, CRect(0, 0, 80, 60));
+    const CRect part(10, 20, 30, 25);
+    window.InvalidateRect(&part, TRUE);
+    vyx::PumpMessages();
+    EXPECT_EQ(window.erased, part);
+    EXPECT_EQ(window.painted, part);
+
+    CDC* outside = window.GetDC();
+    CRect box;
+    EXPECT_EQ(outside->GetClipBox(&box), CDC::SIMPLEREGION);
+    EXPECT_EQ(box, CRect(0, 0, 80, 60));
+    outside->SetUpdateRect(part);
+    outside->IntersectClipRect(25, 0, 80, 60);
+    outside->GetClipBox(&box);
+    EXPECT_EQ(box, CRect(25, 20, 30, 25));
+    outside->IntersectClipRect(50, 0, 80, 60);
+    EXPECT_EQ(outside->GetClipBox(&box), CDC::NULLREGION);
+    window.ReleaseDC(outside);
+    window.DestroyWindow();
+}
+
 } // namespace

@@ -196,6 +196,92 @@ TEST(Dib, PaintingAtOwnSizeStretchingAndByIndex) {
     GlobalFree(blank);
 }
 
+// A picture of `bits` per pixel whose every pixel differs from its
+// neighbours, in a block of its own.
+HDIB PatternedPicture(int width, int height, int bits) {
+    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+    const int entries = bits <= 8 ? 1 << bits : 0;
+    std::vector<BYTE> file =
+        BmpFile(width, height, bits, 0, entries, stride * static_cast<std::size_t>(height));
+    BYTE* rows = file.data() + 14 + 40 + entries * 4;
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = rows + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            if (bits == 8) {
+                row[x] = static_cast<BYTE>(x * 7 + y * 13);
+            } else if (bits == 4) {
+                const BYTE v = static_cast<BYTE>((x + 3 * y) & 15);
+                row[x / 2] |= (x & 1) ? v : static_cast<BYTE>(v << 4);
+            } else {
+                row[x * 3] = static_cast<BYTE>(x * 5);
+                row[x * 3 + 1] = static_cast<BYTE>(y * 9);
+                row[x * 3 + 2] = static_cast<BYTE>((x + y) * 3);
+            }
+        }
+    }
+    const std::vector<BYTE> packed = vyx::PackedDibFromFile(file);
+    HGLOBAL block = GlobalAlloc(GHND, packed.size());
+    std::memcpy(GlobalLock(block), packed.data(), packed.size());
+    GlobalUnlock(block);
+    return block;
+}
+
+// A paint of part of a window converts and draws only the picture's pixels
+// there, and they are the ones a paint of the whole window draws there.
+TEST(Dib, APaintOfPartOfTheWindowDrawsThatPartAsAWholePaintDoes) {
+    TestApp();
+    struct Case {
+        int bits;
+        CRect dest, source;
+        int noStretch;
+        CRect updated;
+    };
+    const Case cases[] = {
+        {8, {0, 0, 0, 0}, {0, 0, 40, 30}, 1, {3, 4, 23, 14}},     // a display over a page
+        {8, {0, 0, 0, 0}, {0, 0, 40, 30}, 1, {30, 20, 60, 50}},   // past the picture's corner
+        {8, {10, 6, 30, 21}, {5, 3, 25, 18}, 0, {12, 0, 18, 60}}, // a part, elsewhere
+        {4, {0, 0, 0, 0}, {0, 0, 40, 30}, 1, {7, 9, 26, 13}},     // odd columns of nibbles
+        {24, {4, 4, 44, 34}, {0, 0, 40, 30}, 0, {0, 0, 20, 20}},  // true colour, moved
+        {8, {0, 0, 0, 0}, {0, 0, 40, 30}, 1, {45, 0, 60, 10}},    // nothing of it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, update (" << c.updated.left << ", "
+                                        << c.updated.top << ")");
+        HDIB dib = PatternedPicture(40, 30, c.bits);
+        auto paint = [&](const CRect* updated, BOOL& result) {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter qp(&image);
+            CDC dc;
+            dc.AttachPainter(&qp);
+            if (updated)
+                dc.SetUpdateRect(*updated);
+            CDibPainter painter;
+            painter.m_noStretch = c.noStretch;
+            CRect dest = c.dest, source = c.source;
+            result = painter.PaintDIB(&dc, &dest, dib, &source, nullptr);
+            qp.end();
+            return image;
+        };
+        BOOL wholeResult = 0, partResult = 0;
+        const QImage whole = paint(nullptr, wholeResult);
+        const QImage part = paint(&c.updated, partResult);
+        EXPECT_EQ(partResult, wholeResult);
+        int differences = 0, drawnOutside = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (c.updated.PtInRect(CPoint(x, y)))
+                    differences += part.pixel(x, y) != whole.pixel(x, y);
+                else
+                    drawnOutside += part.pixel(x, y) != qRgb(255, 255, 255);
+            }
+        }
+        EXPECT_EQ(differences, 0);
+        EXPECT_EQ(drawnOutside, 0);
+        GlobalFree(dib);
+    }
+}
+
 TEST(Dib, EveryNumberedPictureHasTheSizeItsUsersExpect) {
     TestApp();
     struct Size {
