@@ -55,11 +55,11 @@ void CombinationOnAndBack(benchmark::State& state, int k, int forward,
         combinations.SetRolledScores({16, 14, 14, 14, 14, 14});
         combinations.ComputeAllowedCombos();
         for (auto _ : state) {
-            combinations.PickCombination(k);
+            bench::UserStep([&] { combinations.PickCombination(k); });
             for (int i = 0; i < forward; ++i)
-                sheet.OnNext();
+                bench::UserStep([&] { sheet.OnNext(); });
             for (int i = 0; i < forward; ++i)
-                sheet.OnBack();
+                bench::UserStep([&] { sheet.OnBack(); });
         }
         state.SetItemsProcessed(state.iterations() * 2 * forward);
         sheet.OnCancelButton();
@@ -137,10 +137,10 @@ void RunShopWalk(benchmark::State& state, bool carry, int nextsFirst, int movesP
 
 void BM_ShopsNextAndBack(benchmark::State& state) {
     RunShopWalk(state, false, 0, 4, [](CPSheet& sheet) {
-        sheet.OnNext();
-        sheet.OnNext();
-        sheet.OnBack();
-        sheet.OnBack();
+        bench::UserStep([&] { sheet.OnNext(); });
+        bench::UserStep([&] { sheet.OnNext(); });
+        bench::UserStep([&] { sheet.OnBack(); });
+        bench::UserStep([&] { sheet.OnBack(); });
     });
 }
 BENCHMARK(BM_ShopsNextAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -149,8 +149,8 @@ BENCHMARK(BM_ShopsNextAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
 // tree from the record's purchases and stored arrangement, and stores it again.
 void BM_EquipmentToInventoryAndBack(benchmark::State& state) {
     RunShopWalk(state, true, 2, 2, [](CPSheet& sheet) {
-        sheet.OnNext();
-        sheet.OnBack();
+        bench::UserStep([&] { sheet.OnNext(); });
+        bench::UserStep([&] { sheet.OnBack(); });
     });
 }
 BENCHMARK(BM_EquipmentToInventoryAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
