@@ -1,8 +1,10 @@
 #include "maps/cartolin_resources.h"
 
 #include "maps/main_frame.h"
+#include "maps/map_folders.h"
 #include "maps/tile_art.h"
 #include "maps/tile_catalogue.h"
+#include "platform/core/paths.h"
 #include "platform/ui/control_bars.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/mdi.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/string_table.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -391,6 +394,20 @@ void RegisterStrings() {
 
 } // namespace
 
+QImage CompassIconPicture() {
+    const CString name = "compass.BMP";
+    QFile file(QString::fromStdString(vyx::NativePath(CMapFolders::IconsFolder() + name).string()));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        const std::vector<BYTE> packed =
+            vyx::PackedDibFromFile(std::vector<BYTE>(bytes.begin(), bytes.end()));
+        QImage picture;
+        if (!packed.empty() && vyx::DibToImage(packed.data(), packed.size(), nullptr, picture))
+            return picture.convertToFormat(QImage::Format_RGB32);
+    }
+    return maps::DrawTilePicture(name);
+}
+
 std::vector<UINT> CartolinCursorIds() {
     std::set<UINT> ids = {160, 364, CompassButton().cursor};
     for (UINT bar : {kBuildingBar, kCityBar, kStateBar})
@@ -430,5 +447,5 @@ void RegisterCartolinResources() {
         vyx::RegisterCursorResource(
             id, [id] { return CursorPicture(id); }, QPoint(0, 0));
     if (qApp)
-        vyx::SetProgramIcon(maps::DrawTilePicture("compass.BMP"));
+        vyx::SetProgramIcon(CompassIconPicture());
 }

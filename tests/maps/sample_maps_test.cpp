@@ -4,7 +4,9 @@
 #include "map_fixtures.h"
 #include "platform/testing/test_folders.h"
 
+#include "maps/cartolin_resources.h"
 #include "maps/map_tiles.h"
+#include "maps/tile_art.h"
 #include "maps/tile_catalogue.h"
 #include "platform/testing/scripted_message_boxes.h"
 
@@ -77,6 +79,16 @@ TEST_F(SampleMaps, OverlaysKeepTheKeyColourAtTheirBottomLeftPixel) {
             }
             GlobalFree(dib);
         }
+}
+
+// The window icon is read from the installed compass tile, which is the
+// picture the tile painter draws; without the tile it is drawn.
+TEST_F(SampleMaps, TheIconsCompassIsTheInstalledTileOrTheDrawnOne) {
+    maptest::EnsureToolkit();
+    const QImage drawn = maps::DrawTilePicture("compass.BMP").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(CompassIconPicture(), drawn);
+    CMapFolders::SetBitmaps((temp / "none").string().c_str());
+    EXPECT_EQ(CompassIconPicture(), drawn);
 }
 
 // The vale's river and road pieces are what the piece tools make, and the
