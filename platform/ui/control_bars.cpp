@@ -131,13 +131,16 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
 }
 
 BOOL CToolBar::LoadBitmap(UINT resourceId) {
-    std::vector<BYTE> packed;
-    if (!vyx::BitmapResourceBytes(resourceId, packed))
+    if (!vyx::HasBitmapResource(resourceId))
         return FALSE;
-    QImage image;
-    if (!vyx::DibToImage(packed.data(), packed.size(), nullptr, image))
-        return FALSE;
-    SetBitmapImage(image);
+    m_strip = QImage();
+    m_stripMaker = [resourceId] {
+        std::vector<BYTE> packed;
+        QImage image;
+        if (vyx::BitmapResourceBytes(resourceId, packed))
+            vyx::DibToImage(packed.data(), packed.size(), nullptr, image);
+        return image;
+    };
     return TRUE;
 }
 

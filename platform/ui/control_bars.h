@@ -90,7 +90,8 @@ public:
     // Its images are drawn when the bar is first painted: a bar kept hidden
     // costs the program's start nothing.
     BOOL LoadToolBar(UINT resourceId);
-    // An image strip from a numbered bitmap resource, images `imageSize` wide.
+    // An image strip from a numbered bitmap resource, images `imageSize`
+    // wide, made when the bar is first painted as well.
     BOOL LoadBitmap(UINT resourceId);
     void SetBitmapImage(const QImage& strip);
     void SetSizes(SIZE button, SIZE image);

@@ -316,19 +316,33 @@ void vyx::RegisterBitmapResource(UINT id, BitmapMaker maker) {
     ResourceCache().erase(id);
 }
 
-bool vyx::BitmapResourceBytes(UINT id, std::vector<BYTE>& packedDib) {
+namespace {
+QString BitmapResourceFile(UINT id) {
+    return QString(":/bitmaps/%1.bmp").arg(id);
+}
+void EnsureBuiltInPictures() {
     static bool builtIn = false;
     if (!builtIn) {
         builtIn = true;
-        detail::RegisterBuiltInPictures();
+        vyx::detail::RegisterBuiltInPictures();
     }
+}
+} // namespace
+
+bool vyx::HasBitmapResource(UINT id) {
+    EnsureBuiltInPictures();
+    return ResourceCache().count(id) || Makers().count(id) || QFile::exists(BitmapResourceFile(id));
+}
+
+bool vyx::BitmapResourceBytes(UINT id, std::vector<BYTE>& packedDib) {
+    EnsureBuiltInPictures();
     auto cached = ResourceCache().find(id);
     if (cached != ResourceCache().end()) {
         packedDib = cached->second;
         return true;
     }
     std::vector<BYTE> bytes;
-    QFile file(QString(":/bitmaps/%1.bmp").arg(id));
+    QFile file(BitmapResourceFile(id));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray data = file.readAll();
         bytes = PackedDibFromFile(std::vector<BYTE>(data.begin(), data.end()));

@@ -125,6 +125,8 @@ std::vector<BYTE> PackedDibFromFile(const std::vector<BYTE>& fileBytes);
 // ":/bitmaps/<id>.bmp" when the program has one, else a picture registered
 // by code (the layer's own pictures are registered this way).
 bool BitmapResourceBytes(UINT id, std::vector<BYTE>& packedDib);
+// Whether bitmap resource `id` exists, without making its picture.
+bool HasBitmapResource(UINT id);
 using BitmapMaker = std::function<QImage()>;
 void RegisterBitmapResource(UINT id, BitmapMaker maker);
 

@@ -2,6 +2,7 @@
 // bar's button sends its command and leaves the keyboard where it was.
 
 #include "platform/ui/control_bars.h"
+#include "platform/ui/dib.h"
 #include "platform/ui/frame.h"
 #include "qt_app.h"
 
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -65,35 +67,52 @@ TEST(ControlBars, AClickedButtonSendsItsCommandAndLeavesTheFocusWithTheWorkWindo
     frame.DestroyWindow();
 }
 
+// A bar's images come from a tool bar resource or from a bitmap resource;
+// either way they are made when the bar is first painted, and only once.
 TEST(ControlBars, ABarDrawsItsImagesWhenFirstPaintedAndOnlyOnce) {
     TestApp();
-    constexpr UINT kBar = 4711;
+    constexpr UINT kBar = 4711, kBitmap = 4712;
     int made = 0;
-    vyx::ToolBarResource resource;
-    resource.ids = {kArrow, kZoom};
-    resource.strip = [&made] {
+    auto strip = [&made] {
         ++made;
         QImage strip(32, 15, QImage::Format_RGB32);
         strip.fill(Qt::red);
         return strip;
     };
+    vyx::ToolBarResource resource;
+    resource.ids = {kArrow, kZoom};
+    resource.strip = strip;
     vyx::RegisterToolBarResource(kBar, resource);
-    CommandLog frame;
-    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
-    CToolBar tools;
-    ASSERT_TRUE(tools.Create(&frame, WS_CHILD | CBRS_TOP)); // hidden, as a frame's spare bars
-    ASSERT_TRUE(tools.LoadToolBar(kBar));
-    tools.MoveWindow(0, 0, 300, tools.CalcFixedLayout(300, TRUE).cy);
-    EXPECT_EQ(made, 0);
+    vyx::RegisterBitmapResource(kBitmap, strip);
+    const std::vector<std::function<BOOL(CToolBar&)>> loads = {
+        [](CToolBar& bar) { return bar.LoadToolBar(kBar); },
+        [](CToolBar& bar) {
+            bar.SetSizes(CSize(23, 22), CSize(16, 15));
+            const UINT ids[] = {kArrow, kZoom};
+            return bar.LoadBitmap(kBitmap) && bar.SetButtons(ids, 2);
+        }};
+    for (const auto& load : loads) {
+        made = 0;
+        CommandLog frame;
+        ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+        CToolBar tools;
+        ASSERT_TRUE(tools.Create(&frame, WS_CHILD | CBRS_TOP)); // hidden, as a frame's spare bars
+        ASSERT_TRUE(load(tools));
+        tools.MoveWindow(0, 0, 300, tools.CalcFixedLayout(300, TRUE).cy);
+        EXPECT_EQ(made, 0);
 
-    CRect zoom;
-    tools.GetItemRect(1, &zoom);
-    for (int paint = 0; paint < 2; ++paint) {
-        const QImage shown = tools.GetSafeHwnd()->grab().toImage();
-        EXPECT_EQ(shown.pixelColor(zoom.CenterPoint().x, zoom.CenterPoint().y), QColor(Qt::red));
+        CRect zoom;
+        tools.GetItemRect(1, &zoom);
+        for (int paint = 0; paint < 2; ++paint) {
+            const QImage shown = tools.GetSafeHwnd()->grab().toImage();
+            EXPECT_EQ(shown.pixelColor(zoom.CenterPoint().x, zoom.CenterPoint().y),
+                      QColor(Qt::red));
+        }
+        EXPECT_EQ(made, 1);
+        frame.DestroyWindow();
     }
-    EXPECT_EQ(made, 1);
-    frame.DestroyWindow();
+    CToolBar unknown;
+    EXPECT_FALSE(unknown.LoadBitmap(4713));
 }
 
 } // namespace
