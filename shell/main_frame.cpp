@@ -56,6 +56,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     return 0;
 }
 
+void CMainFrame::ActivateFrame(int cmdShow) {
+    CTitleWnd::WhenOnScreen([this, alive = AliveToken(), cmdShow] {
+        if (!alive.expired())
+            CFrameWnd::ActivateFrame(cmdShow);
+    });
+}
+
 void CMainFrame::OnSysCommand(UINT id, LPARAM lParam) {
     CWinApp* app = AfxGetApp();
     switch (id & 0xFFF0) {

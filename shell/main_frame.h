@@ -22,6 +22,8 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT cs) override;
+    // The frame is activated once its main screen is built, behind the title window.
+    void ActivateFrame(int cmdShow = -1) override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
     BOOL OnQueryNewPalette() override;
     void OnPaletteChanged(CWnd* focusWindow) override;

@@ -17,6 +17,7 @@
 #include "shell/main_frame.h"
 #include "shell/runeval_app.h"
 #include "shell/sweep_plan.h"
+#include "shell/title_window.h"
 #include "treasure/treasure_dlg.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ CPoint MainFramePosition(const CRect& desktop, CSize frameContent) {
 }
 
 CVYXP1View::CVYXP1View()
-    : TSheetPrinting<CFormView>(m_sheet, IDD_VYXP1_FORM),
+    : TSheetPrinting<CFormView>(m_sheet, IDD_VYXP1_FORM, true),
       m_helpRegions(static_cast<DWORD>(vyx::GetDialogBaseUnits())),
       m_narration(*this, &m_hBackground) {
     if (const CRunevalApp* app = GetRunevalApp())
@@ -149,9 +150,6 @@ CVYXP1View::CVYXP1View()
     // The narrator's steps count their heights from the picture's bottom row.
     if (m_hBackground)
         m_narration.Narration().Player().SetBackgroundHeight(PictureSize(m_hBackground).cy);
-    m_hGemUp = m_painter.LoadDIBResource(vyx::kGemUp);
-    m_hGemDown = m_painter.LoadDIBResource(vyx::kGemDown);
-    m_hGemAlternate = m_painter.LoadDIBResource(vyx::kGemAlternate);
 
     for (const auto& region : mainscreen::kHelpRegions)
         m_helpRegions.Add(region.topic, region.left, region.top, region.right, region.bottom);
@@ -177,6 +175,21 @@ CVYXP1Doc* CVYXP1View::GetDocument() const {
 
 void CVYXP1View::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
+    // Built behind the title window once the title is on the screen, so that
+    // the program's first window does not wait for the main screen.
+    CTitleWnd::WhenOnScreen([this, alive = AliveToken()] {
+        if (!alive.expired())
+            BuildMainScreen();
+    });
+}
+
+void CVYXP1View::BuildMainScreen() {
+    // Start-up ends with the main screen built.
+    CWaitCursor wait;
+    CreateTemplateControls();
+    m_hGemUp = m_painter.LoadDIBResource(vyx::kGemUp);
+    m_hGemDown = m_painter.LoadDIBResource(vyx::kGemDown);
+    m_hGemAlternate = m_painter.LoadDIBResource(vyx::kGemAlternate);
     LayOutFrame(GetDesktopRect());
     BuildPalette();
     CreateButtons();

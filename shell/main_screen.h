@@ -139,6 +139,9 @@ private:
     BOOL LoadCharacterFile(const CString& path);
     // Keyii.HLP or INSTRUCT.HLP, looked for as the books are.
     void OpenHelpFileOnLine(const CString& name);
+    // The gem faces, the template's controls, the frame's size and place,
+    // the palette and the buttons.
+    void BuildMainScreen();
     void LayOutFrame(const CRect& desktop);
     void BuildPalette();
     void CreateButtons();

@@ -2,7 +2,6 @@
 
 #include "shell/library_wiring.h"
 
-#include "shell/about_credits.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_modes.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_buttons.h"
 #include "records/char_document.h"
+#include "shell/about_credits.h"
 #include "shell/main_frame.h"
 #include "shell/main_screen.h"
 #include "shell/startup_checks.h"
@@ -47,7 +47,10 @@ BOOL CRunevalApp::InitInstance() {
         return FALSE;
     m_displaySwitched = switched;
 
-    CWaitCursor wait;
+    // The wait cursor of start-up shows while the main screen is built behind
+    // the title window (CVYXP1View::BuildMainScreen): a cursor shows over the
+    // program's own windows only, and loading its pictures here would hold
+    // the title window up.
     m_fixedFont.CreateFont(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            FIXED_PITCH | FF_MODERN, "Courier New");

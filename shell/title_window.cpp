@@ -5,10 +5,26 @@
 #include "platform/ui/app.h"
 #include "shell/runeval_app.h"
 
+#include <QCoreApplication>
+
+#include <vector>
+
 namespace {
 
 BOOL g_showTitle = FALSE;
 CTitleWnd* g_titleWnd = nullptr;
+// Work waiting for the title window to be on the screen, and whether it
+// has been handed to the event loop.
+std::vector<std::function<void()>> g_waitingWork;
+bool g_waitingWorkPosted = false;
+
+void RunWaitingWork() {
+    g_waitingWorkPosted = false;
+    const std::vector<std::function<void()>> work = std::move(g_waitingWork);
+    g_waitingWork.clear();
+    for (const auto& step : work)
+        step();
+}
 
 } // namespace
 
@@ -18,6 +34,23 @@ void CTitleWnd::EnableTitle(BOOL show) {
 
 CWnd* CTitleWnd::Current() {
     return g_titleWnd;
+}
+
+void CTitleWnd::WhenOnScreen(std::function<void()> work) {
+    // Behind work still waiting, so that the order holds.
+    if ((g_titleWnd && !g_titleWnd->m_painted) || !g_waitingWork.empty()) {
+        g_waitingWork.push_back(std::move(work));
+        return;
+    }
+    work();
+}
+
+void CTitleWnd::PostWaitingWork() {
+    m_painted = true;
+    if (g_waitingWork.empty() || g_waitingWorkPosted)
+        return;
+    g_waitingWorkPosted = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), RunWaitingWork, Qt::QueuedConnection);
 }
 
 CTitleWnd::CTitleWnd() {
@@ -82,6 +115,7 @@ void CTitleWnd::HideTitle() {
 }
 
 BOOL CTitleWnd::DestroyWindow() {
+    PostWaitingWork();
     delete m_pPalette;
     m_pPalette = nullptr;
     FreeDibHandle(&m_hDib);
@@ -117,6 +151,8 @@ void CTitleWnd::OnTimer(UINT_PTR) {
 
 void CTitleWnd::OnPaint() {
     CPaintDC dc(this);
+    // Posted: it runs once this painting has reached the screen.
+    PostWaitingWork();
     if (!m_hDib)
         return;
     CRect client;

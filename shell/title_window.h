@@ -7,6 +7,8 @@
 #include "platform/ui/dib.h"
 #include "platform/ui/wnd.h"
 
+#include <functional>
+
 class CTitleWnd : public CWnd {
 public:
     static constexpr UINT_PTR kTimerId = 22222;
@@ -22,6 +24,11 @@ public:
     static BOOL PreTranslateAppMessage(MSG* msg);
     // The title window showing, or null.
     static CWnd* Current();
+    // Runs `work` once the title window is on the screen, so that the
+    // program's first window does not wait for what is built behind it:
+    // posted after the title's first painting (or after it went unpainted),
+    // in the order given; at once when no title window waits to be painted.
+    static void WhenOnScreen(std::function<void()> work);
 
     void HideTitle();
 
@@ -41,7 +48,11 @@ private:
     ~CTitleWnd() override;
     void RealizeOwnPalette();
 
+    // Hands the work waiting for the title to the event loop.
+    void PostWaitingWork();
+
     HDIB m_hDib = nullptr;
+    bool m_painted = false;
     CPalette* m_pPalette = nullptr;
     CDibPainter m_painter;
 };

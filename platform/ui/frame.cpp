@@ -524,7 +524,8 @@ void CView::PostNcDestroy() {
         delete this;
 }
 
-CFormView::CFormView(UINT templateId) : m_templateId(templateId) {}
+CFormView::CFormView(UINT templateId, bool controlsLater)
+    : m_templateId(templateId), m_controlsLater(controlsLater) {}
 
 int CFormView::OnCreate(LPCREATESTRUCT cs) {
     if (CScrollView::OnCreate(cs) == -1)
@@ -532,12 +533,20 @@ int CFormView::OnCreate(LPCREATESTRUCT cs) {
     if (m_hWnd)
         m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_BTNFACE)));
     if (const DialogTemplate* t = vyx::FindDialogTemplate(m_templateId)) {
-        if (!vyx::detail::CreateTemplateControls(this, *t, m_templateControls))
+        if (!m_controlsLater && !CreateTemplateControls())
             return -1;
         const CRect size = vyx::DialogUnitsToPixels(CRect(0, 0, t->cx, t->cy));
         m_totalSize = size.Size();
     }
     return 0;
+}
+
+bool CFormView::CreateTemplateControls() {
+    const DialogTemplate* t = vyx::FindDialogTemplate(m_templateId);
+    if (m_controlsMade || !t)
+        return true;
+    m_controlsMade = true;
+    return vyx::detail::CreateTemplateControls(this, *t, m_templateControls);
 }
 
 void CFormView::OnInitialUpdate() {

@@ -235,14 +235,25 @@ public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 
-    explicit CFormView(UINT templateId);
+    // The template's controls are made with the view's window, or, with
+    // `controlsLater`, when the view calls CreateTemplateControls: a form
+    // whose template only lends its commands their ids (none of its
+    // controls shows) can make them after the program's first window is up.
+    explicit CFormView(UINT templateId, bool controlsLater = false);
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnInitialUpdate() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     UINT GetTemplateId() const { return m_templateId; }
 
+protected:
+    // Makes the template's controls unless they are made; false when one
+    // cannot be made.
+    bool CreateTemplateControls();
+
 private:
     UINT m_templateId;
+    bool m_controlsLater;
+    bool m_controlsMade = false;
     std::vector<std::unique_ptr<CWnd>> m_templateControls;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,6 +75,17 @@ public:
 };
 const CRuntimeClass NoteForm::runtimeClass =
     CRuntimeClass::Dynamic<NoteForm>("NoteForm", &CFormView::runtimeClass);
+
+// A form whose template only lends ids makes its controls when it asks.
+class LateForm : public CFormView {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    LateForm() : CFormView(kFormId, true) {}
+    using CFormView::CreateTemplateControls;
+};
+const CRuntimeClass LateForm::runtimeClass =
+    CRuntimeClass::Dynamic<LateForm>("LateForm", &CFormView::runtimeClass);
 
 class FrameTest : public ::testing::Test {
 protected:
@@ -214,6 +226,28 @@ TEST_F(FrameTest, FormViewMakesItsTemplateControlsAndExchangesOnInitialUpdate) {
     form->GetDlgItem(kFormName)->SetWindowText("Brenna");
     EXPECT_TRUE(form->UpdateData(TRUE));
     EXPECT_EQ(form->name, "Brenna");
+}
+
+TEST_F(FrameTest, FormViewMakesItsTemplateControlsLaterWhenAsked) {
+    m_app = std::make_unique<CWinApp>("Runeval");
+    auto* forms = new CSingleDocTemplate(kFrameId, &NoteDoc::runtimeClass, &CFrameWnd::runtimeClass,
+                                         &LateForm::runtimeClass);
+    m_app->AddDocTemplate(forms);
+    ASSERT_NE(forms->OpenDocumentFile(nullptr), nullptr);
+    auto* form = dynamic_cast<LateForm*>(forms->GetFrame()->GetActiveView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetDlgItem(kFormName), nullptr);
+    EXPECT_EQ(form->GetTotalSize(), CSize(120 * 6 / 4, 40 * 13 / 8));
+
+    auto children = [form] {
+        return form->GetSafeHwnd()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+    };
+    const auto before = children();
+    ASSERT_TRUE(form->CreateTemplateControls());
+    ASSERT_NE(form->GetDlgItem(kFormName), nullptr);
+    EXPECT_EQ(children(), before + 1);
+    ASSERT_TRUE(form->CreateTemplateControls()); // made once only
+    EXPECT_EQ(children(), before + 1);
 }
 
 } // namespace

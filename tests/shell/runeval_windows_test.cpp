@@ -128,10 +128,14 @@ protected:
     }
 
     // The main screen after start-up, with the title window or without.
+    // Behind the title the main screen is built once the title is painted.
     RecordingView* StartMainScreen(bool withTitle = false) {
         SetUpInstallation();
         CTitleWnd::EnableTitle(withTitle ? TRUE : FALSE);
-        return OpenMainScreen();
+        RecordingView* view = OpenMainScreen();
+        if (withTitle)
+            vyx::PumpMessages();
+        return view;
     }
 
     static CRect WindowRect(CWnd* wnd) {
@@ -214,6 +218,13 @@ TEST_F(RunevalTest, StartUpOpensFrameMainScreenAndTitle) {
     ASSERT_NE(frame, nullptr);
     auto* view = dynamic_cast<CVYXP1View*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
+    // The title window comes first; the main screen is built behind it once
+    // it has been painted.
+    ASSERT_NE(CTitleWnd::Current(), nullptr);
+    EXPECT_FALSE(frame->IsWindowVisible());
+    EXPECT_EQ(view->GetGem(0)->GetSafeHwnd(), nullptr);
+    vyx::PumpMessages();
+    EXPECT_TRUE(frame->IsWindowVisible());
     EXPECT_NE(view->GetBackground(), nullptr);
     EXPECT_NE(view->GetPalette(), nullptr);
     EXPECT_EQ(frame->GetSafeHwnd()->windowTitle(), "Thalondar - Runeval");
@@ -240,6 +251,8 @@ TEST_F(RunevalTest, StartUpOpensFrameMainScreenAndTitle) {
     view->ScreenToClient(&exit);
     EXPECT_EQ(exit, CRect(314, 484, 314 + 138, 484 + 26));
 
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // start-up has finished
+
     // The template's controls lend their ids but never show.
     ASSERT_NE(view->GetDlgItem(IDC_TREASURE_BUNDLES), nullptr);
     EXPECT_FALSE(view->GetDlgItem(IDC_TREASURE_BUNDLES)->IsWindowVisible());
@@ -261,6 +274,7 @@ TEST_F(RunevalTest, FrameIsCentredOnAWideDesktop) {
     InstalledDisplayModes modes({{1024, 768, 8, true}});
     ScriptedMessageBoxes boxes;
     ASSERT_TRUE(m_app->InitInstance());
+    vyx::PumpMessages();
     EXPECT_EQ(WindowRect(AfxGetMainWnd()).TopLeft(),
               CPoint((1024 - kScrollWidth) / 2, (768 - kScrollHeight) / 2));
 }
@@ -324,6 +338,21 @@ TEST_F(RunevalTest, ClickWhileTitleShowsDoesNotReachTheButtonUnderneath) {
     vyx::test::Click(view->GetGem(0));
     vyx::PumpMessages();
     EXPECT_EQ(view->tools, std::vector<UINT>{IDC_GENERATE_NEW_CHARACTER});
+}
+
+TEST_F(RunevalTest, AKeyBeforeTheTitleIsPaintedStillLeavesTheMainScreenBuilt) {
+    SetUpInstallation();
+    CTitleWnd::EnableTitle(TRUE);
+    RecordingView* view = OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(CTitleWnd::Current(), nullptr);
+    vyx::test::PressKey(view, 'G', true);
+    EXPECT_EQ(CTitleWnd::Current(), nullptr);
+    vyx::PumpMessages();
+    EXPECT_TRUE(AfxGetMainWnd()->IsWindowVisible());
+    EXPECT_TRUE(view->GetGem(0)->IsWindowVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // start-up has finished
+    EXPECT_TRUE(view->tools.empty());
 }
 
 TEST_F(RunevalTest, ClickOnTheTitlePictureHidesIt) {
