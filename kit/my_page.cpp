@@ -123,6 +123,16 @@ void CMyPage::FreeBackground() {
     // The saved pixels under the figure belong to the picture that goes.
     m_narration.Player().DropSavedPixels();
     FreeDibHandle(&m_hBackground);
+    CoverWithBackground();
+}
+
+void CMyPage::CoverWithBackground() {
+    if (!GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    SetPaintsWholeArea(m_hBackground && m_nBackgroundWidth >= client.Width() &&
+                       m_nBackgroundHeight >= client.Height());
 }
 
 BOOL CMyPage::OnInitDialog() {
@@ -167,6 +177,7 @@ void CMyPage::CreateBackgroundPalette() {
     m_nBackgroundHeight = CDibPainter::DIBHeight(header);
     GlobalUnlock(m_hBackground);
     m_pBackgroundPalette = MakeBackgroundPalette(m_backgroundPainter, m_hBackground, *this);
+    CoverWithBackground();
 }
 
 LRESULT CMyPage::RealizeBackgroundPalette(WPARAM, LPARAM) {
@@ -231,6 +242,7 @@ void CMyPage::SubclassRolledValueControls() {
 BOOL CMyPage::OnEraseBkgnd(CDC* dc) {
     if (LOWORD(static_cast<DWORD>(vyx::GetDialogBaseUnits())) > 8) {
         MoveWindow(10, 32, 774, 479);
+        CoverWithBackground();
         Invalidate();
     }
     if (!m_hBackground)

@@ -192,6 +192,9 @@ public:
 private:
     void SubclassRolledValueControls();
     void FreeBackground();
+    // A picture that covers the whole page paints it alone: the sheet's
+    // picture behind is not painted first.
+    void CoverWithBackground();
     CMyView* ViewOf(int id);
 
     CDibPainter m_framePainter;

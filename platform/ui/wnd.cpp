@@ -1191,6 +1191,15 @@ CWnd* CWnd::GetWindow(UINT command) const {
 
 // --- showing and placing ---
 
+void CWnd::SetPaintsWholeArea(bool whole) {
+    if (m_hWnd)
+        m_hWnd->setAttribute(Qt::WA_OpaquePaintEvent, whole);
+}
+
+bool CWnd::PaintsWholeArea() const {
+    return m_hWnd && m_hWnd->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 BOOL CWnd::ShowWindow(int command) {
     if (!m_hWnd)
         return FALSE;

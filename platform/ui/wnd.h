@@ -124,6 +124,12 @@ public:
     // Showing, placing and painting.
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
+    // Whether the window's own painting covers every pixel of it, as a
+    // window's does on the original system: then nothing of the windows
+    // behind it is painted first. Off by default, since children here let
+    // their parent's picture show where they draw nothing.
+    void SetPaintsWholeArea(bool whole);
+    bool PaintsWholeArea() const;
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);

@@ -225,6 +225,58 @@ TEST(KitWindows, APictureDialogRunAgainIsWholeAgain) {
     EXPECT_EQ(painted[1], painted[0]);
 }
 
+// A sheet that notes what of it its paints bring up to date.
+class NotingSheet : public NextSheet {
+public:
+    BOOL OnEraseBkgnd(CDC* dc) override {
+        CRect box;
+        dc->GetClipBox(&box);
+        erased.UnionRect(erased, box);
+        return TRUE;
+    }
+    CRect erased;
+};
+
+// A page whose picture covers it paints its part of the sheet alone, also
+// after hiding gave the picture back and showing took it again; with a
+// smaller picture the sheet behind is painted first, as it shows beside it.
+TEST(KitWindows, APageCoveredByItsPictureLeavesTheSheetBehindUnpainted) {
+    TestApp();
+    ScriptedMessageBoxes boxes; // no box may appear
+    TempFolder temp{"kit_page_cover"};
+    AbilityPage page;
+    NotingSheet sheet;
+    sheet.AddPage(&page);
+    vyx::test::ModalScript script;
+    script.Expect(0, [&](CDialog&) {
+        CRect client;
+        page.GetClientRect(&client);
+        const CString whole =
+            WritePicture(temp.Path(), "Whole.bmp", client.Width(), client.Height());
+        const CString narrower =
+            WritePicture(temp.Path(), "Narrower.bmp", client.Width() - 1, client.Height());
+        auto sheetPaintedBehind = [&] {
+            vyx::PumpMessages();
+            sheet.erased = CRect();
+            const CRect part(4, 4, 20, 12);
+            page.InvalidateRect(&part, TRUE);
+            vyx::PumpMessages();
+            return !sheet.erased.IsRectEmpty();
+        };
+        page.SetBackground(whole);
+        EXPECT_FALSE(sheetPaintedBehind());
+        page.SetBackground(narrower);
+        EXPECT_TRUE(sheetPaintedBehind());
+        page.SetBackground(whole);
+        page.ShowWindow(SW_HIDE);
+        EXPECT_EQ(page.GetBackground(), nullptr);
+        page.ShowWindow(SW_SHOW);
+        EXPECT_FALSE(sheetPaintedBehind());
+        sheet.EndDialog(IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
 TEST(KitWindows, AMissingPictureIsReportedByTheNameTheDialogGave) {
     TestApp();
     ScriptedMessageBoxes boxes;
