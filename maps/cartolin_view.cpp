@@ -63,8 +63,13 @@ CCartolinView::CCartolinView() {
         m_astrTilePaths.Add(m_strIconsDir + PreloadedTile(i));
     // File dialogs that name no folder start among the saved maps.
     vyx::SetFileDialogFolder(m_strInstallDir + "\\Map\\Saved");
-    for (int i = 0; i < m_astrTilePaths.GetSize(); ++i)
-        m_apPreloaded.Add(new CPic(m_astrTilePaths[i], CRect()));
+    for (int i = 0; i < m_astrTilePaths.GetSize(); ++i) {
+        auto* tile = new CPic;
+        tile->m_nType = kTypeTile;
+        tile->m_strFile = m_astrTilePaths[i];
+        m_apPreloaded.Add(tile);
+    }
+    m_preloadRead.assign(static_cast<std::size_t>(m_apPreloaded.GetSize()), false);
     RegisterCommands();
 }
 
@@ -173,7 +178,12 @@ HDIB CCartolinView::Keep(HDIB dib) {
 HDIB CCartolinView::Preloaded(int index) const {
     if (index < 0 || index >= m_apPreloaded.GetSize())
         return nullptr;
-    return static_cast<CPic*>(m_apPreloaded.GetAt(index))->m_hDIB;
+    auto* tile = static_cast<CPic*>(m_apPreloaded.GetAt(index));
+    if (!m_preloadRead[static_cast<std::size_t>(index)]) {
+        m_preloadRead[static_cast<std::size_t>(index)] = true;
+        tile->m_hDIB = LoadMapPicture(tile->m_strFile);
+    }
+    return tile->m_hDIB;
 }
 
 CCartolinDoc* CCartolinView::GetDocument() const {

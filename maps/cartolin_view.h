@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CCartolinDoc;
 class CMainFrame;
@@ -206,7 +207,8 @@ public:
     // m_hPrintDIB from the off-screen picture (the old one freed).
     void MakePrintPicture();
 
-    // The preloaded picture of an index (null outside 0-60 or when missing).
+    // The preloaded picture of an index (null outside 0-60 or when missing),
+    // read from its file when first asked for: a new map shows one of them.
     HDIB Preloaded(int index) const;
     // Takes a picture block the view made into its keeping; freed with the view.
     HDIB Keep(HDIB dib);
@@ -272,6 +274,7 @@ public:
     BOOL m_bUnderline = 0;
     BOOL m_bNewShell = 1;
     CObArray m_apPreloaded;
+    mutable std::vector<bool> m_preloadRead; // whether Preloaded read the tile's file
     COLORREF m_crText = 0;
     CStringArray m_astrLetters;
     CPalette* m_pPalette = nullptr;

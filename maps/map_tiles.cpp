@@ -74,11 +74,6 @@ CPic::CPic(const CRect& rect, int cell, int row) : m_rect(rect), m_nCell(cell), 
     m_nType = kTypeTile;
 }
 
-CPic::CPic(const CString& path, const CRect& rect) : m_strFile(path), m_rect(rect) {
-    m_nType = kTypeTile;
-    m_hDIB = LoadMapPicture(path);
-}
-
 CPic::CPic(const CString& name, const CRect& rect, const CString& folder)
     : m_strFile(name), m_rect(rect) {
     m_nType = kTypeTile;

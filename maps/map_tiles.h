@@ -50,8 +50,6 @@ public:
     CPic();
     // An empty cell.
     CPic(const CRect& rect, int cell, int row);
-    // A preloaded tile: the picture read from `path`.
-    CPic(const CString& path, const CRect& rect);
     // A placed tile: the picture read from folder + name.
     CPic(const CString& name, const CRect& rect, const CString& folder);
 

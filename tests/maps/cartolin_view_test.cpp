@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -80,8 +81,19 @@ TEST_F(CartolinView, ANewMapIsPaintedWithItsFillTile) {
     Start();
     EXPECT_EQ(view->m_nTool, CCartolinView::kText);
     EXPECT_EQ(view->m_apPreloaded.GetSize(), 61);
-    for (int i = 0; i < 61; ++i)
-        EXPECT_NE(view->Preloaded(i), nullptr) << i;
+    // Read when first asked for, each is its file's picture, the same block
+    // every time.
+    for (int i = 0; i < 61; ++i) {
+        const HDIB tile = view->Preloaded(i);
+        ASSERT_NE(tile, nullptr) << i;
+        EXPECT_EQ(view->Preloaded(i), tile) << i;
+        const HDIB file = LoadMapPicture(CMapFolders::IconsFolder() + PreloadedTile(i));
+        ASSERT_EQ(GlobalSize(file), GlobalSize(tile)) << i;
+        EXPECT_EQ(std::memcmp(GlobalLock(file), GlobalLock(tile), GlobalSize(tile)), 0) << i;
+        GlobalUnlock(file);
+        GlobalUnlock(tile);
+        GlobalFree(file);
+    }
     EXPECT_EQ(Cell(0)->m_strFile, "steppe.BMP");
     EXPECT_EQ(Cell(0)->m_nPreloadIndex, 14);
     // Copy Map To Clipboard with No Grid: the top-left cell is the steppe picture.
