@@ -73,10 +73,11 @@ void ShowItems(CListBox& box, const SortedItemList& items) {
         return;
     const int top = box.GetTopIndex();
     box.ResetContent();
-    for (int i = 0; i < items.Count(); ++i) {
-        const int at = box.AddString(items.TextAt(i));
-        box.SetItemData(at, static_cast<DWORD_PTR>(items.At(i).data));
-    }
+    std::vector<ListLine> lines;
+    lines.reserve(static_cast<std::size_t>(items.Count()));
+    for (int i = 0; i < items.Count(); ++i)
+        lines.push_back({items.TextAt(i), static_cast<DWORD_PTR>(items.At(i).data)});
+    box.AddLines(lines);
     if (items.Count() > 0)
         box.SetTopIndex(std::min(top, items.Count() - 1));
 }

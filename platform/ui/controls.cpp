@@ -876,6 +876,34 @@ int CListBox::AddString(LPCTSTR text) {
     return index;
 }
 
+void CListBox::AddLines(const std::vector<ListLine>& lines) {
+    ListWidget* list = ListOf(this);
+    if (!list)
+        return;
+    std::vector<const ListLine*> order;
+    order.reserve(lines.size());
+    for (const ListLine& line : lines)
+        order.push_back(&line);
+    const auto before = [](const ListLine* a, const ListLine* b) {
+        return vyx::CollateNoCase(a->text, b->text) < 0;
+    };
+    // Stable: lines that sort equal keep their order, as one AddString after
+    // another leaves them.
+    if (list->sorted && !std::is_sorted(order.begin(), order.end(), before))
+        std::stable_sort(order.begin(), order.end(), before);
+    QSignalBlocker block(list);
+    int row = list->sorted ? 0 : list->count();
+    for (const ListLine* line : order) {
+        // After the lines already listed that sort before or equal to it.
+        while (list->sorted && row < list->count() &&
+               vyx::CollateNoCase(ListText(list, row), line->text) <= 0)
+            ++row;
+        auto* item = new QListWidgetItem(QStringFromCp1252(line->text));
+        item->setData(kDataRole, static_cast<qulonglong>(line->data));
+        list->insertItem(row++, item);
+    }
+}
+
 int CListBox::InsertString(int index, LPCTSTR text) {
     ListWidget* list = ListOf(this);
     if (!list || index > list->count())

@@ -44,10 +44,20 @@ public:
     void SetModify(BOOL modified = TRUE);
 };
 
+// A line of a list box and its item data.
+struct ListLine {
+    CString text;
+    DWORD_PTR data = 0;
+};
+
 class CListBox : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(LPCTSTR text);
+    // The lines where AddString and SetItemData, one line after another,
+    // would put them, added in one go: a list of a thousand lines looks up
+    // no text of its own and sorts once.
+    void AddLines(const std::vector<ListLine>& lines);
     int InsertString(int index, LPCTSTR text);
     int DeleteString(UINT index);
     void ResetContent();

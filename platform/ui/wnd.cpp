@@ -1436,8 +1436,22 @@ void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
 
 void CWnd::ValidateRect(LPCRECT) {}
 
+namespace {
+// How many DeferredPainting objects live (the window system has one thread).
+int g_paintingDeferred = 0;
+} // namespace
+
+vyx::DeferredPainting::DeferredPainting() {
+    ++g_paintingDeferred;
+}
+
+vyx::DeferredPainting::~DeferredPainting() {
+    --g_paintingDeferred;
+}
+
 void CWnd::UpdateWindow() {
-    if (!m_hWnd || !m_hWnd->isVisible())
+    // Deferred: what is invalid stays so, and the event loop paints it.
+    if (!m_hWnd || !m_hWnd->isVisible() || g_paintingDeferred > 0)
         return;
     WndHost* host = Host();
     if (host && host->activePainter)

@@ -277,6 +277,18 @@ namespace vyx {
 void SetDesktopSizeForTesting(int width, int height); // 0, 0 restores the screen's
 // Runs the posted messages and toolkit events that are waiting.
 void PumpMessages();
+
+// While one lives, a window asked to paint at once (UpdateWindow, RedrawWindow
+// with RDW_UPDATENOW) is painted with the next turn of the event loop
+// instead: a command that changes many controls, each of them asking for it,
+// paints the window once, with everything changed.
+class DeferredPainting {
+public:
+    DeferredPainting();
+    ~DeferredPainting();
+    DeferredPainting(const DeferredPainting&) = delete;
+    DeferredPainting& operator=(const DeferredPainting&) = delete;
+};
 } // namespace vyx
 
 // The timer service: real timers in the program, a fake clock in tests.

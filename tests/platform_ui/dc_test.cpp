@@ -239,4 +239,41 @@ TEST(DeviceContext, APaintsClipBoxIsThePartItBringsUpToDate) {
     window.DestroyWindow();
 }
 
+class CountingWindow : public CWnd {
+public:
+    void OnPaint() override {
+        CPaintDC dc(this);
+        ++paints;
+    }
+    int paints = 0;
+};
+
+// A page move changes many controls, each asking to be painted at once:
+// while painting is deferred the window is painted once, by the event loop.
+TEST(DeviceContext, ImmediatePaintsWaitForTheEventLoopWhilePaintingIsDeferred) {
+    TestApp();
+    CountingWindow window;
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "counted", WS_POPUP | WS_VISIBLE, 0, 0, 80, 60, nullptr, 0));
+    vyx::PumpMessages();
+    const int shown = window.paints;
+    window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(window.paints, shown + 1) << "painted at once";
+    {
+        const vyx::DeferredPainting deferred;
+        {
+            const vyx::DeferredPainting nested;
+            window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        }
+        window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        window.UpdateWindow();
+        EXPECT_EQ(window.paints, shown + 1);
+    }
+    vyx::PumpMessages();
+    EXPECT_EQ(window.paints, shown + 2);
+    window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(window.paints, shown + 3) << "at once again";
+    window.DestroyWindow();
+}
+
 } // namespace

@@ -360,6 +360,44 @@ TEST_F(EditListTest, DeletingTheSelectedLineLeavesNoLineSelected) {
     EXPECT_EQ(multiple.GetSel(1), 0);
 }
 
+// A list of a thousand lines is filled in one go: the lines stand where one
+// AddString after another would put them, with their data, and the line
+// selected before stays selected.
+TEST_F(EditListTest, LinesAddedInOneGoStandWhereAddingThemOneByOneWouldPutThem) {
+    const std::vector<ListLine> lines = {{"Dagger", 10}, {"AXE", 11},     {"bow", 12},
+                                         {"Arrow", 13},  {"club", 14},    {"Axe", 15},
+                                         {"Bow", 16},    {"\xC9pee", 17}, {"1st", 18}};
+    auto contents = [](const CListBox& list) {
+        std::vector<std::pair<CString, DWORD_PTR>> rows;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            CString text;
+            list.GetText(i, text);
+            rows.emplace_back(text, list.GetItemData(i));
+        }
+        return rows;
+    };
+    for (DWORD sort : {DWORD{LBS_SORT}, DWORD{0}}) {
+        SCOPED_TRACE(sort ? "sorted" : "unsorted");
+        CListBox oneByOne, inOneGo;
+        UINT id = 110;
+        for (CListBox* list : {&oneByOne, &inOneGo}) {
+            ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | sort,
+                                     CRect(0, 0, 200, 120), &m_parent, id++));
+            for (const char* line : {"Bow", "axe", "Club"})
+                list->SetItemData(list->AddString(line), 1);
+            list->SelectString(-1, "Club");
+        }
+        for (const ListLine& line : lines)
+            oneByOne.SetItemData(oneByOne.AddString(line.text), line.data);
+        inOneGo.AddLines(lines);
+        EXPECT_EQ(contents(inOneGo), contents(oneByOne));
+        CString selected;
+        inOneGo.GetText(inOneGo.GetCurSel(), selected);
+        EXPECT_EQ(selected, "Club");
+        EXPECT_EQ(inOneGo.GetCurSel(), oneByOne.GetCurSel());
+    }
+}
+
 TEST_F(EditListTest, AListScrollsSidewaysOverTheExtentItIsGiven) {
     CListBox list;
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, 120, 100),
