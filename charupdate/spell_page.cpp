@@ -148,9 +148,11 @@ void CPPUChar4::OnShowWindow(BOOL show, UINT status) {
     SetBackground(m_strBackground);
     PlaceControls();
     CreateShownControls(specialist);
-    if (!m_catalogue)
+    // The shipped catalogue the lists' help reads: the same for every showing.
+    if (!m_catalogue) {
         m_catalogue = std::make_unique<CIDRay>();
-    m_catalogue->LoadCategory(kWizardSpellCategory, FALSE);
+        m_catalogue->LoadCategory(kWizardSpellCategory, FALSE);
+    }
     m_model.Show(*record, m_customs);
     ShowLevelEntries();
     for (CHelpListBox* list : {&m_lstAvailable, &m_lstSchool, &m_lstBook, &m_lstMemorized})
@@ -261,6 +263,8 @@ void CPPUChar4::ShowLevelEntries() {
 }
 
 void CPPUChar4::ShowModel() {
+    // Lists, counters and pictures each ask for a paint: one, afterwards.
+    const vyx::DeferredPainting painting;
     for (int id = 0; id < Model::kListCount; ++id) {
         const auto list = static_cast<Model::ListId>(id);
         CListBox* box = ListOf(list);

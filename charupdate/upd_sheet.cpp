@@ -107,6 +107,9 @@ void CUpdSheet::CharDataRecalculated() {
 }
 
 bool CUpdSheet::RunSteps(const UpdMove& move) {
+    // The pages hidden and shown ask for many paints at once (each display,
+    // each picture): the sheet is painted once, after the move.
+    const vyx::DeferredPainting painting;
     for (const UpdStep& step : move.steps) {
         switch (step.kind) {
         case UpdStep::kValidate:

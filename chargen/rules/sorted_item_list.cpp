@@ -3,6 +3,7 @@
 #include "platform/core/collate.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace chargen {
 
@@ -18,6 +19,21 @@ int SortedItemList::Add(const CString& text, int data) {
                                      });
     const auto inserted = m_items.insert(at, ListItem{text, data});
     return static_cast<int>(inserted - m_items.begin());
+}
+
+void SortedItemList::AddAll(std::vector<ListItem> items) {
+    const auto before = [](const ListItem& a, const ListItem& b) {
+        return vyx::CollateNoCase(a.text, b.text) < 0;
+    };
+    // Stable, and the merge takes the items already listed first among
+    // equals: the order of one Add after another.
+    std::stable_sort(items.begin(), items.end(), before);
+    std::vector<ListItem> merged;
+    merged.reserve(m_items.size() + items.size());
+    std::merge(std::make_move_iterator(m_items.begin()), std::make_move_iterator(m_items.end()),
+               std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()),
+               std::back_inserter(merged), before);
+    m_items = std::move(merged);
 }
 
 int SortedItemList::FindPrefix(const CString& prefix) const {

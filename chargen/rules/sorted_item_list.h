@@ -19,6 +19,8 @@ class SortedItemList {
 public:
     // Inserts after the texts that sort equal to it; returns its position.
     int Add(const CString& text, int data = 0);
+    // Adds `items` as Add would one by one in their order, with one sort.
+    void AddAll(std::vector<ListItem> items);
     // The first item that begins with `prefix` (case ignored), or -1.
     int FindPrefix(const CString& prefix) const;
     bool Contains(const CString& prefix) const { return FindPrefix(prefix) >= 0; }

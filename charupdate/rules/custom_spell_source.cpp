@@ -17,7 +17,7 @@ bool Open(const CString& path, const CString& name, CustomSpell& spell) {
 
 } // namespace
 
-const std::vector<CustomSpell>& CStoreCustomSpells::Spells() {
+const std::vector<CustomSpell>& CStoreCustomSpells::ReadAll() {
     if (m_spells)
         return *m_spells;
     CFileList store(m_kind);
@@ -31,15 +31,11 @@ const std::vector<CustomSpell>& CStoreCustomSpells::Spells() {
     return spells;
 }
 
-std::vector<CustomSpell> CStoreCustomSpells::ReadAll() {
-    return Spells();
-}
-
 bool CStoreCustomSpells::Find(const CString& name, CustomSpell& spell) {
     // The first entry of the name, as the store finds it; a spell whose file
     // could not be read is not there.
     const CString key = Trimmed(name);
-    for (const CustomSpell& read : Spells()) {
+    for (const CustomSpell& read : ReadAll()) {
         if (Trimmed(read.name).CompareNoCase(key) == 0) {
             spell = read;
             spell.name = name;

@@ -21,8 +21,8 @@ class ICustomSpellSource {
 public:
     virtual ~ICustomSpellSource() = default;
     // Every custom spell in the store's index order; a file that cannot be
-    // read is left out.
-    virtual std::vector<CustomSpell> ReadAll() = 0;
+    // read is left out. Valid until the source is told of a change.
+    virtual const std::vector<CustomSpell>& ReadAll() = 0;
     // The spell of that name (trimmed, case ignored); false when there is none.
     virtual bool Find(const CString& name, CustomSpell& spell) = 0;
 };
@@ -31,15 +31,13 @@ class CStoreCustomSpells : public ICustomSpellSource {
 public:
     // `kind`: CFileList::kWizardSpells or CFileList::kPriestSpells.
     explicit CStoreCustomSpells(int kind) : m_kind(kind) {}
-    std::vector<CustomSpell> ReadAll() override;
+    const std::vector<CustomSpell>& ReadAll() override;
     bool Find(const CString& name, CustomSpell& spell) override;
     // The store was changed (by the custom spell dialog): the next question
     // reads it again.
     void Forget() { m_spells.reset(); }
 
 private:
-    const std::vector<CustomSpell>& Spells();
-
     int m_kind;
     std::optional<std::vector<CustomSpell>> m_spells;
 };

@@ -125,7 +125,6 @@ void SpellPageModel::Show(CCharRecord& record, ICustomSpellSource& customs) {
     if (Books(record).GetSize() > 0)
         m_strBook = static_cast<CSpellBook*>(Books(record)[0])->m_strTitle;
     m_nSelected = 0;
-    Refresh();
     m_memorized.clear();
     m_lists[kMemorized].Clear();
     const CObArray& memorized = *record.GetMemorizedWizardSpells();
@@ -223,14 +222,14 @@ void SpellPageModel::Refresh() {
         return sel == 0 ? level >= 1 && level <= m_nLevelCount : level == sel;
     };
     const auto listed = [&](int level) { return ValidLevel(level) && (sel == 0 || level == sel); };
-    const std::vector<CustomSpell> customs =
-        m_customs ? m_customs->ReadAll() : std::vector<CustomSpell>();
-    const auto addCustoms = [&](ListId id) {
-        m_lists[id].Clear();
-        for (const CustomSpell& spell : customs) {
-            if (listed(spell.level))
-                m_lists[id].Add(spell.name, spell.level);
-        }
+    // The custom spells first, then the table's, sorted in one go.
+    const auto customs = [&] {
+        std::vector<chargen::ListItem> items;
+        if (m_customs)
+            for (const CustomSpell& spell : m_customs->ReadAll())
+                if (listed(spell.level))
+                    items.push_back({spell.name, spell.level});
+        return items;
     };
     const auto code = [&](const WizardSpellRow& row, int wanted) {
         for (int c = 0; c < kWizardClasses; ++c) {
@@ -241,15 +240,17 @@ void SpellPageModel::Refresh() {
         return false;
     };
 
-    addCustoms(kAvailable);
+    std::vector<chargen::ListItem> available = customs();
     std::unordered_set<std::string> names;
-    for (const CString& text : m_lists[kAvailable].Texts())
-        names.insert(Folded(text));
+    for (const chargen::ListItem& item : available)
+        names.insert(Folded(item.text));
     for (const WizardSpellRow& row : WizardSpellTable()) {
         if ((m_nBardLevel != 0 || code(row, kMayLearn)) && passes(row.level) &&
             names.insert(Folded(row.name)).second)
-            m_lists[kAvailable].Add(row.name, row.level);
+            available.push_back({row.name, row.level});
     }
+    m_lists[kAvailable].Clear();
+    m_lists[kAvailable].AddAll(std::move(available));
     FillBookList();
     m_lists[kMemorized].Clear();
     for (const auto& spell : m_memorized) {
@@ -257,11 +258,13 @@ void SpellPageModel::Refresh() {
             m_lists[kMemorized].Add(spell->GetName(), spell->m_nLevel);
     }
     TakeBookEntriesFrom(kAvailable);
-    addCustoms(kSchool);
+    std::vector<chargen::ListItem> school = customs();
     for (const WizardSpellRow& row : WizardSpellTable()) {
         if (code(row, kOwnSchool) && passes(row.level))
-            m_lists[kSchool].Add(row.name, row.level);
+            school.push_back({row.name, row.level});
     }
+    m_lists[kSchool].Clear();
+    m_lists[kSchool].AddAll(std::move(school));
     TakeBookEntriesFrom(kSchool);
     m_selected.fill(-1);
     UpdateCounters();

@@ -20,7 +20,7 @@ class FixedCustoms : public ICustomSpellSource {
 public:
     std::vector<CustomSpell> spells;
     int reads = 0;
-    std::vector<CustomSpell> ReadAll() override {
+    const std::vector<CustomSpell>& ReadAll() override {
         ++reads;
         return spells;
     }
