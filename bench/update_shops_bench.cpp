@@ -1,8 +1,10 @@
 // The update sheet's shops, offscreen over the sample catalogue: Next from
 // the armour page to the weapons page and on to the equipment page, then
 // Back twice. Each hiding writes the four item lists into the record, each
-// showing copies them out and fills the page's three lists; the magic
-// catalogues are loaded before the timing. Goal: at most 16 ms a move.
+// showing copies them out and fills the page's three lists; each move ends
+// with what the event loop does after the click (the displays a hidden page
+// destroyed are deleted). The magic catalogues are loaded before the timing.
+// Goal: at most 16 ms a move.
 
 #include "bench/sample_sheet_world.h"
 #include "charupdate/char_data_page.h"
@@ -77,11 +79,12 @@ void BM_UpdateShopsNextAndBack(benchmark::State& state) {
         sheet.OnNext();
         weaponPage.ChooseKind(true);
         sheet.OnBack();
+        // What the set-up and the benchmarks run before left waiting.
+        vyx::PumpMessages();
         for (auto _ : state) {
-            sheet.OnNext();
-            sheet.OnNext();
-            sheet.OnBack();
-            sheet.OnBack();
+            for (auto move :
+                 {&CUpdSheet::OnNext, &CUpdSheet::OnNext, &CUpdSheet::OnBack, &CUpdSheet::OnBack})
+                bench::UserStep([&] { (sheet.*move)(); });
         }
         state.SetItemsProcessed(state.iterations() * 4);
         sheet.OnCancelButton();

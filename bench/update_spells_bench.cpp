@@ -1,9 +1,10 @@
 // The update sheet's wizard spell page over the sample catalogue with 0,
 // 200 and 1,000 custom wizard spells in the store: the refresh the level
 // filter runs (the four lists refilled) and Next from the proficiency page
-// to the spell page (page 1 stored, page 2 shown and filled). A 9th-level
-// mage of Intelligence 16 with a book of 20 spells. Goal: at most 8 ms
-// each, whatever the number of custom spells.
+// to the spell page (page 1 stored, page 2 shown and filled, then what the
+// event loop does after the click). A 9th-level mage of Intelligence 16
+// with a book of 20 spells. Goal: at most 8 ms each, whatever the number
+// of custom spells.
 
 #include "bench/sample_sheet_world.h"
 #include "charupdate/char_data_page.h"
@@ -89,6 +90,8 @@ void AtTheSpellPage(benchmark::State& state,
     world.runner->action = [&](CDialog&) {
         sheet.OnNext();
         sheet.OnNext();
+        // What the set-up and the benchmarks run before left waiting.
+        vyx::PumpMessages();
         if (sheet.m_nCurPage != charupdate::kPageSpells)
             state.SkipWithError("Next did not reach the spell page");
         else
@@ -101,9 +104,18 @@ void AtTheSpellPage(benchmark::State& state,
 void BM_UpdateSpellPageRefresh(benchmark::State& state) {
     AtTheSpellPage(state, [&](CUpdSheet&, CPPUChar4& page) {
         for (auto _ : state) {
-            // "All Available Spells": the largest lists.
-            page.m_cbLevel.SetCurSel(0);
-            page.OnSelchangeLevel();
+            // From the first level's spells to "All Available Spells", the
+            // largest lists, so that each refresh fills them anew.
+            state.PauseTiming();
+            bench::UserStep([&] {
+                page.m_cbLevel.SetCurSel(1);
+                page.OnSelchangeLevel();
+            });
+            state.ResumeTiming();
+            bench::UserStep([&] {
+                page.m_cbLevel.SetCurSel(0);
+                page.OnSelchangeLevel();
+            });
         }
         state.counters["available"] = page.m_lstAvailable.GetCount();
     });
@@ -114,9 +126,9 @@ void BM_UpdateNextToTheSpellPage(benchmark::State& state) {
     AtTheSpellPage(state, [&](CUpdSheet& sheet, CPPUChar4&) {
         for (auto _ : state) {
             state.PauseTiming();
-            sheet.OnBack();
+            bench::UserStep([&] { sheet.OnBack(); });
             state.ResumeTiming();
-            sheet.OnNext();
+            bench::UserStep([&] { sheet.OnNext(); });
             if (sheet.m_nCurPage != charupdate::kPageSpells)
                 state.SkipWithError("Next did not reach the spell page");
         }
