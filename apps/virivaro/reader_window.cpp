@@ -27,11 +27,22 @@ CString WithoutTrailingSeparator(CString folder) {
     return folder;
 }
 
-QByteArray ReadFile(const CString& path) {
+// The whole file, or its first `most` bytes.
+QByteArray ReadFile(const CString& path, qint64 most = -1) {
     QFile file(QString::fromStdString(vyx::NativePath(path).string()));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    return file.readAll();
+    return most < 0 ? file.readAll() : file.read(most);
+}
+
+// A book's title: its \info group comes first in the file, so the list of
+// books reads only the files' beginnings, and a whole file only when the
+// title goes on past its beginning.
+QString BookTitle(const CString& path) {
+    constexpr qint64 kBeginning = 4096;
+    bool whole = false;
+    const QString title = RtfTitle(ReadFile(path, kBeginning), &whole);
+    return whole ? title : RtfTitle(ReadFile(path));
 }
 
 // One spelling of a path, whatever its separators and letter case.
@@ -56,7 +67,7 @@ std::vector<ListedBook> InstalledBooks() {
             if (!seen.insert(key).second)
                 continue; // the installed folder's copy is listed already
             const CString path = folder + "\\" + name;
-            QString title = RtfTitle(ReadFile(path));
+            QString title = BookTitle(path);
             if (title.isEmpty())
                 title = QString::fromStdString(name.str());
             books.push_back({title, path});

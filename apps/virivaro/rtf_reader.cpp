@@ -76,8 +76,10 @@ public:
                 if (m_states.size() > 1)
                     m_states.pop_back();
                 m_groupStart = false;
-                if (titleEnds && !m_document)
+                if (titleEnds && !m_document) {
+                    m_titleEnded = true;
                     break; // the title is all that was asked for
+                }
             } else if (c == '\\') {
                 ControlWord();
                 m_groupStart = false;
@@ -100,6 +102,7 @@ public:
     }
 
     QString Title() const { return m_title.trimmed(); }
+    bool TitleEnded() const { return m_titleEnded; }
 
 private:
     State& Now() { return m_states.back(); }
@@ -301,6 +304,7 @@ private:
     std::map<int, QString> m_fonts;
     int m_fontNumber = 0;
     QString m_title;
+    bool m_titleEnded = false;
     bool m_started = false;
     bool m_groupStart = false;
     int m_paragraphs = 0;
@@ -313,12 +317,13 @@ bool ReadRtf(const QByteArray& text, QTextDocument& document, RtfBook* book) {
     return reader.Read(book);
 }
 
-QString RtfTitle(const QByteArray& text) {
+QString RtfTitle(const QByteArray& text, bool* whole) {
     Reader reader(text, nullptr);
     RtfBook book;
-    if (!reader.Read(&book))
-        return QString();
-    return book.title;
+    const bool read = reader.Read(&book);
+    if (whole)
+        *whole = !read || reader.TitleEnded();
+    return read ? book.title : QString();
 }
 
 } // namespace virivaro

@@ -24,7 +24,10 @@ struct RtfBook {
 // Fills `document`; false when the text does not begin as rich text ("{\rtf").
 bool ReadRtf(const QByteArray& text, QTextDocument& document, RtfBook* book = nullptr);
 
-// The title of a rich-text file's \info group, or an empty text.
-QString RtfTitle(const QByteArray& text);
+// The title of a rich-text file's \info group, or an empty text. `text` may
+// be only the file's beginning: `whole`, when given, tells whether the
+// answer stands (the title's group ended in it, or it is no rich text) or
+// the rest of the file may still hold the title or more of it.
+QString RtfTitle(const QByteArray& text, bool* whole = nullptr);
 
 } // namespace virivaro

@@ -54,6 +54,30 @@ TEST(RtfReaderTest, RefusesWhatIsNoRichText) {
     EXPECT_EQ(virivaro::RtfTitle(kBook), QString::fromUtf8("The Valdricon Player\u2019s Codex"));
 }
 
+// The title read from a file's beginning stands once its group has ended
+// there; cut inside the title or before it, the rest of the file is needed.
+TEST(RtfReaderTest, ATitleFromTheBeginningStandsOnlyWhenItsGroupEnded) {
+    App();
+    const QByteArray book = kBook;
+    const int titleEnd = book.indexOf('}', book.indexOf("\\title")) + 1;
+    ASSERT_GT(titleEnd, 0);
+    struct Case {
+        QByteArray text;
+        bool whole;
+    };
+    for (const Case& c :
+         {Case{book, true}, Case{book.left(titleEnd), true}, Case{book.left(titleEnd - 3), false},
+          Case{book.left(8), false}, Case{"plain", true}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        bool whole = !c.whole;
+        const QString title = virivaro::RtfTitle(c.text, &whole);
+        EXPECT_EQ(whole, c.whole);
+        if (whole && c.text.startsWith("{")) {
+            EXPECT_EQ(title, QString::fromUtf8("The Valdricon Player\u2019s Codex"));
+        }
+    }
+}
+
 // A control word's number beyond what an int holds saturates, never wraps.
 TEST(RtfReaderTest, ParametersBeyondAnIntSaturate) {
     App();
