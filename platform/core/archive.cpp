@@ -10,6 +10,19 @@
 static_assert(std::endian::native == std::endian::little,
               "the archive writes the machine's byte order");
 
+namespace {
+// The storing buffer of the last archive on this thread, for the next one:
+// fresh memory is faulted in page by page, which costs more than filling it.
+struct KeptOutput {
+    std::unique_ptr<BYTE[]> bytes;
+    std::size_t size = 0;
+};
+KeptOutput& Kept() {
+    thread_local KeptOutput kept;
+    return kept;
+}
+} // namespace
+
 CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_loading((mode & load) != 0) {
     if (m_loading && m_file) {
         // Read the rest of the file now; records are small and this makes
@@ -31,6 +44,11 @@ CArchive::~CArchive() {
         } catch (...) {
             // A destructor cannot report; callers that care call Close().
         }
+    }
+    KeptOutput& kept = Kept();
+    if (m_output && m_outputSize > kept.size && m_outputSize <= kLargestChunk) {
+        kept.bytes = std::move(m_output);
+        kept.size = m_outputSize;
     }
 }
 
@@ -83,26 +101,39 @@ void CArchive::ReadExact(void* buffer, UINT count) {
 void CArchive::WriteOnward(const void* buffer, UINT count) {
     if (m_loading)
         throw CArchiveException(CArchiveException::readOnly);
-    Flush();
+    if (count == 0)
+        return;
+    GrowOutput(m_outputUsed + count);
     if (count > m_outputSize - m_outputUsed) {
-        if (m_file && m_outputSize > 0) {
-            // Larger than the buffer: the buffer is empty now, so the bytes
-            // go straight to the file.
+        // The buffer is as large as it gets: it goes to the file first, and
+        // bytes larger than all of it go straight after.
+        Flush();
+        if (count > m_outputSize) {
             m_file->Write(buffer, count);
             return;
         }
-        GrowOutput(m_outputUsed + count);
     }
     std::memcpy(m_output.get() + m_outputUsed, buffer, count);
     m_outputUsed += count;
 }
 
 void CArchive::GrowOutput(std::size_t needed) {
-    // The first write, or an archive without a file, whose buffer holds
-    // everything.
-    const std::size_t size =
-        std::max<std::size_t>(m_file ? kOutputChunk : 2 * m_outputSize, needed);
-    auto grown = std::make_unique_for_overwrite<BYTE[]>(size);
+    if (needed <= m_outputSize || (m_file && m_outputSize >= kLargestChunk))
+        return;
+    std::size_t size = std::max(m_outputSize ? 2 * m_outputSize : kFirstChunk, needed);
+    if (m_file)
+        size = std::min(size, kLargestChunk);
+    if (size <= m_outputSize)
+        return;
+    KeptOutput& kept = Kept();
+    std::unique_ptr<BYTE[]> grown;
+    if (kept.bytes && kept.size >= size) {
+        size = kept.size;
+        grown = std::move(kept.bytes);
+        kept.size = 0;
+    } else {
+        grown = std::make_unique_for_overwrite<BYTE[]>(size);
+    }
     if (m_outputUsed > 0)
         std::memcpy(grown.get(), m_output.get(), m_outputUsed);
     m_output = std::move(grown);
@@ -166,6 +197,15 @@ CArchive& CArchive::operator>>(double& v) {
 // FF FF FF and a DWORD.
 CArchive& CArchive::operator<<(const CString& s) {
     auto length = static_cast<DWORD>(s.GetLength());
+    if (length < 0xFF && length < m_outputSize - m_outputUsed) {
+        // The usual short string that fits: its length byte and its
+        // characters in one copy's worth of work.
+        BYTE* out = m_output.get() + m_outputUsed;
+        out[0] = static_cast<BYTE>(length);
+        std::memcpy(out + 1, s.c_str(), length);
+        m_outputUsed += length + 1;
+        return *this;
+    }
     if (length < 0xFF) {
         *this << static_cast<BYTE>(length);
     } else if (length < 0xFFFE) {
@@ -210,14 +250,6 @@ DWORD CArchive::ReadCount(UINT minElementSize) {
     return count;
 }
 
-void CArchive::WriteIndex(DWORD index, WORD smallTagBits, DWORD bigTagBits) {
-    if (index < kBigObjectTag) {
-        *this << static_cast<WORD>(index | smallTagBits);
-    } else {
-        *this << kBigObjectTag << static_cast<DWORD>(index | bigTagBits);
-    }
-}
-
 void CArchive::WriteClass(const CRuntimeClass* cls) {
     if (!cls || cls->m_wSchema == CRuntimeClass::kNoSchema)
         throw CArchiveException(CArchiveException::badClass, "class cannot be archived");
@@ -245,12 +277,25 @@ void CArchive::WriteObject(const CObject* object) {
         *this << kNullTag;
         return;
     }
-    if (const DWORD* index = m_storeMap.Find(object)) {
-        WriteIndex(*index, 0, 0);
-        return;
+    const CRuntimeClass* cls = object->GetRuntimeClass();
+    if (cls == m_lastStoredClass) {
+        // The class of the object before (a list's objects mostly share
+        // one): no class record comes between, so the object takes the next
+        // index in the same probe that looks it up.
+        if (const DWORD* index = m_storeMap.FindOrAdd(object, m_mapCount)) {
+            WriteIndex(*index, 0, 0);
+            return;
+        }
+        ++m_mapCount;
+        WriteIndex(m_lastStoredClassIndex, kClassTag, kBigClassTag);
+    } else {
+        if (const DWORD* index = m_storeMap.Find(object)) {
+            WriteIndex(*index, 0, 0);
+            return;
+        }
+        WriteClass(cls);
+        m_storeMap.Add(object, m_mapCount++);
     }
-    WriteClass(object->GetRuntimeClass());
-    m_storeMap.Add(object, m_mapCount++);
     // The framework's Serialize is not const; storing does not change the object.
     const_cast<CObject*>(object)->Serialize(*this);
 }

@@ -47,9 +47,11 @@ public:
 
     // Raw bytes.
     UINT Read(void* buffer, UINT count);
-    // Small writes only copy into the buffer; the rest is WriteOnward.
+    // Small writes only copy into the buffer; the rest is WriteOnward. A
+    // loading archive has no buffer, so every write of it goes there (and
+    // is refused), as does a write of nothing (count - 1 wraps).
     void Write(const void* buffer, UINT count) {
-        if (!m_loading && count <= m_outputSize - m_outputUsed) {
+        if (count - 1 < m_outputSize - m_outputUsed) {
             std::memcpy(m_output.get() + m_outputUsed, buffer, count);
             m_outputUsed += count;
             return;
@@ -136,7 +138,12 @@ private:
     // Write when the bytes do not fit in what is left of the buffer.
     void WriteOnward(const void* buffer, UINT count);
     void Need(std::uint64_t count) const;
-    void WriteIndex(DWORD index, WORD smallTagBits, DWORD bigTagBits);
+    void WriteIndex(DWORD index, WORD smallTagBits, DWORD bigTagBits) {
+        if (index < kBigObjectTag)
+            WriteValue(static_cast<WORD>(index | smallTagBits));
+        else
+            WriteValue(kBigObjectTag).WriteValue(static_cast<DWORD>(index | bigTagBits));
+    }
     const CRuntimeClass* LoadClassRecord();
 
     static constexpr DWORD kNoPendingObject = 0xFFFFFFFF;
@@ -150,11 +157,16 @@ private:
     // Loading: the rest of the file is read at once; records are small.
     std::vector<BYTE> m_input;
     std::size_t m_readPos = 0;
-    // Storing: bytes go to the file a chunk at a time through one buffer,
-    // made at the first write and kept, so that a large archive neither
-    // holds its whole output nor touches fresh memory as it grows.
-    static constexpr std::size_t kOutputChunk = 64 * 1024;
-    // Makes the buffer hold at least `needed` bytes, keeping those it holds.
+    // Storing: bytes go to the file a chunk at a time through one buffer.
+    // The buffer grows up to kLargestChunk as the archive does, and is kept
+    // per thread for the next archive (KeptOutput in archive.cpp): a large
+    // archive neither holds its whole output nor touches fresh memory, and
+    // reaches the file in few large writes, which cost the file system far
+    // less than many small ones.
+    static constexpr std::size_t kFirstChunk = 64 * 1024;
+    static constexpr std::size_t kLargestChunk = 256 * 1024;
+    // Makes the buffer hold `needed` bytes if it may (a file's buffer stops
+    // at kLargestChunk), keeping those it holds.
     void GrowOutput(std::size_t needed);
     std::unique_ptr<BYTE[]> m_output;
     std::size_t m_outputSize = 0;

@@ -291,16 +291,17 @@ TEST(ArchiveTest, WorksOverRealFiles) {
 // the pieces and a string larger than a piece arrive whole and in order,
 // into a file and into memory alike.
 TEST(ArchiveTest, LargeArchivesArriveWholeInFilesAndMemory) {
-    const CString big(std::string(200000, 'q').c_str());
+    // Several times the largest piece, in values and in one string alone.
+    const CString big(std::string(1500000, 'q').c_str());
     auto write = [&](CArchive& ar) {
-        for (DWORD i = 0; i < 40000; ++i)
+        for (DWORD i = 0; i < 300000; ++i)
             ar << i;
         ar << big;
         for (DWORD i = 0; i < 20000; ++i)
             ar << static_cast<WORD>(i) << CString("x");
     };
     auto check = [&](CArchive& ar) {
-        for (DWORD i = 0; i < 40000; ++i) {
+        for (DWORD i = 0; i < 300000; ++i) {
             DWORD value = 0;
             ar >> value;
             ASSERT_EQ(value, i);
