@@ -1456,7 +1456,14 @@ void CWnd::UpdateWindow() {
     WndHost* host = Host();
     if (host && host->activePainter)
         return;
-    m_hWnd->repaint();
+    // What the program invalidated, as the original system paints its
+    // update region alone (the toolkit adds what it has to paint itself);
+    // the whole window when nothing was, or when drawing made through a
+    // client DC waits to be shown (it shows whole once).
+    if (host && !host->invalidRegion.isEmpty() && host->clientOverlay.isNull())
+        m_hWnd->repaint(host->invalidRegion);
+    else
+        m_hWnd->repaint();
 }
 
 BOOL CWnd::RedrawWindow(LPCRECT update, void*, UINT flags) {

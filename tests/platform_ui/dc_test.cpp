@@ -210,7 +210,8 @@ public:
 
 // The clip box of a paint's device contexts is the part of the window the
 // paint brings up to date, within the program's own clip; outside paints
-// it is the whole device.
+// it is the whole device. A window brought up to date at once paints what
+// was invalidated.
 TEST(DeviceContext, APaintsClipBoxIsThePartItBringsUpToDate) {
     TestApp();
     ClipNotingWindow window;
@@ -224,6 +225,10 @@ TEST(DeviceContext, APaintsClipBoxIsThePartItBringsUpToDate) {
     vyx::PumpMessages();
     EXPECT_EQ(window.erased, part);
     EXPECT_EQ(window.painted, part);
+    const CRect other(40, 10, 50, 50);
+    window.RedrawWindow(&other, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(window.erased, other) << "painted at once, that part alone";
+    EXPECT_EQ(window.painted, other);
 
     CDC* outside = window.GetDC();
     CRect box;
