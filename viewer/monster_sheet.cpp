@@ -56,7 +56,7 @@ void CMonsterSheet::LabelLong(int x1, const CString& label, int x2, long value) 
 }
 
 void CMonsterSheet::LinesDown(int n) {
-    m_yCur -= n * m_nLineHeight;
+    m_yCur -= n * LineHeight();
 }
 
 void CMonsterSheet::SetColumns(double c0, double c1, double c2, double c3, double c4, double c5,
@@ -69,8 +69,16 @@ void CMonsterSheet::SetColumns(double c0, double c1, double c2, double c3, doubl
 void CMonsterSheet::SelectSheetFont(CFont& font) {
     m_pMetricsDC->SelectObject(&font);
     m_pSelectedFont = &font;
-    m_pMetricsDC->GetTextMetrics(&m_tm);
-    m_nLineHeight = m_tm.tmHeight + m_tm.tmExternalLeading;
+    m_bLineHeightKnown = false;
+}
+
+int CMonsterSheet::LineHeight() {
+    if (!m_bLineHeightKnown) {
+        m_pMetricsDC->GetTextMetrics(&m_tm);
+        m_nLineHeight = m_tm.tmHeight + m_tm.tmExternalLeading;
+        m_bLineHeightKnown = true;
+    }
+    return m_nLineHeight;
 }
 
 int CMonsterSheet::WordWidth(const CString& word) {
@@ -177,7 +185,7 @@ int CMonsterSheet::LayOutScreen(CDC* metricsDC) {
         ScreenPass(metricsDC, false);
         // The frame's bottom lies a line below the last section; one more
         // line of paper below it.
-        height = std::max(kScreenHeight, -(m_yCur - 2 * m_nLineHeight));
+        height = std::max(kScreenHeight, -(m_yCur - 2 * LineHeight()));
     }
     m_screenInfo.m_rectDraw.SetRect(0, 0, kScreenWidth, -height);
     return height;
@@ -225,26 +233,27 @@ void CMonsterSheet::DrawPage(CDC* dc, UINT page, bool draw) {
     m_pDC = draw ? dc : nullptr;
     m_pMetricsDC = dc;
     m_nLineHeight = 0;
+    m_bLineHeightKnown = true;
     m_yCur = 0;
     m_strScratch.Empty();
     m_nPage = page;
     m_nPageSections = 0;
     SetColumns(1.0, 3.5, 4.5, 7.0, 7.0, 7.0, 7.0, 7.0);
     SelectSheetFont(m_fontTitle);
-    m_yCur -= m_nLineHeight;
+    m_yCur -= LineHeight();
     const bool startsSheet = m_nPlaced == 0 || (m_pInfo->m_bPreview && m_aSectionPage[1] == page);
     const CString title = startsSheet ? "Monster Sheet" : "Monster Sheet Continued";
     const CRect& rect = m_pInfo->m_rectDraw;
     const int x = rect.left + (rect.Width() - dc->GetTextExtent(title).cx) / 2;
     TextAt(x, m_yCur, title);
-    m_yCur -= 2 * m_nLineHeight;
+    m_yCur -= 2 * LineHeight();
     const int boxTop = m_yCur;
     SelectSheetFont(m_fontNormal);
     BOOL placed = TRUE;
     for (int n = 1; n <= kSectionCount && placed; ++n)
         placed = PlaceSection(kSectionOrder[n - 1], n);
     if (m_pDC) {
-        const int h = m_nLineHeight;
+        const int h = LineHeight();
         const int left = m_xCol[0] - 432, right = m_xCol[7] + 576;
         m_pDC->MoveTo(left, boxTop + h);
         m_pDC->LineTo(right, boxTop + h);
@@ -270,7 +279,7 @@ BOOL CMonsterSheet::PlaceSection(int id, int n) {
     m_yCur = top + shown;
     DrawSection(id);
     const int end = m_yCur;
-    const int limit = m_pInfo->m_rectDraw.bottom + 3 * m_nLineHeight;
+    const int limit = m_pInfo->m_rectDraw.bottom + 3 * LineHeight();
     m_pDC = drawing;
     m_yCur = top + shown;
     if (m_bPrinting && end <= limit) {
@@ -280,14 +289,14 @@ BOOL CMonsterSheet::PlaceSection(int id, int n) {
         }
         // Taller than an empty page: the lines that fit are drawn here and
         // the rest on the following pages.
-        const int fit = std::max(1, (top - limit - 1) / std::max(1, m_nLineHeight));
+        const int fit = std::max(1, (top - limit - 1) / std::max(1, LineHeight()));
         m_bClip = true;
         m_nClipTop = top;
-        m_nClipBottom = top - fit * m_nLineHeight;
+        m_nClipBottom = top - fit * LineHeight();
         DrawSection(id);
         m_bClip = false;
         m_nSplitSection = n;
-        m_nSplitShown = shown + fit * m_nLineHeight;
+        m_nSplitShown = shown + fit * LineHeight();
         if (preview && m_aSectionPage[n] == 0)
             m_aSectionPage[n] = m_nPage;
         m_yCur = m_nClipBottom;

@@ -88,6 +88,7 @@ private:
     void SetColumns(double c0, double c1, double c2, double c3, double c4, double c5, double c6,
                     double c7);
     void SelectSheetFont(CFont& font);
+    int LineHeight();
     void WrapText(const CString& text, int xLeft, int xRight);
     // The width of a word (with its blank) in the selected font, measured
     // once a pass: a line's width is the sum of its words'.
@@ -142,7 +143,11 @@ private:
     CFont m_fontBold;
     CFont m_fontName;
     TEXTMETRIC m_tm;
+    // The selected font's line height, measured when first needed
+    // (LineHeight): a font selected and replaced before any line is moved
+    // never has its face loaded.
     int m_nLineHeight = 0;
+    bool m_bLineHeightKnown = true;
     int m_xCol[8] = {};
     int m_yCur = 0;
     CString m_strScratch;
