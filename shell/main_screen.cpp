@@ -119,17 +119,6 @@ const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{
 constexpr UINT kEmptyCommands[] = {IDC_INTRO, IDC_PLAYER_CHARACTERS_GROUP, IDC_BOOKS_ON_LINE_GROUP,
                                    IDC_DM_TOOL_KIT_GROUP};
 
-HDIB ReadPicture(CDibPainter& painter, const CString& path, const char* failure) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
-        AfxMessageBox(CString(failure) + path, MB_OK);
-        return nullptr;
-    }
-    HDIB dib = painter.ReadDIBFile(file);
-    file.Close();
-    return dib;
-}
-
 } // namespace
 
 CPoint MainFramePosition(const CRect& desktop, CSize frameContent) {
@@ -145,11 +134,11 @@ CVYXP1View::CVYXP1View()
     if (const CRunevalApp* app = GetRunevalApp())
         m_helpRegions = CHelpRegions(app->m_dialogBaseUnits);
 
-    m_hBackground = ReadPicture(m_painter, ResolveBitmapPath("Scroll.bmp"),
-                                "Unable to load background image bitmap file: ");
-    // The narrator's steps count their heights from the picture's bottom row.
-    if (m_hBackground)
-        m_narration.Narration().Player().SetBackgroundHeight(PictureSize(m_hBackground).cy);
+    // Opened now, so that a missing picture is reported before the title
+    // window shows; read when the main screen is built behind the title.
+    const CString background = ResolveBitmapPath("Scroll.bmp");
+    if (!m_backgroundFile.Open(background, CFile::modeRead | CFile::shareDenyWrite))
+        AfxMessageBox("Unable to load background image bitmap file: " + background, MB_OK);
 
     for (const auto& region : mainscreen::kHelpRegions)
         m_helpRegions.Add(region.topic, region.left, region.top, region.right, region.bottom);
@@ -187,6 +176,13 @@ void CVYXP1View::BuildMainScreen() {
     // Start-up ends with the main screen built.
     CWaitCursor wait;
     CreateTemplateControls();
+    if (m_backgroundFile.IsOpen()) {
+        m_hBackground = m_painter.ReadDIBFile(m_backgroundFile);
+        m_backgroundFile.Close();
+        // The narrator's steps count their heights from the picture's bottom row.
+        if (m_hBackground)
+            m_narration.Narration().Player().SetBackgroundHeight(PictureSize(m_hBackground).cy);
+    }
     m_hGemUp = m_painter.LoadDIBResource(vyx::kGemUp);
     m_hGemDown = m_painter.LoadDIBResource(vyx::kGemDown);
     m_hGemAlternate = m_painter.LoadDIBResource(vyx::kGemAlternate);

@@ -139,8 +139,8 @@ private:
     BOOL LoadCharacterFile(const CString& path);
     // Keyii.HLP or INSTRUCT.HLP, looked for as the books are.
     void OpenHelpFileOnLine(const CString& name);
-    // The gem faces, the template's controls, the frame's size and place,
-    // the palette and the buttons.
+    // The template's controls, the background picture and the gem faces,
+    // the frame's size and place, the palette and the buttons.
     void BuildMainScreen();
     void LayOutFrame(const CRect& desktop);
     void BuildPalette();
@@ -152,6 +152,8 @@ private:
     CCharacterSheet m_sheet{m_charRecord, m_classGroups};
     CDibPainter m_painter;
     CPalette* m_pPalette = nullptr;
+    // "Scroll.bmp", open from the view's making until the main screen is built.
+    CFile m_backgroundFile;
     HDIB m_hBackground = nullptr;
     HDIB m_hGemUp = nullptr;
     HDIB m_hGemDown = nullptr;

@@ -293,8 +293,10 @@ TEST_F(RunevalTest, MissingScrollPictureGivesOneMessageAndNoCrash) {
     ScriptedMessageBoxes boxes;
     boxes.Expect("Unable to load background image bitmap file: Scroll.bmp");
     ASSERT_TRUE(m_app->InitInstance());
+    vyx::PumpMessages(); // the main screen is built without its picture
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsWindowVisible());
     auto* view = dynamic_cast<CVYXP1View*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetBackground(), nullptr);
