@@ -306,7 +306,10 @@ BOOL CMonsterSheet::PlaceSection(int id, int n) {
     m_bClip = shown > 0;
     m_nClipTop = top;
     m_nClipBottom = INT_MIN;
-    DrawSection(id);
+    if (drawing)
+        DrawSection(id);
+    else
+        m_yCur = end; // laid out only: the measuring pass above went as far
     m_bClip = false;
     m_nSplitSection = 0;
     m_nSplitShown = 0;
