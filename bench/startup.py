@@ -13,8 +13,12 @@ them the processor time each process ran until then, which a busy machine
 disturbs less than the wall time. A second
 yardstick, the minimal window with a line of text ("--text"), shows what
 starting the font system adds, which every program's first window needs.
+With --instructions it also counts the instructions each process runs to
+its first window under valgrind (callgrind, the process ending at its
+stamp through VYX_FIRST_WINDOW_EXIT): a figure no load on the machine
+changes, beside the minimal window with text.
 
-    bench/startup.py [--build build] [--runs 10] [PROGRAM ...]
+    bench/startup.py [--build build] [--runs 10] [--instructions] [PROGRAM ...]
 
 PROGRAM is runeval, cartolin, beastglass or virivaro (default: all four).
 The programs run on a fresh profile and installed folder of the script's
@@ -94,10 +98,36 @@ def first_window(command, env, timeout=60):
         process.wait()
 
 
+def instructions(command, env, timeout=300):
+    """Instructions (millions) the process ran to its first window, counted
+    by valgrind; None when valgrind is missing."""
+    if not shutil.which("valgrind"):
+        return None
+    process = subprocess.Popen(
+        ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command,
+        env=dict(env, VYX_FIRST_WINDOW_EXIT="1"), stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE, text=True)
+    try:
+        _, errors = process.communicate(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        sys.exit(f"{command[0]} showed no window under valgrind.")
+    # Children forked before they run another program report under their own
+    # process number; the program's own count is under valgrind's.
+    mark = f"=={process.pid}== Collected : "
+    for line in errors.splitlines():
+        if line.startswith(mark):
+            return int(line[len(mark):]) / 1e6
+    sys.exit(f"valgrind counted nothing for {command[0]}.")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--instructions", action="store_true",
+                        help="count the instructions to the first window under valgrind")
     parser.add_argument("programs", nargs="*",
                         default=["runeval", "cartolin", "beastglass", "virivaro"])
     options = parser.parse_args()
@@ -136,6 +166,12 @@ def main():
                     runs[name][kind].append((wall, processor))
                     libraries[name if kind == "program" else kind] = mapped
         after = os.getloadavg()
+        counted = {}
+        if options.instructions:
+            counted["text"] = instructions(minimal + ["--text"], env)
+            for name in options.programs:
+                counted[name] = instructions(
+                    [os.path.join(build, "bin", name)] + arguments.get(name, []), env)
     finally:
         if server:
             server.kill()
@@ -164,6 +200,15 @@ def main():
               f"{len(libraries[name])}" + (f" (loads {', '.join(heavy)})" if heavy else ""))
     print(f"minimal window: {len(libraries['minimal'])} libraries, with text: "
           f"{len(libraries['text'])}")
+    if counted.get("text") is None:
+        if options.instructions:
+            print("instructions: valgrind is not installed")
+        return
+    print(f"instructions to the first window (valgrind), the minimal window with text: "
+          f"{counted['text']:.1f} M")
+    for name in options.programs:
+        print(f"{name:<11} {counted[name]:6.1f} M  {counted[name] / counted['text']:5.2f}x "
+              f"{'met' if counted[name] / counted['text'] <= 1.1 else 'NOT met'}")
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ protected:
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
                 std::fflush(stderr);
+                if (std::getenv("VYX_FIRST_WINDOW_EXIT"))
+                    std::_Exit(0);
                 QCoreApplication::instance()->removeEventFilter(this);
                 deleteLater();
             }

@@ -3,7 +3,10 @@
 // set, the program writes "vyx-first-window <ns>" to standard error when its
 // first top-level window is shown on the screen, <ns> being the system's
 // monotonic clock, which the benchmark compares with the moment it started
-// the program. Without the variable nothing is watched.
+// the program. Without the variable nothing is watched. With
+// VYX_FIRST_WINDOW_EXIT set as well the program ends right there, so that a
+// tool counting what it ran (the benchmark's instruction count) stops at
+// the first window.
 
 namespace vyx {
 
