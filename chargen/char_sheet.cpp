@@ -25,6 +25,7 @@
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
 #include "platform/ui/help_engine.h"
+#include "platform/ui/wnd.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 
@@ -428,6 +429,9 @@ void CPSheet::RunCall(PageCall call, int page) {
 }
 
 bool CPSheet::RunSteps(const NavMove& move) {
+    // The pages hidden and shown ask for many paints at once (each display,
+    // each gem): the sheet is painted once, after the move.
+    const vyx::DeferredPainting painting;
     for (const NavStep& step : move.steps) {
         switch (step.kind) {
         case NavStep::kHide:

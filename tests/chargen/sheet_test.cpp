@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <map>
 
 using namespace chargen;
 
@@ -24,7 +28,57 @@ CString Saved(const CString& name) {
     return "Your character has been saved under the name of: " + name;
 }
 
+// The paints the toolkit delivers to a window and the windows within it.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* top) : m_top(top) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Paint && widget &&
+            (widget == m_top || m_top->isAncestorOf(widget)))
+            ++paints[widget];
+        return false;
+    }
+    int Most() const {
+        int most = 0;
+        for (const auto& [widget, count] : paints)
+            most = std::max(most, count);
+        return most;
+    }
+    std::map<QWidget*, int> paints;
+
+private:
+    QWidget* m_top;
+};
+
 } // namespace
+
+// A move paints the page it shows once, when the event loop turns after it,
+// not display by display while the page fills them; Back alike.
+TEST_F(SheetTest, AMovePaintsThePageItShowsOnceAfterTheMove) {
+    Run([&](CPSheet& sheet) {
+        vyx::ScriptRandom(kStrongDice);
+        sheet.OnNext();
+        vyx::test::Click(&m_combinations.CombinationButton(0));
+        vyx::PumpMessages();
+        for (CMyPage* shown :
+             {static_cast<CMyPage*>(&m_name), static_cast<CMyPage*>(&m_combinations)}) {
+            SCOPED_TRACE(shown == &m_name ? "Next" : "Back");
+            PaintCounter counter(sheet.GetSafeHwnd());
+            if (shown == &m_name)
+                sheet.OnNext();
+            else
+                sheet.OnBack();
+            EXPECT_EQ(sheet.GetActivePage(), shown);
+            EXPECT_TRUE(counter.paints.empty()) << "nothing painted during the move";
+            vyx::PumpMessages();
+            EXPECT_EQ(counter.paints[shown->GetSafeHwnd()], 1);
+            EXPECT_EQ(counter.Most(), 1) << "each display once";
+        }
+        sheet.OnCancelButton();
+    });
+}
 
 TEST(SheetPlacement, CentredAboveEightHundredPixelsElseAtTheOrigin) {
     EXPECT_EQ(CPSheet::Placement(CRect(0, 0, 800, 600), CSize(806, 585)), CPoint(0, 0));
