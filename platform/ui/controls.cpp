@@ -198,6 +198,29 @@ public:
             return QListWidget::viewportEvent(event);
         return HostWidget<QListWidget>::BaseEvent(event);
     }
+    bool event(QEvent* event) override {
+        if (event->type() == LayoutEvent()) {
+            m_layoutPosted = false;
+            LayOutNow();
+            return true;
+        }
+        return HostWidget<QListWidget>::event(event);
+    }
+    // Lays the lines out now if they changed since the last layout: then the
+    // scroll bars they show or hide, and the lines again in the room the bars
+    // leave. (The view's own layout waits for a timer, after the window's
+    // paint, and the bars it shows ask for a second paint.)
+    void LayOutNow() {
+        if (!m_layoutNeeded)
+            return;
+        doItemsLayout();
+        const QSize room = viewport()->size();
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+        if (viewport()->size() != room)
+            doItemsLayout();
+        // The bars shown ask for their paint now, with the window's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    }
     QPoint ClientPoint(const QMouseEvent* event) const override {
         const QPoint p = event->position().toPoint();
         return event == m_viewportEvent ? viewport()->mapTo(this, p) : p;
@@ -209,6 +232,24 @@ protected:
     void updateGeometries() override {
         QListWidget::updateGeometries();
         ApplyHorizontalExtent();
+    }
+    // Lines added or taken away are laid out once the command that changed
+    // them is done, before the window paints.
+    void rowsInserted(const QModelIndex& parent, int start, int end) override {
+        QListWidget::rowsInserted(parent, start, end);
+        LayOutSoon();
+    }
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override {
+        QListWidget::rowsAboutToBeRemoved(parent, start, end);
+        LayOutSoon();
+    }
+    void reset() override {
+        QListWidget::reset();
+        LayOutSoon();
+    }
+    void doItemsLayout() override {
+        m_layoutNeeded = false;
+        QListWidget::doItemsLayout();
     }
     bool viewportEvent(QEvent* event) override {
         switch (event->type()) {
@@ -228,8 +269,34 @@ protected:
     }
 
 private:
+    static QEvent::Type LayoutEvent() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    void LayOutSoon();
+
     QEvent* m_viewportEvent = nullptr;
+    bool m_layoutPosted = false;
+    bool m_layoutNeeded = false;
 };
+
+// The lists whose lines changed while painting was deferred.
+std::vector<QPointer<ListWidget>>& ChangedLists() {
+    static std::vector<QPointer<ListWidget>> lists;
+    return lists;
+}
+
+void ListWidget::LayOutSoon() {
+    if (!m_layoutNeeded && vyx::detail::PaintingDeferred())
+        ChangedLists().emplace_back(this);
+    m_layoutNeeded = true;
+    if (m_layoutPosted)
+        return;
+    m_layoutPosted = true;
+    // Changed outside a deferred paint: laid out with the next events,
+    // before the window's paint, which the toolkit posts at low priority.
+    QCoreApplication::postEvent(this, new QEvent(LayoutEvent()), Qt::HighEventPriority);
+}
 
 class TreeWidget : public HostWidget<QTreeWidget> {
 public:
@@ -312,6 +379,14 @@ QString AfterClassPrefix(LPCTSTR className, const char* prefix) {
 }
 
 } // namespace
+
+void vyx::detail::LayOutChangedLists() {
+    std::vector<QPointer<ListWidget>> lists;
+    lists.swap(ChangedLists());
+    for (const QPointer<ListWidget>& list : lists)
+        if (list)
+            list->LayOutNow();
+}
 
 namespace vyx::detail {
 

@@ -1441,12 +1441,17 @@ namespace {
 int g_paintingDeferred = 0;
 } // namespace
 
+bool vyx::detail::PaintingDeferred() {
+    return g_paintingDeferred > 0;
+}
+
 vyx::DeferredPainting::DeferredPainting() {
     ++g_paintingDeferred;
 }
 
 vyx::DeferredPainting::~DeferredPainting() {
-    --g_paintingDeferred;
+    if (--g_paintingDeferred == 0)
+        vyx::detail::LayOutChangedLists();
 }
 
 void CWnd::UpdateWindow() {

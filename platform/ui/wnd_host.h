@@ -127,6 +127,12 @@ bool WalkPreTranslateTree(MSG& msg);
 // Installs the program-wide message filter once a toolkit application exists.
 void EnsureMessageFilter();
 
+// Whether a DeferredPainting lives.
+bool PaintingDeferred();
+// Lays out now the list boxes whose lines changed while painting was
+// deferred, at its end: the one paint finds them laid out.
+void LayOutChangedLists();
+
 // Brings a window to the top (a no-op on platforms without stacking).
 void Raise(QWidget* widget);
 

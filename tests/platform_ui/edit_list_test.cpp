@@ -398,6 +398,25 @@ TEST_F(EditListTest, LinesAddedInOneGoStandWhereAddingThemOneByOneWouldPutThem) 
     }
 }
 
+// A page move fills lists while its paint waits: at its end the lists are
+// laid out, scroll bars and all, so that the one paint finds them ready
+// (the view would lay them out after that paint and paint again).
+TEST_F(EditListTest, ListsFilledWhilePaintingWaitsAreLaidOutWhenItEnds) {
+    CListBox list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 120, 60), &m_parent, 108));
+    vyx::PumpMessages();
+    auto* view = qobject_cast<QListWidget*>(list.GetSafeHwnd());
+    ASSERT_NE(view, nullptr);
+    {
+        const vyx::DeferredPainting painting;
+        for (int i = 0; i < 30; ++i)
+            list.AddString("Line");
+    }
+    EXPECT_TRUE(view->verticalScrollBar()->isVisibleTo(view));
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(EditListTest, AListScrollsSidewaysOverTheExtentItIsGiven) {
     CListBox list;
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, 120, 100),
