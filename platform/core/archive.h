@@ -131,8 +131,15 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
+    // Write for a value of a fixed size: the copy is one move, small enough
+    // to be inlined wherever a value is written.
     template <class T> CArchive& WriteValue(T v) {
-        Write(&v, sizeof v);
+        if (sizeof v <= m_outputSize - m_outputUsed) {
+            std::memcpy(m_output.get() + m_outputUsed, &v, sizeof v);
+            m_outputUsed += sizeof v;
+        } else {
+            WriteOnward(&v, sizeof v);
+        }
         return *this;
     }
     // Write when the bytes do not fit in what is left of the buffer.
@@ -164,7 +171,7 @@ private:
     // reaches the file in few large writes, which cost the file system far
     // less than many small ones.
     static constexpr std::size_t kFirstChunk = 64 * 1024;
-    static constexpr std::size_t kLargestChunk = 256 * 1024;
+    static constexpr std::size_t kLargestChunk = 1024 * 1024;
     // Makes the buffer hold `needed` bytes if it may (a file's buffer stops
     // at kLargestChunk), keeping those it holds.
     void GrowOutput(std::size_t needed);

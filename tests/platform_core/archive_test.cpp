@@ -292,16 +292,16 @@ TEST(ArchiveTest, WorksOverRealFiles) {
 // into a file and into memory alike.
 TEST(ArchiveTest, LargeArchivesArriveWholeInFilesAndMemory) {
     // Several times the largest piece, in values and in one string alone.
-    const CString big(std::string(1500000, 'q').c_str());
+    const CString big(std::string(2500000, 'q').c_str());
     auto write = [&](CArchive& ar) {
-        for (DWORD i = 0; i < 300000; ++i)
+        for (DWORD i = 0; i < 600000; ++i)
             ar << i;
         ar << big;
         for (DWORD i = 0; i < 20000; ++i)
             ar << static_cast<WORD>(i) << CString("x");
     };
     auto check = [&](CArchive& ar) {
-        for (DWORD i = 0; i < 300000; ++i) {
+        for (DWORD i = 0; i < 600000; ++i) {
             DWORD value = 0;
             ar >> value;
             ASSERT_EQ(value, i);
