@@ -2,9 +2,9 @@
 
 #include "maps/main_frame.h"
 #include "maps/map_folders.h"
+#include "maps/map_tiles.h"
 #include "maps/tile_art.h"
 #include "maps/tile_catalogue.h"
-#include "platform/core/paths.h"
 #include "platform/ui/control_bars.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/mdi.h"
@@ -13,7 +13,6 @@
 #include "platform/ui/string_table.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -396,13 +395,12 @@ void RegisterStrings() {
 
 QImage CompassIconPicture() {
     const CString name = "compass.BMP";
-    QFile file(QString::fromStdString(vyx::NativePath(CMapFolders::IconsFolder() + name).string()));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        const std::vector<BYTE> packed =
-            vyx::PackedDibFromFile(std::vector<BYTE>(bytes.begin(), bytes.end()));
+    if (HDIB tile = LoadMapPicture(CMapFolders::IconsFolder() + name)) {
         QImage picture;
-        if (!packed.empty() && vyx::DibToImage(packed.data(), packed.size(), nullptr, picture))
+        const bool read = vyx::DibToImage(static_cast<const BYTE*>(GlobalLock(tile)),
+                                          GlobalSize(tile), nullptr, picture);
+        GlobalFree(tile);
+        if (read)
             return picture.convertToFormat(QImage::Format_RGB32);
     }
     return maps::DrawTilePicture(name);

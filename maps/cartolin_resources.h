@@ -15,8 +15,8 @@ void RegisterCartolinResources();
 // The cursor ids the program draws (one per tile and tool).
 std::vector<UINT> CartolinCursorIds();
 // The compass of the program's window icon: the installed compass tile
-// (CMapFolders::IconsFolder), read with the layer's own picture reader as
-// the map reads its tiles, so that drawing its letter does not start the
+// (CMapFolders::IconsFolder), read as the map reads its tiles
+// (LoadMapPicture), so that drawing its letter does not start the
 // font system at start-up; the tile painter's compass when the file is
 // missing or unreadable. Both are the same picture.
 QImage CompassIconPicture();
