@@ -37,12 +37,13 @@ QByteArray ReadFile(const CString& path, qint64 most = -1) {
 
 // A book's title: its \info group comes first in the file, so the list of
 // books reads only the files' beginnings, and a whole file only when the
-// title goes on past its beginning.
+// title goes on past its beginning (a file shorter than that is read whole).
 QString BookTitle(const CString& path) {
     constexpr qint64 kBeginning = 4096;
+    const QByteArray beginning = ReadFile(path, kBeginning);
     bool whole = false;
-    const QString title = RtfTitle(ReadFile(path, kBeginning), &whole);
-    return whole ? title : RtfTitle(ReadFile(path));
+    const QString title = RtfTitle(beginning, &whole);
+    return whole || beginning.size() < kBeginning ? title : RtfTitle(ReadFile(path));
 }
 
 // One spelling of a path, whatever its separators and letter case.
