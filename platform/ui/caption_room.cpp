@@ -10,6 +10,9 @@
 namespace {
 // Set on a window shown maximised: it is made room for once restored.
 constexpr char kRoomOnRestore[] = "vyxCaptionRoomOnRestore";
+// The states of a window not at its restored size.
+constexpr Qt::WindowStates kNotRestored =
+    Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 // Room beside the title for the window's icon, its buttons and the title
 // bar's padding; a window manager's theme uses about this much.
 constexpr int kTitleBarExtras = 120;
@@ -39,8 +42,7 @@ void vyx::detail::MakeRoomForCaption(QWidget* window) {
     // A window as wide as the screen, or maximised, has all the room a
     // caption may take: its caption is not measured (the bold face it is
     // measured in would be loaded for nothing) until it is restored.
-    const bool maximised =
-        window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    const bool maximised = window->windowState() & kNotRestored;
     window->setProperty(kRoomOnRestore, maximised ? QVariant(true) : QVariant());
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (maximised ||
@@ -60,7 +62,6 @@ void vyx::detail::MakeRoomForCaption(QWidget* window) {
 
 void vyx::detail::MakeRoomOnceRestored(QWidget* window) {
     if (window && window->property(kRoomOnRestore).toBool() &&
-        !(window->windowState() &
-          (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        !(window->windowState() & kNotRestored))
         MakeRoomForCaption(window);
 }
