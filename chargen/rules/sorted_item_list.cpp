@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
 
 namespace chargen {
 
@@ -22,12 +24,23 @@ int SortedItemList::Add(const CString& text, int data) {
 }
 
 void SortedItemList::AddAll(std::vector<ListItem> items) {
+    // Sorted by their keys, each made once; stable, and the merge takes the
+    // items already listed first among equals: the order of one Add after
+    // another.
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keys.emplace_back(vyx::CollationKey(items[i].text), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ListItem> sorted;
+    sorted.reserve(items.size());
+    for (const auto& key : keys)
+        sorted.push_back(std::move(items[key.second]));
+    items = std::move(sorted);
     const auto before = [](const ListItem& a, const ListItem& b) {
         return vyx::CollateNoCase(a.text, b.text) < 0;
     };
-    // Stable, and the merge takes the items already listed first among
-    // equals: the order of one Add after another.
-    std::stable_sort(items.begin(), items.end(), before);
     std::vector<ListItem> merged;
     merged.reserve(m_items.size() + items.size());
     std::merge(std::make_move_iterator(m_items.begin()), std::make_move_iterator(m_items.end()),

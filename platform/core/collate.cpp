@@ -74,7 +74,31 @@ int CompareKeys(const CString& left, const CString& right, bool skipHyphens) {
     }
 }
 
+// Each character's key in two bytes, high first, then two zero bytes: a
+// text that ends sorts before a longer one, as CompareKeys has it.
+void AppendKeys(std::string& key, const std::string& text, bool skipHyphens) {
+    for (char c : text) {
+        if (skipHyphens && (c == '-' || c == '\''))
+            continue;
+        const int k = Key(static_cast<unsigned char>(c));
+        key.push_back(static_cast<char>(k >> 8));
+        key.push_back(static_cast<char>(k & 0xFF));
+    }
+    key.append(2, '\0');
+}
+
 } // namespace
+
+std::string vyx::CollationKey(const CString& text) {
+    std::string key;
+    key.reserve(4 * text.str().size() + 4 + text.str().size());
+    AppendKeys(key, text.str(), true);
+    AppendKeys(key, text.str(), false);
+    CString lower = text;
+    lower.MakeLower();
+    key += lower.str();
+    return key;
+}
 
 int vyx::CollateNoCase(const CString& a, const CString& b) {
     if (int r = CompareKeys(a, b, true))

@@ -7,6 +7,11 @@
 
 #include "platform/core/cstring.h"
 
+#include <string>
+
 namespace vyx {
 int CollateNoCase(const CString& a, const CString& b);
+// A key per text whose byte order is that order: sorting many texts by their
+// keys compares each pair of keys as plain bytes. Equal keys, equal texts.
+std::string CollationKey(const CString& text);
 } // namespace vyx
