@@ -1,7 +1,8 @@
 // The update sheet's character data page shown and hidden offscreen: each
 // showing reads the record, recomputes levels, hit points and every derived
 // value and redraws its 24 displays; each hiding recomputes and writes the
-// record back. Goal: at most 16 ms for the two.
+// record back. Each step ends with what the event loop does after it, as
+// on the desktop. Goal: at most 16 ms for the two.
 
 #include "bench/bench_support.h"
 #include "chargen/char_sheet.h"
@@ -39,8 +40,8 @@ void BM_CharDataPageShownAndHidden(benchmark::State& state) {
     sheet.AddSlottedPages();
     runner->action = [&](CDialog&) {
         for (auto _ : state) {
-            page.ShowWindow(SW_HIDE);
-            page.ShowWindow(SW_SHOW);
+            bench::UserStep([&] { page.ShowWindow(SW_HIDE); });
+            bench::UserStep([&] { page.ShowWindow(SW_SHOW); });
         }
         state.SetItemsProcessed(state.iterations());
         sheet.OnCancelButton();
@@ -111,10 +112,10 @@ void BM_NextToTheInventoryPageAndBack(benchmark::State& state) {
     sheet.AddSlottedPages();
     runner->action = [&](CDialog&) {
         for (auto _ : state) {
-            sheet.OnNext();
+            bench::UserStep([&] { sheet.OnNext(); });
             if (sheet.m_nCurPage != 8)
                 state.SkipWithError("Next did not reach the inventory page");
-            sheet.OnBack();
+            bench::UserStep([&] { sheet.OnBack(); });
         }
         state.counters["nodes"] = carry.Engine().Tree().GetCount();
         sheet.OnCancelButton();
@@ -123,6 +124,6 @@ void BM_NextToTheInventoryPageAndBack(benchmark::State& state) {
     vyx::SetModalRunner(previousRunner);
     vyx::SetMessageBoxes(previousBoxes);
 }
-BENCHMARK(BM_NextToTheInventoryPageAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextToTheInventoryPageAndBack)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
