@@ -18,7 +18,12 @@ template <class Kept> Kept* KeptSlot(int bits) {
     return bits <= kLargestKeptBits ? &kept[static_cast<std::size_t>(bits)] : nullptr;
 }
 
-// Vectors are kept with their capacity; the one kept is the larger.
+// The most entries of a list kept, as of a table: one index of many keys
+// is no reason to hold its memory for as long as the thread lives.
+constexpr std::size_t kMostKeptEntries = std::size_t{1} << kLargestKeptBits;
+
+// Vectors are kept with their capacity; the one kept is the larger, within
+// kMostKeptEntries.
 template <class T> std::vector<T>& KeptVector() {
     thread_local std::vector<T> kept;
     return kept;
@@ -28,8 +33,11 @@ template <class T> void TakeKeptVector(std::vector<T>& into) {
 }
 template <class T> void KeepVector(std::vector<T>& from) {
     std::vector<T>& kept = KeptVector<T>();
-    if (from.capacity() > kept.capacity())
+    if (from.capacity() > kept.capacity() && from.capacity() <= kMostKeptEntries)
         kept = std::move(from);
+}
+template <class T> std::size_t KeptVectorBytes() {
+    return KeptVector<T>().capacity() * sizeof(T);
 }
 } // namespace
 
@@ -42,6 +50,14 @@ void PointerTable::Keep(Kept table, int bits) {
     auto* slot = KeptSlot<Kept>(bits);
     if (table.entries && slot && !slot->entries)
         *slot = std::move(table);
+}
+
+std::size_t PointerTable::KeptBytes() {
+    std::size_t bytes = 0;
+    for (int bits = 0; bits <= kLargestKeptBits; ++bits)
+        if (KeptSlot<Kept>(bits)->entries)
+            bytes += (std::size_t{1} << bits) * sizeof(Entry);
+    return bytes;
 }
 
 PointerTable::~PointerTable() {
@@ -68,6 +84,10 @@ void PointerTable::GrowTo(std::size_t capacity) {
         if (old[i].round == oldRound)
             Place(old[i].key, old[i].index);
     Keep({std::move(old), oldRound}, oldBits);
+}
+
+std::size_t AddressBits::KeptBytes() {
+    return KeptVectorBytes<Slot>() + KeptVectorBytes<std::uint64_t>();
 }
 
 AddressBits::~AddressBits() {
@@ -107,6 +127,10 @@ std::uint64_t* AddressBits::WordsOf(std::uintptr_t block, bool make, std::size_t
 
 PointerIndex::~PointerIndex() {
     KeepVector(m_added);
+}
+
+std::size_t PointerIndex::KeptBytesForTesting() {
+    return PointerTable::KeptBytes() + AddressBits::KeptBytes() + KeptVectorBytes<Added>();
 }
 
 void PointerIndex::Reserve(std::size_t count) {

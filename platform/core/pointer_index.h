@@ -63,6 +63,9 @@ public:
             GrowTo(std::max(needed, kSmallest));
     }
 
+    // The bytes of the tables kept on this thread.
+    static std::size_t KeptBytes();
+
 private:
     static constexpr std::size_t kSmallest = 64;
 
@@ -124,6 +127,9 @@ public:
     ~AddressBits();
     AddressBits(const AddressBits&) = delete;
     AddressBits& operator=(const AddressBits&) = delete;
+
+    // The bytes kept on this thread for the next set.
+    static std::size_t KeptBytes();
 
     // Whether `key` is in the set; unsure when it cannot be told by bits.
     Answer Test(const void* key) {
@@ -241,6 +247,9 @@ public:
 
     // Makes room for `count` more keys at once.
     void Reserve(std::size_t count);
+
+    // The bytes kept on this thread for the next index.
+    static std::size_t KeptBytesForTesting();
 
 private:
     const DWORD* FindOrAddElsewhere(const void* key, DWORD index);

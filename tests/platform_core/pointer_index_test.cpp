@@ -55,4 +55,18 @@ TEST(PointerIndexTest, GivesBackEveryKeysIndexHoweverTheKeysLie) {
     }
 }
 
+// The memory an index gives back for the next one on its thread stays
+// within bounds: one archive of many objects is no reason to hold its
+// memory for as long as the thread lives.
+TEST(PointerIndexTest, KeepsBoundedMemoryAfterAnIndexOfManyKeys) {
+    {
+        PointerIndex pointers;
+        for (std::uintptr_t i = 0; i < 400000; ++i)
+            ASSERT_EQ(pointers.FindOrAdd(reinterpret_cast<const void*>(0x10000000 + 8 * i),
+                                         static_cast<DWORD>(i + 1)),
+                      nullptr);
+    }
+    EXPECT_LE(PointerIndex::KeptBytesForTesting(), std::size_t{4} << 20);
+}
+
 } // namespace
