@@ -137,7 +137,8 @@ public:
     int m_bProficienciesPending = 1;
 
 private:
-    // The Part's target of Next from a page, present or not.
+    // The page Next leads to from a page by the rules alone, whether that page is
+    // present for this character or not.
     int RawTarget(int page, const NavFacts& facts, bool atProficiencyPage) const;
     void SetAllPending();
     // The pending flag of the page itself (none for the pages before 9).

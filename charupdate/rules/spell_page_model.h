@@ -88,7 +88,7 @@ public:
     // the last), the book items follow the books.
     void AfterSpellBooks(const CString& chosenTitle);
 
-    // The Part's operations.
+    // What the page's buttons do to the known spells and the books.
     void RebuildKnownSpells();
     bool TryLearnSpell(const CString& name, int level, int mark);
     CopyResult CopySpellIntoBook(const CString& name, int level, int mark);

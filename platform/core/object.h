@@ -70,6 +70,7 @@ protected:
     CObject& operator=(const CObject&) = default;
 };
 
-// The framework's spelling, kept because every Part names classes this way.
+// The framework's spelling, kept because the record and dialog code names
+// run-time classes this way.
 #define RUNTIME_CLASS(class_name) (&class_name::runtimeClass)
 #define VERSIONABLE_SCHEMA (CRuntimeClass::kVersionableSchema)

@@ -1,9 +1,9 @@
 // The main screen's commands on the real main screen, with the
-// books on-line (1.106), the introduction movie (1.107), the About and
-// Credits boxes (1.108) and the race, class and kit pickers (1.109): the
-// command table busy and idle, the character and NPC libraries' results,
-// and the edge cases of each Part, with fixture folders, recorded program
-// starts and media commands, a fake clock and 800 and 1024 desktops.
+// books on-line, the introduction movie, the About and Credits boxes and
+// the race, class and kit pickers: the command table busy and idle, the
+// character and NPC libraries' results, and the edge cases of each command,
+// with fixture folders, recorded program starts and media commands, a fake
+// clock and 800 and 1024 desktops.
 
 #include "kit/narration_window.h"
 #include "library/char_files_dlg.h"
