@@ -6,7 +6,7 @@
 
 #include "chargen/shop_page.h"
 
-inline constexpr UINT IDD_PPARMOR = 207;
+constexpr UINT IDD_PPARMOR = 207;
 inline constexpr int kArmorCategory = 880;
 
 class CPPArmor : public CShopPage {

@@ -11,8 +11,8 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPCARRY = 234;
-inline constexpr UINT IDC_CARRY_HISTORY = 3307;
+constexpr UINT IDD_PPCARRY = 234;
+constexpr UINT IDC_CARRY_HISTORY = 3307;
 
 class CPPCarry : public CMyPage, public CInventoryDisplayIds {
 public:

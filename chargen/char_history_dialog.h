@@ -7,10 +7,10 @@
 
 #include "kit/bitmap_dialog.h"
 
-inline constexpr UINT IDD_CHAR_HISTORY = 310;
-inline constexpr UINT IDC_HISTORY_TEXT = 1353;
-inline constexpr UINT IDC_PORTRAIT_PATH = 3302;
-inline constexpr UINT IDC_PORTRAIT_BROWSE = 3303;
+constexpr UINT IDD_CHAR_HISTORY = 310;
+constexpr UINT IDC_HISTORY_TEXT = 1353;
+constexpr UINT IDC_PORTRAIT_PATH = 3302;
+constexpr UINT IDC_PORTRAIT_BROWSE = 3303;
 inline constexpr int kHistoryHelpTopic = 999218; // in "PHELP.HLP"
 
 class CCharRecord;

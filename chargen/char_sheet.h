@@ -15,10 +15,10 @@
 #include <array>
 #include <vector>
 
-inline constexpr UINT IDC_SHEET_FINISH = 581;
-inline constexpr UINT IDC_SHEET_NEXT = 1014;
-inline constexpr UINT IDC_SHEET_BACK = 1015;
-inline constexpr UINT IDC_SHEET_CANCEL = 720;
+constexpr UINT IDC_SHEET_FINISH = 581;
+constexpr UINT IDC_SHEET_NEXT = 1014;
+constexpr UINT IDC_SHEET_BACK = 1015;
+constexpr UINT IDC_SHEET_CANCEL = 720;
 
 class CPPOne;
 class CPPChar1;

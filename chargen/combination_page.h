@@ -9,8 +9,8 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPCHAR1 = 153;
-inline constexpr UINT IDC_CHAR1_ROLL_DICE = 650;
+constexpr UINT IDD_PPCHAR1 = 153;
+constexpr UINT IDC_CHAR1_ROLL_DICE = 650;
 
 class CPPChar1 : public CMyPage {
 public:

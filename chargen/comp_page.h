@@ -8,8 +8,8 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPCOMP = 152;
-inline constexpr UINT IDC_COMP_ROLL_DICE = 1003;
+constexpr UINT IDD_PPCOMP = 152;
+constexpr UINT IDC_COMP_ROLL_DICE = 1003;
 
 class CPPComp : public CMyPage {
 public:

@@ -5,7 +5,7 @@
 
 #include "chargen/shop_page.h"
 
-inline constexpr UINT IDD_PPEQUIP1 = 201;
+constexpr UINT IDD_PPEQUIP1 = 201;
 inline constexpr int kEquipmentCategoryCode = 887;
 inline constexpr const char* kFirstEquipmentPicture = "396.BMP";
 

@@ -4,8 +4,8 @@
 
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPREC = 301;
-inline constexpr UINT IDC_PPREC_HISTORY = 1353;
+constexpr UINT IDD_PPREC = 301;
+constexpr UINT IDC_PPREC_HISTORY = 1353;
 
 class CPPRec : public CMyPage {
 public:

@@ -15,13 +15,13 @@
 #include <set>
 #include <unordered_map>
 
-inline constexpr UINT IDC_CARRY_TREE = 3211;
-inline constexpr UINT IDC_CARRY_PRIMARY = 1353;
-inline constexpr UINT IDC_CARRY_OFFHAND = 2011;
-inline constexpr UINT IDC_CARRY_ARMOR_CLASS = 1603;
-inline constexpr UINT IDC_CARRY_MOVE = 1607;
+constexpr UINT IDC_CARRY_TREE = 3211;
+constexpr UINT IDC_CARRY_PRIMARY = 1353;
+constexpr UINT IDC_CARRY_OFFHAND = 2011;
+constexpr UINT IDC_CARRY_ARMOR_CLASS = 1603;
+constexpr UINT IDC_CARRY_MOVE = 1607;
 // The cursor a drag shows when the tree gives no drag image.
-inline constexpr UINT IDC_CARRY_DRAG_CURSOR = 712;
+constexpr UINT IDC_CARRY_DRAG_CURSOR = 712;
 
 // The digit displays in creation order.
 struct CInventoryDisplayIds {

@@ -6,9 +6,9 @@
 
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_MANAGE_MULTIPLES = 284;
-inline constexpr UINT IDC_MULTIPLES_COUNT = 1353;
-inline constexpr UINT IDC_MULTIPLES_PROMPT = 1821;
+constexpr UINT IDD_MANAGE_MULTIPLES = 284;
+constexpr UINT IDC_MULTIPLES_COUNT = 1353;
+constexpr UINT IDC_MULTIPLES_PROMPT = 1821;
 
 class CManageMultiplesDlg : public CDialog {
 public:

@@ -7,9 +7,9 @@
 
 #include "chargen/ability_method_page.h"
 
-inline constexpr UINT IDD_PPMETH2 = 145;
-inline constexpr UINT IDC_METH2_ROLL = 2462;
-inline constexpr UINT IDC_METH2_FIRST_SELECTOR = 1033; // row n: 1031 + 2n and 1032 + 2n
+constexpr UINT IDD_PPMETH2 = 145;
+constexpr UINT IDC_METH2_ROLL = 2462;
+constexpr UINT IDC_METH2_FIRST_SELECTOR = 1033; // row n: 1031 + 2n and 1032 + 2n
 
 class CPPMeth2 : public CAbilityMethodPage {
 public:

@@ -5,9 +5,9 @@
 
 #include "chargen/ability_method_page.h"
 
-inline constexpr UINT IDD_PPMETH3 = 147;
-inline constexpr UINT IDC_METH3_ROLL = 2463;
-inline constexpr UINT IDC_METH3_RESET = 1185;
+constexpr UINT IDD_PPMETH3 = 147;
+constexpr UINT IDC_METH3_ROLL = 2463;
+constexpr UINT IDC_METH3_RESET = 1185;
 
 class CPPMeth3 : public CScoreSlotsPage {
 public:

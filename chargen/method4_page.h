@@ -7,9 +7,9 @@
 #include "chargen/ability_method_page.h"
 #include "chargen/rules/ability_rules.h"
 
-inline constexpr UINT IDD_PPMETH4 = 148;
-inline constexpr UINT IDC_METH4_ROLL = 2464;
-inline constexpr UINT IDC_METH4_RESET = 1204;
+constexpr UINT IDD_PPMETH4 = 148;
+constexpr UINT IDC_METH4_ROLL = 2464;
+constexpr UINT IDC_METH4_RESET = 1204;
 
 class CPPMeth4 : public CScoreSlotsPage {
 public:

@@ -8,9 +8,9 @@
 
 #include <array>
 
-inline constexpr UINT IDD_PPMETH5 = 149;
-inline constexpr UINT IDC_METH5_ROLL = 2465;
-inline constexpr UINT IDC_METH5_RESET = 1205;
+constexpr UINT IDD_PPMETH5 = 149;
+constexpr UINT IDC_METH5_ROLL = 2465;
+constexpr UINT IDC_METH5_RESET = 1205;
 
 class CPPMeth5 : public CScoreSlotsPage {
 public:

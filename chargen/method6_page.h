@@ -6,9 +6,9 @@
 
 #include "chargen/ability_method_page.h"
 
-inline constexpr UINT IDD_PPMETH6 = 150;
-inline constexpr UINT IDC_METH6_ROLL = 1009;
-inline constexpr UINT IDC_METH6_RESET = 1206;
+constexpr UINT IDD_PPMETH6 = 150;
+constexpr UINT IDC_METH6_ROLL = 1009;
+constexpr UINT IDC_METH6_RESET = 1206;
 
 class CPPMeth6 : public CScoreSlotsPage {
 public:

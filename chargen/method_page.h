@@ -9,7 +9,7 @@
 
 #include <bitset>
 
-inline constexpr UINT IDD_PPONE = 143;
+constexpr UINT IDD_PPONE = 143;
 inline constexpr UINT kMethodFace = 499;
 
 class CPPOne : public CMyPage {

@@ -10,12 +10,12 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPCHAR2 = 136;
-inline constexpr UINT IDC_CHAR2_NAME = 1289;
-inline constexpr UINT IDC_CHAR2_ALIGNMENT = 1094;
-inline constexpr UINT IDC_CHAR2_GENDER = 1288;
-inline constexpr UINT IDC_CHAR2_RACE = 1158;
-inline constexpr UINT IDC_CHAR2_CLASS = 1290;
+constexpr UINT IDD_PPCHAR2 = 136;
+constexpr UINT IDC_CHAR2_NAME = 1289;
+constexpr UINT IDC_CHAR2_ALIGNMENT = 1094;
+constexpr UINT IDC_CHAR2_GENDER = 1288;
+constexpr UINT IDC_CHAR2_RACE = 1158;
+constexpr UINT IDC_CHAR2_CLASS = 1290;
 
 class CPPChar2 : public CMyPage {
 public:

@@ -16,7 +16,7 @@
 #include <array>
 #include <vector>
 
-inline constexpr UINT IDD_PPCHAR3 = chargen::proficiency::kTemplateId;
+constexpr UINT IDD_PPCHAR3 = chargen::proficiency::kTemplateId;
 
 class CCharRecord;
 

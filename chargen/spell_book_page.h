@@ -16,16 +16,16 @@
 #include <array>
 #include <memory>
 
-inline constexpr UINT IDD_PPCHAR4 = 197;
-inline constexpr UINT IDC_SPELLS_RESET = 1221;
-inline constexpr UINT IDC_SPELLS_CLEAR = 1222;
-inline constexpr UINT IDC_SPELLS_BOOK_NAME = 2011;
-inline constexpr UINT IDC_SPELLS_MAX = 1223;
-inline constexpr UINT IDC_SPELLS_CHANCE_OTHER = 1224;
-inline constexpr UINT IDC_SPELLS_CHANCE_SCHOOL = 1226;
-inline constexpr UINT IDC_SPELLS_OTHER_TITLE = 1631;
-inline constexpr UINT IDC_SPELLS_SCHOOL_TITLE = 1227;
-inline constexpr UINT IDC_SPELLS_OUTCOME = 1228;
+constexpr UINT IDD_PPCHAR4 = 197;
+constexpr UINT IDC_SPELLS_RESET = 1221;
+constexpr UINT IDC_SPELLS_CLEAR = 1222;
+constexpr UINT IDC_SPELLS_BOOK_NAME = 2011;
+constexpr UINT IDC_SPELLS_MAX = 1223;
+constexpr UINT IDC_SPELLS_CHANCE_OTHER = 1224;
+constexpr UINT IDC_SPELLS_CHANCE_SCHOOL = 1226;
+constexpr UINT IDC_SPELLS_OTHER_TITLE = 1631;
+constexpr UINT IDC_SPELLS_SCHOOL_TITLE = 1227;
+constexpr UINT IDC_SPELLS_OUTCOME = 1228;
 
 // The school banners (597 and 599 to 606) and the outcome pictures (607 to
 // 610), drawn by code and registered once.

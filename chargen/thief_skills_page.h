@@ -11,8 +11,8 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPCHAR5 = 199;
-inline constexpr UINT IDC_SKILLS_RESET = 1660;
+constexpr UINT IDD_PPCHAR5 = 199;
+constexpr UINT IDC_SKILLS_RESET = 1660;
 // The skills' hidden edits and their spin buttons, in the skills' order.
 inline constexpr UINT kSkillEditIds[chargen::kThiefSkillCount] = {1090, 1091, 1092, 1094,
                                                                   1098, 1099, 1100, 1101};

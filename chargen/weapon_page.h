@@ -9,7 +9,7 @@
 
 #include <vector>
 
-inline constexpr UINT IDD_PPWEAPON = 237;
+constexpr UINT IDD_PPWEAPON = 237;
 inline constexpr int kWeaponCategory = 881;
 inline constexpr const char* kFirstWeaponPicture = "491.BMP";
 // The picture id without a selection (no weapon's: the picture stays).

@@ -5,8 +5,8 @@
 
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_NEW_ABILITIES = 692;
-inline constexpr UINT IDC_NEW_ABILITIES_TEXT = 1353;
+constexpr UINT IDD_NEW_ABILITIES = 692;
+constexpr UINT IDC_NEW_ABILITIES_TEXT = 1353;
 
 class CNewAbilitiesDlg : public CDialog {
 public:

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-inline constexpr UINT IDD_PPUOTHERMAGIC = 298;
+constexpr UINT IDD_PPUOTHERMAGIC = 298;
 
 class CPPUOtherMagic : public CMyPage {
 public:

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-inline constexpr UINT IDD_PPUPRIEST = 329;
+constexpr UINT IDD_PPUPRIEST = 329;
 
 class CPPUPriest : public CMyPage {
 public:

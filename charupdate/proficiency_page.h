@@ -13,7 +13,7 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPUCHAR3 = charupdate::prof_layout::kTemplateId;
+constexpr UINT IDD_PPUCHAR3 = charupdate::prof_layout::kTemplateId;
 
 class CCharRecord;
 class CUpdSheet;

@@ -18,7 +18,7 @@
 #include <map>
 #include <memory>
 
-inline constexpr UINT IDD_PPUCHAR4 = charupdate::spell_layout::kTemplateId;
+constexpr UINT IDD_PPUCHAR4 = charupdate::spell_layout::kTemplateId;
 
 class CPPUChar4 : public CMyPage {
 public:

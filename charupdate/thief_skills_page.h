@@ -9,7 +9,7 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPUCHAR5 = 228;
+constexpr UINT IDD_PPUCHAR5 = 228;
 
 class CUpdSheet;
 

@@ -10,7 +10,7 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
-inline constexpr UINT IDD_PPUCARRY = 263;
+constexpr UINT IDD_PPUCARRY = 263;
 
 class CPPUCarry : public CMyPage, public CInventoryDisplayIds {
 public:

@@ -15,10 +15,10 @@
 
 #include <array>
 
-inline constexpr UINT IDC_UPD_SHEET_NEXT = 1014;
-inline constexpr UINT IDC_UPD_SHEET_BACK = 1015;
-inline constexpr UINT IDC_UPD_SHEET_FINISH = 581;
-inline constexpr UINT IDC_UPD_SHEET_CANCEL = 2;
+constexpr UINT IDC_UPD_SHEET_NEXT = 1014;
+constexpr UINT IDC_UPD_SHEET_BACK = 1015;
+constexpr UINT IDC_UPD_SHEET_FINISH = 581;
+constexpr UINT IDC_UPD_SHEET_CANCEL = 2;
 
 class CPPUChar2;
 class CPPUCarry;

@@ -6,9 +6,9 @@
 #include "chargen/rules/shop_model.h"
 #include "charupdate/upd_shop_page.h"
 
-inline constexpr UINT IDD_PPUARMOR = 229;
-inline constexpr UINT IDD_PPUWEAPON = 230;
-inline constexpr UINT IDD_PPUEQUIP = 231;
+constexpr UINT IDD_PPUARMOR = 229;
+constexpr UINT IDD_PPUWEAPON = 230;
+constexpr UINT IDD_PPUEQUIP = 231;
 
 class CPPUArmor : public CUpdShopPage {
 public:

@@ -164,6 +164,7 @@ function(vyx_library name)
     return()
   endif()
   add_library(${name} STATIC ${sources} ${headers})
+  set_property(GLOBAL APPEND PROPERTY VYX_STATIC_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_QT)
@@ -263,4 +264,24 @@ function(vyx_embed_text target header variable input)
     COMMENT "Embedding ${input}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# vyx_one_definition_check()
+# Links every object of every library into one program that is never run.
+# Each program links only the objects it needs, so two libraries that define
+# one name (two classes of one name, one function twice) can both reach a
+# program with the linker keeping whichever it meets first; here they all
+# meet, and the build stops on the second definition.
+function(vyx_one_definition_check)
+  get_property(libraries GLOBAL PROPERTY VYX_STATIC_LIBRARIES)
+  add_executable(one_definition_check ${PROJECT_SOURCE_DIR}/cmake/one_definition_check.cpp)
+  set(archives)
+  foreach(library IN LISTS libraries)
+    list(APPEND archives $<TARGET_FILE:${library}>)
+  endforeach()
+  # Every archive whole first, then the libraries as usual for what they link.
+  target_link_libraries(one_definition_check PRIVATE
+    -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${libraries})
+  set_target_properties(one_definition_check PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/checks)
 endfunction()

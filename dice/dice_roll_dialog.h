@@ -8,9 +8,9 @@
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"
 
-inline constexpr UINT IDD_DICE_ROLLS = 253;
-inline constexpr UINT IDC_ROLL_DICE = 1022;
-inline constexpr UINT IDC_GRAND_TOTAL = 1015;
+constexpr UINT IDD_DICE_ROLLS = 253;
+constexpr UINT IDC_ROLL_DICE = 1022;
+constexpr UINT IDC_GRAND_TOTAL = 1015;
 
 class CDiceRollDlg : public CBitmapDialog {
 public:

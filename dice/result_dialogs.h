@@ -12,13 +12,13 @@
 #include "dice/roll_weapon_text.h"
 #include "dice/turn_undead_text.h"
 
-inline constexpr UINT IDD_ROLL_RESULT = 270;
-inline constexpr UINT IDD_ROLL_COMMENT = 259;
-inline constexpr UINT IDD_ROLL_TRIPLE = 258;
-inline constexpr UINT IDD_ROLL_BODY = 262;
-inline constexpr UINT IDD_ROLL_FUNDS = 261;
-inline constexpr UINT IDD_ROLL_WEAPON = 268;
-inline constexpr UINT IDD_TURN_UNDEAD = 283;
+constexpr UINT IDD_ROLL_RESULT = 270;
+constexpr UINT IDD_ROLL_COMMENT = 259;
+constexpr UINT IDD_ROLL_TRIPLE = 258;
+constexpr UINT IDD_ROLL_BODY = 262;
+constexpr UINT IDD_ROLL_FUNDS = 261;
+constexpr UINT IDD_ROLL_WEAPON = 268;
+constexpr UINT IDD_TURN_UNDEAD = 283;
 
 // A result frame over one layout: Roll Again rolls the layout and shows its lines.
 template <class Text> class CRollResultWindow : public CRollResultFrame, public Text {

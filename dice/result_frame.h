@@ -7,10 +7,10 @@
 
 #include "kit/bitmap_dialog.h"
 
-inline constexpr UINT IDC_RESULT_TITLE = 1353;
-inline constexpr UINT IDC_RESULT_LIST = 1309;
-inline constexpr UINT IDC_ROLL_AGAIN = 2336;
-inline constexpr UINT IDC_RESULT_HEADER = 1707;
+constexpr UINT IDC_RESULT_TITLE = 1353;
+constexpr UINT IDC_RESULT_LIST = 1309;
+constexpr UINT IDC_ROLL_AGAIN = 2336;
+constexpr UINT IDC_RESULT_HEADER = 1707;
 
 class CRollResultFrame : public CBitmapDialog {
 public:

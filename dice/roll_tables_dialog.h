@@ -9,10 +9,10 @@
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"
 
-inline constexpr UINT IDD_ROLL_TABLES = 254;
-inline constexpr UINT IDC_PLAYER_TABLES = 1309;
-inline constexpr UINT IDC_MASTER_TABLES = 1310;
-inline constexpr UINT IDC_ROLL_TABLE = 1014;
+constexpr UINT IDD_ROLL_TABLES = 254;
+constexpr UINT IDC_PLAYER_TABLES = 1309;
+constexpr UINT IDC_MASTER_TABLES = 1310;
+constexpr UINT IDC_ROLL_TABLE = 1014;
 
 // Shows a request's result in its kind's result window, modally; false for
 // a treasure roll, which has no result window of its own.

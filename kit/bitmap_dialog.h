@@ -22,7 +22,7 @@
 #include "platform/ui/picture_resources.h"
 
 // The narrator's gem in every picture dialog.
-inline constexpr UINT IDC_NARRATOR_BUTTON = 730;
+constexpr UINT IDC_NARRATOR_BUTTON = 730;
 
 class CBitmapDialog : public CDialog, public IDigitParent {
 public:

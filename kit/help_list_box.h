@@ -22,10 +22,10 @@
 
 class CID;
 
-inline constexpr UINT IDD_DESCRIPTION = 296;
-inline constexpr UINT IDC_DESCRIPTION_TEXT = 1353;
+constexpr UINT IDD_DESCRIPTION = 296;
+constexpr UINT IDC_DESCRIPTION_TEXT = 1353;
 // What the box posts to its parent when Delete is released.
-inline constexpr UINT ID_HELPLIST_DELETE = 1039;
+constexpr UINT ID_HELPLIST_DELETE = 1039;
 
 // One row of the rule-term table: the term as a list shows it, its topic in
 // the program's help file, and whether it opens as a pop-up (else in the

@@ -24,8 +24,8 @@
 
 // The private clipboard format of a dragged chip: its 4-byte control id.
 inline constexpr CLIPFORMAT CF_CHIP_ID = CF_PRIVATEFIRST;
-inline constexpr UINT IDC_DRAG_NOT_ALLOWED = 199;
-inline constexpr UINT IDC_NUMBER_CURSOR_BASE = 160; // 161..178 show 1..18
+constexpr UINT IDC_DRAG_NOT_ALLOWED = 199;
+constexpr UINT IDC_NUMBER_CURSOR_BASE = 160; // 161..178 show 1..18
 
 // The new-character sheet: the pages tell it when Next may be pressed.
 class INextButtonSheet {

@@ -6,9 +6,9 @@
 // (the window header first: the dialog header builds on its types)
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_SUMMON_WIZARD = 693;
-inline constexpr UINT IDC_SUMMON_TITLE = 3325;
-inline constexpr UINT IDC_SUMMON_PERCENT = 3326;
+constexpr UINT IDD_SUMMON_WIZARD = 693;
+constexpr UINT IDC_SUMMON_TITLE = 3325;
+constexpr UINT IDC_SUMMON_PERCENT = 3326;
 
 class CSummonWizardDlg : public CDialog {
 public:

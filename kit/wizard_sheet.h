@@ -8,7 +8,7 @@
 // (the window header first: the headers below build on its types)
 #include "platform/ui/property_sheet.h"
 
-inline constexpr UINT IDC_SHEET_HELP = 1307;
+constexpr UINT IDC_SHEET_HELP = 1307;
 
 class CWizardSheet : public CPropertySheet {
 public:

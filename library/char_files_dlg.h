@@ -24,17 +24,17 @@ class CCharRecord;
 class CFileList;
 class CVYXP1Doc;
 
-inline constexpr UINT IDD_CHAR_FILES = 649;
-inline constexpr int IDC_CHAR_LIST = 3292;
-inline constexpr UINT IDC_CHAR_SELECT = 721;
-inline constexpr UINT IDC_CHAR_DELETE = 722;
-inline constexpr UINT IDC_CHAR_EXPORT = 723;
-inline constexpr UINT IDC_CHAR_IMPORT = 724;
-inline constexpr UINT IDC_CHAR_OPEN = 725;
-inline constexpr UINT IDC_CHAR_PRINT_SHEET = 726;
-inline constexpr UINT IDC_CHAR_NARRATION = 727;
-inline constexpr UINT IDC_CHAR_NEW_NPC = 728;
-inline constexpr UINT IDC_CHAR_PRINT_NPCS = 729;
+constexpr UINT IDD_CHAR_FILES = 649;
+constexpr int IDC_CHAR_LIST = 3292;
+constexpr UINT IDC_CHAR_SELECT = 721;
+constexpr UINT IDC_CHAR_DELETE = 722;
+constexpr UINT IDC_CHAR_EXPORT = 723;
+constexpr UINT IDC_CHAR_IMPORT = 724;
+constexpr UINT IDC_CHAR_OPEN = 725;
+constexpr UINT IDC_CHAR_PRINT_SHEET = 726;
+constexpr UINT IDC_CHAR_NARRATION = 727;
+constexpr UINT IDC_CHAR_NEW_NPC = 728;
+constexpr UINT IDC_CHAR_PRINT_NPCS = 729;
 
 // The result codes besides the framework's OK (1) and Cancel (2).
 inline constexpr int kCharFilesSelected = 0;

@@ -15,23 +15,23 @@
 #include <memory>
 #include <vector>
 
-inline constexpr UINT IDD_CID_FILES = 438;
-inline constexpr UINT IDD_EDIT_CID_FILE = 439;
-inline constexpr int IDC_CID_CATEGORIES = 3212;
-inline constexpr int IDC_CID_EDIT = 3213;
-inline constexpr int IDC_CID_RECORDS = 3214;
-inline constexpr int IDC_CID_NEW = 3215;
-inline constexpr int IDC_CID_DELETE = 3216;
-inline constexpr int IDC_CID_ORDER = 3304;
-inline constexpr int IDC_CID_SET_ORDER = 3305;
-inline constexpr int IDC_CID_NAME = 1353;
-inline constexpr int IDC_CID_WEIGHT = 1354;
-inline constexpr int IDC_CID_COST = 1355;
-inline constexpr int IDC_CID_ID = 1356;
-inline constexpr int IDC_CID_MONEY_TYPE = 1357;
-inline constexpr int IDC_CID_FLOAT_1 = 1814;
-inline constexpr int IDC_CID_STRING_A = 2255;
-inline constexpr int IDC_CID_STRING_D = 2258;
+constexpr UINT IDD_CID_FILES = 438;
+constexpr UINT IDD_EDIT_CID_FILE = 439;
+constexpr int IDC_CID_CATEGORIES = 3212;
+constexpr int IDC_CID_EDIT = 3213;
+constexpr int IDC_CID_RECORDS = 3214;
+constexpr int IDC_CID_NEW = 3215;
+constexpr int IDC_CID_DELETE = 3216;
+constexpr int IDC_CID_ORDER = 3304;
+constexpr int IDC_CID_SET_ORDER = 3305;
+constexpr int IDC_CID_NAME = 1353;
+constexpr int IDC_CID_WEIGHT = 1354;
+constexpr int IDC_CID_COST = 1355;
+constexpr int IDC_CID_ID = 1356;
+constexpr int IDC_CID_MONEY_TYPE = 1357;
+constexpr int IDC_CID_FLOAT_1 = 1814;
+constexpr int IDC_CID_STRING_A = 2255;
+constexpr int IDC_CID_STRING_D = 2258;
 
 // The edit of "Int k" (1 to 50), which holds number k + 2 of the record.
 constexpr int CidIntControl(int k) {

@@ -10,9 +10,9 @@
 #include "platform/ui/dialog.h"
 #include "records/serialized_files_conversion.h"
 
-inline constexpr UINT IDD_CONVERT_FILES = 426;
-inline constexpr int IDC_CONVERT_STATUS = 3194;
-inline constexpr int IDC_CONVERT_MISSING = 3201;
+constexpr UINT IDD_CONVERT_FILES = 426;
+constexpr int IDC_CONVERT_STATUS = 3194;
+constexpr int IDC_CONVERT_MISSING = 3201;
 
 class CConvertFilesDlg : public CDialog {
 public:

@@ -10,10 +10,10 @@
 #include "platform/core/collections.h"
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_SELECT_NAME = 703;
-inline constexpr int IDC_SELECT_NEW_NAME = 3337;
-inline constexpr int IDC_SELECT_IDENTICAL = 3338;
-inline constexpr int IDC_SELECT_CURRENT_NAME = 3339;
+constexpr UINT IDD_SELECT_NAME = 703;
+constexpr int IDC_SELECT_NEW_NAME = 3337;
+constexpr int IDC_SELECT_IDENTICAL = 3338;
+constexpr int IDC_SELECT_CURRENT_NAME = 3339;
 
 class CSelectNameDlg : public CDialog {
 public:

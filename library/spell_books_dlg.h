@@ -10,15 +10,15 @@
 
 class CSpellBook;
 
-inline constexpr UINT IDD_SPELL_BOOKS = 690;
-inline constexpr UINT IDD_NEW_SPELL_BOOK = 691;
-inline constexpr int IDC_SPELL_BOOK_LIST = 3321;
-inline constexpr int IDC_SPELL_BOOK_NEW = 3317;
-inline constexpr int IDC_SPELL_BOOK_DELETE = 3319;
-inline constexpr int IDC_SPELL_BOOK_TITLE = 1353;
-inline constexpr int IDC_SPELL_BOOK_STANDARD = 3322;
-inline constexpr int IDC_SPELL_BOOK_SCROLL = 3323;
-inline constexpr int IDC_SPELL_BOOK_TRAVELING = 3324;
+constexpr UINT IDD_SPELL_BOOKS = 690;
+constexpr UINT IDD_NEW_SPELL_BOOK = 691;
+constexpr int IDC_SPELL_BOOK_LIST = 3321;
+constexpr int IDC_SPELL_BOOK_NEW = 3317;
+constexpr int IDC_SPELL_BOOK_DELETE = 3319;
+constexpr int IDC_SPELL_BOOK_TITLE = 1353;
+constexpr int IDC_SPELL_BOOK_STANDARD = 3322;
+constexpr int IDC_SPELL_BOOK_SCROLL = 3323;
+constexpr int IDC_SPELL_BOOK_TRAVELING = 3324;
 
 inline constexpr UINT kHelpNewSpellBook = 999204;
 inline constexpr UINT kHelpSpellBooks = 999205;

@@ -122,7 +122,7 @@ BOOL CCartolinApp::InitInstance() {
     m_p3DTemplate->SetDocStrings("Cartolin\n\n\n\n\nCartolin.Document\nCartolin Document");
     AddDocTemplate(m_p3DTemplate);
 
-    auto* frame = new CMainFrame;
+    auto* frame = new cartolin::CMainFrame;
     if (!frame->LoadFrame(IDR_MAPTYPE, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
         delete frame;
         return FALSE;
@@ -139,6 +139,6 @@ BOOL CCartolinApp::InitInstance() {
 }
 
 void CCartolinApp::OnAppAbout() {
-    CAboutDlg about;
+    cartolin::CAboutDlg about;
     about.DoModal();
 }

@@ -27,11 +27,13 @@ public:
     int m_nCmdShow = SW_SHOWNORMAL;
 };
 
+namespace cartolin {
 // Dialog 100 "About Cartolin".
 class CAboutDlg : public CDialog {
 public:
     CAboutDlg() : CDialog(100) {}
 };
+} // namespace cartolin
 
 inline constexpr const char* kNotInstalledMessage =
     "The Runeval has not been properly installed on this computer.\n\nPlease run the Runeval "

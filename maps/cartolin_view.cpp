@@ -190,7 +190,7 @@ CCartolinDoc* CCartolinView::GetDocument() const {
     return dynamic_cast<CCartolinDoc*>(m_pDocument);
 }
 
-CMainFrame* CCartolinView::MainFrame() const {
+cartolin::CMainFrame* CCartolinView::MainFrame() const {
     return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
 }
 

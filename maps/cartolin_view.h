@@ -30,13 +30,16 @@
 #include <vector>
 
 class CCartolinDoc;
+namespace cartolin {
 class CMainFrame;
+}
 class CPrintInfo;
 class CPolyRgn;
 class CStroke;
 
 class CCartolinView : public CScrollView {
 public:
+    using CMainFrame = cartolin::CMainFrame;
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 

@@ -18,7 +18,7 @@ int LevelOfActiveMap(CMDIFrameWnd* main) {
 
 void CChildFrame::OnChildActivate() {
     CMDIChildWnd::OnChildActivate();
-    auto* main = dynamic_cast<CMainFrame*>(GetMDIFrame());
+    auto* main = dynamic_cast<cartolin::CMainFrame*>(GetMDIFrame());
     CMDIChildWnd* active = main ? main->MDIGetActive() : nullptr;
     auto* view = active ? dynamic_cast<CCartolinView*>(active->GetActiveView()) : nullptr;
     if (!view || !view->m_bBitmapReady)

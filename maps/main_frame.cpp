@@ -9,6 +9,8 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/string_table.h"
 
+namespace cartolin {
+
 const CRuntimeClass CMainFrame::runtimeClass =
     CRuntimeClass::Dynamic<CMainFrame>("CMainFrame", &CMDIFrameWnd::runtimeClass);
 
@@ -334,6 +336,8 @@ void CMainFrame::OnNormalMap() {
     if (auto* app = dynamic_cast<CCartolinApp*>(AfxGetApp()))
         ShowViewOfClass(app->m_pMapTemplate, RUNTIME_CLASS(CCartolinView));
 }
+
+} // namespace cartolin
 
 CCartolinDoc* GetActiveMapDoc() {
     auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());

@@ -9,7 +9,27 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/mdi.h"
 
-class CMainFrame;
+// Bars and boxes by number.
+constexpr UINT IDC_LEVEL_BOX = 101;
+constexpr UINT IDC_GRID_BOX = 104;
+constexpr UINT IDC_SECTION_BOX = 106;
+constexpr UINT IDR_MAPTYPE = 128;
+constexpr UINT IDR_3DTYPE = 148;
+constexpr UINT IDR_TOOLS_OLD = 452;
+constexpr UINT IDR_COLOR_BAR = 405;
+constexpr UINT IDB_COMBO_BAR = 352;
+constexpr UINT IDB_PEN_NONE = 415;
+constexpr UINT IDB_PEN_DOTTED = 388;
+constexpr UINT IDB_PEN_WIDTH1 = 409; // 409-413: widths 1-5
+constexpr UINT ID_3D_MAP = 33022;
+constexpr UINT ID_NORMAL_MAP = 33023;
+constexpr UINT ID_AUTO_FILL = 32987;
+constexpr UINT ID_ZOOM = 33003;
+constexpr UINT ID_COPY_MAP = 57634;
+
+// Each program has a main frame of this name: Cartolin's, with its bars,
+// lives in its own namespace so that the three stay three classes.
+namespace cartolin {
 
 class CComboBar : public CToolBar {
 public:
@@ -23,24 +43,6 @@ public:
     void OnLButtonDown(UINT flags, CPoint point) override;
     int m_nWidthIndex = 1;
 };
-
-// Bars and boxes by number.
-inline constexpr UINT IDC_LEVEL_BOX = 101;
-inline constexpr UINT IDC_GRID_BOX = 104;
-inline constexpr UINT IDC_SECTION_BOX = 106;
-inline constexpr UINT IDR_MAPTYPE = 128;
-inline constexpr UINT IDR_3DTYPE = 148;
-inline constexpr UINT IDR_TOOLS_OLD = 452;
-inline constexpr UINT IDR_COLOR_BAR = 405;
-inline constexpr UINT IDB_COMBO_BAR = 352;
-inline constexpr UINT IDB_PEN_NONE = 415;
-inline constexpr UINT IDB_PEN_DOTTED = 388;
-inline constexpr UINT IDB_PEN_WIDTH1 = 409; // 409-413: widths 1-5
-inline constexpr UINT ID_3D_MAP = 33022;
-inline constexpr UINT ID_NORMAL_MAP = 33023;
-inline constexpr UINT ID_AUTO_FILL = 32987;
-inline constexpr UINT ID_ZOOM = 33003;
-inline constexpr UINT ID_COPY_MAP = 57634;
 
 class CMainFrame : public CMDIFrameWnd {
 public:
@@ -92,3 +94,5 @@ private:
     BOOL CreateComboBar();
     void ShowTileBarOfLevel(int level, bool setTileBar);
 };
+
+} // namespace cartolin

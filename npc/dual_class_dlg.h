@@ -11,10 +11,10 @@
 
 #include <array>
 
-inline constexpr UINT IDD_DUAL_CLASS = 311;
-inline constexpr UINT IDC_DUAL_CLASSES = 1353;
-inline constexpr UINT IDC_DUAL_CLASS_LIST = 2250;
-inline constexpr UINT IDC_DUAL_RESET = 2246;
+constexpr UINT IDD_DUAL_CLASS = 311;
+constexpr UINT IDC_DUAL_CLASSES = 1353;
+constexpr UINT IDC_DUAL_CLASS_LIST = 2250;
+constexpr UINT IDC_DUAL_RESET = 2246;
 
 class CDualClassDlg : public CBitmapDialog {
 public:

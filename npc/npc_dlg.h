@@ -12,21 +12,21 @@
 #include "npc/generator/npc_generator.h"
 #include "records/char_document.h"
 
-inline constexpr UINT IDD_NPC = 299;
-inline constexpr UINT IDC_NPC_CLASS = 1005;
-inline constexpr UINT IDC_NPC_RACE = 2015;
-inline constexpr UINT IDC_NPC_LEVEL1 = 2134;
-inline constexpr UINT IDC_NPC_LEVEL2 = 2135;
-inline constexpr UINT IDC_NPC_LEVEL3 = 2140;
-inline constexpr UINT IDC_NPC_LEVEL4 = 2141;
-inline constexpr UINT IDC_NPC_SPIN1 = 2142;
-inline constexpr UINT IDC_NPC_SPIN2 = 2143;
-inline constexpr UINT IDC_NPC_SPIN3 = 2144;
-inline constexpr UINT IDC_NPC_SPIN4 = 2145;
-inline constexpr UINT IDC_NPC_SLASH1 = 2207;
-inline constexpr UINT IDC_NPC_SLASH2 = 2208;
-inline constexpr UINT IDC_NPC_SLASH3 = 2209;
-inline constexpr UINT IDC_NPC_WIZARD = 3285;
+constexpr UINT IDD_NPC = 299;
+constexpr UINT IDC_NPC_CLASS = 1005;
+constexpr UINT IDC_NPC_RACE = 2015;
+constexpr UINT IDC_NPC_LEVEL1 = 2134;
+constexpr UINT IDC_NPC_LEVEL2 = 2135;
+constexpr UINT IDC_NPC_LEVEL3 = 2140;
+constexpr UINT IDC_NPC_LEVEL4 = 2141;
+constexpr UINT IDC_NPC_SPIN1 = 2142;
+constexpr UINT IDC_NPC_SPIN2 = 2143;
+constexpr UINT IDC_NPC_SPIN3 = 2144;
+constexpr UINT IDC_NPC_SPIN4 = 2145;
+constexpr UINT IDC_NPC_SLASH1 = 2207;
+constexpr UINT IDC_NPC_SLASH2 = 2208;
+constexpr UINT IDC_NPC_SLASH3 = 2209;
+constexpr UINT IDC_NPC_WIZARD = 3285;
 
 class CNPCDlg : public CBitmapDialog {
 public:

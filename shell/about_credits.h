@@ -7,12 +7,12 @@
 #include "kit/bitmap_dialog.h"
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_ABOUTBOX = 100;
-inline constexpr int IDC_FILE_DESCRIPTION = 3287;
-inline constexpr int IDC_LEGAL_COPYRIGHT = 3286;
-inline constexpr int IDC_FILE_VERSION = 3288;
+constexpr UINT IDD_ABOUTBOX = 100;
+constexpr int IDC_FILE_DESCRIPTION = 3287;
+constexpr int IDC_LEGAL_COPYRIGHT = 3286;
+constexpr int IDC_FILE_VERSION = 3288;
 
-inline constexpr UINT IDD_CREDITS = 696;
+constexpr UINT IDD_CREDITS = 696;
 inline constexpr UINT_PTR kCreditsTimer = 7567;
 inline constexpr UINT kCreditsPeriod = 30000;
 

@@ -7,9 +7,9 @@
 
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_BOOKS_ON_LINE = 686;
-inline constexpr int IDC_HYPERTEXT = 3308;
-inline constexpr int IDC_RICH_TEXT = 3309;
+constexpr UINT IDD_BOOKS_ON_LINE = 686;
+constexpr int IDC_HYPERTEXT = 3308;
+constexpr int IDC_RICH_TEXT = 3309;
 
 inline constexpr const char* kMissingBooksText =
     "Unable to locate the Books On-Line.\n\nPlace the Runeval CD-ROM in your CD-ROM Drive and "
@@ -39,7 +39,6 @@ CString RelativeBookFile(const CString& stem, bool hypertext);
 // folder's, else the CD folder's, else the name alone (a name beginning
 // with "\" then names the file-system root; any other the working folder),
 // given back as a full path; empty when it is in none of these places.
-CString LocateInstallationFile(const CString& install, const CString& cd,
-                               const CString& relative);
+CString LocateInstallationFile(const CString& install, const CString& cd, const CString& relative);
 
 } // namespace books

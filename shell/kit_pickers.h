@@ -9,19 +9,19 @@
 
 #include <array>
 
-inline constexpr UINT IDD_KIT_RACE = 449;
-inline constexpr UINT IDD_KIT_CLASS = 450;
-inline constexpr UINT IDD_FIGHTER_KIT = 451;
+constexpr UINT IDD_KIT_RACE = 449;
+constexpr UINT IDD_KIT_CLASS = 450;
+constexpr UINT IDD_FIGHTER_KIT = 451;
 
 // The race buttons.
-inline constexpr int IDC_KIT_HUMAN = 3228;
-inline constexpr int IDC_KIT_HALF_ELF = 3229;
-inline constexpr int IDC_KIT_ELF = 3230;
-inline constexpr int IDC_KIT_GNOME = 1017;
-inline constexpr int IDC_KIT_HALFLING = 1016;
-inline constexpr int IDC_KIT_DWARF = 1018;
+constexpr int IDC_KIT_HUMAN = 3228;
+constexpr int IDC_KIT_HALF_ELF = 3229;
+constexpr int IDC_KIT_ELF = 3230;
+constexpr int IDC_KIT_GNOME = 1017;
+constexpr int IDC_KIT_HALFLING = 1016;
+constexpr int IDC_KIT_DWARF = 1018;
 // The class picker's Fighter button.
-inline constexpr int IDC_KIT_FIGHTER = 3227;
+constexpr int IDC_KIT_FIGHTER = 3227;
 
 namespace kitpickers {
 

@@ -7,11 +7,11 @@
 #include "platform/ui/frame.h"
 
 // System-menu commands of the frame (system-command values, multiples of 16).
-inline constexpr UINT IDM_ABOUTBOX = 16;
-inline constexpr UINT IDM_CREDITS = 32;
-inline constexpr UINT IDM_PLAY_INTRO_WIZARD = 48;
-inline constexpr UINT IDM_PRINT_PREVIEW = 64;
-inline constexpr UINT IDM_SHEET_COLORS = 80;
+constexpr UINT IDM_ABOUTBOX = 16;
+constexpr UINT IDM_CREDITS = 32;
+constexpr UINT IDM_PLAY_INTRO_WIZARD = 48;
+constexpr UINT IDM_PRINT_PREVIEW = 64;
+constexpr UINT IDM_SHEET_COLORS = 80;
 
 class CMainFrame : public CFrameWnd {
 public:

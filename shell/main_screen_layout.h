@@ -7,47 +7,47 @@
 #include "platform/ui/wintypes.h"
 
 // Commands of the main screen.
-inline constexpr UINT IDC_GENERATE_NEW_CHARACTER = 1330;
-inline constexpr UINT IDC_UPDATE_EXISTING_CHARACTER = 1331;
-inline constexpr UINT IDC_ENTER_EXISTING_CHARACTER = 1332;
-inline constexpr UINT IDC_VIEW_MOVIE = 1479;
-inline constexpr UINT IDC_KEY_TOPICS = 1016;
-inline constexpr UINT IDC_PLAYER_BOOK = 1017;
-inline constexpr UINT IDC_GAME_MASTER_BOOK = 1018;
-inline constexpr UINT IDC_MONSTER_BOOK = 1019;
-inline constexpr UINT IDC_ARMS_BOOK = 1930;
-inline constexpr UINT IDC_TOME_BOOK = 2457;
-inline constexpr UINT IDC_INSTRUCTIONS = 1337;
-inline constexpr UINT IDC_TREASURE_GENERATORS = 1020;
-inline constexpr UINT IDC_TREASURE_BUNDLES = 1940;
-inline constexpr UINT IDC_MONSTER_GENERATOR = 1021;
-inline constexpr UINT IDC_NPC_CHARACTERS = 2131;
-inline constexpr UINT IDC_ENCOUNTER_GENERATOR = 1022;
-inline constexpr UINT IDC_MAP_EDITOR = 1023;
-inline constexpr UINT IDC_ADVENTURE_GENERATOR = 1024;
-inline constexpr UINT IDC_INTRO_WIZARD = 1025;
-inline constexpr UINT IDC_DICE_ROLLS = 1695;
-inline constexpr UINT IDC_TABLE_ROLLS = 1697;
-inline constexpr UINT IDC_INTRO = 1931;
-inline constexpr UINT IDC_RESET_PATH = 1340;
-inline constexpr UINT IDC_ENCOUNTER_DATABASE = 3193;
-inline constexpr UINT IDC_MONSTER_DATABASE = 3194;
-inline constexpr UINT IDC_QUEST = 1933;
-inline constexpr UINT IDC_SYNCH_TEMPLATES = 3205;
-inline constexpr UINT IDC_CONVERT_ASCII_CID = 3210;
-inline constexpr UINT IDC_EDIT_CID_FILES = 3211;
-inline constexpr UINT IDC_EXIT_BUTTON = 3219;
-inline constexpr UINT IDC_VIRIVARO = 1698;
-inline constexpr UINT IDC_KITS = 3226;
-inline constexpr UINT IDC_WIZARD_BUTTON = 3284;
-inline constexpr UINT IDC_SCRIPT_WRITER = 3296;
-inline constexpr UINT IDC_PLAYER_CHARACTERS_GROUP = 1349;
-inline constexpr UINT IDC_BOOKS_ON_LINE_GROUP = 1350;
-inline constexpr UINT IDC_DM_TOOL_KIT_GROUP = 1351;
-inline constexpr UINT IDC_DEBUG_GROUP = 3220;
+constexpr UINT IDC_GENERATE_NEW_CHARACTER = 1330;
+constexpr UINT IDC_UPDATE_EXISTING_CHARACTER = 1331;
+constexpr UINT IDC_ENTER_EXISTING_CHARACTER = 1332;
+constexpr UINT IDC_VIEW_MOVIE = 1479;
+constexpr UINT IDC_KEY_TOPICS = 1016;
+constexpr UINT IDC_PLAYER_BOOK = 1017;
+constexpr UINT IDC_GAME_MASTER_BOOK = 1018;
+constexpr UINT IDC_MONSTER_BOOK = 1019;
+constexpr UINT IDC_ARMS_BOOK = 1930;
+constexpr UINT IDC_TOME_BOOK = 2457;
+constexpr UINT IDC_INSTRUCTIONS = 1337;
+constexpr UINT IDC_TREASURE_GENERATORS = 1020;
+constexpr UINT IDC_TREASURE_BUNDLES = 1940;
+constexpr UINT IDC_MONSTER_GENERATOR = 1021;
+constexpr UINT IDC_NPC_CHARACTERS = 2131;
+constexpr UINT IDC_ENCOUNTER_GENERATOR = 1022;
+constexpr UINT IDC_MAP_EDITOR = 1023;
+constexpr UINT IDC_ADVENTURE_GENERATOR = 1024;
+constexpr UINT IDC_INTRO_WIZARD = 1025;
+constexpr UINT IDC_DICE_ROLLS = 1695;
+constexpr UINT IDC_TABLE_ROLLS = 1697;
+constexpr UINT IDC_INTRO = 1931;
+constexpr UINT IDC_RESET_PATH = 1340;
+constexpr UINT IDC_ENCOUNTER_DATABASE = 3193;
+constexpr UINT IDC_MONSTER_DATABASE = 3194;
+constexpr UINT IDC_QUEST = 1933;
+constexpr UINT IDC_SYNCH_TEMPLATES = 3205;
+constexpr UINT IDC_CONVERT_ASCII_CID = 3210;
+constexpr UINT IDC_EDIT_CID_FILES = 3211;
+constexpr UINT IDC_EXIT_BUTTON = 3219;
+constexpr UINT IDC_VIRIVARO = 1698;
+constexpr UINT IDC_KITS = 3226;
+constexpr UINT IDC_WIZARD_BUTTON = 3284;
+constexpr UINT IDC_SCRIPT_WRITER = 3296;
+constexpr UINT IDC_PLAYER_CHARACTERS_GROUP = 1349;
+constexpr UINT IDC_BOOKS_ON_LINE_GROUP = 1350;
+constexpr UINT IDC_DM_TOOL_KIT_GROUP = 1351;
+constexpr UINT IDC_DEBUG_GROUP = 3220;
 
 // The main screen's dialog template, and the topic of its narrator area.
-inline constexpr UINT IDD_VYXP1_FORM = 297;
+constexpr UINT IDD_VYXP1_FORM = 297;
 
 namespace mainscreen {
 

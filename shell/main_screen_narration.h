@@ -6,8 +6,8 @@
 
 #include "kit/narration_window.h"
 
-inline constexpr UINT IDC_MAIN_NARRATOR = 3284;
-inline constexpr UINT IDC_MAIN_INTRODUCTION = 1025;
+constexpr UINT IDC_MAIN_NARRATOR = 3284;
+constexpr UINT IDC_MAIN_INTRODUCTION = 1025;
 
 class CMainScreenNarration {
 public:

@@ -8,23 +8,23 @@
 
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_MOVIE_PLAYBACK = 698;
-inline constexpr int IDC_HIGH_QUALITY = 3333;
-inline constexpr int IDC_STANDARD_QUALITY = 3334;
-inline constexpr int IDC_DOS_MOVIE = 3335;
+constexpr UINT IDD_MOVIE_PLAYBACK = 698;
+constexpr int IDC_HIGH_QUALITY = 3333;
+constexpr int IDC_STANDARD_QUALITY = 3334;
+constexpr int IDC_DOS_MOVIE = 3335;
 
 // The string table's entries of the movie command.
-inline constexpr UINT IDS_MOVIE_NOT_FOUND_CAPTION = 199;
-inline constexpr UINT IDS_MOVIE_NOT_FOUND = 200;
-inline constexpr UINT IDS_STANDARD_MOVIE = 201;
-inline constexpr UINT IDS_HIGHEST_MOVIE = 202;
-inline constexpr UINT IDS_DOS_MOVIE = 203;
-inline constexpr UINT IDS_HIGHEST_PLAYER = 204;
-inline constexpr UINT IDS_DOS_PLAYER = 205;
-inline constexpr UINT IDS_INSTALLER_NOT_FOUND = 207;
-inline constexpr UINT IDS_INSTALL_FAILED = 208;
-inline constexpr UINT IDS_INSTALL_VIDEO = 209;
-inline constexpr UINT IDS_VIDEO_NOT_INSTALLED = 210;
+constexpr UINT IDS_MOVIE_NOT_FOUND_CAPTION = 199;
+constexpr UINT IDS_MOVIE_NOT_FOUND = 200;
+constexpr UINT IDS_STANDARD_MOVIE = 201;
+constexpr UINT IDS_HIGHEST_MOVIE = 202;
+constexpr UINT IDS_DOS_MOVIE = 203;
+constexpr UINT IDS_HIGHEST_PLAYER = 204;
+constexpr UINT IDS_DOS_PLAYER = 205;
+constexpr UINT IDS_INSTALLER_NOT_FOUND = 207;
+constexpr UINT IDS_INSTALL_FAILED = 208;
+constexpr UINT IDS_INSTALL_VIDEO = 209;
+constexpr UINT IDS_VIDEO_NOT_INSTALLED = 210;
 
 class CMoviePlaybackDlg : public CDialog {
 public:

@@ -10,9 +10,9 @@
 #include "platform/ui/gdi.h"
 
 // Command of the Credits box.
-inline constexpr UINT ID_APP_CREDITS = 32775;
+constexpr UINT ID_APP_CREDITS = 32775;
 // The document template's resource.
-inline constexpr UINT IDR_MAINFRAME = 128;
+constexpr UINT IDR_MAINFRAME = 128;
 // Help topics of windows are numbered from this base by resource.
 inline constexpr UINT HID_BASE_RESOURCE = 0x20000;
 

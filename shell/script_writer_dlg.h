@@ -11,17 +11,17 @@
 #include "platform/core/collections.h"
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_SCRIPT_WRITER = 662;
-inline constexpr int IDC_SCRIPT_ORDER = 3293;
-inline constexpr int IDC_SCRIPT_GESTURES = 1001;
-inline constexpr int IDC_SCRIPT_SOUNDS = 3297;
-inline constexpr int IDC_SCRIPT_GESTURE_NAME = 1353;
-inline constexpr int IDC_SCRIPT_X = 2011;
-inline constexpr int IDC_SCRIPT_Y = 1814;
-inline constexpr int IDC_SCRIPT_FILE_NAME = 2255;
-inline constexpr int IDC_SCRIPT_ADD = 3294;
-inline constexpr int IDC_SCRIPT_REMOVE = 3295;
-inline constexpr int IDC_SCRIPT_FIRST = 3299;
+constexpr UINT IDD_SCRIPT_WRITER = 662;
+constexpr int IDC_SCRIPT_ORDER = 3293;
+constexpr int IDC_SCRIPT_GESTURES = 1001;
+constexpr int IDC_SCRIPT_SOUNDS = 3297;
+constexpr int IDC_SCRIPT_GESTURE_NAME = 1353;
+constexpr int IDC_SCRIPT_X = 2011;
+constexpr int IDC_SCRIPT_Y = 1814;
+constexpr int IDC_SCRIPT_FILE_NAME = 2255;
+constexpr int IDC_SCRIPT_ADD = 3294;
+constexpr int IDC_SCRIPT_REMOVE = 3295;
+constexpr int IDC_SCRIPT_FIRST = 3299;
 
 // The gestures the Script Writer offers, in the order of its list.
 extern const char* const kOfferedGestures[31];

@@ -20,28 +20,28 @@
 class CBundleDoc;
 class CFileList;
 
-inline constexpr UINT IDD_BUNDLE_LIST = 697;
-inline constexpr int IDC_BUNDLE_LIST = 3328;
-inline constexpr int IDC_BUNDLE_CHOSEN = 1353;
-inline constexpr UINT IDC_BUNDLE_NEW = 3329;
-inline constexpr UINT IDC_BUNDLE_EDIT = 3330;
-inline constexpr UINT IDC_BUNDLE_DELETE = 3331;
-inline constexpr UINT IDC_BUNDLE_NONE = 734;
+constexpr UINT IDD_BUNDLE_LIST = 697;
+constexpr int IDC_BUNDLE_LIST = 3328;
+constexpr int IDC_BUNDLE_CHOSEN = 1353;
+constexpr UINT IDC_BUNDLE_NEW = 3329;
+constexpr UINT IDC_BUNDLE_EDIT = 3330;
+constexpr UINT IDC_BUNDLE_DELETE = 3331;
+constexpr UINT IDC_BUNDLE_NONE = 734;
 
-inline constexpr UINT IDD_BUNDLE = 288;
-inline constexpr int IDC_BUNDLE_NAME = 1814;
-inline constexpr int IDC_BUNDLE_ITEMS = 1002;
-inline constexpr int IDC_BUNDLE_CATALOGUE = 1001;
-inline constexpr int IDC_BUNDLE_CATEGORIES = 3345;
-inline constexpr int IDC_BUNDLE_COPPER = 1327;
-inline constexpr int IDC_BUNDLE_SILVER = 1328;
-inline constexpr int IDC_BUNDLE_GOLD = 1326;
-inline constexpr int IDC_BUNDLE_PLATINUM = 2122;
-inline constexpr int IDC_BUNDLE_ELECTRUM = 2011;
-inline constexpr int IDC_BUNDLE_NONMAGICAL = 2119;
-inline constexpr int IDC_BUNDLE_MAGICAL = 2120;
-inline constexpr UINT IDC_BUNDLE_REMOVE_ITEM = 1018;
-inline constexpr UINT IDC_BUNDLE_CUSTOM_ITEMS = 1941;
+constexpr UINT IDD_BUNDLE = 288;
+constexpr int IDC_BUNDLE_NAME = 1814;
+constexpr int IDC_BUNDLE_ITEMS = 1002;
+constexpr int IDC_BUNDLE_CATALOGUE = 1001;
+constexpr int IDC_BUNDLE_CATEGORIES = 3345;
+constexpr int IDC_BUNDLE_COPPER = 1327;
+constexpr int IDC_BUNDLE_SILVER = 1328;
+constexpr int IDC_BUNDLE_GOLD = 1326;
+constexpr int IDC_BUNDLE_PLATINUM = 2122;
+constexpr int IDC_BUNDLE_ELECTRUM = 2011;
+constexpr int IDC_BUNDLE_NONMAGICAL = 2119;
+constexpr int IDC_BUNDLE_MAGICAL = 2120;
+constexpr UINT IDC_BUNDLE_REMOVE_ITEM = 1018;
+constexpr UINT IDC_BUNDLE_CUSTOM_ITEMS = 1941;
 
 class CBundleListDlg : public CBitmapDialog {
 public:

@@ -11,14 +11,14 @@
 #include "platform/ui/dialog.h"
 #include "treasure/engine/custom_item_list.h"
 
-inline constexpr UINT IDD_CUSTOM_ITEM_EDITOR = 272;
-inline constexpr int IDC_EDITOR_TYPE = 2040;
-inline constexpr int IDC_EDITOR_NONMAGICAL = 2041;
-inline constexpr int IDC_EDITOR_MAGICAL = 2042;
-inline constexpr int IDC_EDITOR_ITEMS = 1826;
-inline constexpr UINT IDC_EDITOR_NEW = 1801;
-inline constexpr UINT IDC_EDITOR_EDIT = 1802;
-inline constexpr UINT IDC_EDITOR_DELETE = 1803;
+constexpr UINT IDD_CUSTOM_ITEM_EDITOR = 272;
+constexpr int IDC_EDITOR_TYPE = 2040;
+constexpr int IDC_EDITOR_NONMAGICAL = 2041;
+constexpr int IDC_EDITOR_MAGICAL = 2042;
+constexpr int IDC_EDITOR_ITEMS = 1826;
+constexpr UINT IDC_EDITOR_NEW = 1801;
+constexpr UINT IDC_EDITOR_EDIT = 1802;
+constexpr UINT IDC_EDITOR_DELETE = 1803;
 inline constexpr int kCustomItemEditorHelp = 999210;
 
 class CCustomItemEditorDlg : public CDialog {

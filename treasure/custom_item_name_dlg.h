@@ -11,9 +11,9 @@
 #include "platform/core/collections.h"
 #include "platform/ui/dialog.h"
 
-inline constexpr UINT IDD_CUSTOM_ITEM_NAME = 702;
-inline constexpr int IDC_CUSTOM_NAME_MESSAGE = 1353;
-inline constexpr int IDC_CUSTOM_NAME_NEW = 3337;
+constexpr UINT IDD_CUSTOM_ITEM_NAME = 702;
+constexpr int IDC_CUSTOM_NAME_MESSAGE = 1353;
+constexpr int IDC_CUSTOM_NAME_NEW = 3337;
 
 class CCustomItemNameDlg : public CDialog {
 public:

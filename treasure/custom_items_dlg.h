@@ -11,10 +11,10 @@
 #include "platform/ui/dialog.h"
 #include "records/item_catalogue.h"
 
-inline constexpr UINT IDD_CUSTOM_ITEMS = 713;
-inline constexpr int IDC_CUSTOM_ITEMS_TEXT = 1353;
-inline constexpr int IDC_CUSTOM_ITEMS_XP = 1814;
-inline constexpr int IDC_CUSTOM_ITEMS_LIST = 3348;
+constexpr UINT IDD_CUSTOM_ITEMS = 713;
+constexpr int IDC_CUSTOM_ITEMS_TEXT = 1353;
+constexpr int IDC_CUSTOM_ITEMS_XP = 1814;
+constexpr int IDC_CUSTOM_ITEMS_LIST = 3348;
 
 class CCustomItemsDlg : public CDialog {
 public:

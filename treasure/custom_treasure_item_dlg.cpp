@@ -169,7 +169,7 @@ DialogTemplate MakeItemTemplate() {
                           {}};
     TemplateWriter t{dialog.items};
     // The item as a whole.
-    t.Field(1998, "Name:", 7, 45, IDC_ITEM_NAME, 7, 80);
+    t.Field(1998, "Name:", 7, 45, IDC_CUSTOM_ITEM_NAME, 7, 80);
     t.Field(1981, "Weight (lbs):", 7, 45, IDC_ITEM_WEIGHT, 22, 30);
     t.Field(1991, "Cost:", 7, 45, IDC_ITEM_COST, 37, 36);
     dialog.items.push_back(
@@ -353,7 +353,7 @@ void CCustomTreasureItemDlg::DoDataExchange(CDataExchange* dx) {
     };
     for (const auto& [id, member] : more)
         DDX_Text(dx, id, this->*member);
-    DDX_Text(dx, IDC_ITEM_NAME, m_strName);
+    DDX_Text(dx, IDC_CUSTOM_ITEM_NAME, m_strName);
     DDV_MaxChars(dx, m_strName, 39);
     const std::pair<int, int CCustomItemValues::*> abilities[] = {
         {2028, &CCustomItemValues::m_nCon},        {2026, &CCustomItemValues::m_nDex},
@@ -608,8 +608,9 @@ void CCustomTreasureItemDlg::OnOK() {
     if (problem != CustomItemProblem::kNone) {
         const CustomItemMessage message = MessageFor(problem);
         VyxMessageBox(message.text, message.caption, MB_OK);
-        if (CWnd* field = GetDlgItem(problem == CustomItemProblem::kNoWeaponUse ? IDC_ITEM_MISSILE
-                                                                                : IDC_ITEM_NAME))
+        if (CWnd* field =
+                GetDlgItem(problem == CustomItemProblem::kNoWeaponUse ? IDC_ITEM_MISSILE
+                                                                      : IDC_CUSTOM_ITEM_NAME))
             field->SetFocus();
         return;
     }

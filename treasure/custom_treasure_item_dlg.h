@@ -21,41 +21,41 @@
 class CCustomItemEditorDlg;
 class CID;
 
-inline constexpr UINT IDD_CUSTOM_TREASURE_ITEM = 290;
-inline constexpr UINT IDD_CONTAINER_CAPACITY = 295;
+constexpr UINT IDD_CUSTOM_TREASURE_ITEM = 290;
+constexpr UINT IDD_CONTAINER_CAPACITY = 295;
 inline constexpr int kCustomTreasureItemHelp = 999211;
 
 // Ids of dialog 290 that the code and the tests name.
-inline constexpr int IDC_ITEM_NAME = 1956;
-inline constexpr int IDC_ITEM_WEIGHT = 1976;
-inline constexpr int IDC_ITEM_COST = 1957;
-inline constexpr int IDC_ITEM_MONEY = 1958;
-inline constexpr int IDC_ITEM_EQUIP_GROUP = 2057;
-inline constexpr int IDC_ITEM_ARMOR_CLASS = 1353;
-inline constexpr int IDC_ITEM_ARMOR_TYPE = 1966;
-inline constexpr int IDC_ITEM_XP = 2009;
-inline constexpr int IDC_ITEM_DESCRIPTION = 2002;
-inline constexpr int IDC_ITEM_MISSILE = 1936;
-inline constexpr int IDC_ITEM_MELEE = 1937;
-inline constexpr int IDC_ITEM_WEAPON_TYPE = 1969;
-inline constexpr int IDC_ITEM_WEAPON_SIZE = 1968;
-inline constexpr int IDC_ITEM_WEAPON_GROUP = 1970;
-inline constexpr int IDC_ITEM_TO_HIT = 2006;
-inline constexpr int IDC_ITEM_WORN_NO = 2055;
-inline constexpr int IDC_ITEM_WORN_YES = 2056;
-inline constexpr int IDC_ITEM_CONTAINER_NO = 2043;
-inline constexpr int IDC_ITEM_CONTAINER_YES = 2044;
-inline constexpr int IDC_ITEM_CAPACITY = 2114;
-inline constexpr int IDC_ITEM_SAVE_SPELL = 2022;
-inline constexpr int IDC_ITEM_SAVE_BREATH = 2024;
+constexpr int IDC_CUSTOM_ITEM_NAME = 1956;
+constexpr int IDC_ITEM_WEIGHT = 1976;
+constexpr int IDC_ITEM_COST = 1957;
+constexpr int IDC_ITEM_MONEY = 1958;
+constexpr int IDC_ITEM_EQUIP_GROUP = 2057;
+constexpr int IDC_ITEM_ARMOR_CLASS = 1353;
+constexpr int IDC_ITEM_ARMOR_TYPE = 1966;
+constexpr int IDC_ITEM_XP = 2009;
+constexpr int IDC_ITEM_DESCRIPTION = 2002;
+constexpr int IDC_ITEM_MISSILE = 1936;
+constexpr int IDC_ITEM_MELEE = 1937;
+constexpr int IDC_ITEM_WEAPON_TYPE = 1969;
+constexpr int IDC_ITEM_WEAPON_SIZE = 1968;
+constexpr int IDC_ITEM_WEAPON_GROUP = 1970;
+constexpr int IDC_ITEM_TO_HIT = 2006;
+constexpr int IDC_ITEM_WORN_NO = 2055;
+constexpr int IDC_ITEM_WORN_YES = 2056;
+constexpr int IDC_ITEM_CONTAINER_NO = 2043;
+constexpr int IDC_ITEM_CONTAINER_YES = 2044;
+constexpr int IDC_ITEM_CAPACITY = 2114;
+constexpr int IDC_ITEM_SAVE_SPELL = 2022;
+constexpr int IDC_ITEM_SAVE_BREATH = 2024;
 
-inline constexpr int IDC_CAPACITY_POUNDS = 1353;
-inline constexpr int IDC_CAPACITY_ARROWS = 2103;
-inline constexpr int IDC_CAPACITY_KNIFE = 2104;
-inline constexpr int IDC_CAPACITY_QUARREL = 2105;
-inline constexpr int IDC_CAPACITY_SWORD = 2106;
-inline constexpr int IDC_CAPACITY_BOOT = 2107;
-inline constexpr int IDC_CAPACITY_HAT = 2108;
+constexpr int IDC_CAPACITY_POUNDS = 1353;
+constexpr int IDC_CAPACITY_ARROWS = 2103;
+constexpr int IDC_CAPACITY_KNIFE = 2104;
+constexpr int IDC_CAPACITY_QUARREL = 2105;
+constexpr int IDC_CAPACITY_SWORD = 2106;
+constexpr int IDC_CAPACITY_BOOT = 2107;
+constexpr int IDC_CAPACITY_HAT = 2108;
 
 // One entry of the weapon group list: the name and its weapon id.
 struct WeaponGroupEntry {

@@ -11,18 +11,18 @@
 #include "platform/ui/controls.h"
 #include "treasure/engine/treasure_engine.h"
 
-inline constexpr UINT IDD_TREASURE = 130;
-inline constexpr UINT IDC_TYPE_A = 1734;
-inline constexpr UINT IDC_ACCUMULATE_ROLLS = 2109;
-inline constexpr UINT IDC_LETTER_SUMMARY = 2072;
-inline constexpr UINT IDC_ART_LIST = 3191;
-inline constexpr UINT IDC_GEM_LIST = 3190;
-inline constexpr UINT IDC_MAGIC_LIST = 3189;
-inline constexpr UINT IDC_TABLE_LIST = 1009;
-inline constexpr UINT IDC_ADD_CUSTOM_ITEM = 3347;
-inline constexpr UINT IDC_HOARD_PRINT = 1017;
-inline constexpr UINT IDC_HOARD_BY_MONSTER = 1016;
-inline constexpr UINT IDC_HOARD_CLEAR = 2073;
+constexpr UINT IDD_TREASURE = 130;
+constexpr UINT IDC_TYPE_A = 1734;
+constexpr UINT IDC_ACCUMULATE_ROLLS = 2109;
+constexpr UINT IDC_LETTER_SUMMARY = 2072;
+constexpr UINT IDC_ART_LIST = 3191;
+constexpr UINT IDC_GEM_LIST = 3190;
+constexpr UINT IDC_MAGIC_LIST = 3189;
+constexpr UINT IDC_TABLE_LIST = 1009;
+constexpr UINT IDC_ADD_CUSTOM_ITEM = 3347;
+constexpr UINT IDC_HOARD_PRINT = 1017;
+constexpr UINT IDC_HOARD_BY_MONSTER = 1016;
+constexpr UINT IDC_HOARD_CLEAR = 2073;
 
 class CTreasureDlg : public CBitmapDialog {
 public:

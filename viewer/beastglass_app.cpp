@@ -59,9 +59,9 @@ BOOL CBeastglassApp::InitInstance() {
     // The profile is the program's own "Beastglass.ini"; the menu lists no recent files.
     LoadStdProfileSettings(4);
     viewer::RegisterBeastglassResources();
-    auto* docTemplate =
-        new CSingleDocTemplate(kResourceId, &CBeastglassDoc::runtimeClass,
-                               &CMainFrame::runtimeClass, &CBeastglassView::runtimeClass);
+    auto* docTemplate = new CSingleDocTemplate(kResourceId, &CBeastglassDoc::runtimeClass,
+                                               &beastglass::CMainFrame::runtimeClass,
+                                               &CBeastglassView::runtimeClass);
     docTemplate->SetDocStrings(kDocStrings);
     AddDocTemplate(docTemplate);
 

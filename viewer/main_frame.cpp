@@ -1,5 +1,7 @@
 #include "viewer/main_frame.h"
 
+namespace beastglass {
+
 const CRuntimeClass CMainFrame::runtimeClass =
     CRuntimeClass::Dynamic<CMainFrame>("CMainFrame", &CFrameWnd::runtimeClass);
 
@@ -12,3 +14,5 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
         return -1;
     return 0;
 }
+
+} // namespace beastglass

@@ -4,6 +4,10 @@
 
 #include "platform/ui/frame.h"
 
+// Each program has a main frame of this name: Beastglass's lives in its own
+// namespace so that the three stay three classes.
+namespace beastglass {
+
 class CMainFrame : public CFrameWnd {
 public:
     static const CRuntimeClass runtimeClass;
@@ -13,3 +17,5 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT cs) override;
 };
+
+} // namespace beastglass

@@ -41,12 +41,12 @@ bool CommandLineHasSwitch(const CString& commandLine, const char* name);
 } // namespace vyx
 
 using HCURSOR = const QCursor*;
-inline constexpr UINT IDC_ARROW = 32512;
-inline constexpr UINT IDC_IBEAM = 32513;
-inline constexpr UINT IDC_WAIT = 32514;
-inline constexpr UINT IDC_CROSS = 32515;
-inline constexpr UINT IDC_SIZEALL = 32646;
-inline constexpr UINT IDC_NO = 32648;
+constexpr UINT IDC_ARROW = 32512;
+constexpr UINT IDC_IBEAM = 32513;
+constexpr UINT IDC_WAIT = 32514;
+constexpr UINT IDC_CROSS = 32515;
+constexpr UINT IDC_SIZEALL = 32646;
+constexpr UINT IDC_NO = 32648;
 
 // The application is a command target: its command table takes what the
 // frames and views leave.

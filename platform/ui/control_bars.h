@@ -40,12 +40,12 @@ inline constexpr UINT TBBS_CHECKBOX = 0x0002;
 inline constexpr UINT TBBS_WRAPPED = 0x0100;
 inline constexpr UINT TBBS_CHECKED = 0x0800;
 inline constexpr UINT TBBS_DISABLED = 0x0400;
-inline constexpr UINT ID_SEPARATOR = 0;
+constexpr UINT ID_SEPARATOR = 0;
 inline constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 inline constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
-inline constexpr UINT ID_INDICATOR_CAPS = 0xE701;
-inline constexpr UINT ID_INDICATOR_NUM = 0xE702;
-inline constexpr UINT ID_INDICATOR_SCRL = 0xE703;
+constexpr UINT ID_INDICATOR_CAPS = 0xE701;
+constexpr UINT ID_INDICATOR_NUM = 0xE702;
+constexpr UINT ID_INDICATOR_SCRL = 0xE703;
 inline constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 
 class CControlBar : public CWnd {

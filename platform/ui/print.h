@@ -32,7 +32,7 @@ inline constexpr DWORD PD_NOPAGENUMS = 0x0008;
 inline constexpr DWORD PD_RETURNDC = 0x0100;
 inline constexpr DWORD PD_RETURNDEFAULT = 0x0400;
 
-inline constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
+constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
 
 // Where a job goes: a system printer by name, or a PDF file.
 struct PrintSettings {

@@ -15,10 +15,10 @@
 
 #include <vector>
 
-inline constexpr UINT ID_APPLY_NOW = 0x3021;
-inline constexpr UINT ID_WIZBACK = 0x3023;
-inline constexpr UINT ID_WIZNEXT = 0x3024;
-inline constexpr UINT ID_WIZFINISH = 0x3025;
+constexpr UINT ID_APPLY_NOW = 0x3021;
+constexpr UINT ID_WIZBACK = 0x3023;
+constexpr UINT ID_WIZNEXT = 0x3024;
+constexpr UINT ID_WIZFINISH = 0x3025;
 inline constexpr UINT AFX_IDC_TAB_CONTROL = 0x3020;
 inline constexpr UINT IDHELP = 9;
 

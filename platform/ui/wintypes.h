@@ -414,22 +414,22 @@ inline constexpr UINT CTLCOLOR_SCROLLBAR = 5;
 inline constexpr UINT CTLCOLOR_STATIC = 6;
 
 // Command ids of the framework.
-inline constexpr UINT ID_FILE_NEW = 0xE100;
-inline constexpr UINT ID_FILE_OPEN = 0xE101;
-inline constexpr UINT ID_FILE_CLOSE = 0xE102;
-inline constexpr UINT ID_FILE_SAVE = 0xE103;
-inline constexpr UINT ID_FILE_SAVE_AS = 0xE104;
-inline constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
-inline constexpr UINT ID_FILE_PRINT = 0xE107;
-inline constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
-inline constexpr UINT ID_APP_ABOUT = 0xE140;
-inline constexpr UINT ID_APP_EXIT = 0xE141;
-inline constexpr UINT ID_HELP_INDEX = 0xE142;
-inline constexpr UINT ID_HELP_USING = 0xE144;
-inline constexpr UINT ID_CONTEXT_HELP = 0xE145;
-inline constexpr UINT ID_HELP = 0xE146;
-inline constexpr UINT ID_DEFAULT_HELP = 0xE147;
-inline constexpr int IDC_STATIC = -1;
+constexpr UINT ID_FILE_NEW = 0xE100;
+constexpr UINT ID_FILE_OPEN = 0xE101;
+constexpr UINT ID_FILE_CLOSE = 0xE102;
+constexpr UINT ID_FILE_SAVE = 0xE103;
+constexpr UINT ID_FILE_SAVE_AS = 0xE104;
+constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
+constexpr UINT ID_FILE_PRINT = 0xE107;
+constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
+constexpr UINT ID_APP_ABOUT = 0xE140;
+constexpr UINT ID_APP_EXIT = 0xE141;
+constexpr UINT ID_HELP_INDEX = 0xE142;
+constexpr UINT ID_HELP_USING = 0xE144;
+constexpr UINT ID_CONTEXT_HELP = 0xE145;
+constexpr UINT ID_HELP = 0xE146;
+constexpr UINT ID_DEFAULT_HELP = 0xE147;
+constexpr int IDC_STATIC = -1;
 
 // Virtual keys.
 inline constexpr UINT VK_LBUTTON = 0x01;

@@ -32,7 +32,7 @@ protected:
     }
     void Start() {
         ASSERT_TRUE(app.InitInstance());
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        frame = dynamic_cast<cartolin::CMainFrame*>(app.m_pMainWnd);
         ASSERT_NE(frame, nullptr);
     }
     // Whether the item `id` of pop-up `index` is grayed.
@@ -43,7 +43,7 @@ protected:
 
     maptest::MapFolders folders;
     CCartolinApp app;
-    CMainFrame* frame = nullptr;
+    cartolin::CMainFrame* frame = nullptr;
 };
 
 TEST_F(CartolinFrame, StartsWithItsBarsAndANewMap) {

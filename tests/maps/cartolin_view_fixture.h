@@ -39,7 +39,7 @@ protected:
     void Start(int level = 0) {
         CartolinProfile().WriteProfileString("Level", "Level", std::to_string(level).c_str());
         ASSERT_TRUE(app.InitInstance());
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        frame = dynamic_cast<cartolin::CMainFrame*>(app.m_pMainWnd);
         ASSERT_NE(frame, nullptr);
         view = ActiveView();
         ASSERT_NE(view, nullptr);
@@ -73,7 +73,7 @@ protected:
     maptest::OwnProfile ownProfile{temp / "profile"};
     std::filesystem::path install = temp / "Install";
     CCartolinApp app;
-    CMainFrame* frame = nullptr;
+    cartolin::CMainFrame* frame = nullptr;
     CCartolinView* view = nullptr;
     CCartolinDoc* doc = nullptr;
 };

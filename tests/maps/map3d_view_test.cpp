@@ -31,7 +31,7 @@ protected:
         folders.WriteProfile("0");
         raytest::WriteTextures(Textures());
         ASSERT_TRUE(app.InitInstance());
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        frame = dynamic_cast<cartolin::CMainFrame*>(app.m_pMainWnd);
         ASSERT_NE(frame, nullptr);
         document = GetActiveMapDoc();
         ASSERT_NE(document, nullptr);
@@ -77,7 +77,7 @@ protected:
 
     maptest::MapFolders folders;
     CCartolinApp app;
-    CMainFrame* frame = nullptr;
+    cartolin::CMainFrame* frame = nullptr;
     CCartolinDoc* document = nullptr;
 };
 

@@ -177,12 +177,12 @@ TEST_F(CustomItemsTest, ANewRingAndContainerReachTheStoreAndWhatIsNotShownSurviv
         EXPECT_EQ(d.GetWindowText(), "Custom Treasure Item");
         EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_ITEM_COST)) << "a magic item has no cost";
         EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_ITEM_XP));
-        SetText(&d, IDC_ITEM_NAME, " Zz Ring ");
+        SetText(&d, IDC_CUSTOM_ITEM_NAME, " Zz Ring ");
         SetText(&d, IDC_ITEM_XP, "1500");
         ClickButton(&d, IDOK);
     });
     script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
-        SetText(&d, IDC_ITEM_NAME, "zz ring");
+        SetText(&d, IDC_CUSTOM_ITEM_NAME, "zz ring");
         ScriptedMessageBoxes boxes;
         boxes.Expect("Please Enter a different Name.");
         ClickButton(&d, IDOK);
@@ -190,7 +190,7 @@ TEST_F(CustomItemsTest, ANewRingAndContainerReachTheStoreAndWhatIsNotShownSurviv
         ClickButton(&d, IDCANCEL);
     });
     script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
-        SetText(&d, IDC_ITEM_NAME, "Zz Case");
+        SetText(&d, IDC_CUSTOM_ITEM_NAME, "Zz Case");
         SetText(&d, IDC_ITEM_WEIGHT, "2");
         SetText(&d, IDC_ITEM_DESCRIPTION, "A stiff leather case for arrows.");
         SavePicture(&d, "custom-treasure-item.png");
@@ -257,7 +257,7 @@ TEST_F(CustomItemsTest, ASwitchOfTypeSavesThePreviousListAndCancelKeepsIt) {
     script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
         EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_ITEM_ARMOR_TYPE));
         EXPECT_EQ(ComboText(d, IDC_ITEM_ARMOR_TYPE), "None");
-        SetText(&d, IDC_ITEM_NAME, "Zz Hauberk");
+        SetText(&d, IDC_CUSTOM_ITEM_NAME, "Zz Hauberk");
         ClickButton(&d, IDOK);
     });
     CCustomItemEditorDlg editor(880, 0, nullptr);
@@ -303,7 +303,7 @@ TEST_F(CustomItemsTest, AFullDiskGivesTheEditorsSaveOneMessage) {
         ClickButton(&d, IDOK);
     });
     script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
-        SetText(&d, IDC_ITEM_NAME, "Zz Case");
+        SetText(&d, IDC_CUSTOM_ITEM_NAME, "Zz Case");
         ClickButton(&d, IDC_ITEM_CONTAINER_YES);
         ClickButton(&d, IDOK);
     });
