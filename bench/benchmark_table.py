@@ -122,6 +122,20 @@ def main():
     at_most("BM_LargestBookChosenInTheList", 500)
     for name in sorted(n for n in medians if n.startswith("BM_BookReadAndLaidOut/")):
         at_most(name, 500)
+    # The generators.
+    at_least_rate("BM_TypeAHoards", 50000)
+    at_least_rate("BM_GenerateEveryTemplate", 10000)
+    # The 3D view's frame against the reference caster and against clearing
+    # the same screen with memset.
+    e = next((medians[n] for n in medians if n.startswith("BM_Map3DFrame")), None)
+    if e and "engine_per_reference" in e:
+        r = e["engine_per_reference"]
+        row("BM_Map3DFrame (speed)", f"{1000 / e['engine_fps']:.2f} ms a frame",
+            ">= 1.2x the reference caster's frames a second",
+            f"{1000 / e['reference_fps']:.2f} ms ({r:.2f}x)", r >= 1.2)
+        m = e["engine_in_memsets"]
+        row("BM_Map3DFrame (memsets)", f"{m:.1f} memsets of the screen", "<= 40 memsets", "",
+            m <= 40)
     # Margins.
     at_most("RenderSectionUnzoomed", 3.5)
     at_most("RenderSectionZoomed", 3.5)
