@@ -2,21 +2,24 @@
 """Start-up of the programs beside a minimal Qt Widgets window.
 
 On an X server of its own (Xvfb, no window manager) the script starts each
-program and the minimal window of bench/minimal_window in turn, RUNS times
-each, and takes the time from starting the process to its first top-level
-window shown on the screen: every one of them writes
-"vyx-first-window <monotonic ns>" when VYX_FIRST_WINDOW_STAMP is set
-(platform/ui/first_window_stamp.h). It prints the medians, the ratio of
-each program to the minimal window (goal: at most 1.1) and the shared
-libraries each had mapped at that moment, with the load average, and beside
-them the processor time each process ran until then, which a busy machine
-disturbs less than the wall time. A second
-yardstick, the minimal window with a line of text ("--text"), shows what
-starting the font system adds, which every program's first window needs.
-With --instructions it also counts the instructions each process runs to
-its first window under valgrind (callgrind, the process ending at its
+program and its yardsticks of bench/minimal_window in turn, RUNS times
+each, and takes the time from starting the process to the end of its first
+top-level window's first paint, what the user first sees: every one of them
+writes "vyx-first-window <monotonic ns>" then when VYX_FIRST_WINDOW_STAMP is
+set (platform/ui/first_window_stamp.h). Each program is held against the
+minimal window that shows what its first window shows (goal: at most 1.1
+times it): Cartolin, Beastglass and Virivaro against the minimal window with
+a line of text ("--text"; every program's first window starts the font
+system), Runeval, whose first window is its title picture over the whole
+screen, against a frameless window as large as the screen showing the same
+picture ("--picture"). The plain minimal window is printed beside them. It
+prints the medians, the ratios and the shared libraries each had mapped at
+that moment, with the load average, and beside them the processor time each
+process ran until then, which a busy machine disturbs less than the wall
+time. With --instructions it also counts the instructions each process runs
+to its first paint under valgrind (callgrind, the process ending at its
 stamp through VYX_FIRST_WINDOW_EXIT): a figure no load on the machine
-changes, beside the minimal window with text.
+changes, beside its yardstick's.
 
     bench/startup.py [--build build] [--runs 10] [--instructions] [PROGRAM ...]
 
@@ -135,6 +138,8 @@ def main():
     minimal = [os.path.join(build, "bench", "minimal_window")]
     monster = os.path.join(build, "sample", "CD", "Samples", "Cinder Newt.mon")
     arguments = {"beastglass": [monster]}
+    title = os.path.join(build, "sample", "CD", "Bitmaps", "Title.bmp")
+    yardsticks = {"runeval": minimal + ["--picture", title]}
 
     home = tempfile.mkdtemp(prefix="vyx-startup-")
     server = None
@@ -152,12 +157,14 @@ def main():
         server, env["DISPLAY"] = start_x_server()
 
         before = os.getloadavg()
-        # name -> {"program" / "minimal" / "text": [(wall, processor), ...]}
-        runs = {name: {"program": [], "minimal": [], "text": []} for name in options.programs}
+        # name -> {"program" / "minimal" / "yardstick": [(wall, processor), ...]}
+        runs = {name: {"program": [], "minimal": [], "yardstick": []}
+                for name in options.programs}
         libraries = {}
         first_window(minimal + ["--text"], env)  # the system's caches warm for all alike
         for name in options.programs:
-            commands = {"minimal": minimal, "text": minimal + ["--text"],
+            commands = {"minimal": minimal,
+                        "yardstick": yardsticks.get(name, minimal + ["--text"]),
                         "program": [os.path.join(build, "bin", name)] + arguments.get(name, [])}
             first_window(commands["program"], env)
             for _ in range(options.runs):
@@ -165,11 +172,13 @@ def main():
                     wall, processor, mapped = first_window(command, env)
                     runs[name][kind].append((wall, processor))
                     libraries[name if kind == "program" else kind] = mapped
+            libraries[name + " yardstick"] = libraries.pop("yardstick")
         after = os.getloadavg()
         counted = {}
         if options.instructions:
-            counted["text"] = instructions(minimal + ["--text"], env)
             for name in options.programs:
+                counted[name + " yardstick"] = instructions(
+                    yardsticks.get(name, minimal + ["--text"]), env)
                 counted[name] = instructions(
                     [os.path.join(build, "bin", name)] + arguments.get(name, []), env)
     finally:
@@ -181,35 +190,33 @@ def main():
     def median(name, kind, column):
         return statistics.median(run[column] for run in runs[name][kind])
 
-    print(f"First window shown, median of {options.runs} runs each, in turn "
+    print(f"First paint finished, median of {options.runs} runs each, in turn "
           f"(load average {before[0]:.1f} before, {after[0]:.1f} after, "
           f"{os.cpu_count()} processors)")
-    print("wall: from the start to the first window; processor: the time the process ran until then")
-    print(f"{'program':<11} {'wall':>7} {'minimal':>8} {'ratio':>6} {'goal 1.1x':<9} "
-          f"{'text':>7} {'ratio':>6} | {'processor':>9} {'minimal':>8} {'ratio':>6} "
-          f"{'text':>7} {'ratio':>6} | libraries")
+    print("wall: from the start to the end of the first paint; processor: the time the "
+          "process ran until then; yardstick: the minimal window with text (Runeval: with "
+          "its title picture over the screen)")
+    print(f"{'program':<11} {'wall':>7} {'yardstick':>9} {'ratio':>6} {'goal 1.1x':<9} "
+          f"{'minimal':>8} | {'processor':>9} {'yardstick':>9} {'ratio':>6} | libraries")
     for name in options.programs:
         wall, processor = median(name, "program", 0), median(name, "program", 1)
-        plain, plain_processor = median(name, "minimal", 0), median(name, "minimal", 1)
-        text, text_processor = median(name, "text", 0), median(name, "text", 1)
+        yard, yard_processor = median(name, "yardstick", 0), median(name, "yardstick", 1)
+        plain = median(name, "minimal", 0)
         heavy = sorted(lib for lib in libraries[name] if lib.startswith(HEAVY))
-        print(f"{name:<11} {wall:5.1f}ms {plain:6.1f}ms {wall / plain:5.2f}x "
-              f"{'met' if wall / plain <= 1.1 else 'NOT met':<9} {text:5.1f}ms {wall / text:5.2f}x | "
-              f"{processor:7.1f}ms {plain_processor:6.1f}ms {processor / plain_processor:5.2f}x "
-              f"{text_processor:5.1f}ms {processor / text_processor:5.2f}x | "
+        print(f"{name:<11} {wall:5.1f}ms {yard:7.1f}ms {wall / yard:5.2f}x "
+              f"{'met' if wall / yard <= 1.1 else 'NOT met':<9} {plain:6.1f}ms | "
+              f"{processor:7.1f}ms {yard_processor:7.1f}ms {processor / yard_processor:5.2f}x | "
               f"{len(libraries[name])}" + (f" (loads {', '.join(heavy)})" if heavy else ""))
-    print(f"minimal window: {len(libraries['minimal'])} libraries, with text: "
-          f"{len(libraries['text'])}")
-    if counted.get("text") is None:
-        if options.instructions:
-            print("instructions: valgrind is not installed")
+    if not counted:
         return
-    print(f"instructions to the first window (valgrind), the minimal window with text: "
-          f"{counted['text']:.1f} M")
+    if any(figure is None for figure in counted.values()):
+        print("instructions: valgrind is not installed")
+        return
+    print("instructions to the end of the first paint (valgrind), beside the yardstick's:")
     for name in options.programs:
-        print(f"{name:<11} {counted[name]:6.1f} M  {counted[name] / counted['text']:5.2f}x "
-              f"{'met' if counted[name] / counted['text'] <= 1.1 else 'NOT met'}")
-
+        ratio = counted[name] / counted[name + " yardstick"]
+        print(f"{name:<11} {counted[name]:6.1f} M  {counted[name + ' yardstick']:6.1f} M  "
+              f"{ratio:5.2f}x {'met' if ratio <= 1.1 else 'NOT met'}")
 
 if __name__ == "__main__":
     main()

@@ -1,7 +1,8 @@
 #pragma once
 // The start-up benchmark's mark (bench/startup.py): with VYX_FIRST_WINDOW_STAMP
 // set, the program writes "vyx-first-window <ns>" to standard error when its
-// first top-level window is shown on the screen, <ns> being the system's
+// first top-level window has painted on the screen for the first time (the
+// paint finished and sent to the display), <ns> being the system's
 // monotonic clock, which the benchmark compares with the moment it started
 // the program. Without the variable nothing is watched. With
 // VYX_FIRST_WINDOW_EXIT set as well the program ends right there, so that a
