@@ -33,6 +33,10 @@ BOOL CCartolinView::OnPreparePrinting(CPrintInfo* info) {
         m_bPrintAll = 0;
         return FALSE;
     }
+    // A section prints on one page; the whole map on a page per made
+    // section, which the job's device takes a range of.
+    if (!m_bPrintAll)
+        info->SetMaxPage(1);
     if (!DoPreparePrinting(info)) {
         // A cancelled Print Entire Map does not carry over to the next print.
         m_bPrintAll = 0;

@@ -137,7 +137,8 @@ void CMap3DView::OnPaletteChanged(CWnd* focusWindow) {
 }
 
 BOOL CMap3DView::OnPreparePrinting(CPrintInfo* info) {
-    // No page count: the print loop stops after the one page.
+    // One page: the print dialog offers no other.
+    info->SetMaxPage(1);
     return DoPreparePrinting(info);
 }
 

@@ -169,92 +169,76 @@ void CCharacterSheet::OnPrint(CDC* dc, CPrintInfo* info) {
 
 BOOL CCharacterSheet::PlaceSection(int id, int order) {
     const bool preview = m_pInfo->m_bPreview != FALSE;
-    const bool range = !preview && m_pInfo->m_pPD->PrintRange();
-    for (;;) {
-        const int page = static_cast<int>(m_pInfo->m_nCurPage);
-        const int firstOn = m_aFirstPageOfSection[order];
-        if (preview) {
-            // A page shown again draws exactly what it placed; only the
-            // furthest page takes sections not yet placed.
-            const int placedOn = m_aPageOfSection[order];
-            if (placedOn != 0 && placedOn < page)
-                return TRUE;
-            if (firstOn > page || (firstOn == 0 && page < static_cast<int>(m_nFurthestPage)))
-                return FALSE;
-        } else if (m_nSectionsDone >= order) {
+    const int page = static_cast<int>(m_pInfo->m_nCurPage);
+    const int firstOn = m_aFirstPageOfSection[order];
+    if (preview) {
+        // A page shown again draws exactly what it placed; only the
+        // furthest page takes sections not yet placed.
+        const int placedOn = m_aPageOfSection[order];
+        if (placedOn != 0 && placedOn < page)
             return TRUE;
-        }
-        // A section shown again is redrawn as it was placed, measuring pass
-        // included, whether it fits or not; a list as the part it was.
-        const auto cutHere = m_listBreaks.find(page);
-        const bool cutOnPage = cutHere != m_listBreaks.end() && cutHere->second.order == order;
-        const bool again = preview && (m_aPageOfSection[order] == page || cutOnPage);
-        m_nListFirst = ListStart(order, page);
-        m_nListRows = again && cutOnPage ? cutHere->second.rows : 0;
-        const bool fits = MeasureFits(id);
-
-        bool cut = false;
-        if (!fits && !again) {
-            // A list too tall for an empty page goes on over pages, starting
-            // on this one when a row of it fits here.
-            const int rows = IsListSection(id) && (!m_bPlacedOnPage || !FitsAnEmptyPage(id))
-                                 ? RowsThatFit(id)
-                                 : 0;
-            if (rows > 0) {
-                m_nListRows = rows;
-                m_listBreaks[page] = ListBreak{order, m_nListFirst, rows};
-            } else if (!m_bPlacedOnPage) {
-                // Taller than an empty page: placed anyway, cut at the bottom.
-                cut = true;
-            } else if (range && static_cast<int>(m_pInfo->GetFromPage()) > page) {
-                // Pages before the range are laid out without output.
-                StartNextPage();
-                continue;
-            } else {
-                return FALSE;
-            }
-        }
-
-        // The printing pass.
-        CDC* const output = m_pOutputDC;
-        m_bPlacedOnPage = TRUE;
-        const bool outside = range && (page < static_cast<int>(m_pInfo->GetFromPage()) ||
-                                       page > static_cast<int>(m_pInfo->GetToPage()));
-        if (outside)
-            m_pOutputDC = nullptr;
-        int savedDC = 0;
-        if (cut && m_pOutputDC) {
-            savedDC = m_pOutputDC->SaveDC();
-            m_pOutputDC->IntersectClipRect(&m_pInfo->m_rectDraw);
-        }
-        m_bCutAtPageBottom = cut;
-        DrawSection(id);
-        m_bCutAtPageBottom = false;
-        if (savedDC)
-            m_pOutputDC->RestoreDC(savedDC);
-        m_pOutputDC = output;
-        if (cut)
-            m_nCurrentLine = std::min(m_nCurrentLine, PageBottom());
-        if (firstOn == 0)
-            m_aFirstPageOfSection[order] = page;
-
-        if (m_nListRows > 0) {
-            // The list goes on at the top of the next page.
-            m_nListRows = 0;
-            if (!again && range && static_cast<int>(m_pInfo->GetFromPage()) > page) {
-                StartNextPage();
-                continue;
-            }
+        if (firstOn > page || (firstOn == 0 && page < static_cast<int>(m_nFurthestPage)))
             return FALSE;
-        }
-        if (!preview) {
-            ++m_nSectionsDone;
-        } else if (m_aPageOfSection[order] != page) {
-            ++m_nSectionsDone;
-            m_aPageOfSection[order] = page;
-        }
+    } else if (m_nSectionsDone >= order) {
         return TRUE;
     }
+    // A section shown again is redrawn as it was placed, measuring pass
+    // included, whether it fits or not; a list as the part it was.
+    const auto cutHere = m_listBreaks.find(page);
+    const bool cutOnPage = cutHere != m_listBreaks.end() && cutHere->second.order == order;
+    const bool again = preview && (m_aPageOfSection[order] == page || cutOnPage);
+    m_nListFirst = ListStart(order, page);
+    m_nListRows = again && cutOnPage ? cutHere->second.rows : 0;
+    const bool fits = MeasureFits(id);
+
+    bool cut = false;
+    if (!fits && !again) {
+        // A list too tall for an empty page goes on over pages, starting
+        // on this one when a row of it fits here.
+        const int rows =
+            IsListSection(id) && (!m_bPlacedOnPage || !FitsAnEmptyPage(id)) ? RowsThatFit(id) : 0;
+        if (rows > 0) {
+            m_nListRows = rows;
+            m_listBreaks[page] = ListBreak{order, m_nListFirst, rows};
+        } else if (!m_bPlacedOnPage) {
+            // Taller than an empty page: placed anyway, cut at the bottom.
+            cut = true;
+        } else {
+            return FALSE;
+        }
+    }
+
+    // The printing pass.
+    CDC* const output = m_pOutputDC;
+    m_bPlacedOnPage = TRUE;
+    int savedDC = 0;
+    if (cut && m_pOutputDC) {
+        savedDC = m_pOutputDC->SaveDC();
+        m_pOutputDC->IntersectClipRect(&m_pInfo->m_rectDraw);
+    }
+    m_bCutAtPageBottom = cut;
+    DrawSection(id);
+    m_bCutAtPageBottom = false;
+    if (savedDC)
+        m_pOutputDC->RestoreDC(savedDC);
+    m_pOutputDC = output;
+    if (cut)
+        m_nCurrentLine = std::min(m_nCurrentLine, PageBottom());
+    if (firstOn == 0)
+        m_aFirstPageOfSection[order] = page;
+
+    if (m_nListRows > 0) {
+        // The list goes on at the top of the next page.
+        m_nListRows = 0;
+        return FALSE;
+    }
+    if (!preview) {
+        ++m_nSectionsDone;
+    } else if (m_aPageOfSection[order] != page) {
+        ++m_nSectionsDone;
+        m_aPageOfSection[order] = page;
+    }
+    return TRUE;
 }
 
 bool CCharacterSheet::MeasureFits(int id) {
@@ -311,15 +295,6 @@ int CCharacterSheet::ListStart(int order, int page) const {
     if (cut == m_listBreaks.end() || cut->second.order != order)
         return 0;
     return cut->second.first + 3 * cut->second.rows;
-}
-
-void CCharacterSheet::StartNextPage() {
-    ++m_pInfo->m_nCurPage;
-    m_nCurrentLine = 0;
-    SelectSheetFont(&m_fonts.heading);
-    LinesDown(2);
-    m_nPageTopLine = m_nCurrentLine;
-    m_bPlacedOnPage = FALSE;
 }
 
 void CCharacterSheet::DrawSection(int id) {

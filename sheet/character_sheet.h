@@ -190,7 +190,6 @@ private:
     };
     static bool IsListSection(int id) { return id >= 70 && id <= 77; }
     static Category ListCategory(int id);
-    void StartNextPage();
     int ListStart(int order, int page) const;
     int RowsThatFit(int id);
     bool FitsAnEmptyPage(int id);

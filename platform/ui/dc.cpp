@@ -168,6 +168,8 @@ void CDC::AttachWindow(QWidget* widget) {
 }
 
 QPainter* CDC::Painter() {
+    if (m_blankPage)
+        return nullptr;
     if (m_painter || !m_widget)
         return m_painter;
     vyx::detail::WndHost* host = vyx::detail::WndHost::Of(m_widget);
@@ -1321,7 +1323,9 @@ int CDC::StartDoc(const DOCINFO* info) {
     if (m_docDepth++ == 0) {
         m_docName = info && info->lpszDocName ? info->lpszDocName : "";
         m_page = 0;
+        m_jobPage = 0;
         m_inPage = false;
+        m_blankPage = false;
         m_pageFailed = false;
     }
     return m_docDepth;
@@ -1337,20 +1341,34 @@ int CDC::EndDoc() {
     if (m_docDepth <= 0)
         return SP_ERROR;
     if (--m_docDepth == 0)
-        m_inPage = false;
+        EndJobPages();
     return 1;
 }
 
 int CDC::AbortDoc() {
     m_docDepth = 0;
-    m_inPage = false;
+    EndJobPages();
     return 1;
+}
+
+void CDC::EndJobPages() {
+    m_inPage = false;
+    m_blankPage = false;
+    m_printedFrom = 1;
+    m_printedTo = UINT_MAX;
+}
+
+void CDC::SetPrintedPages(UINT from, UINT to) {
+    m_printedFrom = from;
+    m_printedTo = to;
 }
 
 int CDC::StartPage() {
     if (!m_inPage) {
         m_inPage = true;
-        ++m_page;
+        m_blankPage = !PrintsPage(++m_jobPage);
+        if (!m_blankPage)
+            ++m_page;
     }
     return 1;
 }
@@ -1361,6 +1379,8 @@ int CDC::EndPage() {
 }
 
 void CDC::Record(DCRecord record) {
+    if (m_blankPage)
+        return;
     record.page = m_page;
     m_records.push_back(std::move(record));
 }
@@ -1403,7 +1423,7 @@ CRecordingDC::CRecordingDC(const PrinterMetrics& metrics) {
 }
 
 int CRecordingDC::StartPage() {
-    if (!IsInPage() && m_failPage != 0 && m_page + 1 == m_failPage) {
+    if (!IsInPage() && IsPagePrinted() && m_failPage != 0 && m_page + 1 == m_failPage) {
         m_pageFailed = true;
         return SP_ERROR;
     }

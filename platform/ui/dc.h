@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -296,9 +297,19 @@ public:
     virtual int AbortDoc();
     virtual int StartPage();
     virtual int EndPage();
-    // The name of the running (or last) job and the pages it started.
+    // The pages of a job that reach paper: the job's pages `from` to `to`,
+    // counted by StartPage from the job's first. A page outside them is
+    // started and laid out as any other but draws nothing, so a printout
+    // that paginates as it goes prints a range as it prints the whole. Set
+    // before the job starts; the job's end gives every page again.
+    void SetPrintedPages(UINT from, UINT to);
+    // Whether the page open now (else the next one started) reaches paper.
+    bool IsPagePrinted() const { return m_inPage ? !m_blankPage : PrintsPage(m_jobPage + 1); }
+    // The name of the running (or last) job; the pages that reached paper,
+    // and all the job started, printed or not.
     const CString& GetDocName() const { return m_docName; }
     UINT GetPagesStarted() const { return m_page; }
+    UINT GetJobPages() const { return m_jobPage; }
     bool IsInDoc() const { return m_docDepth > 0; }
     bool IsInPage() const { return m_inPage; }
     // TRUE once a page of the running (or last) job could not be started:
@@ -352,8 +363,16 @@ protected:
         CRect clip; // device pixels
     };
     void Record(DCRecord record);
+    void EndJobPages();
+    bool PrintsPage(UINT jobPage) const {
+        return jobPage >= m_printedFrom && jobPage <= m_printedTo;
+    }
     bool m_recording = false;
     UINT m_page = 0;
+    UINT m_jobPage = 0;
+    UINT m_printedFrom = 1;
+    UINT m_printedTo = UINT_MAX;
+    bool m_blankPage = false;
     std::vector<DCRecord> m_records;
     int m_docDepth = 0;
     bool m_inPage = false;

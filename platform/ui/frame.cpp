@@ -430,14 +430,18 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
 
 BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
     const CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
+    // Every page is laid out from the first, so that a printout paginating
+    // as it goes reaches the range's pages as it would printing them all;
+    // the device lets only the range's pages reach paper.
+    const UINT last = info.GetToPage();
+    dc.SetPrintedPages(info.GetFromPage(), last);
     if (dc.StartDoc(title.c_str()) <= 0) {
         vyx::EndFailedPrintJob(dc);
         return FALSE;
     }
     bool failed = false;
     OnBeginPrinting(&dc, &info);
-    const UINT last = info.GetToPage();
-    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= std::min(last, info.GetMaxPage());
+    for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= info.GetMaxPage();
          ++info.m_nCurPage) {
         OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting)
@@ -452,7 +456,7 @@ BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
         if (failed)
             break;
         dc.EndPage();
-        if (info.m_nCurPage >= 0xFFFF)
+        if (dc.GetJobPages() >= last || info.m_nCurPage >= 0xFFFF)
             break;
     }
     OnEndPrinting(&dc, &info);

@@ -130,8 +130,10 @@ private:
 //                  StartPage, OnPrint, EndPage
 //   OnEndPrinting
 // inside one print job named by the document's title. Pages run from the
-// dialog's first page to its last, or to the maximum page; the loop reads
-// m_nCurPage back after OnPrint, so a view may move it. A view that is only
+// first to the dialog's last, or to the maximum page; pages before the
+// dialog's first are laid out on the device but reach no paper
+// (CDC::SetPrintedPages), also pages a view's OnPrint starts itself. The
+// loop reads m_nCurPage back after OnPrint, so a view may move it. A view that is only
 // printed needs no window: construct it, give it a document, call OnFilePrint.
 class CView : public CWnd, public IDocumentView {
 public:

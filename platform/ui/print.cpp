@@ -242,6 +242,9 @@ INT_PTR CPrintDialog::DoModal() {
         AfxMessageBox("The printer could not be reached.", MB_OK | MB_ICONEXCLAMATION);
         return IDCANCEL;
     }
+    // The device prints the chosen pages of whatever job runs on it.
+    if (PrintRange())
+        m_dc->SetPrintedPages(m_pd.nFromPage, m_pd.nToPage);
     return IDOK;
 }
 
@@ -300,6 +303,9 @@ int CPrinterDC::StartDoc(const DOCINFO* info) {
 int CPrinterDC::StartPage() {
     if (IsInPage())
         return 1;
+    // A page outside the printed range opens no paper.
+    if (!IsPagePrinted() && IsInDoc())
+        return CDC::StartPage();
     auto failed = [this] {
         m_pageFailed = true;
         return SP_ERROR;

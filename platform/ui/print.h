@@ -110,8 +110,9 @@ void EndFailedPrintJob(CDC& dc);
 } // namespace vyx
 
 // The framework's print dialog over the service. DoModal hands back the
-// printer's device (GetPrinterDC); GetDefaults takes the default printer
-// without showing anything.
+// printer's device (GetPrinterDC), which prints only the chosen page range
+// of its next job (CDC::SetPrintedPages); GetDefaults takes the default
+// printer without showing anything.
 class CPrintDialog {
 public:
     struct Data {

@@ -440,6 +440,16 @@ TEST_F(CartolinView, PrintEntireMapPrintsEachMadeSectionOnItsPage) {
     }
     EXPECT_EQ(view->m_bPrintAll, 0);
     EXPECT_EQ(doc->m_pCurList, &doc->m_listC); // the box's section again
+    // A range prints its sections' pages only; a section alone is one page.
+    printers.PrintPages(2, 2);
+    view->OnPrintEntireMap();
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 1u);
+    ASSERT_EQ(printers.LastDevice()->PageRecords(1).size(), dc.PageRecords(2).size());
+    EXPECT_EQ(printers.LastDevice()->PageRecords(1).at(0).kind, DCRecord::Picture);
+    printers.PrintAll();
+    view->OnFilePrint();
+    EXPECT_EQ(printers.Requests().back().maxPage, 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 1u);
     // A cancelled Print Entire Map does not carry over.
     printers.Cancel();
     view->OnPrintEntireMap();
@@ -526,6 +536,17 @@ TEST(MapNotesPrintout, LinesAndPages) {
     EXPECT_EQ(second[0].text, "line 61");
     EXPECT_EQ(second[0].logical.top, -1);
     EXPECT_EQ(dc.PageRecords(3).at(0).text, "after");
+
+    // The print dialog's range: the device prints those pages of the notes.
+    ScriptedPrintDialogs printers;
+    printers.PrintPages(2, 3);
+    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_RETURNDC);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(PrintMapNotes(dialog.GetPrinterDC().get(), notes));
+    const CRecordingDC& part = *printers.LastDevice();
+    EXPECT_EQ(part.GetPagesStarted(), 2u);
+    EXPECT_EQ(part.PageRecords(1).at(0).text, "line 61");
+    EXPECT_EQ(part.PageRecords(2).at(0).text, "after");
 }
 
 } // namespace

@@ -181,6 +181,7 @@ TEST_F(Map3DWindow, PrintsOnePageWithThePictureAtTheTopLeft) {
     dialogs.PrintAll();
     frame->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
     ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].maxPage, 1u) << "no range beyond the one page";
     CRecordingDC* device = dialogs.LastDevice();
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->GetPagesStarted(), 1u);

@@ -5,13 +5,16 @@
 
 #include "npc/generator/npc_item_fields.h"
 #include "platform/testing/scripted_print_dialogs.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/print.h"
 #include "records/char_record.h"
 #include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -200,6 +203,50 @@ TEST_F(NPCPrintTest, ABlockThatDoesNotFitStartsTheNextPageAndATooTallOneIsCut) {
     EXPECT_EQ(Text(cut, "Before")->page, 1u);
     EXPECT_EQ(Text(cut, "Tall")->page, 2u);
     EXPECT_EQ(Text(cut, "After")->page, 3u);
+}
+
+TEST_F(NPCPrintTest, APageRangePrintsThosePagesCharacters) {
+    std::vector<std::unique_ptr<CCharRecord>> people;
+    std::vector<const CCharRecord*> records;
+    for (int i = 0; i < 15; ++i) {
+        CString name;
+        name.Format("Person %d", i);
+        people.push_back(Character(name));
+        records.push_back(people.back().get());
+    }
+    const std::vector<DCRecord> whole = Print(records).PageRecords(2);
+    ASSERT_EQ(m_printers.LastDevice()->GetPagesStarted(), 3u);
+    m_printers.PrintPages(2, 2);
+    CNPCPrintView view(records);
+    view.SetCatalogue(Weapons());
+    EXPECT_TRUE(view.DoPrint());
+    const CRecordingDC& part = *m_printers.LastDevice();
+    ASSERT_EQ(part.GetPagesStarted(), 1u);
+    const std::vector<DCRecord> printed = part.PageRecords(1);
+    ASSERT_EQ(printed.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(printed[i].text, whole[i].text) << i;
+        EXPECT_EQ(printed[i].logical, whole[i].logical) << i;
+    }
+    EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                            [](const DCRecord& r) { return r.text == "Person 0"; }),
+              0);
+
+    // The same page alone as a PDF among the build's pictures.
+    const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "npc";
+    std::filesystem::create_directories(folder);
+    PrintSettings pdf;
+    pdf.outputFile = (folder / "npc-printout-page-2.pdf").string().c_str();
+    {
+        CPrinterDC printer(pdf);
+        CPrintInfo info;
+        info.m_pPD->m_pd.Flags |= PD_PAGENUMS;
+        info.m_pPD->m_pd.nFromPage = info.m_pPD->m_pd.nToPage = 2;
+        CNPCPrintView again(records);
+        again.SetCatalogue(Weapons());
+        EXPECT_TRUE(again.PrintJob(printer, info));
+    }
+    EXPECT_GT(std::filesystem::file_size(folder / "npc-printout-page-2.pdf"), 1000u);
 }
 
 TEST_F(NPCPrintTest, ListsWrapBetweenItemsAndTheBlockIsMeasuredAsDrawn) {

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +107,61 @@ TEST(PrintLoop, PrintsThePageRangeAndStopsAtTheMaximumPage) {
     PageView limited(0, 2); // never ends by itself: the maximum page ends it
     limited.OnFilePrint();
     EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 2u);
+}
+
+// A printout that paginates as it goes: each page goes on with the items
+// where the last page ended, whatever its number says. With `ownPages` one
+// OnPrint prints every page, starting the pages itself.
+class RunningView : public PageView {
+public:
+    explicit RunningView(bool ownPages) : PageView(0), m_ownPages(ownPages) {}
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override {
+        dc->SetMapMode(MM_TWIPS);
+        if (info)
+            info->m_bContinuePrinting = m_next < 6;
+    }
+    void OnPrint(CDC* dc, CPrintInfo*) override {
+        calls.push_back("print");
+        do {
+            if (m_ownPages && m_next > 0) {
+                dc->EndPage();
+                dc->StartPage();
+            }
+            for (int line = 0; line < 2; ++line) {
+                CString text;
+                text.Format("Item %d", m_next++);
+                dc->TextOut(0, -200 * line, text);
+            }
+        } while (m_ownPages && m_next < 6);
+    }
+
+private:
+    bool m_ownPages;
+    int m_next = 0;
+};
+
+TEST(PrintLoop, ARangeOfAPrintoutThatPaginatesAsItGoesPrintsThosePagesOnly) {
+    TestApp();
+    for (bool ownPages : {false, true}) {
+        ScriptedPrintDialogs printers;
+        printers.PrintPages(2, 2).PrintPages(2, 3);
+        RunningView second(ownPages);
+        EXPECT_TRUE(second.OnFilePrint());
+        const CRecordingDC& dc = *printers.LastDevice();
+        EXPECT_EQ(dc.GetPagesStarted(), 1u) << ownPages;
+        EXPECT_EQ(TextsOfPage(dc, 1), (std::vector<CString>{"Item 2", "Item 3"})) << ownPages;
+        EXPECT_FALSE(dc.IsInDoc());
+        // The loop stops once the range is printed.
+        EXPECT_EQ(std::count(second.calls.begin(), second.calls.end(), CString("print")),
+                  ownPages ? 1 : 2);
+
+        RunningView last(ownPages);
+        EXPECT_TRUE(last.OnFilePrint());
+        EXPECT_EQ(TextsOfPage(*printers.LastDevice(), 2),
+                  (std::vector<CString>{"Item 4", "Item 5"}))
+            << ownPages;
+        EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 2u);
+    }
 }
 
 // A job that offers no page range, as the encounter printouts are.

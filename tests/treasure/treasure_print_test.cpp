@@ -135,6 +135,20 @@ TEST_F(TreasureWindowsTest, AHundredHoardsOfTypeAFillFramedPages) {
     }
     EXPECT_GT(lines, engine.m_trea.m_magicItems.GetSize());
 
+    // Pages 2 to 3 alone are the whole printout's pages 2 and 3.
+    CTreasurePrintView ranged(engine.m_trea.m_magicItems, engine.m_trea.m_artObjects,
+                              engine.m_trea.m_gems, engine.m_trea.m_copper, engine.m_trea.m_silver,
+                              engine.m_trea.m_gold, engine.m_trea.m_platinum,
+                              engine.m_trea.m_artValue, engine.m_trea.m_gemValue,
+                              engine.m_trea.m_magicXP);
+    ScriptedPrintDialogs printers;
+    printers.PrintPages(2, 3);
+    EXPECT_TRUE(ranged.DoPrint());
+    const CRecordingDC& part = *printers.LastDevice();
+    EXPECT_EQ(part.GetPagesStarted(), 2u);
+    EXPECT_EQ(PageTexts(part, 1), PageTexts(*dc, 2));
+    EXPECT_EQ(PageTexts(part, 2), PageTexts(*dc, 3));
+
     // The same job as a PDF file among the build's pictures.
     const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
     std::filesystem::create_directories(folder);
