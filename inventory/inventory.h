@@ -15,6 +15,7 @@
 #include "platform/core/collections.h"
 #include "platform/core/cstring.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -186,6 +187,8 @@ public:
     void PutOn(const CString& label);
     void TakeOff(const CString& label);
     void UpdateArmorClass();
+    // The armour class the record keeps: the worked-out class within -10 to 10.
+    int RecordArmorClass() const { return std::clamp(m_armorClass, -10, 10); }
     void ApplyWornItemAC(const CString& label);
     BOOL IsArmorPiece(const CString& label);
     // Takes back the armour class (and a cloak's saving-throw bonuses) of the

@@ -540,7 +540,7 @@ void CInventory::StoreToRecord(CCharRecord& record) {
         SetReadiedFlag(text, category == "Items Readied" ? 1 : 0);
     });
 
-    m_armorClass = std::clamp(m_armorClass, -10, 10);
+    m_armorClass = RecordArmorClass();
     record.SetArmorClass(m_armorClass);
     record.SetBaseArmorClass(10);
     m_dexArmorClass = std::min(m_dexArmorClass, 10);

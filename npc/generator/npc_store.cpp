@@ -4,6 +4,7 @@
 #include "npc/generator/npc_generator.h"
 
 #include "chargen/rules/first_level_rules.h"
+#include "inventory/worn_armor_class.h"
 
 using namespace chargen;
 
@@ -170,6 +171,8 @@ void CNPCGenerator::StoreToRecord(CCharRecord& r, CClassGroupFlags& flags) {
     r.SetWizardSpellPageList(m_saWizardPageList);
     r.SetMemorizedPriestSpells(ItemsOf(m_memorizedPriest));
     r.SetMemorizedPaladinRangerSpells(ItemsOf(m_memorizedPaladinRanger));
+    // What the printout shows before the update sheet has seen the NPC.
+    r.SetArmorClass(WornArmorClass(r));
 
     flags.Clear();
     for (int p = 0; p < m_nClassCount; ++p) {

@@ -3,6 +3,7 @@
 
 #include "npc/npc_print_view.h"
 
+#include "npc/generator/npc_generator.h"
 #include "npc/generator/npc_item_fields.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/test_folders.h"
@@ -338,6 +339,48 @@ TEST_F(NPCPrintTest, SectionTextsAndPlaces) {
     auto seventeen = Character("Seventeen");
     seventeen->SetStrength(17);
     EXPECT_EQ(Text(Print({seventeen.get()}), "XStr:"), nullptr);
+}
+
+// A generated NPC prints the armour class its worn armour, shield and
+// Dexterity give, as the update sheet's inventory page works it out.
+TEST_F(NPCPrintTest, AGeneratedNPCPrintsTheArmourClassItWears) {
+    auto catalogue = std::make_shared<npc::CNPCCatalogueSnapshot>();
+    const struct {
+        const char* name;
+        const char* kind;
+        int armorClass;
+    } armour[] = {{"Padded", "armor", 8},
+                  {"Banded mail", "armor", 4},
+                  {"Shield, Buckler", "shield", 9},
+                  {"Shield, Small", "shield", 9}};
+    for (const auto& a : armour) {
+        CID item;
+        item.SetName(a.name);
+        item.SetStringA(a.kind);
+        item.m_nArmorClass = a.armorClass;
+        item.m_nACAdjustment = 0;
+        catalogue->Add(880, item);
+    }
+    const struct {
+        std::vector<const char*> worn;
+        int dexterity;
+        const char* printed;
+    } cases[] = {{{}, 10, "10"},
+                 {{"Padded", "Shield, Buckler"}, 10, "7"},
+                 {{"Banded mail", "Shield, Small"}, 16, "1"}};
+    for (const auto& c : cases) {
+        npc::CNPCGenerator gen;
+        gen.SetCatalogue(catalogue);
+        gen.m_nDex = c.dexterity;
+        for (const char* name : c.worn)
+            gen.m_saArmorNames.Add(name);
+        gen.BuildArmorItems();
+        gen.BuildInventoryLines();
+        CCharRecord record;
+        CClassGroupFlags flags;
+        gen.StoreToRecord(record, flags);
+        EXPECT_EQ(After(Print({&record}), "Armor Class:"), c.printed) << c.printed;
+    }
 }
 
 TEST_F(NPCPrintTest, AttacksByClassLevelReadiedWeaponAndSpecialisation) {
