@@ -125,6 +125,7 @@ def main():
     # The generators.
     at_least_rate("BM_TypeAHoards", 50000)
     at_least_rate("BM_GenerateEveryTemplate", 10000)
+    at_most("BM_GenerateTheLargestTemplate", 200)
     # The 3D view's frame against the reference caster and against clearing
     # the same screen with memset.
     e = next((medians[n] for n in medians if n.startswith("BM_Map3DFrame")), None)

@@ -3,7 +3,7 @@
 // folders, as a caller that makes many encounters does (goal: at least
 // 10,000 encounters a second), and the services' construction with their
 // first monster and treasure beside it. And the largest template the
-// dialogs allow (goal: well under a second).
+// dialogs allow (goal: 0.2 s).
 
 #include "bench/bench_folders.h"
 #include "encounters/engine/encounter_services.h"
@@ -13,6 +13,7 @@
 #include "platform/core/profile.h"
 #include "records/data_store.h"
 #include "tests/encounters_engine/services_double.h"
+#include "treasure/engine/treasure_engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,26 +85,48 @@ void BM_ServicesConstructionWithFirstEncounter(benchmark::State& state) {
 }
 BENCHMARK(BM_ServicesConstructionWithFirstEncounter)->UseRealTime();
 
-// Ten million monsters, a leader of ten million at a thousand hit dice and
-// an item rolled per monster.
+// Services over one monster of the bench's own, rolling the treasure of
+// the encounter's letters as the program does.
+class LargestTemplateServices : public FakeEncounterServices {
+public:
+    void RollTreasure(const std::array<int, 26>& counts, CTrea& result) override {
+        CEncounterServices::RollTreasure(counts, result);
+    }
+};
+
+// A template with every field at the most its dialogs and its reading
+// allow: ten million monsters of a thousand hit dice, five leaders of ten
+// million each rolled per monster, five items rolled per monster, every
+// treasure letter at its most (goal: 0.2 s, the longest any template may take).
 void BM_GenerateTheLargestTemplate(benchmark::State& state) {
     using namespace encounters;
-    FakeEncounterServices services;
-    services.Add("Ash Wolf", 30);
+    BenchFolders folders;
+    UseSampleFolders();
+    LargestTemplateServices services;
+    services.Add("Ash Wolf", kHitDiceHigh, kHitDiceBonusHigh);
     CEnc largest;
     largest.m_strName = "Endless Wolves";
     largest.m_monsters.Add("Ash Wolf");
     largest.m_nMinAppearing = largest.m_nMaxAppearing = kMaxAppearingHigh;
-    auto* leader = new CLeader;
-    leader->m_strMonsterType = "Ash Wolf";
-    leader->m_nMinAppearing = leader->m_nMaxAppearing = kLeaderAppearingHigh;
-    leader->m_nHitDice = kHitDiceHigh;
-    largest.m_leaders.Add(leader);
-    auto* item = new CItem;
-    item->m_nPercent = 100;
-    item->m_nPerMonsters = 1;
-    item->m_nNumber = item->m_nMaxNumber = kItemNumberHigh;
-    largest.m_items.Add(item);
+    for (std::size_t letter = 0; letter < largest.m_letterCounts.size(); ++letter)
+        largest.m_letterCounts[letter] = CTreasureEngine::MostRollsOf(static_cast<int>(letter) + 1);
+    for (int i = 0; i < 5; ++i) {
+        auto* leader = new CLeader;
+        leader->m_strMonsterType = "Ash Wolf";
+        leader->m_nMinAppearing = leader->m_nMaxAppearing = kLeaderAppearingHigh;
+        leader->m_nPerMonsters = 1;
+        leader->m_nHitDice = kHitDiceHigh;
+        leader->m_nHitDiceBonus = kHitDiceBonusHigh;
+        leader->m_nLevelFrom1 = leader->m_nLevelTo1 = kLevelHigh;
+        leader->m_nXp = kLeaderXpHigh;
+        leader->m_nTreasureGold = kLeaderGoldHigh;
+        largest.m_leaders.Add(leader);
+        auto* item = new CItem;
+        item->m_nPercent = kPercentHigh;
+        item->m_nPerMonsters = 1;
+        item->m_nNumber = item->m_nMaxNumber = kItemNumberHigh;
+        largest.m_items.Add(item);
+    }
     std::srand(1);
     for (auto _ : state) {
         CUsrEnc encounter;
@@ -111,6 +134,6 @@ void BM_GenerateTheLargestTemplate(benchmark::State& state) {
         benchmark::DoNotOptimize(encounter.m_monsters.GetSize());
     }
 }
-BENCHMARK(BM_GenerateTheLargestTemplate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateTheLargestTemplate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

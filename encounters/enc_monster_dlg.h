@@ -11,6 +11,7 @@
 // armor class, the number and the THAC0 and nothing else. The dialog seeds
 // the random generator from the whole clock when it is built.
 
+#include "encounters/engine/entry_ranges.h"
 #include "encounters/engine/hit_point_tally.h"
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"
@@ -25,7 +26,8 @@ class CUsrMon;
 class CEncMonsterDlg : public CBitmapDialog {
 public:
     static constexpr int kHelpRegions = 25;
-    static constexpr int kMaxNumber = 100000;
+    // The count of an entry: the most a template may ask for.
+    static constexpr int kMaxNumber = encounters::kMaxAppearingHigh;
     static constexpr const char* kNoWeapon = "No Weapon";
     static constexpr const char* kDuplicateWeapon =
         "This weapon name has already been selected for this encounter.  Please choose a new "

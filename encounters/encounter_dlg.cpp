@@ -158,8 +158,9 @@ void CEncounterDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_ENCDLG_NAME, m_strName);
     // The totals are computed: shown, never read back.
     if (!dx->m_bSaveAndValidate) {
-        DDX_Text(dx, IDC_ENCDLG_TOTAL_GOLD, m_nTotalGold);
-        DDX_Text(dx, IDC_ENCDLG_TOTAL_XP, m_nTotalXp);
+        CString gold = TotalText(m_nTotalGold), xp = TotalText(m_nTotalXp);
+        DDX_Text(dx, IDC_ENCDLG_TOTAL_GOLD, gold);
+        DDX_Text(dx, IDC_ENCDLG_TOTAL_XP, xp);
     }
 }
 
@@ -255,13 +256,13 @@ CString CEncounterDlg::FindLeaderBaseMonster(const CString& monsterType) {
 
 std::int64_t CEncounterDlg::ComputeTotalGold() {
     const std::int64_t total = ::ComputeTotalGold(*m_pEncounter);
-    m_nTotalGold = ShownNumber(total);
+    m_nTotalGold = total;
     m_nTotalXp = 0;
     return total;
 }
 
 void CEncounterDlg::ComputeTotalXP() {
-    m_nTotalXp = ShownNumber(::ComputeTotalXP(*m_pEncounter, Services()));
+    m_nTotalXp = ::ComputeTotalXP(*m_pEncounter, Services());
     ShowFields();
 }
 

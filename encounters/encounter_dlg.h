@@ -125,8 +125,9 @@ public:
     int m_nTreasureGold = 0;
     CString m_strTreasureText;
     CString m_strName;
-    int m_nTotalGold = 0;
-    int m_nTotalXp = 0;
+    // Summed in 64 bits and shown whole.
+    std::int64_t m_nTotalGold = 0;
+    std::int64_t m_nTotalXp = 0;
 
     CListBox m_listMonsters;
     CListBox m_listLeaders;

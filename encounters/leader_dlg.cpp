@@ -10,6 +10,7 @@
 #include "records/item_catalogue.h"
 
 #include <climits>
+#include <utility>
 
 using namespace monsters::layout;
 
@@ -136,23 +137,30 @@ void CLeaderDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_LEADER_MAX, m_nMaxAppearing);
     DDV_MinMaxInt(dx, m_nMaxAppearing, 0, kLeaderAppearingHigh);
     DDX_Text(dx, IDC_LEADER_PER_MONSTERS, m_nPerMonsters);
+    DDV_MinMaxInt(dx, m_nPerMonsters, 0, kMaxAppearingHigh);
     DDX_Text(dx, IDC_LEADER_HIT_DICE, m_nHitDice);
     DDV_MinMaxInt(dx, m_nHitDice, 0, kHitDiceHigh);
     DDX_Text(dx, IDC_LEADER_HIT_DICE_BONUS, m_nHitDiceBonus);
-    DDX_Text(dx, IDC_LEADER_LEVEL_FROM1, m_nLevelFrom1);
-    DDX_Text(dx, IDC_LEADER_LEVEL_FROM2, m_nLevelFrom2);
-    DDX_Text(dx, IDC_LEADER_LEVEL_FROM3, m_nLevelFrom3);
-    DDX_Text(dx, IDC_LEADER_LEVEL_TO1, m_nLevelTo1);
-    DDX_Text(dx, IDC_LEADER_LEVEL_TO2, m_nLevelTo2);
-    DDX_Text(dx, IDC_LEADER_LEVEL_TO3, m_nLevelTo3);
+    DDV_MinMaxInt(dx, m_nHitDiceBonus, -kHitDiceBonusHigh, kHitDiceBonusHigh);
+    for (auto [id, level] : {std::pair{IDC_LEADER_LEVEL_FROM1, &m_nLevelFrom1},
+                             std::pair{IDC_LEADER_LEVEL_FROM2, &m_nLevelFrom2},
+                             std::pair{IDC_LEADER_LEVEL_FROM3, &m_nLevelFrom3},
+                             std::pair{IDC_LEADER_LEVEL_TO1, &m_nLevelTo1},
+                             std::pair{IDC_LEADER_LEVEL_TO2, &m_nLevelTo2},
+                             std::pair{IDC_LEADER_LEVEL_TO3, &m_nLevelTo3}}) {
+        DDX_Text(dx, id, *level);
+        DDV_MinMaxInt(dx, *level, 0, kLevelHigh);
+    }
     DDX_Text(dx, IDC_LEADER_AC, m_nArmorClass);
     DDV_MinMaxInt(dx, m_nArmorClass, kLeaderArmorClassLow, kLeaderArmorClassHigh);
     DDX_Text(dx, IDC_LEADER_THAC0, m_nThac0);
     DDV_MinMaxInt(dx, m_nThac0, 0, INT_MAX);
     DDX_Text(dx, IDC_LEADER_XP, m_nXp);
+    DDV_MinMaxInt(dx, m_nXp, 0, kLeaderXpHigh);
     DDX_Text(dx, IDC_LEADER_DAMAGE, m_strDamage);
     DDX_Text(dx, IDC_LEADER_TREASURE_TEXT, m_strTreasureText);
     DDX_Text(dx, IDC_LEADER_TREASURE_GOLD, m_nTreasureGold);
+    DDV_MinMaxInt(dx, m_nTreasureGold, 0, kLeaderGoldHigh);
 }
 
 void CLeaderDlg::OnShowWindow(BOOL show, UINT status) {

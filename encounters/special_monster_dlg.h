@@ -11,6 +11,7 @@
 // after Cancel); everything else reaches the leader only on OK. The
 // dialog seeds the random generator from the whole clock when it is built.
 
+#include "encounters/engine/entry_ranges.h"
 #include "encounters/engine/hit_point_tally.h"
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"
@@ -26,8 +27,9 @@ class CUsrLeader;
 class CSpecialMonsterDlg : public CBitmapDialog {
 public:
     static constexpr int kHelpRegions = 25;
-    static constexpr int kMaxCount = 100000;
-    static constexpr int kMaxBonus = 1000;
+    // The count of an entry: the most a template may ask for.
+    static constexpr int kMaxCount = encounters::kLeaderAppearingHigh;
+    static constexpr int kMaxBonus = encounters::kHitDiceBonusHigh;
     static constexpr const char* kNameRequired =
         "A Leader name is required.  Please enter a leader name.";
     // The seven categories of list 3151, in the order of the catalogues

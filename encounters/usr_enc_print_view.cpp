@@ -1,5 +1,6 @@
 #include "encounters/usr_enc_print_view.h"
 
+#include "encounters/engine/encounter_dialog_rules.h"
 #include "encounters/engine/encounter_services.h"
 #include "encounters/engine/sheet_text.h"
 #include "encounters/engine/trap.h"
@@ -26,10 +27,6 @@ constexpr int kSpecialMonsterReserve = 25;
 constexpr int kItemReserve = 4;
 constexpr int kTrapReserve = 8;
 constexpr int kLineReserve = 3;
-
-int ClampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 } // namespace
 
@@ -233,7 +230,8 @@ void CUsrEncPrintView::PrintAttackCount(const CMon* record) {
 
 void CUsrEncPrintView::PrintExperience(long long value) {
     PrintLine(m_nCol[1], "Experience Points");
-    PrintNumber(m_nCol[1], "  (for all appearing):", m_nCol[2], ClampToInt(value));
+    m_strNumber = TotalText(value);
+    PrintPair(m_nCol[1], "  (for all appearing):", m_nCol[2], m_strNumber);
 }
 
 void CUsrEncPrintView::PrintFlagList(const CString& text, const CMon& record, int firstFlag,
@@ -361,7 +359,10 @@ void CUsrEncPrintView::PrintItems() {
     PrintSection("Items:", kItemReserve, static_cast<int>(items.GetSize()), [&](int i) {
         const auto& item = *static_cast<const CItem*>(items[i]);
         PrintPair(c2, "Item Name:", c3, item.m_strName);
-        PrintNumber(c2, "Num Appearing:", c3, item.m_nNumber);
+        // A quantity rolled per group of monsters may be more than a count keeps.
+        m_strNumber =
+            item.m_nNumber == INT_MAX ? FormatInt(INT_MAX) + " or more" : FormatInt(item.m_nNumber);
+        PrintPair(c2, "Num Appearing:", c3, m_strNumber);
         PrintNumber(c2, "Gold:", c3, item.m_nGoldValue);
     });
 }

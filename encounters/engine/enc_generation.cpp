@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -50,6 +52,41 @@ int PickRow(const CWeaponRows& rows) {
 
 bool PercentMeansAll(int percent) {
     return percent == 0 || percent == 100;
+}
+
+// A leader's or an item's number rolled per group of monsters: each group
+// is there on a draw of rand() % 101 at or below `percent` (every group when
+// `always`) and then adds a number between the lowest and the highest. Up
+// to kGroupsRolledOneByOne groups roll one by one; more draw how many groups
+// are there and what they add from the sums' odds, from a generator seeded
+// by two rand() draws (one seed of rand() still gives one encounter), so no
+// template's roll takes longer than a moment.
+constexpr long long kGroupsRolledOneByOne = 100000;
+
+long long RollPerGroups(long long groups, int percent, bool always, int lowest, int highest) {
+    if (groups <= kGroupsRolledOneByOne) {
+        long long number = 0;
+        for (long long group = 0; group < groups; ++group)
+            if (std::rand() % 101 <= percent || always)
+                number += RollBetween(lowest, highest);
+        return number;
+    }
+    const unsigned seed =
+        static_cast<unsigned>(std::rand()) << 15 | static_cast<unsigned>(std::rand());
+    std::mt19937_64 generator(seed);
+    const double odds = always ? 1.0 : std::clamp((percent + 1) / 101.0, 0.0, 1.0);
+    const long long there = std::binomial_distribution<long long>(groups, odds)(generator);
+    // RollBetween's draws: lowest + 0 to span - 1, evenly.
+    const long long span =
+        highest < lowest
+            ? 1
+            : std::min<long long>(static_cast<long long>(highest) - lowest + 1, INT_MAX);
+    const double mean = static_cast<double>(there) * (lowest + (span - 1) / 2.0);
+    const double spread =
+        std::sqrt(static_cast<double>(there) * (static_cast<double>(span) * span - 1) / 12.0);
+    const double drawn =
+        spread > 0 ? std::normal_distribution<double>(mean, spread)(generator) : mean;
+    return std::clamp(std::llround(drawn), there * lowest, there * (lowest + span - 1));
 }
 
 } // namespace
@@ -196,12 +233,9 @@ int CUsrEnc::GenerateLeaders(const CEnc& encounter, int monsters, CEncounterServ
             if (PercentMeansAll(leader.m_nPercent) || r <= leader.m_nPercent)
                 number = RollBetween(leader.m_nMinAppearing, leader.m_nMaxAppearing);
         } else {
-            const long long groups = Bounded(monsters / leader.m_nPerMonsters);
-            for (long long group = 0; group < groups; ++group) {
-                const int draw = std::rand() % 101;
-                if (PercentMeansAll(leader.m_nPercent) || draw <= leader.m_nPercent)
-                    number += RollBetween(leader.m_nMinAppearing, leader.m_nMaxAppearing);
-            }
+            number = RollPerGroups(Bounded(monsters / leader.m_nPerMonsters), leader.m_nPercent,
+                                   PercentMeansAll(leader.m_nPercent), leader.m_nMinAppearing,
+                                   leader.m_nMaxAppearing);
         }
         if (number <= 0)
             continue;
@@ -245,11 +279,8 @@ void CUsrEnc::GenerateItems(const CEnc& encounter, int total) {
             if (r <= item.m_nPercent)
                 quantity = RollBetween(item.m_nNumber, item.m_nMaxNumber);
         } else {
-            const long long groups = Bounded(total / item.m_nPerMonsters);
-            for (long long group = 0; group < groups; ++group) {
-                if (std::rand() % 101 <= item.m_nPercent)
-                    quantity += RollBetween(item.m_nNumber, item.m_nMaxNumber);
-            }
+            quantity = RollPerGroups(Bounded(total / item.m_nPerMonsters), item.m_nPercent, false,
+                                     item.m_nNumber, item.m_nMaxNumber);
         }
         if (quantity == 0)
             continue;

@@ -1,23 +1,36 @@
 #include "encounters/engine/enc_template.h"
 
 #include "encounters/engine/entry_ranges.h"
+#include "treasure/engine/treasure_engine.h"
 
 #include <algorithm>
 
 namespace {
 
-// Counts and dice beyond what the template dialogs accept are held to their
-// ranges as a template is read, so that no file makes generation run long.
+// Counts, dice and values beyond what the template dialogs accept are held
+// to their ranges as a template is read, so that no file makes generation
+// run long or the sheet print what no dialog would take.
 void HoldToDialogRanges(CEnc& encounter) {
     using namespace encounters;
-    auto hold = [](int& value, int high) { value = std::clamp(value, 0, high); };
+    auto hold = [](int& value, int high, int low = 0) { value = std::clamp(value, low, high); };
     hold(encounter.m_nMinAppearing, kMaxAppearingHigh);
     hold(encounter.m_nMaxAppearing, kMaxAppearingHigh);
+    // A letter never rolls more than the treasure engine's limit of its group.
+    for (std::size_t letter = 0; letter < encounter.m_letterCounts.size(); ++letter)
+        hold(encounter.m_letterCounts[letter],
+             CTreasureEngine::MostRollsOf(static_cast<int>(letter) + 1));
     for (CObject* object : encounter.m_leaders) {
         auto& leader = *static_cast<CLeader*>(object);
         hold(leader.m_nMinAppearing, kLeaderAppearingHigh);
         hold(leader.m_nMaxAppearing, kLeaderAppearingHigh);
+        hold(leader.m_nPerMonsters, kMaxAppearingHigh);
         hold(leader.m_nHitDice, kHitDiceHigh);
+        hold(leader.m_nHitDiceBonus, kHitDiceBonusHigh, -kHitDiceBonusHigh);
+        for (int* level : {&leader.m_nLevelFrom1, &leader.m_nLevelTo1, &leader.m_nLevelFrom2,
+                           &leader.m_nLevelTo2, &leader.m_nLevelFrom3, &leader.m_nLevelTo3})
+            hold(*level, kLevelHigh);
+        hold(leader.m_nXp, kLeaderXpHigh);
+        hold(leader.m_nTreasureGold, kLeaderGoldHigh);
     }
     for (CObject* object : encounter.m_items) {
         auto& item = *static_cast<CItem*>(object);

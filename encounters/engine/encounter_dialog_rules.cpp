@@ -46,6 +46,12 @@ int ShownNumber(std::int64_t value) {
                                                      std::numeric_limits<int>::max()));
 }
 
+CString TotalText(std::int64_t value) {
+    CString text;
+    text.Format("%lld", static_cast<long long>(value));
+    return text;
+}
+
 CString ShortenToWidth(CString text, int maxWidth, const TextWidth& width) {
     while (!text.IsEmpty() && width(text) > maxWidth)
         text = text.Left(text.GetLength() - 1);
@@ -56,12 +62,12 @@ CString FormatMonsterLine(const CUsrMon& entry, const CMon& entryMonster, const 
                           const TextWidth& width) {
     const std::int64_t xp = std::int64_t{entry.m_nNumber} * entryMonster.m_nXP;
     CString line;
-    line.Format("%4ld\t%-s\t%-s\t%4ld\t%-s\t%4ld", static_cast<long>(entry.m_nNumber),
+    line.Format("%4ld\t%-s\t%-s\t%4ld\t%-s\t%4lld", static_cast<long>(entry.m_nNumber),
                 ShortenToWidth(entry.m_strName, kNameWidth, width),
                 ShortenToWidth(entry.m_strWeapons, kNameWidth, width),
                 static_cast<long>(AttackCount(mainMonster)),
                 ShortenToWidth(mainMonster.GetDamageText(), kMonsterDamageWidth, width),
-                static_cast<long>(ShownNumber(xp)));
+                static_cast<long long>(xp));
     return line;
 }
 
@@ -69,11 +75,11 @@ CString FormatLeaderLine(const CUsrLeader& leader, const CMon& baseMonster,
                          const TextWidth& width) {
     const std::int64_t xp = std::int64_t{leader.m_nXp} * leader.m_nNumber;
     CString line;
-    line.Format("%4ld\t%-s\t%4ld\t%-s\t%4ld", static_cast<long>(leader.m_nNumber),
+    line.Format("%4ld\t%-s\t%4ld\t%-s\t%4lld", static_cast<long>(leader.m_nNumber),
                 ShortenToWidth(leader.m_strName, kLeaderNameWidth, width),
                 static_cast<long>(AttackCount(baseMonster)),
                 ShortenToWidth(baseMonster.GetDamageText(), kLeaderDamageWidth, width),
-                static_cast<long>(ShownNumber(xp)));
+                static_cast<long long>(xp));
     return line;
 }
 

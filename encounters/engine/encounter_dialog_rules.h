@@ -26,8 +26,10 @@ using TemplateLookup = std::function<BOOL(const CString& name, CEnc& encounter)>
 // The monster `name`, or an empty record when it is found nowhere.
 const CMon& MonsterOrEmpty(CEncounterServices& services, const CString& name);
 
-// A computed number as its field shows it: held within 32 bits.
+// A computed number held within 32 bits, as a count is kept.
 int ShownNumber(std::int64_t value);
+// A total as its field and the sheet show it: whole, in decimal.
+CString TotalText(std::int64_t value);
 
 // `text` shortened one character at a time from the end until it is at most
 // `maxWidth` wide or empty.

@@ -16,6 +16,14 @@ inline constexpr int kLeaderAppearingHigh = kMaxAppearingHigh;
 // A leader's hit dice; also the most dice one creature's hit points are
 // rolled with, whatever its monster record says.
 inline constexpr int kHitDiceHigh = 1000;
+// A leader's hit-dice bonus, either way.
+inline constexpr int kHitDiceBonusHigh = 1000;
+// A leader's level, each bound of its level ranges.
+inline constexpr int kLevelHigh = 10000;
+// A leader's experience value.
+inline constexpr int kLeaderXpHigh = 10000000;
+// A leader's treasure gold pieces.
+inline constexpr int kLeaderGoldHigh = 1000000000;
 // A template item's numbers: fewest, most and per how many monsters.
 inline constexpr int kItemNumberHigh = 1000000;
 // Gold pieces of a template's treasure.

@@ -52,11 +52,17 @@ void CHitPointTally::RollGroup(long long count, int hitDice, int bonus) {
     DrawGroupFromOdds(count, hitDice, bonus);
 }
 
-// The odds of each total of `hitDice` d8, then, total by total, how many of
-// the creatures not yet placed reach it: a binomial draw over what is left.
-// The draws come from a generator seeded by two rand() draws, so one seed of
-// rand() still gives one encounter.
-void CHitPointTally::DrawGroupFromOdds(long long count, int hitDice, int bonus) {
+namespace {
+
+// The odds of each total of `hitDice` d8 (from the lowest, hitDice). Kept
+// for the hit dice asked last: an encounter's entries and leaders mostly
+// share a few, and a thousand dice take a while to work out.
+const std::vector<double>& TotalOdds(int hitDice) {
+    thread_local std::map<int, std::vector<double>> kept;
+    if (auto found = kept.find(hitDice); found != kept.end())
+        return found->second;
+    if (kept.size() >= 8)
+        kept.clear();
     std::vector<double> odds = {1.0};
     for (int die = 0; die < hitDice; ++die) {
         std::vector<double> next(odds.size() + 7, 0.0);
@@ -65,6 +71,16 @@ void CHitPointTally::DrawGroupFromOdds(long long count, int hitDice, int bonus) 
                 next[sum + static_cast<std::size_t>(face)] += odds[sum] / 8.0;
         odds = std::move(next);
     }
+    return kept[hitDice] = std::move(odds);
+}
+
+} // namespace
+
+// Total by total, how many of the creatures not yet placed reach it: a
+// binomial draw over what is left. The draws come from a generator seeded
+// by two rand() draws, so one seed of rand() still gives one encounter.
+void CHitPointTally::DrawGroupFromOdds(long long count, int hitDice, int bonus) {
+    const std::vector<double>& odds = TotalOdds(hitDice);
     const unsigned seed =
         static_cast<unsigned>(std::rand()) << 15 | static_cast<unsigned>(std::rand());
     std::mt19937_64 generator(seed);

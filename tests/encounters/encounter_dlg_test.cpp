@@ -184,7 +184,7 @@ TEST_F(EncounterDlgTest, OpensWithALinePerEntryAndTheTotals) {
             EXPECT_EQ(list->GetCurSel(), -1);
         // Gold 100, silver 19 (1), copper 500 (1), two leaders of 10 gold.
         EXPECT_EQ(Text(&d, IDC_ENCDLG_TOTAL_GOLD), "122");
-        EXPECT_EQ(d.m_nTotalXp, ShownNumber(ComputeTotalXP(*d.m_pEncounter, d.Services())));
+        EXPECT_EQ(d.m_nTotalXp, ComputeTotalXP(*d.m_pEncounter, d.Services()));
         EXPECT_EQ(d.HelpRegions().GetCount(), 17);
         EXPECT_EQ(d.HelpRegions().HitTest(CPoint(400, 445)), 999101);
         SavePicture(&d, "encounter.png");
@@ -415,8 +415,7 @@ TEST_F(EncounterDlgTest, TheMonsterDialogAddsAndEditsEntriesWhoseLinesTakeTheirS
         EXPECT_EQ(d.m_listMonsters.GetItemDataPtr(2), d.m_pEncounter->m_monsters[0]);
         // 3 + 12 + 20 Ash wolves now.
         EXPECT_EQ(Text(&d, IDC_ENCDLG_TOTAL_XP),
-                  CString(std::to_string(ShownNumber(ComputeTotalXP(*d.m_pEncounter, d.Services())))
-                              .c_str()));
+                  TotalText(ComputeTotalXP(*d.m_pEncounter, d.Services())));
         ClickButton(&d, IDCANCEL);
     });
     script.Expect(IDD_ENC_MONSTER, [](CDialog& d) { d.EndDialog(IDCANCEL); });

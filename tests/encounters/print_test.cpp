@@ -12,6 +12,7 @@
 #include "encounters/enc_tbl_print_view.h"
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/enc_table.h"
+#include "encounters/engine/entry_ranges.h"
 #include "encounters/engine/sheet_text.h"
 #include "encounters/engine/trap.h"
 #include "encounters/usr_enc_print_view.h"
@@ -659,6 +660,46 @@ TEST_F(EncounterPrintTest, MissingMonsterTrapNpcAndBundlePrintWhatIsKnown) {
     EXPECT_TRUE(printout.Find("NPCs:", kC1));
     EXPECT_FALSE(printout.Find("Zz Nobody"));
     EXPECT_EQ(printout.Pages(), 1u) << "no page for a bundle that is not there";
+}
+
+// The largest encounter the template dialogs allow prints a sheet of a few
+// pages, its experience totals whole and an item's quantity beyond what a
+// count keeps said to be so.
+TEST_F(EncounterPrintTest, TheLargestTemplatesEncounterPrintsABoundedSheetWithWholeTotals) {
+    using namespace encounters;
+    m_services.Add("Zz Titan", kHitDiceHigh, kHitDiceBonusHigh).m_nXP = kLeaderXpHigh;
+    CEnc largest;
+    largest.m_strName = "Zz Titans";
+    largest.m_monsters.Add("Zz Titan");
+    largest.m_nMinAppearing = largest.m_nMaxAppearing = kMaxAppearingHigh;
+    for (int i = 0; i < 5; ++i) {
+        auto* leader = new CLeader;
+        leader->m_strName = "Zz Warlord";
+        leader->m_strMonsterType = "Zz Titan";
+        leader->m_nMinAppearing = leader->m_nMaxAppearing = kLeaderAppearingHigh;
+        leader->m_nPerMonsters = 1;
+        leader->m_nHitDice = kHitDiceHigh;
+        leader->m_nHitDiceBonus = kHitDiceBonusHigh;
+        leader->m_nLevelFrom1 = leader->m_nLevelTo1 = kLevelHigh;
+        leader->m_nXp = kLeaderXpHigh;
+        leader->m_nTreasureGold = kLeaderGoldHigh;
+        largest.m_leaders.Add(leader);
+        auto* item = new CItem;
+        item->m_strName = "Zz Gem";
+        item->m_nPercent = kPercentHigh;
+        item->m_nPerMonsters = 1;
+        item->m_nNumber = item->m_nMaxNumber = kItemNumberHigh;
+        largest.m_items.Add(item);
+    }
+    std::srand(7);
+    CUsrEnc encounter;
+    encounter.Generate(largest, m_services);
+    const Printout printout = PrintSheet(encounter);
+    EXPECT_LE(printout.Pages(), 30u);
+    // Ten million at ten million experience points each.
+    EXPECT_EQ(printout.Count("100000000000000"), 6);
+    EXPECT_EQ(printout.Count("2147483647 or more"), 5);
+    EXPECT_EQ(printout.ValueOf("Level:", m_lineHeight), "10000");
 }
 
 TEST_F(EncounterPrintTest, PrintingOffersNoRangeAndNamesTheJob) {

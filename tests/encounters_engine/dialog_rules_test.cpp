@@ -136,6 +136,8 @@ TEST(EncounterDialogRules, TotalsCountLeadersByNumberInSixtyFourBits) {
     EXPECT_EQ(gold, 85 + std::int64_t{10000000} * 1000000000);
     EXPECT_EQ(ShownNumber(gold), 2147483647);
     EXPECT_EQ(ShownNumber(1580), 1580);
+    // The fields and the sheet show a total whole.
+    EXPECT_EQ(TotalText(gold), "10000000000000085");
 }
 
 TEST(EncounterDialogRules, LeaderBaseMonsterIsTheFirstMonsterOfItsFirstTemplate) {

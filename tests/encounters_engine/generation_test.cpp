@@ -6,6 +6,7 @@
 #include "platform/core/file.h"
 #include "platform/core/random.h"
 #include "services_double.h"
+#include "treasure/engine/treasure_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -372,7 +373,14 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     leader->m_nMaxAppearing = 2000000000;
     leader->m_nHitDice = 2000000000;
     leader->m_nHitDiceBonus = 5;
+    leader->m_nLevelFrom1 = leader->m_nLevelTo1 = 2000000000;
+    leader->m_nXp = leader->m_nTreasureGold = 2000000000;
     huge.m_leaders.Add(leader);
+    huge.m_letterCounts.fill(2000000000);
+    auto* other = new CLeader;
+    other->m_nPerMonsters = 2000000000;
+    other->m_nHitDiceBonus = -2000000000;
+    huge.m_leaders.Add(other);
     auto* item = new CItem;
     item->m_strName = "Bone";
     item->m_nPercent = 100;
@@ -398,6 +406,16 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     EXPECT_EQ(alpha.m_nMaxAppearing, kLeaderAppearingHigh);
     ASSERT_EQ(alpha.m_nHitDice, kHitDiceHigh);
     EXPECT_EQ(alpha.m_nHitDiceBonus, 5);
+    EXPECT_EQ(alpha.m_nLevelFrom1, kLevelHigh);
+    EXPECT_EQ(alpha.m_nLevelTo1, kLevelHigh);
+    EXPECT_EQ(alpha.m_nXp, kLeaderXpHigh);
+    EXPECT_EQ(alpha.m_nTreasureGold, kLeaderGoldHigh);
+    const auto& second = EntryAt<CLeader>(read.m_leaders, 1);
+    EXPECT_EQ(second.m_nPerMonsters, kMaxAppearingHigh);
+    EXPECT_EQ(second.m_nHitDiceBonus, -kHitDiceBonusHigh);
+    for (std::size_t letter = 0; letter < read.m_letterCounts.size(); ++letter)
+        EXPECT_EQ(read.m_letterCounts[letter],
+                  CTreasureEngine::MostRollsOf(static_cast<int>(letter) + 1));
     const auto& bone = EntryAt<CItem>(read.m_items, 0);
     EXPECT_EQ(bone.m_nNumber, kItemNumberHigh);
     EXPECT_EQ(bone.m_nMaxNumber, kItemNumberHigh);
@@ -427,6 +445,36 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     EXPECT_NEAR(leaderPoints.mean, 4.5 * kHitDiceHigh + 5, 1.0);
     ASSERT_EQ(result.m_items.GetSize(), 1);
     EXPECT_GT(EntryAt<CItem>(result.m_items, 0).m_nNumber, 0);
+}
+
+// A leader or an item rolled per group of many monsters draws how many
+// groups come and what they add from the odds: the sums keep their means.
+TEST_F(GenerationTest, ManyGroupsDrawTheirNumbersFromTheOdds) {
+    services.Add("Ash Wolf", 1);
+    encounter.m_nMinAppearing = encounter.m_nMaxAppearing = 4000000;
+    auto* leader = new CLeader;
+    leader->m_strMonsterType = "Ash Wolf";
+    leader->m_nPerMonsters = 1000;
+    leader->m_nPercent = 100;
+    leader->m_nMinAppearing = leader->m_nMaxAppearing = 1;
+    encounter.m_leaders.Add(leader);
+    for (int percent : {50, 100}) {
+        auto* item = new CItem;
+        item->m_nPercent = percent;
+        item->m_nPerMonsters = 1;
+        item->m_nNumber = 1;
+        item->m_nMaxNumber = 3;
+        encounter.m_items.Add(item);
+    }
+    vyx::SeedRandom(3);
+    result.Generate(encounter, services);
+    ASSERT_EQ(result.m_leaders.GetSize(), 1);
+    EXPECT_EQ(EntryAt<CUsrLeader>(result.m_leaders, 0).m_nNumber, 4000)
+        << "4,000 groups, every one there, one each";
+    ASSERT_EQ(result.m_items.GetSize(), 2);
+    // 4,004,000 groups: a draw of 0 to 50 of 0 to 100 comes up 51 times in 101.
+    EXPECT_NEAR(EntryAt<CItem>(result.m_items, 0).m_nNumber, 4004000.0 * 51 / 101 * 2, 20000);
+    EXPECT_NEAR(EntryAt<CItem>(result.m_items, 1).m_nNumber, 4004000.0 * 2, 20000);
 }
 
 } // namespace

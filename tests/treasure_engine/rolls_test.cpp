@@ -154,8 +154,21 @@ TEST_F(EngineTest, LetterCountsRollEachLetterAndBoundDamagedCounts) {
     m_engine.m_runCounts[9] = 2000000000;
     m_engine.m_copperTotal = INT_MAX - 5;
     m_engine.RollLetterCounts();
-    EXPECT_EQ(m_engine.m_runCounts[9], 2000000000 + CTreasureEngine::kMaxLetterCountRolls);
+    EXPECT_EQ(m_engine.m_runCounts[9], 2000000000 + CTreasureEngine::MostRollsOf(10));
     EXPECT_EQ(m_engine.m_trea.m_copper, INT_MAX);
+
+    // A group rolls no more in all than its limit, letters in order.
+    m_engine.Clear();
+    m_engine.m_runCounts[0] = 80;
+    m_engine.m_runCounts[1] = 80;
+    m_engine.m_runCounts[25] = 2000000000;
+    m_engine.RollLetterCounts();
+    EXPECT_EQ(m_engine.m_runCounts[0], 160);
+    EXPECT_EQ(m_engine.m_runCounts[1], 80 + 20);
+    EXPECT_EQ(m_engine.m_runCounts[25], 2000000000 + 500);
+    EXPECT_EQ(CTreasureEngine::MostRollsOf(1), 100);
+    EXPECT_EQ(CTreasureEngine::MostRollsOf(16), 10000);
+    EXPECT_EQ(CTreasureEngine::MostRollsOf(26), 500);
 }
 
 TEST_F(EngineTest, ASeededEngineRollsTheSameHoardsTwice) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -147,20 +148,36 @@ bool CTreasureEngine::CheckLimits() const {
     return CheckLimits(m_typeNumber);
 }
 
+namespace {
+
+// The groups of types the limits count together, by type number.
+struct LimitGroup {
+    int first, last, most;
+};
+constexpr LimitGroup kLimitGroups[] = {{1, 9, 100}, {10, 16, 10000}, {17, 26, 500}};
+
+const LimitGroup* GroupOf(int typeNumber) {
+    for (const LimitGroup& group : kLimitGroups)
+        if (typeNumber >= group.first && typeNumber <= group.last)
+            return &group;
+    return nullptr;
+}
+
+} // namespace
+
+int CTreasureEngine::MostRollsOf(int typeNumber) {
+    const LimitGroup* group = GroupOf(typeNumber);
+    return group ? group->most : 0;
+}
+
 bool CTreasureEngine::CheckLimits(int typeNumber) const {
-    auto sum = [this](int first, int last) {
-        long long total = 0;
-        for (int letter = first; letter <= last; ++letter)
-            total += m_runCounts[static_cast<std::size_t>(letter - 1)];
-        return total;
-    };
-    if (typeNumber >= 1 && typeNumber <= 9)
-        return sum(1, 9) < 100;
-    if (typeNumber >= 10 && typeNumber <= 16)
-        return sum(10, 16) < 10000;
-    if (typeNumber >= 17 && typeNumber <= 26)
-        return sum(17, 26) < 500;
-    return true;
+    const LimitGroup* group = GroupOf(typeNumber);
+    if (!group)
+        return true;
+    long long total = 0;
+    for (int letter = group->first; letter <= group->last; ++letter)
+        total += m_runCounts[static_cast<std::size_t>(letter - 1)];
+    return total < group->most;
 }
 
 void CTreasureEngine::RollType(int typeNumber, bool accumulate) {
@@ -192,10 +209,15 @@ void CTreasureEngine::RollType(int typeNumber, bool accumulate) {
 
 void CTreasureEngine::RollLetterCounts() {
     m_letterCountRun = 1;
+    // A run rolls no more of a group than the limits let a user gather.
+    long long rolled[std::size(kLimitGroups)] = {};
     for (int letter = 0; letter < kLetters; ++letter) {
-        const int count =
-            std::clamp(m_runCounts[static_cast<std::size_t>(letter)], 0, kMaxLetterCountRolls);
-        for (int i = 0; i < count; ++i)
+        const LimitGroup* group = GroupOf(letter + 1);
+        long long& groupRolled = rolled[group - kLimitGroups];
+        const long long count = std::clamp<long long>(m_runCounts[static_cast<std::size_t>(letter)],
+                                                      0, group->most - groupRolled);
+        groupRolled += count;
+        for (long long i = 0; i < count; ++i)
             RollType(letter + 1, true);
     }
     BuildLetterSummary();

@@ -98,10 +98,13 @@ public:
     // a letter-count run): A-I up to 100 rolls, J-P 10,000, Q-Z 500.
     bool CheckLimits() const;
     bool CheckLimits(int typeNumber) const;
+    // The most rolls of type `typeNumber`'s group the limits allow (100,
+    // 10,000 or 500); 0 for no type.
+    static int MostRollsOf(int typeNumber);
     // Rolls each letter as often as m_runCounts says, accumulating, without
-    // limits; afterwards the record's totals are current. A negative count
-    // rolls nothing and a letter rolls at most kMaxLetterCountRolls times.
-    static constexpr int kMaxLetterCountRolls = 10000;
+    // the limits' message; afterwards the record's totals are current. A
+    // negative count rolls nothing, and a group rolls no more in all than
+    // its limit (letters in order), so that no run takes long.
     void RollLetterCounts();
     // Empties the result, the counts and the totals; scroll numbers back to 1.
     void Clear();
