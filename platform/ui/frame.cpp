@@ -430,17 +430,18 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
 
 BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
     const CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
-    // Every page is laid out from the first, so that a printout paginating
-    // as it goes reaches the range's pages as it would printing them all;
-    // the device lets only the range's pages reach paper.
-    const UINT last = info.GetToPage();
-    dc.SetPrintedPages(info.GetFromPage(), last);
     if (dc.StartDoc(title.c_str()) <= 0) {
         vyx::EndFailedPrintJob(dc);
         return FALSE;
     }
     bool failed = false;
     OnBeginPrinting(&dc, &info);
+    // Every page is laid out from the first, so that a printout paginating
+    // as it goes reaches the range's pages as it would printing them all;
+    // the device lets only the range's pages reach paper. The range is the
+    // one the view leaves once it has begun (a printout may take none).
+    const UINT last = info.GetToPage();
+    dc.SetPrintedPages(info.GetFromPage(), last);
     for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= info.GetMaxPage();
          ++info.m_nCurPage) {
         OnPrepareDC(&dc, &info);

@@ -250,13 +250,16 @@ TEST_F(MonsterDlgsTest, ANumberOutOfRangeIsReportedAndTheLastGoodOneShownAgain) 
     CUsrEnc encounter;
     CUsrMon entry;
     ScriptedMessageBoxes boxes;
-    boxes.Expect("Please enter an integer between 0 and 100000.");
+    boxes.Expect("Please enter an integer between 0 and 10000000.");
     ModalScript script;
     script.Expect(IDD_ENC_MONSTER, [](CDialog& d) {
         SetText(&d, IDC_ENCMON_NUMBER, "3");
-        SetText(&d, IDC_ENCMON_NUMBER, "100001");
+        SetText(&d, IDC_ENCMON_NUMBER, "10000001");
         EXPECT_EQ(Text(&d, IDC_ENCMON_NUMBER), "3");
         EXPECT_EQ(CreaturesIn(Text(&d, IDC_ENCMON_HIT_POINTS)), 3);
+        // The most a template may generate is taken.
+        SetText(&d, IDC_ENCMON_NUMBER, "10000000");
+        EXPECT_EQ(CreaturesIn(Text(&d, IDC_ENCMON_HIT_POINTS)), 10000000);
         SetText(&d, IDC_ENCMON_NUMBER, "0");
         EXPECT_EQ(Text(&d, IDC_ENCMON_HIT_POINTS), "");
         ClickButton(&d, IDOK);
@@ -378,7 +381,7 @@ TEST_F(MonsterDlgsTest, AnEditedSpecialMonsterShowsItsEntryAndNeedsAName) {
     leader.m_armor.Add("Leather");
     ScriptedMessageBoxes boxes;
     boxes.Expect(CSpecialMonsterDlg::kNameRequired);
-    boxes.Expect("Please enter an integer between 0 and 100000.");
+    boxes.Expect("Please enter an integer between 0 and 10000000.");
     boxes.Expect("Please enter an integer between -1000 and 1000.");
     ModalScript script;
     script.Expect(IDD_SPECIAL_MONSTER, [](CDialog& dialog) {
@@ -397,7 +400,7 @@ TEST_F(MonsterDlgsTest, AnEditedSpecialMonsterShowsItsEntryAndNeedsAName) {
         EXPECT_TRUE(vyx::test::HasFocus(&d, IDC_SPECIAL_NAME));
         SetText(&d, IDC_SPECIAL_NAME, "Grak");
         // A count out of range is never rolled: the last good one comes back.
-        SetText(&d, IDC_SPECIAL_COUNT, "200000");
+        SetText(&d, IDC_SPECIAL_COUNT, "10000001");
         EXPECT_EQ(Text(&d, IDC_SPECIAL_COUNT), "2");
         EXPECT_EQ(Text(&d, IDC_SPECIAL_HIT_POINTS), " 2x5hp,");
         SetText(&d, IDC_SPECIAL_HIT_DICE_BONUS, "1001");

@@ -249,7 +249,9 @@ TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
     });
     ranged.OnFilePrint();
     EXPECT_FALSE(offered.empty());
-    EXPECT_EQ(ranged.calls, (std::vector<CString>{"prepare", "begin", "Page 2", "Page 3", "end"}));
+    // Page 1 is laid out and reaches no paper.
+    EXPECT_EQ(ranged.calls,
+              (std::vector<CString>{"prepare", "begin", "Page 1", "Page 2", "Page 3", "end"}));
     vyx::SetPrintDialogs(previous);
 }
 
