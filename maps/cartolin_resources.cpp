@@ -25,6 +25,13 @@ const std::vector<UINT> kToolsBar = {57600,        57601, 57603, 57607, ID_SEPAR
                                      33018,        33019, 33006, 32831, 33017,        32788,
                                      ID_SEPARATOR, 33003, 33020, 33093, 33016,        57664};
 
+// The tools bar of maps saved by earlier versions: the same without the zoom.
+std::vector<UINT> OldToolsBar() {
+    std::vector<UINT> ids = kToolsBar;
+    ids.erase(std::find(ids.begin(), ids.end(), 33003U));
+    return ids;
+}
+
 struct ColourButton {
     UINT id;
     const char* name;
@@ -414,6 +421,61 @@ std::vector<UINT> CartolinCursorIds() {
     return {ids.begin(), ids.end()};
 }
 
+namespace {
+
+const PrebuiltBarPicture* prebuiltPictures = nullptr;
+std::size_t prebuiltCount = 0;
+
+// The picture made when the program was built, or else the drawing.
+std::function<QImage()> PictureOf(const BarPicture& picture) {
+    for (std::size_t i = 0; i < prebuiltCount; ++i) {
+        const PrebuiltBarPicture& made = prebuiltPictures[i];
+        if (made.kind == picture.kind && made.id == picture.id)
+            return [made] {
+                // Wraps the table's pixels without copying them.
+                return QImage(reinterpret_cast<const uchar*>(made.pixels), made.width, made.height,
+                              made.width * 4, QImage::Format_RGB32);
+            };
+    }
+    return picture.draw;
+}
+
+std::vector<UINT> ToolBarIds(UINT bar) {
+    if (bar == IDR_MAPTYPE)
+        return kToolsBar;
+    if (bar == IDR_TOOLS_OLD)
+        return OldToolsBar();
+    std::vector<UINT> ids;
+    if (bar == IDR_COLOR_BAR) {
+        for (const ColourButton& c : kColours)
+            ids.push_back(c.id);
+        return ids;
+    }
+    for (const TileButton& b : TileBarButtons(bar))
+        ids.push_back(b.command);
+    return ids;
+}
+
+} // namespace
+
+std::vector<BarPicture> CartolinBarPictures() {
+    using Kind = BarPicture::Kind;
+    std::vector<BarPicture> pictures = {
+        {Kind::ToolBar, IDR_MAPTYPE, [] { return ToolsStrip(kToolsBar); }},
+        {Kind::ToolBar, IDR_TOOLS_OLD, [] { return ToolsStrip(OldToolsBar()); }},
+        {Kind::ToolBar, IDR_COLOR_BAR, ColourStrip},
+    };
+    for (UINT bar : {kBuildingBar, kCityBar, kStateBar})
+        pictures.push_back({Kind::ToolBar, bar, [bar] { return TileStrip(bar); }});
+    pictures.push_back({Kind::Bitmap, IDB_COMBO_BAR, ComboStrip});
+    return pictures;
+}
+
+void UsePrebuiltBarPictures(const PrebuiltBarPicture* pictures, std::size_t count) {
+    prebuiltPictures = pictures;
+    prebuiltCount = count;
+}
+
 void RegisterCartolinResources() {
     static bool done = false;
     if (done)
@@ -421,22 +483,13 @@ void RegisterCartolinResources() {
     done = true;
     RegisterMenus();
     RegisterStrings();
-    std::vector<UINT> oldTools = kToolsBar;
-    oldTools.erase(std::find(oldTools.begin(), oldTools.end(), 33003U));
-    vyx::RegisterToolBarResource(IDR_MAPTYPE, Bar(kToolsBar, [] { return ToolsStrip(kToolsBar); }));
-    vyx::RegisterToolBarResource(IDR_TOOLS_OLD,
-                                 Bar(oldTools, [oldTools] { return ToolsStrip(oldTools); }));
-    std::vector<UINT> colours;
-    for (const ColourButton& c : kColours)
-        colours.push_back(c.id);
-    vyx::RegisterToolBarResource(IDR_COLOR_BAR, Bar(colours, ColourStrip));
-    for (UINT bar : {kBuildingBar, kCityBar, kStateBar}) {
-        std::vector<UINT> ids;
-        for (const TileButton& b : TileBarButtons(bar))
-            ids.push_back(b.command);
-        vyx::RegisterToolBarResource(bar, Bar(ids, [bar] { return TileStrip(bar); }));
+    for (const BarPicture& picture : CartolinBarPictures()) {
+        if (picture.kind == BarPicture::Kind::ToolBar)
+            vyx::RegisterToolBarResource(picture.id,
+                                         Bar(ToolBarIds(picture.id), PictureOf(picture)));
+        else
+            vyx::RegisterBitmapResource(picture.id, PictureOf(picture));
     }
-    vyx::RegisterBitmapResource(IDB_COMBO_BAR, ComboStrip);
     vyx::RegisterBitmapResource(IDB_PEN_NONE, [] { return PenPicture(-1); });
     vyx::RegisterBitmapResource(IDB_PEN_DOTTED, [] { return PenPicture(0); });
     for (int i = 0; i < 5; ++i)

@@ -8,7 +8,35 @@
 
 #include <QImage>
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
+
+// A bar's picture that never changes: a tool bar's image strip or a
+// numbered bitmap, drawn by code.
+struct BarPicture {
+    enum class Kind { ToolBar, Bitmap };
+    Kind kind;
+    UINT id;
+    std::function<QImage()> draw;
+};
+// The pictures of the tools, colour, tile and combo bars, in a fixed order.
+std::vector<BarPicture> CartolinBarPictures();
+
+// A bar picture made when the program was built (tools/bar_art draws
+// CartolinBarPictures() into a table of pixels): 32-bit RGB, row by row.
+struct PrebuiltBarPicture {
+    BarPicture::Kind kind;
+    UINT id;
+    int width;
+    int height;
+    const std::uint32_t* pixels;
+};
+// Hands over the prebuilt pictures; call before RegisterCartolinResources.
+// A bar then shows its prebuilt picture as it is first painted instead of
+// drawing it, which is most of what the tool bars cost at start-up.
+void UsePrebuiltBarPictures(const PrebuiltBarPicture* pictures, std::size_t count);
 
 // Registers every resource once.
 void RegisterCartolinResources();
