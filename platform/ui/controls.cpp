@@ -1012,6 +1012,11 @@ void CListBox::ResetContent() {
     if (ListWidget* list = ListOf(this)) {
         QSignalBlocker block(list);
         list->clear();
+        // The scroll bars keep their old range until the lines are laid out,
+        // which may be after the list is filled again: it starts at its top
+        // whenever that happens.
+        list->verticalScrollBar()->setValue(0);
+        list->horizontalScrollBar()->setValue(0);
     }
 }
 

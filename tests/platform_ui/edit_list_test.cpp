@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -415,6 +416,45 @@ TEST_F(EditListTest, ListsFilledWhilePaintingWaitsAreLaidOutWhenItEnds) {
     }
     EXPECT_TRUE(view->verticalScrollBar()->isVisibleTo(view));
     EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+}
+
+// A list scrolled down, emptied and filled again (a shop choosing another
+// kind of goods) opens at its first line, however its layout falls: the
+// refill in the same command, inside a deferred paint, or after the empty
+// list was laid out.
+TEST_F(EditListTest, AListEmptiedAndRefilledStartsAtItsFirstLine) {
+    enum class Refill { kAtOnce, kWhilePaintingWaits, kAfterLayout };
+    for (Refill refill : {Refill::kAtOnce, Refill::kWhilePaintingWaits, Refill::kAfterLayout}) {
+        SCOPED_TRACE(static_cast<int>(refill));
+        CListBox list;
+        ASSERT_TRUE(
+            list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 120, 60), &m_parent, 109));
+        auto* view = qobject_cast<QListWidget*>(list.GetSafeHwnd());
+        ASSERT_NE(view, nullptr);
+        auto fill = [&list](const char* prefix) {
+            for (int i = 0; i < 30; ++i)
+                list.AddString(CString(prefix) + CString(std::to_string(i).c_str()));
+        };
+        fill("Old ");
+        vyx::PumpMessages();
+        list.SetTopIndex(25);
+        vyx::PumpMessages();
+        ASSERT_GT(list.GetTopIndex(), 0);
+
+        list.ResetContent();
+        if (refill == Refill::kAfterLayout)
+            vyx::PumpMessages();
+        if (refill == Refill::kWhilePaintingWaits) {
+            const vyx::DeferredPainting painting;
+            fill("New ");
+        } else {
+            fill("New ");
+        }
+        vyx::PumpMessages();
+        EXPECT_EQ(list.GetTopIndex(), 0);
+        EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+        list.DestroyWindow();
+    }
 }
 
 TEST_F(EditListTest, AListScrollsSidewaysOverTheExtentItIsGiven) {
