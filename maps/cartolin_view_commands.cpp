@@ -14,6 +14,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
+#include "platform/ui/focus_cause.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/qt_services.h"
@@ -482,9 +483,13 @@ void CCartolinView::OnHelp() {
 void CCartolinView::OnSetFocus(CWnd* oldWnd) {
     CScrollView::OnSetFocus(oldWnd);
     m_nCursorBeforeFocus = m_nCursor;
-    m_nCursor = 364;
-    m_nTool = kArrow;
-    m_nCheckedCmd = 33016;
+    // A dialog closing or the window's activation brings the arrow; a menu
+    // handing the focus back, or the press that draws, keeps the tool chosen.
+    if (vyx::CurrentFocusCause() == vyx::FocusCause::Other) {
+        m_nCursor = 364;
+        m_nTool = kArrow;
+        m_nCheckedCmd = 33016;
+    }
     if (CMainFrame* frame = MainFrame()) {
         frame->m_wndComboBar.m_wndSectionBox.SetCurSel(m_nSection);
         frame->m_wndComboBar.m_wndGridBox.SetCurSel(m_nGrid);

@@ -124,10 +124,28 @@ QWidget* Deepest(QWidget* widget, QPoint& p) {
     return child;
 }
 
+// A press from the desktop gives the focus before it is delivered: to the
+// first window from the one under the mouse up to its top-level window that
+// takes the focus by click, unless one on the way has it already.
+void GiveFocusAsAPressDoes(QWidget* target, QPoint local) {
+    for (QWidget* w = target; w; w = w->parentWidget()) {
+        if (w->isEnabled() && w->rect().contains(local) &&
+            (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (w->isWindow() || w->hasFocus())
+            return;
+        local += w->pos();
+    }
+}
+
 void SendMouse(QWidget* top, QPoint local, QEvent::Type type, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
     QPoint p = local;
     QWidget* target = Deepest(top, p);
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+        GiveFocusAsAPressDoes(target, p);
     QMouseEvent event(type, QPointF(p), QPointF(target->mapToGlobal(p)), button, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -198,6 +216,7 @@ void Drag(CWnd* wnd, CPoint from, CPoint to) {
         QApplication::sendEvent(target, &event);
     };
     const QPoint offset = start - QPoint(from.x, from.y);
+    GiveFocusAsAPressDoes(target, start);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i <= 4; ++i) {
         const QPoint p(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);

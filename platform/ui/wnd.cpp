@@ -3,6 +3,7 @@
 #include "platform/core/typed_number.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/focus_cause.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/window_stacking.h"
@@ -65,6 +66,18 @@ UINT MouseFlags(const QMouseEvent* e) {
     if (e->modifiers() & Qt::ControlModifier)
         flags |= MK_CONTROL;
     return flags;
+}
+
+vyx::FocusCause FocusCauseOf(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::MouseFocusReason:
+        return vyx::FocusCause::Press;
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return vyx::FocusCause::MenuClosed;
+    default:
+        return vyx::FocusCause::Other;
+    }
 }
 
 CSize g_desktopOverride;
@@ -172,6 +185,8 @@ bool WndHost::Dispatch(QEvent* event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         const bool in = event->type() == QEvent::FocusIn;
+        const vyx::detail::FocusCauseScope cause(
+            FocusCauseOf(static_cast<QFocusEvent*>(event)->reason()));
         Deliver(event, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
         // An edit control tells its parent when it gains or loses the focus.
         if (qobject_cast<QLineEdit*>(m_self) || qobject_cast<QPlainTextEdit*>(m_self))

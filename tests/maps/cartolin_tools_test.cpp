@@ -12,9 +12,13 @@
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/test_driver.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +192,70 @@ TEST_F(CartolinTools, PlacingToolsPlaceAfterTheirDialogs) {
     view = ActiveView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(CCartolinView::LabelCode(view->m_nNextLabel), "C");
+}
+
+// A menu opened and left with Escape changes no tool. The user's Pencil,
+// chosen before the menu or after it, draws with the press that gives the
+// view the keys back, whether the menu bar kept them (one Escape) or
+// handed them back (a second Escape).
+TEST_F(CartolinTools, AToolSurvivesAMenuClosedWithEscape) {
+    Start();
+    view->SetFocus();
+    QCoreApplication::processEvents();
+    QMenuBar* bar = frame->GetSafeHwnd()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    auto send = [](QWidget* to, QEvent& event) { QApplication::sendEvent(to, &event); };
+    auto openMapTools = [&] {
+        for (QAction* action : bar->actions())
+            if (action->text() == "&Map Tools") {
+                const QPoint p = bar->actionGeometry(action).center();
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(p),
+                                  QPointF(bar->mapToGlobal(p)), Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+                send(bar, press);
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(p),
+                                    QPointF(bar->mapToGlobal(p)), Qt::LeftButton, Qt::NoButton,
+                                    Qt::NoModifier);
+                send(bar, release);
+            }
+        return QApplication::activePopupWidget();
+    };
+    auto escape = [&](QWidget* to) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        send(to, key);
+    };
+    auto clickPencil = [&] {
+        CRect button;
+        frame->m_wndToolBar.GetItemRect(frame->m_wndToolBar.CommandToIndex(32831), &button);
+        vyx::test::Click(&frame->m_wndToolBar, button.CenterPoint());
+    };
+    struct Case {
+        const char* how;
+        bool pencilFirst;
+        int escapes;
+    };
+    for (const Case& c :
+         {Case{"pencil after one Escape", false, 1}, Case{"pencil after two Escapes", false, 2},
+          Case{"pencil before the menu, one Escape", true, 1},
+          Case{"pencil before the menu, two Escapes", true, 2}}) {
+        SCOPED_TRACE(c.how);
+        view->OnArrow();
+        if (c.pencilFirst)
+            clickPencil();
+        QWidget* menu = openMapTools();
+        ASSERT_NE(menu, nullptr);
+        escape(menu);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (c.escapes == 2)
+            escape(QApplication::focusWidget());
+        if (!c.pencilFirst)
+            clickPencil();
+        const int count = doc->m_pCurList->GetCount();
+        DragPainted({CPoint(100, 120), CPoint(160, 130), CPoint(220, 150)});
+        EXPECT_EQ(view->m_nTool, 4);
+        ASSERT_EQ(doc->m_pCurList->GetCount(), count + 1);
+        EXPECT_EQ(Last()->m_nType, kTypeStroke);
+    }
 }
 
 // Save As starts among the saved maps for a new map, and beside the map
