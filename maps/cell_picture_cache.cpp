@@ -53,30 +53,10 @@ QImage CCellPictureCache::Made(std::vector<BYTE> work, const std::vector<BYTE>& 
                                int height) {
     if (!back.empty())
         LayOverBack(work.data(), work.size(), back.data(), back.size());
-    vyx::DibLayout l;
-    // Rows stored bottom first in 8 bits under a 40-byte header, as the
-    // stretch of packed pictures draws them.
-    if (!vyx::ParseDib(work.data(), work.size(), l) || l.core || l.bitCount != 8 ||
-        l.headerSize != 40)
+    QImage source;
+    if (!vyx::DibPartToImage(work.data(), work.size(), nullptr, QRect(0, 0, 32767, 32767), source,
+                             true))
         return QImage();
-    const auto& header = *reinterpret_cast<const BITMAPINFOHEADER*>(work.data());
-    if (header.biHeight <= 0 || header.biCompression != BI_RGB || l.width <= 0)
-        return QImage();
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(work.data());
-    const int colors = std::min(header.biClrUsed ? static_cast<int>(header.biClrUsed) : 256, 256);
-    QRgb table[256];
-    std::fill(std::begin(table), std::end(table), qRgb(0, 0, 0));
-    for (int i = 0; i < colors; ++i)
-        table[i] = qRgb(info->bmiColors[i].rgbRed, info->bmiColors[i].rgbGreen,
-                        info->bmiColors[i].rgbBlue);
-    QImage source(l.width, l.height, QImage::Format_RGB32);
-    const BYTE* rows = work.data() + l.bitsOffset;
-    for (int y = 0; y < l.height; ++y) {
-        const BYTE* row = rows + l.stride * static_cast<std::size_t>(l.height - 1 - y);
-        auto* out = reinterpret_cast<QRgb*>(source.scanLine(y));
-        for (int x = 0; x < l.width; ++x)
-            out[x] = table[row[x]];
-    }
     if (source.width() == width && source.height() == height)
         return source;
     // The same stretch the device makes (nearest pixels), once.

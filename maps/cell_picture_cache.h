@@ -1,7 +1,7 @@
 #pragma once
 // The cells' and pieces' pictures as the editing view draws them, kept
-// between renders: an 8-bit picture (for a cell, its key-coloured pixels
-// taken from the terrain picture behind it, when there is one) turned into
+// between renders: a picture (for a cell, its key-coloured pixels taken
+// from the terrain picture behind it, when there is one) turned into
 // 32-bit colours and stretched to the rectangle it is drawn in. A full
 // render of a crowded section then copies each one instead of converting
 // and stretching it again. An
@@ -24,7 +24,7 @@ void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t
 class CCellPictureCache {
 public:
     // `work` (laid over `back` when that is not null) at `width` x `height`
-    // device pixels; a null image when it is not a picture of 8-bit rows,
+    // device pixels; a null image when it is not a picture that can be read,
     // which the caller then draws the ordinary way.
     QImage Picture(HDIB work, HDIB back, int width, int height);
     // The same for a cell turned `turns` quarters as the view turns one:

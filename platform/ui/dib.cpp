@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -146,50 +147,76 @@ bool vyx::ParseDib(const BYTE* data, std::size_t size, DibLayout& layout) {
     return ParseHeader(data, size, layout, true);
 }
 
-bool vyx::DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
-                     QImage& image) {
-    return DibPartToImage(data, size, indexPalette, QRect(0, 0, 32767, 32767), image, false);
+bool vyx::ParseDibHeader(const BYTE* header, DibLayout& layout, bool& topDown) {
+    if (!header)
+        return false;
+    const DWORD headerSize = Read32(header);
+    if (headerSize != 12 && (headerSize < 40 || headerSize > 124))
+        return false;
+    BYTE copy[124];
+    std::memcpy(copy, header, headerSize);
+    topDown = false;
+    if (headerSize >= 40) {
+        const std::int64_t height = static_cast<LONG>(Read32(copy + 8));
+        if (height < 0) {
+            topDown = true;
+            Write32(copy + 8, static_cast<DWORD>(std::min<std::int64_t>(-height, 0x7FFFFFFF)));
+        }
+    }
+    // Only the header itself is read; the table that follows it is the caller's.
+    return ParseHeader(copy, headerSize + 256 * 4, layout, false);
 }
 
-bool vyx::DibPartToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
-                         const QRect& wanted, QImage& image, bool trueColor) {
-    DibLayout l;
-    if (!ParseDib(data, size, l))
+QList<QRgb> vyx::DibColours(const DibLayout& l, const BYTE* table) {
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
+    for (int i = 0; i < l.colors && i < 256; ++i) {
+        const BYTE* e = table + static_cast<std::size_t>(i) * l.entrySize;
+        colours[i] = qRgb(e[2], e[1], e[0]);
+    }
+    return colours;
+}
+
+bool vyx::DibRowsToImage(const DibLayout& l, const QList<QRgb>& givenColours, const BYTE* bits,
+                         bool topDown, const QRect& wanted, bool trueColor, QImage& image) {
+    if (!bits || l.width <= 0 || l.height <= 0 || l.stride == 0)
         return false;
     const QRect part = wanted.intersected(QRect(0, 0, l.width, l.height));
-    const BYTE* table = data + l.headerSize;
-    const BYTE* bits = data + l.bitsOffset;
-    // The stored row of the part's row `y` (the picture keeps its bottom row first).
+    // The stored row of the part's row `y`.
     auto rowOf = [&](int y) {
-        return bits + static_cast<std::size_t>(l.height - 1 - (part.top() + y)) * l.stride;
+        const int row = part.top() + y;
+        return bits + static_cast<std::size_t>(topDown ? row : l.height - 1 - row) * l.stride;
     };
     const int x0 = part.left();
     if (l.bitCount <= 8) {
-        QList<QRgb> colors(256, qRgb(0, 0, 0));
-        if (indexPalette) {
-            const auto& entries = indexPalette->Entries();
-            for (std::size_t i = 0; i < entries.size() && i < 256; ++i)
-                colors[static_cast<qsizetype>(i)] =
-                    qRgb(entries[i].peRed, entries[i].peGreen, entries[i].peBlue);
-        } else {
-            for (int i = 0; i < l.colors; ++i) {
-                const BYTE* e = table + static_cast<std::size_t>(i) * l.entrySize;
-                colors[i] = qRgb(e[2], e[1], e[0]);
+        QList<QRgb> colours = givenColours;
+        colours.resize(256, qRgb(0, 0, 0));
+        auto value = [&](const BYTE* row, int x) -> BYTE {
+            switch (l.bitCount) {
+            case 8:
+                return row[x];
+            case 4:
+                return (x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4);
+            default:
+                return (row[x / 8] >> (7 - (x % 8))) & 1;
             }
-        }
-        if (trueColor && l.bitCount == 8) {
+        };
+        if (trueColor) {
             image = QImage(part.width(), part.height(), QImage::Format_RGB32);
-            const QRgb* lookup = colors.constData();
+            const QRgb* lookup = colours.constData();
             for (int y = 0; y < part.height(); ++y) {
-                const BYTE* row = rowOf(y) + x0;
+                const BYTE* row = rowOf(y);
                 auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int i = 0; i < part.width(); ++i)
-                    out[i] = lookup[row[i]];
+                if (l.bitCount == 8)
+                    for (int i = 0; i < part.width(); ++i)
+                        out[i] = lookup[row[x0 + i]];
+                else
+                    for (int i = 0; i < part.width(); ++i)
+                        out[i] = lookup[value(row, x0 + i)];
             }
             return true;
         }
         image = QImage(part.width(), part.height(), QImage::Format_Indexed8);
-        image.setColorTable(colors);
+        image.setColorTable(colours);
         for (int y = 0; y < part.height(); ++y) {
             const BYTE* row = rowOf(y);
             uchar* out = image.scanLine(y);
@@ -197,11 +224,8 @@ bool vyx::DibPartToImage(const BYTE* data, std::size_t size, const CPalette* ind
                 std::memcpy(out, row + x0, static_cast<std::size_t>(part.width()));
                 continue;
             }
-            for (int i = 0; i < part.width(); ++i) {
-                const int x = x0 + i;
-                out[i] = l.bitCount == 4 ? ((x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4))
-                                         : (row[x / 8] >> (7 - (x % 8))) & 1;
-            }
+            for (int i = 0; i < part.width(); ++i)
+                out[i] = value(row, x0 + i);
         }
         return true;
     }
@@ -225,6 +249,29 @@ bool vyx::DibPartToImage(const BYTE* data, std::size_t size, const CPalette* ind
         }
     }
     return true;
+}
+
+bool vyx::DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
+                     QImage& image) {
+    return DibPartToImage(data, size, indexPalette, QRect(0, 0, 32767, 32767), image, false);
+}
+
+bool vyx::DibPartToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
+                         const QRect& wanted, QImage& image, bool trueColor) {
+    DibLayout l;
+    if (!ParseDib(data, size, l))
+        return false;
+    QList<QRgb> colours;
+    if (indexPalette && l.bitCount <= 8) {
+        colours.fill(qRgb(0, 0, 0), 256);
+        const auto& entries = indexPalette->Entries();
+        for (std::size_t i = 0; i < entries.size() && i < 256; ++i)
+            colours[static_cast<qsizetype>(i)] =
+                qRgb(entries[i].peRed, entries[i].peGreen, entries[i].peBlue);
+    } else {
+        colours = DibColours(l, data + l.headerSize);
+    }
+    return DibRowsToImage(l, colours, data + l.bitsOffset, false, wanted, trueColor, image);
 }
 
 std::vector<BYTE> vyx::PackedDibFromIndices(int width, int height,

@@ -73,8 +73,8 @@ struct BITMAPINFO {
     RGBQUAD bmiColors[1];
 };
 
-// Copies the pixel rows `bits` described by `info` (a 40-byte header and
-// its colour table) from the source rectangle onto the destination
+// Copies the pixel rows `bits` described by `info` (a header of any form
+// and its colour table) from the source rectangle onto the destination
 // rectangle of the device. The source's y counts from the picture's bottom
 // row. With DIB_RGB_COLORS the table holds RGBQUAD colours; with
 // DIB_PAL_COLORS 16-bit indices into the palette selected into the device.
@@ -101,13 +101,31 @@ struct DibLayout {
 };
 // Checks a packed picture of `size` bytes; false for anything malformed.
 bool ParseDib(const BYTE* data, std::size_t size, DibLayout& layout);
+// Checks the header of pixel rows kept apart from it (the system's drawing
+// calls take the header, its colour table and the rows as the caller holds
+// them): any of the header forms, a negative height meaning rows stored top
+// row first. The colour table and the rows are the caller's to provide.
+bool ParseDibHeader(const BYTE* header, DibLayout& layout, bool& topDown);
+
+// The colours of a picture's pixel values: its colour table, which starts
+// at `table` (entries as `layout` gives them), black for values beyond it.
+QList<QRgb> DibColours(const DibLayout& layout, const BYTE* table);
+// The one way stored pixel rows become an image, whatever path draws them:
+// the rows at `bits` as `layout` gives them (bottom row first unless
+// `topDown`), pixels of 8 bits or fewer taking `colours` (256 entries). The
+// part `part` of the picture (top row first, cut to the picture) comes as an
+// image of that part's size: 32-bit colours, or for 8 bits or fewer indices
+// with a colour table unless `trueColor`.
+bool DibRowsToImage(const DibLayout& layout, const QList<QRgb>& colours, const BYTE* bits,
+                    bool topDown, const QRect& part, bool trueColor, QImage& image);
 
 // The picture as a toolkit image. With `indexPalette`, pixel values of an
 // 8-bit picture are indices into that palette (drawing by palette index).
 bool DibToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette, QImage& image);
 // The same for the part `part` of the picture alone (top row first, cut to
-// the picture): an image of that part's size; with `trueColor` an 8-bit
-// picture comes as 32-bit colours rather than indices and a colour table.
+// the picture): an image of that part's size; with `trueColor` a picture
+// of 8 bits or fewer comes as 32-bit colours rather than indices and a
+// colour table.
 bool DibPartToImage(const BYTE* data, std::size_t size, const CPalette* indexPalette,
                     const QRect& part, QImage& image, bool trueColor);
 

@@ -16,71 +16,40 @@ QColor EntryColor(const PALETTEENTRY& e) {
     return QColor(e.peRed, e.peGreen, e.peBlue);
 }
 
-// The colour table of an 8-bit picture as the image's colours.
-QVector<QRgb> ColourTable(const BITMAPINFO* info, int colors, UINT usage, CDC* dc) {
-    QVector<QRgb> table(256, qRgb(0, 0, 0));
-    if (usage == DIB_PAL_COLORS) {
-        const auto* indices = reinterpret_cast<const WORD*>(info->bmiColors);
-        const CPalette* palette = dc->GetCurrentPalette();
-        for (int i = 0; i < colors; ++i) {
-            if (palette && indices[i] < palette->Entries().size())
-                table[i] = EntryColor(palette->Entries()[indices[i]]).rgb();
-            else
-                table[i] = qRgb(indices[i] & 0xFF, indices[i] & 0xFF, indices[i] & 0xFF);
-        }
-        return table;
+// The colours of the picture's pixel values: its own table, or with
+// DIB_PAL_COLORS indices into the palette selected into the device.
+QList<QRgb> ColourTable(const BITMAPINFO* info, const vyx::DibLayout& layout, UINT usage, CDC* dc) {
+    const BYTE* table = reinterpret_cast<const BYTE*>(info) + layout.headerSize;
+    if (usage != DIB_PAL_COLORS)
+        return vyx::DibColours(layout, table);
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
+    const CPalette* palette = dc->GetCurrentPalette();
+    for (int i = 0; i < layout.colors && i < 256; ++i) {
+        WORD index;
+        std::memcpy(&index, table + 2 * static_cast<std::size_t>(i), 2);
+        if (palette && index < palette->Entries().size())
+            colours[i] = EntryColor(palette->Entries()[index]).rgb();
+        else
+            colours[i] = qRgb(index & 0xFF, index & 0xFF, index & 0xFF);
     }
-    for (int i = 0; i < colors; ++i) {
-        const RGBQUAD& q = info->bmiColors[i];
-        table[i] = qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue);
-    }
-    return table;
+    return colours;
 }
 
 // The picture top row first, or a null image for a form not drawn here.
-// `trueColour` gives 8-bit pictures as 32-bit colours at once: the raster
-// painter draws those directly (it would turn palette pixels one by one).
-QImage RowsToImage(const void* bits, const BITMAPINFO* info, UINT usage, CDC* dc, bool trueColour) {
-    const BITMAPINFOHEADER& h = info->bmiHeader;
-    const int width = h.biWidth;
-    const int height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-    const bool bottomUp = h.biHeight > 0;
-    if (!bits || width <= 0 || height <= 0 || h.biCompression != BI_RGB)
+// `trueColour` gives pictures of 8 bits or fewer as 32-bit colours at once:
+// the raster painter draws those directly (it would turn palette pixels one
+// by one).
+QImage RowsToImage(const void* bits, const BITMAPINFO* info, UINT usage, CDC* dc, bool trueColour,
+                   bool& topDown) {
+    vyx::DibLayout layout;
+    if (!vyx::ParseDibHeader(reinterpret_cast<const BYTE*>(info), layout, topDown))
         return QImage();
-    const int bitCount = h.biBitCount;
-    const std::size_t stride = ((std::size_t(width) * bitCount + 31) / 32) * 4;
-    const auto* rows = static_cast<const BYTE*>(bits);
-    if (bitCount == 8) {
-        int colors = h.biClrUsed ? static_cast<int>(h.biClrUsed) : 256;
-        colors = std::min(colors, 256);
-        const QVector<QRgb> table = ColourTable(info, colors, usage, dc);
-        if (trueColour) {
-            QImage image(width, height, QImage::Format_RGB32);
-            for (int y = 0; y < height; ++y) {
-                const BYTE* row = rows + stride * (bottomUp ? height - 1 - y : y);
-                auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < width; ++x)
-                    out[x] = table[row[x]];
-            }
-            return image;
-        }
-        QImage image(width, height, QImage::Format_Indexed8);
-        image.setColorTable(table);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(image.scanLine(y), rows + stride * (bottomUp ? height - 1 - y : y), width);
-        return image;
-    }
-    if (bitCount == 24) {
-        QImage image(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            const BYTE* row = rows + stride * (bottomUp ? height - 1 - y : y);
-            auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-        }
-        return image;
-    }
-    return QImage();
+    QImage image;
+    if (!vyx::DibRowsToImage(layout, ColourTable(info, layout, usage, dc),
+                             static_cast<const BYTE*>(bits), topDown,
+                             QRect(0, 0, layout.width, layout.height), trueColour, image))
+        return QImage();
+    return image;
 }
 
 QPainter::CompositionMode ModeOf(DWORD rop) {
@@ -134,14 +103,15 @@ int StretchDIBits(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, 
                   DWORD rop) {
     if (!dc || !info)
         return 0;
-    QPainter* painter = info->bmiHeader.biBitCount == 8 ? dc->Painter() : nullptr;
+    QPainter* painter = dc->Painter();
     const bool raster =
         painter && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
-    const QImage image = RowsToImage(bits, info, usage, dc, raster);
+    bool topDown = false;
+    const QImage image = RowsToImage(bits, info, usage, dc, raster, topDown);
     if (image.isNull())
         return 0;
     // The source's y counts from the bottom row of a bottom-up picture.
-    const int top = info->bmiHeader.biHeight > 0 ? image.height() - ySrc - srcHeight : ySrc;
+    const int top = topDown ? ySrc : image.height() - ySrc - srcHeight;
     const CRect source(xSrc, top, xSrc + srcWidth, top + srcHeight);
     if (!dc->DrawImageRop(CRect(xDest, yDest, xDest + destWidth, yDest + destHeight), image, source,
                           rop))
@@ -155,13 +125,13 @@ int CDibPainter::PaintDIBMasked(CDC* dc, const CRect& dest, HDIB dib, HDIB mask,
         return 0;
     const BYTE* picture = static_cast<const BYTE*>(GlobalLock(dib));
     vyx::DibLayout layout;
-    if (!vyx::ParseDib(picture, GlobalSize(dib), layout) || layout.core)
+    if (!vyx::ParseDib(picture, GlobalSize(dib), layout))
         return 0;
     const BYTE* maskBlock = nullptr;
     vyx::DibLayout maskLayout;
     if (mask) {
         maskBlock = static_cast<const BYTE*>(GlobalLock(mask));
-        if (!vyx::ParseDib(maskBlock, GlobalSize(mask), maskLayout) || maskLayout.core)
+        if (!vyx::ParseDib(maskBlock, GlobalSize(mask), maskLayout))
             maskBlock = nullptr;
     }
     CPalette* old = nullptr;

@@ -2,10 +2,13 @@
 
 #include "map_fixtures.h"
 
+#include "maps/cell_picture_cache.h"
 #include "maps/dib_support.h"
 #include "platform/core/file.h"
 
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include <cstring>
 
@@ -151,6 +154,48 @@ TEST(MapDib, MaskKeepsTheBackgroundWhereItIsWhite) {
         GlobalFree(mask);
     }
     GlobalFree(picture);
+}
+
+// The map draws its tiles and pieces through the stretch of pixel rows, and
+// its kept cells through the cell picture cache: both draw every depth and
+// header form exactly as the plain decoder reads it.
+TEST(MapDib, EveryDepthAndHeaderFormDrawsAsThePlainDecoderReadsIt) {
+    maptest::EnsureToolkit();
+    for (const int headerSize : {12, 40, 108, 124})
+        for (const int bits : {1, 4, 8, 24, 32}) {
+            const std::string what =
+                std::to_string(bits) + " bits, " + std::to_string(headerSize) + "-byte header";
+            const std::vector<BYTE> packed = maptest::PatternedPicture(11, 5, bits, headerSize);
+            QImage plain;
+            ASSERT_TRUE(vyx::DibToImage(packed.data(), packed.size(), nullptr, plain)) << what;
+            plain = plain.convertToFormat(QImage::Format_RGB32);
+            HDIB dib = GlobalAlloc(GHND, packed.size());
+            std::memcpy(GlobalLock(dib), packed.data(), packed.size());
+
+            QImage drawn(11, 5, QImage::Format_RGB32);
+            drawn.fill(qRgb(1, 2, 3));
+            {
+                QPainter painter(&drawn);
+                CDC dc;
+                dc.AttachPainter(&painter);
+                EXPECT_NE(PaintDIB(&dc, FALSE, CRect(0, 0, 11, 5), dib, nullptr, CRect(0, 0, 11, 5),
+                                   nullptr),
+                          0)
+                    << what;
+            }
+            CCellPictureCache cells;
+            const QImage kept =
+                cells.Picture(dib, nullptr, 11, 5).convertToFormat(QImage::Format_RGB32);
+            int tileApart = 0, keptApart = 0;
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 11; ++x) {
+                    tileApart += drawn.pixel(x, y) != plain.pixel(x, y);
+                    keptApart += kept.isNull() || kept.pixel(x, y) != plain.pixel(x, y);
+                }
+            EXPECT_EQ(tileApart, 0) << what;
+            EXPECT_EQ(keptApart, 0) << what;
+            GlobalFree(dib);
+        }
 }
 
 } // namespace

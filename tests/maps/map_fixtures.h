@@ -73,6 +73,70 @@ inline void WriteAll(const std::filesystem::path& path, const std::vector<BYTE>&
               static_cast<std::streamsize>(bytes.size()));
 }
 
+// A packed picture of `bits` per pixel (1, 4, 8, 16, 24 or 32) under a
+// header of `headerSize` bytes (12, 40, 108 or 124), whose neighbouring
+// pixels differ and whose colour table holds colours of its own, so a
+// decoder that reads a row, a table entry or a pixel from the wrong place
+// shows it.
+inline std::vector<BYTE> PatternedPicture(int width, int height, int bits, int headerSize) {
+    const bool core = headerSize == 12;
+    const int entries = bits <= 8 ? 1 << bits : 0;
+    const std::size_t entrySize = core ? 3 : 4;
+    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+    const std::size_t bitsOffset = headerSize + entries * entrySize;
+    std::vector<BYTE> b(bitsOffset + stride * static_cast<std::size_t>(height), 0);
+    auto put = [&b](std::size_t at, DWORD v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b[at + i] = static_cast<BYTE>(v >> (8 * i));
+    };
+    put(0, static_cast<DWORD>(headerSize), 4);
+    if (core) {
+        put(4, width, 2), put(6, height, 2), put(8, 1, 2), put(10, bits, 2);
+    } else {
+        put(4, width, 4), put(8, height, 4), put(12, 1, 2), put(14, bits, 2);
+        if (headerSize > 40)
+            for (std::size_t i = 40; i < static_cast<std::size_t>(headerSize); ++i)
+                b[i] = static_cast<BYTE>(0xA0 + i); // masks and colour space: not colours
+    }
+    for (int i = 0; i < entries; ++i) {
+        BYTE* e = b.data() + headerSize + i * entrySize;
+        e[0] = static_cast<BYTE>(i * 37 + 11), e[1] = static_cast<BYTE>(i * 91 + 5),
+        e[2] = static_cast<BYTE>(255 - i * 53);
+    }
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = b.data() + bitsOffset + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            const unsigned v = static_cast<unsigned>(x * 7 + y * 13 + 1);
+            switch (bits) {
+            case 1:
+                row[x / 8] |= static_cast<BYTE>(((x + y) & 1) << (7 - x % 8));
+                break;
+            case 4:
+                row[x / 2] |= static_cast<BYTE>((x & 1) ? (v & 15) : (v & 15) << 4);
+                break;
+            case 8:
+                row[x] = static_cast<BYTE>(v);
+                break;
+            default:
+                for (int i = 0; i < bits / 8; ++i)
+                    row[x * (bits / 8) + i] = static_cast<BYTE>(v * (i + 3) + 40 * i);
+            }
+        }
+    }
+    return b;
+}
+
+// A picture file of a packed picture with any header form.
+inline std::vector<BYTE> BmpFileOf(const std::vector<BYTE>& packed) {
+    vyx::DibLayout layout;
+    if (!vyx::ParseDib(packed.data(), packed.size(), layout))
+        return {};
+    Bytes file;
+    file.u16(0x4D42).u32(14 + packed.size()).u16(0).u16(0).u32(14 + layout.bitsOffset);
+    file.data.insert(file.data.end(), packed.begin(), packed.end());
+    return file.data;
+}
+
 // The head of a map file: size, notes, eight section flags, level.
 inline Bytes MapHead(const std::string& notes = "", int level = 0, int northFlag = 0) {
     Bytes b;
