@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,25 @@ CString NameKey(const CString& name) {
     key.Trim();
     key.MakeUpper();
     return key;
+}
+
+// Whether NameKey(name) == key, without making the name's key: a lookup
+// compares every name of a store, and most differ at their first letter.
+bool HasNameKey(const CString& name, const CString& key) {
+    // The white space CString::Trim takes off.
+    const auto space = [](char ch) {
+        return std::string_view(" \t\n\r\v\f").find(ch) != std::string_view::npos;
+    };
+    std::string_view text = name.str();
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    if (text.size() != key.str().size())
+        return false;
+    return std::equal(text.begin(), text.end(), key.str().begin(), [](char a, char k) {
+        return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == k;
+    });
 }
 
 // The display name a data file holds: its first archive string after
@@ -301,9 +321,9 @@ BOOL CFileList::SaveIndex() {
 }
 
 int CFileList::FindIndex(const CString& name) const {
-    CString key = NameKey(name);
+    const CString key = NameKey(name);
     for (int i = 0; i < m_displayNames.GetSize(); ++i) {
-        if (NameKey(m_displayNames.GetAt(i)) == key)
+        if (HasNameKey(m_displayNames.GetAt(i), key))
             return i;
     }
     return -1;

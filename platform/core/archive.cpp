@@ -95,7 +95,11 @@ UINT CArchive::Read(void* buffer, UINT count) {
 
 void CArchive::ReadExact(void* buffer, UINT count) {
     Need(count);
-    Read(buffer, count);
+    // Copied here rather than through Read: with the count known where this
+    // is inlined (the fixed-size values below), the copy is a single move.
+    if (count)
+        std::memcpy(buffer, m_input.data() + m_readPos, count);
+    m_readPos += count;
 }
 
 void CArchive::WriteOnward(const void* buffer, UINT count) {

@@ -130,6 +130,11 @@ TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     EXPECT_EQ(store.GetNames()[0], "orc raiders");
     EXPECT_EQ(store.FindByName("Orc Raiders"), second);
     EXPECT_FALSE(store.RemoveEntry("Goblins"));
+    // A name stored with white space around it is found by its trimmed key.
+    m_now += 1;
+    const CString spaced = store.AddEntry(" \tGoblin Scouts \n");
+    EXPECT_EQ(store.FindByName("goblin scouts"), spaced);
+    EXPECT_EQ(store.FindByName("Goblin Scout"), "");
     // The data file stays for the caller to delete.
     EXPECT_TRUE(vyx::FileExists(first));
 }
