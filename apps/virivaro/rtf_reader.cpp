@@ -1,6 +1,7 @@
 #include "apps/virivaro/rtf_reader.h"
 
 #include <QFont>
+#include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace virivaro {
@@ -27,6 +29,43 @@ QChar FromCp1252(unsigned char c) {
     return QChar(static_cast<char16_t>(c));
 }
 
+constexpr int kWindowsLatin = 1252;
+
+// The code page of a font's character set (\fcharsetN); 0 for the document's
+// own (\ansicpgN), which the ANSI, default and symbol sets use.
+int CodePageOfCharset(int charset) {
+    static const std::map<int, int> kPages = {{77, 10000}, {128, 932},  {129, 949},  {130, 1361},
+                                              {134, 936},  {136, 950},  {161, 1253}, {162, 1254},
+                                              {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+                                              {204, 1251}, {222, 874},  {238, 1250}, {255, 437}};
+    const auto found = kPages.find(charset);
+    return found == kPages.end() ? 0 : found->second;
+}
+
+// A decoder of a code page, or null when the toolkit cannot decode it.
+std::unique_ptr<QStringDecoder> DecoderOf(int codePage) {
+    const std::string number = std::to_string(codePage);
+    const std::vector<std::string> names =
+        codePage == 10000
+            ? std::vector<std::string>{"macintosh"}
+            : std::vector<std::string>{"windows-" + number, "cp" + number, "ibm-" + number};
+    for (const std::string& name : names) {
+        auto decoder = std::make_unique<QStringDecoder>(name.c_str());
+        if (decoder->isValid())
+            return decoder;
+    }
+    return nullptr;
+}
+
+// The characters the symbol words stand for.
+const std::map<QByteArray, char16_t>& SymbolWords() {
+    static const std::map<QByteArray, char16_t> kSymbols = {
+        {"emdash", 0x2014},  {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
+        {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+        {"enspace", 0x2002}, {"qmspace", 0x2005}};
+    return kSymbols;
+}
+
 struct State {
     bool skip = false;  // inside a destination that is not shown
     bool title = false; // inside \info's \title
@@ -35,6 +74,7 @@ struct State {
     bool italic = false;
     int font = 0;
     int halfPoints = 24;
+    int fallbackLength = 1; // \ucN: the characters that stand in for a \uN
 };
 
 struct Paragraph {
@@ -65,6 +105,10 @@ public:
         m_states.push_back(State());
         while (m_at < m_text.size()) {
             const char c = m_text[m_at];
+            if (c == '{' || c == '}') {
+                DecodeBytes();      // in the look of the group they were written in
+                m_fallbackLeft = 0; // a fallback never reaches past its group
+            }
             if (c == '{') {
                 ++m_at;
                 m_states.push_back(m_states.back());
@@ -86,11 +130,15 @@ public:
             } else if (c == '\r' || c == '\n') {
                 ++m_at;
             } else {
-                Text(QChar(FromCp1252(static_cast<unsigned char>(c))));
                 ++m_at;
+                if (m_fallbackLeft > 0)
+                    --m_fallbackLeft;
+                else
+                    Byte(static_cast<unsigned char>(c));
                 m_groupStart = false;
             }
         }
+        DecodeBytes();
         InsertRun();
         if (m_started)
             ++m_paragraphs;
@@ -114,29 +162,46 @@ private:
         const char c = m_text[m_at];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
             ++m_at;
+            int value = -1;
+            if (c == '\'') {
+                const QByteArray hex = m_text.mid(m_at, 2);
+                m_at += 2;
+                bool ok = false;
+                value = hex.toInt(&ok, 16);
+                if (!ok)
+                    return;
+            }
+            // Each control symbol is one character of a \uN's fallback.
+            if (m_fallbackLeft > 0) {
+                --m_fallbackLeft;
+                return;
+            }
             switch (c) {
             case '\\':
             case '{':
             case '}':
-                Text(QChar(c));
+                Byte(static_cast<unsigned char>(c));
+                return;
+            case '\'':
+                Byte(static_cast<unsigned char>(value));
+                return;
+            default:
                 break;
+            }
+            DecodeBytes();
+            switch (c) {
             case '~':
-                Text(QChar(0x00A0));
+                Text(QChar(0x00A0)); // no-break space
                 break;
             case '-':
+                Text(QChar(0x00AD)); // optional hyphen
+                break;
+            case '_':
+                Text(QChar(0x2011)); // non-breaking hyphen
                 break;
             case '*':
                 Now().skip = true;
                 break;
-            case '\'': {
-                const QByteArray hex = m_text.mid(m_at, 2);
-                m_at += 2;
-                bool ok = false;
-                const int value = hex.toInt(&ok, 16);
-                if (ok)
-                    Text(FromCp1252(static_cast<unsigned char>(value)));
-                break;
-            }
             case '\r':
             case '\n':
                 EndParagraph();
@@ -166,6 +231,12 @@ private:
         const int number = static_cast<int>(negative ? -magnitude : magnitude);
         if (m_at < m_text.size() && m_text[m_at] == ' ')
             ++m_at;
+        // Each control word is one character of a \uN's fallback.
+        if (m_fallbackLeft > 0) {
+            --m_fallbackLeft;
+            return;
+        }
+        DecodeBytes();
         Apply(word, hasNumber, number);
     }
 
@@ -192,6 +263,31 @@ private:
             Text(QChar(QChar::LineSeparator));
         } else if (word == "tab") {
             Text(QChar('\t'));
+        } else if (word == "cell") {
+            m_separators += QChar('\t');
+        } else if (word == "row") {
+            // The row's last \cell ends that cell; nothing follows it.
+            if (m_separators.endsWith(QChar('\t')))
+                m_separators.chop(1);
+            m_separators += QChar(QChar::LineSeparator);
+        } else if (word == "u" && hasNumber) {
+            // A 16-bit number, negative above 32767; its fallback follows.
+            const int unit = number < 0 ? number + 0x10000 : number;
+            Text(unit >= 0 && unit <= 0xFFFF ? QChar(static_cast<char16_t>(unit))
+                                             : QChar(QChar::ReplacementCharacter));
+            m_fallbackLeft = state.fallbackLength;
+        } else if (word == "uc" && hasNumber && number >= 0) {
+            state.fallbackLength = number;
+        } else if (word == "ansicpg" && hasNumber) {
+            m_codePage = number;
+        } else if (word == "fcharset" && hasNumber) {
+            if (state.fontTable)
+                m_fontCodePages[m_fontNumber] = CodePageOfCharset(number);
+        } else if (word == "deff" && hasNumber) {
+            m_defaultFont = number;
+            state.font = number;
+        } else if (const auto symbol = SymbolWords().find(word); symbol != SymbolWords().end()) {
+            Text(QChar(symbol->second));
         } else if (word == "b") {
             state.bold = !hasNumber || number != 0;
         } else if (word == "i") {
@@ -199,7 +295,7 @@ private:
         } else if (word == "plain") {
             state.bold = state.italic = false;
             state.halfPoints = 24;
-            state.font = 0;
+            state.font = m_defaultFont;
         } else if (word == "fs" && hasNumber && number > 0) {
             state.halfPoints = number;
         } else if (word == "f" && hasNumber) {
@@ -243,6 +339,13 @@ private:
             return;
         if (!m_started)
             StartParagraph();
+        if (!m_separators.isEmpty()) {
+            // Table cells stand apart by a tab, rows by a line break.
+            const QString separators = m_separators;
+            m_separators.clear();
+            for (const QChar separator : separators)
+                Text(separator);
+        }
         // Characters gather into runs of one look, each inserted at once:
         // a book is hundreds of thousands of characters.
         if (!m_run.isEmpty() && !SameLook(m_runState, state))
@@ -290,7 +393,53 @@ private:
         if (!m_started)
             StartParagraph(); // an empty paragraph still takes its line
         m_started = false;
+        m_separators.clear();
         ++m_paragraphs;
+    }
+
+    // The code page that a byte of text is written in: that of its font's
+    // character set, else the document's.
+    int CodePage() {
+        const int font = Now().fontTable ? m_fontNumber : Now().font;
+        const auto found = m_fontCodePages.find(font);
+        return found != m_fontCodePages.end() && found->second != 0 ? found->second : m_codePage;
+    }
+
+    QStringDecoder* Decoder(int codePage) {
+        auto known = m_decoders.find(codePage);
+        if (known == m_decoders.end())
+            known = m_decoders.emplace(codePage, DecoderOf(codePage)).first;
+        return known->second.get();
+    }
+
+    // A byte of text (written as it is or as \'hh). Bytes of a code page
+    // other than Windows-1252 gather until something else comes, since one
+    // character may take two of them.
+    void Byte(unsigned char byte) {
+        if (byte < 0x80 && m_bytes.isEmpty()) {
+            Text(QChar(static_cast<char16_t>(byte)));
+            return;
+        }
+        const int codePage = CodePage();
+        if (!m_bytes.isEmpty() && codePage != m_bytesCodePage)
+            DecodeBytes();
+        if (codePage == kWindowsLatin || !Decoder(codePage)) {
+            Text(FromCp1252(byte));
+            return;
+        }
+        m_bytes += static_cast<char>(byte);
+        m_bytesCodePage = codePage;
+    }
+
+    void DecodeBytes() {
+        if (m_bytes.isEmpty())
+            return;
+        QStringDecoder* decoder = Decoder(m_bytesCodePage);
+        const QString text = decoder->decode(m_bytes);
+        decoder->resetState();
+        m_bytes.clear();
+        for (const QChar c : text)
+            Text(c);
     }
 
     const QByteArray& m_text;
@@ -303,6 +452,14 @@ private:
     Paragraph m_paragraph;
     std::map<int, QString> m_fonts;
     int m_fontNumber = 0;
+    int m_defaultFont = 0;
+    int m_codePage = kWindowsLatin;     // \ansicpgN
+    std::map<int, int> m_fontCodePages; // by font number; 0 for the document's
+    std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
+    QByteArray m_bytes; // text bytes not yet decoded
+    int m_bytesCodePage = kWindowsLatin;
+    int m_fallbackLeft = 0; // characters of a \uN's fallback still to skip
+    QString m_separators;   // of table cells and rows, shown before the next text
     QString m_title;
     bool m_titleEnded = false;
     bool m_started = false;

@@ -1,13 +1,17 @@
 #pragma once
-// The subset of the rich-text format that the books on-line are written in
-// (tools/datagen/books.cpp), read into a text document: groups, paragraphs
+// The rich-text format read into a text document: groups, paragraphs
 // (\pard, \par) with their alignment (\ql, \qc, \qr, \qj), spacing (\sbN,
 // \saN, in twips) and left indent (\liN), bold and italic (\b, \i and their
-// 0 forms), fonts of the font table (\fN) and sizes (\fsN, in half points),
-// line breaks (\line), tabs (\tab), page breaks (\page), the escapes \\ \{
-// \} and \'hh (Windows-1252), and the title of the \info group. Other
-// destinations (\*, \colortbl, \stylesheet, \pict, ...) are skipped; other
-// control words are ignored.
+// 0 forms), fonts of the font table (\fN, \deffN) and sizes (\fsN, in half
+// points), line breaks (\line), tabs (\tab), page breaks (\page), table cells
+// and rows (\cell, \row: a tab and a line break between them), Unicode
+// characters (\uN, skipping the \ucN characters that stand in for them), the
+// symbol words (\emdash, \bullet, \ldblquote, ...) and symbols (\~ \- \_),
+// the escapes \\ \{ \} and bytes (\'hh or as they stand) in the document's
+// code page (\ansicpgN) or that of their font's character set (\fcharsetN),
+// where the toolkit can decode it, else Windows-1252, and the title of the
+// \info group. Other destinations (\*, \colortbl, \stylesheet, \pict, ...)
+// are skipped; other control words are ignored.
 
 #include <QByteArray>
 #include <QString>

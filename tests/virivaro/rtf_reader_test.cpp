@@ -110,3 +110,52 @@ TEST(RtfReaderTest, EveryRunKeepsItsLookUpToTheEnd) {
 }
 
 } // namespace
+
+namespace {
+
+QString TextOf(const QByteArray& body) {
+    QTextDocument document;
+    if (!virivaro::ReadRtf("{\\rtf1\\ansi " + body + "}", document))
+        return "(not read)";
+    return document.toRawText();
+}
+
+// Every character a valid file holds is shown: Unicode characters with
+// their fallbacks skipped, the symbol words and symbols, table cells and
+// rows apart, and bytes in the code page of the document or of the font.
+TEST(RtfReaderTest, ShowsEveryCharacterTheFileHolds) {
+    App();
+    const QChar line(QChar::LineSeparator);
+    const struct {
+        const char* name;
+        QByteArray body;
+        QString shown;
+    } cases[] = {
+        {"unicode, one fallback", "K\\u220?CHE", QString::fromUtf8("K\u00dcCHE")},
+        {"unicode, two fallbacks", "\\uc2\\u8364 EUR", QString::fromUtf8("\u20acR")},
+        {"unicode, no fallback", "\\uc0\\u8364 X", QString::fromUtf8("\u20acX")},
+        {"fallback of a byte", "\\u269\\'e8x", QString::fromUtf8("\u010dx")},
+        {"fallback of a control word", "\\uc1\\u269\\bullet x", QString::fromUtf8("\u010dx")},
+        {"fallback ends with its group", "{\\uc3\\u8364 E}x", QString::fromUtf8("\u20acx")},
+        {"surrogates as negative numbers", "\\u-10179?\\u-8704?", QString::fromUtf8("\U0001F600")},
+        {"symbol words",
+         "\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\emspace\\enspace"
+         "\\qmspace.",
+         QString::fromUtf8("\u2014\u2013\u2022\u2018\u2019\u201c\u201d\u2003\u2002\u2005.")},
+        {"control symbols", "a\\~b\\-c\\_d", QString::fromUtf8("a\u00a0b\u00adc\u2011d")},
+        {"table", "\\trowd a\\cell b\\cell\\row\\trowd \\cell d\\cell\\row\\pard after",
+         "a\tb" + QString(line) + "\td" + QString(line) + "after"},
+        {"document code page", "\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2",
+         QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442")},
+        {"font character sets",
+         "{\\fonttbl{\\f0 Times;}{\\f1\\fcharset161 Greek;}{\\f2\\fcharset128 Gothic;}}"
+         "\\f1 \\'e1\\'e2\\f0 \\'e9{\\f2 \\'82\\'a0\\'83e}\\'e9",
+         QString::fromUtf8("\u03b1\u03b2\u00e9\u3042\u30c6\u00e9")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextOf(c.body).toStdString(), c.shown.toStdString());
+    }
+}
+
+} // namespace
