@@ -76,8 +76,11 @@ public:
                                                    : (alt ? WM_SYSKEYUP : WM_KEYUP);
             msg.wParam = vyx::detail::VirtualKeyFromQt(ke->key());
             msg.lParam = 1 | (alt ? (1 << 29) : 0);
-            if (!ke->text().isEmpty())
-                msg.time = ke->text()[0].unicode(); // the character, for dialog mnemonics
+            // The character the key types, for dialog mnemonics; a chord
+            // with Ctrl types none.
+            const bool ctrl = ke->modifiers() & Qt::ControlModifier;
+            if (!ke->text().isEmpty() && (alt || !ctrl))
+                msg.time = ke->text()[0].unicode();
         } else {
             auto* me = static_cast<QMouseEvent*>(event);
             msg.message = MouseMessage(type, me->button());

@@ -161,7 +161,9 @@ bool vyx::detail::HandleDialogKey(CWnd* dialog, MSG* msg, bool enterAndEscape) {
                             reinterpret_cast<LPARAM>(button));
         return true;
     }
-    // Mnemonics: Alt with a letter, or a plain letter while no edit has the focus.
+    // Mnemonics: Alt with a letter, or a plain letter while no edit has the
+    // focus. Without Alt the mnemonic is the character the key types, so a
+    // chord with Ctrl (which types none) is no mnemonic.
     const bool alt = msg->message == WM_SYSKEYDOWN;
     const bool typing = focusInside && (qobject_cast<QLineEdit*>(focusWidget) ||
                                         qobject_cast<QPlainTextEdit*>(focusWidget) ||
@@ -169,7 +171,8 @@ bool vyx::detail::HandleDialogKey(CWnd* dialog, MSG* msg, bool enterAndEscape) {
     if (!alt && typing)
         return false;
     QChar ch;
-    if ((msg->wParam >= 'A' && msg->wParam <= 'Z') || (msg->wParam >= '0' && msg->wParam <= '9'))
+    if (alt &&
+        ((msg->wParam >= 'A' && msg->wParam <= 'Z') || (msg->wParam >= '0' && msg->wParam <= '9')))
         ch = QChar(static_cast<char16_t>(msg->wParam));
     else if (msg->time > 0x20)
         ch = QChar(static_cast<char16_t>(msg->time));

@@ -269,7 +269,11 @@ bool WndHost::Key(QEvent* event) {
     const bool printable = !text.isEmpty() && text[0].isPrint() && !alt && !ctrl;
     if (!printable) {
         auto alive = owner->AliveToken();
-        Deliver(event, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lParam);
+        // Alt with a character key is a mnemonic or nothing, never text: the
+        // controls' own handling (an edit typing it, a list looking it up)
+        // does not see it. AltGr, which types characters, is no Alt here.
+        const bool altCharacter = alt && !ctrl && !text.isEmpty() && text[0].isPrint();
+        Deliver(altCharacter ? nullptr : event, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lParam);
         if (!alive.expired() && owner && !text.isEmpty() && !alt && text[0].unicode() < 0x20)
             owner->SendMessage(WM_CHAR, text[0].unicode(), lParam);
         event->accept();

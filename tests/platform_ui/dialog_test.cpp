@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -73,11 +75,101 @@ public:
     std::vector<std::pair<int, int>> focusLog;
 };
 
+// Keys as the window system delivers them: Alt and Ctrl chords carry the
+// character of their key (Ctrl's a control character), AltGr is no Alt.
+void SendKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+constexpr UINT kKeysDialogId = 9011;
+constexpr int kSingle = 1101;
+constexpr int kMulti = 1102;
+constexpr int kEditCombo = 1103;
+constexpr int kGo = 1104;
+constexpr int kOther = 1105;
+
+const vyx::DialogTemplateRegistrar keysRegistrar(
+    {kKeysDialogId,
+     "Keys",
+     0,
+     0,
+     200,
+     150,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+     "MS Sans Serif",
+     8,
+     {
+         {kSingle, "EDIT", "", 10, 10, 80, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER},
+         {kMulti, "EDIT", "", 10, 30, 80, 30,
+          WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_MULTILINE | ES_WANTRETURN},
+         {kEditCombo, "COMBOBOX", "", 10, 70, 80, 60,
+          WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN},
+         {kGo, "BUTTON", "&Go", 100, 10, 40, 14, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
+         {kOther, "BUTTON", "Other", 100, 30, 40, 14,
+          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+         {IDCANCEL, "BUTTON", "Cancel", 150, 120, 40, 14, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
+     }});
+
+class KeysDialog : public CDialog {
+public:
+    KeysDialog() : CDialog(kKeysDialogId) {
+        OnCommandId(kGo, [this] { ++goPresses; });
+    }
+    int goPresses = 0;
+};
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override { TestApp(); }
     vyx::test::ModalScript modal;
 };
+
+// Alt with a letter is a mnemonic or nothing in every kind of edit: a letter
+// that is no mnemonic is not typed, one that is presses its button and is not
+// typed either; AltGr, which types characters, still types.
+TEST_F(DialogTest, AltWithALetterIsAMnemonicOrNothingInEdits) {
+    for (int id : {kSingle, kMulti, kEditCombo}) {
+        SCOPED_TRACE(id);
+        KeysDialog dialog;
+        modal.Expect(kKeysDialogId, [&](CDialog& d) {
+            d.GetDlgItem(id)->SetFocus();
+            QWidget* focus = d.GetSafeHwnd()->focusWidget();
+            ASSERT_NE(focus, nullptr);
+            vyx::test::Type(d.GetDlgItem(id), "abc");
+            SendKey(focus, Qt::Key_Q, Qt::AltModifier, "q");
+            SendKey(focus, Qt::Key_W, Qt::AltModifier | Qt::ShiftModifier, "W");
+            EXPECT_EQ(vyx::test::Text(&d, id), "abc");
+            SendKey(focus, Qt::Key_G, Qt::AltModifier, "g");
+            EXPECT_EQ(dialog.goPresses, 1);
+            SendKey(focus, Qt::Key_At, Qt::GroupSwitchModifier, "@");
+            EXPECT_EQ(vyx::test::Text(&d, id), "abc@");
+            d.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+    }
+}
+
+// The other way round: with no edit holding the focus a plain letter is a
+// mnemonic, and a chord with Ctrl (select all, say) is none.
+TEST_F(DialogTest, AChordWithCtrlActivatesNoMnemonic) {
+    KeysDialog dialog;
+    modal.Expect(kKeysDialogId, [&](CDialog& d) {
+        d.GetDlgItem(kOther)->SetFocus();
+        QWidget* focus = d.GetSafeHwnd()->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        SendKey(focus, Qt::Key_G, Qt::ControlModifier, QString(QChar(0x07)));
+        SendKey(focus, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(0x07)));
+        vyx::test::PressKey(d.GetDlgItem(kOther), 'G', false, false, true);
+        EXPECT_EQ(dialog.goPresses, 0);
+        SendKey(focus, Qt::Key_G, Qt::NoModifier, "g");
+        EXPECT_EQ(dialog.goPresses, 1);
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
 
 TEST_F(DialogTest, RefusesTextThatIsNotAnIntegerAndKeepsTheFocusOnTheField) {
     ScriptedMessageBoxes boxes;
