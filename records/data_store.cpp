@@ -5,6 +5,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "records/program_folders.h"
+#include "records/store_index.h"
 
 #include <algorithm>
 #include <functional>
@@ -147,6 +148,12 @@ BOOL LockTaken(const vyx::FileLock& lock) {
     return FALSE;
 }
 
+// The index reader keeps the two lists of one length; a position found in
+// one is still checked against both before either is used.
+bool IsEntryOf(int i, const CStringArray& displayNames, const CStringArray& fileNames) {
+    return i >= 0 && i < displayNames.GetSize() && i < fileNames.GetSize();
+}
+
 std::function<void(CFileList::AddStep)>& AddStepHook() {
     static std::function<void(CFileList::AddStep)> hook;
     return hook;
@@ -222,24 +229,10 @@ BOOL CFileList::EnsureDirectory(const CString& path) {
 
 void CFileList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        m_displayNames.Serialize(ar);
-        m_fileNames.Serialize(ar);
+        records::WriteStoreIndex(ar, m_displayNames, m_fileNames);
         return;
     }
-    // Read both lists whole before either replaces what the store holds.
-    // Every entry takes at least its name's length byte and a data-file name
-    // of twelve characters with its own, so a count the file cannot hold is
-    // refused before anything is made for it.
-    constexpr UINT kLeastEntryBytes = 1 + 13;
-    CStringArray displayNames;
-    CStringArray fileNames;
-    const DWORD count = ar.ReadCount(kLeastEntryBytes);
-    displayNames.SetSize(static_cast<int>(count));
-    for (DWORD i = 0; i < count; ++i)
-        ar >> displayNames[static_cast<int>(i)];
-    fileNames.Serialize(ar);
-    m_displayNames.Swap(displayNames);
-    m_fileNames.Swap(fileNames);
+    records::ReadStoreIndex(ar, m_displayNames, m_fileNames);
     m_listedFiles.reset();
 }
 
@@ -330,8 +323,8 @@ int CFileList::FindIndex(const CString& name) const {
 }
 
 CString CFileList::FindByName(const CString& name) const {
-    int i = FindIndex(name);
-    if (i < 0)
+    const int i = FindIndex(name);
+    if (!IsEntryOf(i, m_displayNames, m_fileNames))
         return CString();
     CString fileName = m_fileNames.GetAt(i);
     if (!IsDataFileName(fileName))
@@ -444,7 +437,7 @@ BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
     if (!LockForChange(lock))
         return FALSE;
     const int i = find();
-    if (i < 0)
+    if (!IsEntryOf(i, m_displayNames, m_fileNames))
         return FALSE;
     AddListed(m_fileNames[i], -1);
     m_displayNames.RemoveAt(i);

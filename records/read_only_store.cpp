@@ -2,17 +2,20 @@
 
 #include "platform/core/document.h"
 #include "platform/core/paths.h"
+#include "records/store_index.h"
 
 namespace {
 
-// Reads an index file (display names, then data-file names).
+// Reads an index file (display names, then data-file names); a damaged one
+// is refused as the store itself refuses it.
 class IndexReader : public CDocument {
 public:
     void Serialize(CArchive& ar) override {
         if (ar.IsLoading())
-            names.Serialize(ar);
+            records::ReadStoreIndex(ar, names, fileNames);
     }
     CStringArray names;
+    CStringArray fileNames;
 };
 
 // Reads the first text of a data file: the record's name or title.

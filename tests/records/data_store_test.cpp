@@ -2,6 +2,7 @@
 
 #include "platform/core/file_lock.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "records/read_only_store.h"
 
 #include "bytes.h"
 #include "folders_fixture.h"
@@ -313,14 +314,14 @@ TEST_F(DataStoreTest, ZeroByteIndexIsAnEmptyStore) {
 TEST_F(DataStoreTest, OnlyBareDataFileNamesFromTheIndexAreUsed) {
     vyx::CreateFolder(Install() + "\\Import");
     vyx::CreateFolder(CharFolder());
-    WriteBytes(CharIndex(), IndexBytes({"Good", "Up", "Slash", "Short", "Text", "Missing"},
+    WriteBytes(CharIndex(), IndexBytes({"Good", "Up", "Slash", "Short", "Text"},
                                        {"12345678.dat", "..\\..\\x.dat", "ab/cdefg.dat", "abc.dat",
                                         "12345678.txt"})
                                 .data);
     ScriptedMessageBoxes boxes;
     CFileList store(CFileList::kCharacters);
     EXPECT_EQ(store.FindByName("Good"), CharFolder() + "12345678.dat");
-    for (const char* name : {"Up", "Slash", "Short", "Text", "Missing"})
+    for (const char* name : {"Up", "Slash", "Short", "Text"})
         EXPECT_EQ(store.FindByName(name), "") << name;
     EXPECT_TRUE(store.NameExists("Up"));
 
@@ -356,6 +357,49 @@ TEST_F(DataStoreTest, AnIndexClaimingMoreEntriesThanItsBytesHoldIsRefused) {
     CFileList small(CFileList::kCharacters);
     EXPECT_TRUE(small.IsUsable());
     EXPECT_EQ(small.GetNames().GetSize(), 2);
+}
+
+// An index is two lists of one length with nothing after them. Any other
+// is damaged: a name without its own file would be paired with another
+// entry's file, and the store's own save of it could not be read again.
+// Every reader of an index refuses it at once, and it is never written over.
+TEST_F(DataStoreTest, IndexesThatAreNotTwoListsOfOneLengthAreRefused) {
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    const std::vector<std::string> three = {"11111111.dat", "22222222.dat", "33333333.dat"};
+    for (const std::string& file : three)
+        WriteBytes(CharFolder() + file.c_str(), Bytes().str("Alaric").data);
+    const std::vector<std::string> emptyNames(100000);
+    struct Case {
+        const char* what;
+        std::vector<BYTE> bytes;
+    };
+    const Case cases[] = {
+        {"more names than files", IndexBytes({"Alaric", "Brenna", "Cedric", "Dagny"}, three).data},
+        {"fewer names than files", IndexBytes({"Alaric"}, three).data},
+        {"an empty name, no files and trailing bytes",
+         {0x01, 0x00, 0x00, 0x00, 0x00, 0x30, 0x30, 0x61, 0x74, 0x30, 0x34, 0x2e, 0x64, 0x61, 0x74,
+          0x61}},
+        {"a whole index and one byte more", Bytes(IndexBytes({"Alaric"}, {three[0]})).u8(0).data},
+        {"no names and many empty file names", IndexBytes({}, emptyNames).data},
+        {"many empty names and file names", IndexBytes(emptyNames, emptyNames).data},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(CharIndex(), c.bytes);
+        InstalledRecordedBoxes boxes;
+        CFileList store(CFileList::kCharacters);
+        EXPECT_FALSE(store.IsUsable());
+        EXPECT_EQ(store.GetNames().GetSize(), 0);
+        EXPECT_EQ(store.AddEntry("E"), "");
+        EXPECT_FALSE(store.RemoveEntry("Alaric"));
+        EXPECT_FALSE(store.RemoveEntryOfFile(CharFolder() + "33333333.dat"));
+        EXPECT_EQ(vyx::ReadStoreNames(CharFolder(), "index.ich").GetSize(), 0);
+        EXPECT_EQ(boxes.boxes->texts,
+                  std::vector<CString>(2, CString(CDocument::kUnexpectedFormat)));
+        EXPECT_EQ(ReadBytes(CharIndex()), c.bytes);
+        EXPECT_EQ(vyx::ListFiles(CharFolder(), "*.dat").size(), three.size());
+    }
 }
 
 // About a second: an index cut at every byte and damaged at random a few
