@@ -71,14 +71,28 @@ void CSerializedFilesConversion::Run(const CString& root) {
         Status("The preparation folder " + root + " does not exist. Nothing was converted.");
         return;
     }
-    if (m_monsters)
-        ResetMonsters(root + "\\Monsters\\Full\\");
-    if (m_monsters && m_templates)
-        ReadTemplates(root + "\\enc\\template\\");
+    // The two passes belong together: the first empties every monster's
+    // list of templates, which only the second fills again.
+    const CString monsters = root + "\\Monsters\\Full";
+    const CString templates = root + "\\enc\\template";
+    for (const CString& folder : {monsters, templates}) {
+        if (!vyx::FolderExists(folder)) {
+            Status("The folder " + folder + " does not exist. Nothing was converted.");
+            return;
+        }
+    }
+    if (m_monsters && !ResetMonsters(monsters + "\\"))
+        return;
+    if (m_monsters && m_templates && !ReadTemplates(templates + "\\"))
+        return;
     Status("Conversion Done");
 }
 
-void CSerializedFilesConversion::ResetMonsters(const CString& folder) {
+void CSerializedFilesConversion::Stopped(const CString& what) const {
+    Status("Could not save " + what + ". The conversion stopped before it finished.");
+}
+
+bool CSerializedFilesConversion::ResetMonsters(const CString& folder) {
     int n = 0;
     for (const CString& name : DataFiles(folder)) {
         const CString path = folder + name;
@@ -90,11 +104,15 @@ void CSerializedFilesConversion::ResetMonsters(const CString& folder) {
         if (!monster->Open(path))
             continue;
         monster->ContainingTemplates().RemoveAll();
-        monster->Save(path);
+        if (!monster->Save(path)) {
+            Stopped(path);
+            return false;
+        }
     }
+    return true;
 }
 
-void CSerializedFilesConversion::ReadTemplates(const CString& folder) {
+bool CSerializedFilesConversion::ReadTemplates(const CString& folder) {
     int n = 0;
     for (const CString& name : DataFiles(folder)) {
         const CString path = folder + name;
@@ -118,10 +136,14 @@ void CSerializedFilesConversion::ReadTemplates(const CString& folder) {
             bool listed = false;
             for (CString entry : containing)
                 listed = listed || entry.Trim() == templateName;
-            if (!listed) {
-                containing.Add(templateName);
-                monster->SaveByName();
+            if (listed)
+                continue;
+            containing.Add(templateName);
+            if (!monster->SaveByName()) {
+                Stopped("the monster " + monsterName + " for the template " + templateName);
+                return false;
             }
         }
     }
+    return true;
 }

@@ -65,22 +65,29 @@ public:
     CSerializedFilesConversion(ConversionMonsterFactory monsters,
                                ConversionTemplateFactory templates);
 
-    // Shown as each file starts, and "Conversion Done" at the end.
+    // Shown as each file starts, and "Conversion Done" at the end of a run
+    // that converted everything; otherwise the last status says why the run
+    // stopped and that it did not finish.
     std::function<void(const CString& status)> onStatus;
     // A template that names a monster no store knows (once per such name).
     std::function<void(const CString& templateName)> onMissingMonster;
 
-    // Both passes over the folders of `root`; a folder that does not exist
-    // or holds no ".dat" file skips its pass without a word. A `root` that
-    // does not exist converts nothing and says so, naming it.
+    // Both passes over the folders of `root`; a folder that holds no ".dat"
+    // file skips its pass without a word. A `root`, or either of its two
+    // folders, that does not exist converts nothing and says so, naming it.
+    // The first save that fails (the document has told the user why) stops
+    // the run.
     void Run(const CString& root);
     // The two passes alone, over one folder each (ending in a backslash):
-    // the data generator reads the templates of two folders.
-    void ResetMonsters(const CString& folder);
-    void ReadTemplates(const CString& folder);
+    // the data generator reads the templates of two folders. FALSE when a
+    // save failed and the pass stopped there.
+    bool ResetMonsters(const CString& folder);
+    bool ReadTemplates(const CString& folder);
 
 private:
     void Status(const CString& text) const;
+    // The last status of a run stopped by a failed save of `what`.
+    void Stopped(const CString& what) const;
 
     ConversionMonsterFactory m_monsters;
     ConversionTemplateFactory m_templates;

@@ -10,7 +10,8 @@
 struct FakeMonsterFile {
     CString name;
     std::vector<CString> templates;
-    bool damaged = false; // cannot be read whole
+    bool damaged = false;  // cannot be read whole
+    bool readOnly = false; // every save fails
     int saves = 0;
 };
 
@@ -35,6 +36,8 @@ public:
     }
     BOOL Save(const CString& path) override {
         FakeMonsterFile& file = m_files[path];
+        if (file.readOnly)
+            return FALSE;
         file.templates.assign(m_templates.begin(), m_templates.end());
         ++file.saves;
         return TRUE;

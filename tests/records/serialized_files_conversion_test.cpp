@@ -86,13 +86,52 @@ TEST_F(ConversionTest, AMonsterThatCannotBeReadWholeIsMissingAndNeverSaved) {
     EXPECT_EQ(m_monsters[MonsterPath("00000001.dat")].templates, std::vector<CString>{"Old Camp"});
 }
 
-TEST_F(ConversionTest, MissingFoldersAndDriveLetterPathsSkipTheirPasses) {
-    EXPECT_EQ(Run(Root()).first, std::vector<CString>{"Conversion Done"});
-    AddMonster("00000001.dat", "Cave Bear");
+// The first pass empties the monsters' lists of templates and only the
+// second fills them again, so a run goes ahead only with both folders.
+TEST_F(ConversionTest, AMissingFolderIsNamedAndNothingIsConverted) {
     EXPECT_EQ(Run("c:\\VYX").first,
               std::vector<CString>{
                   "The preparation folder c:\\VYX does not exist. Nothing was converted."});
+    const CString noMonsters =
+        "The folder " + Root() + "\\Monsters\\Full does not exist. Nothing was converted.";
+    const CString noTemplates =
+        "The folder " + Root() + "\\enc\\template does not exist. Nothing was converted.";
+    EXPECT_EQ(Run(Root()).first, std::vector<CString>{noMonsters});
+    AddMonster("00000001.dat", "Cave Bear", {"Old Camp"});
+    EXPECT_EQ(Run(Root()).first, std::vector<CString>{noTemplates});
     EXPECT_EQ(m_monsters[MonsterPath("00000001.dat")].saves, 0);
+
+    std::filesystem::remove_all(m_root / "install" / "Monsters");
+    AddTemplate("00000010.dat", "Bear Den", {"Cave Bear"});
+    EXPECT_EQ(Run(Root()).first, std::vector<CString>{noMonsters});
+    EXPECT_EQ(m_monsters[MonsterPath("00000001.dat")].templates, std::vector<CString>{"Old Camp"});
+}
+
+TEST_F(ConversionTest, TheFirstFailedSaveStopsTheRun) {
+    const CString stopped = ". The conversion stopped before it finished.";
+    AddMonster("00000001.dat", "Cave Bear");
+    AddMonster("00000002.dat", "Goblin");
+    AddTemplate("00000010.dat", "Bear Den", {"Cave Bear", "Yeti", "Goblin"});
+    AddTemplate("00000011.dat", "Yeti Cave", {"Yeti"});
+    // A monster the store knows outside the preparation folder.
+    m_monsters[Root() + "\\Monsters\\Custom\\00000003.dat"] = {"Yeti", {}, false, true, 0};
+
+    const auto [statuses, missing] = Run(Root());
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(statuses.back(),
+              "Could not save the monster Yeti for the template Bear Den" + stopped);
+    EXPECT_EQ(statuses[statuses.size() - 2],
+              "Reading Template File # 0001, " + TemplatePath("00000010.dat"));
+    EXPECT_EQ(m_monsters[MonsterPath("00000002.dat")].templates, std::vector<CString>{})
+        << "nothing after the failed save";
+
+    for (auto& [path, file] : m_monsters)
+        file.readOnly = true;
+    const auto [readOnly, none] = Run(Root());
+    EXPECT_EQ(readOnly, (std::vector<CString>{
+                            "Resetting Monster File # 0001, " + MonsterPath("00000001.dat"),
+                            "Could not save " + MonsterPath("00000001.dat") + stopped,
+                        }));
 }
 
 TEST_F(ConversionTest, ThePreparationFolderComesFromTheProfile) {

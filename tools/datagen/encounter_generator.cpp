@@ -116,9 +116,10 @@ void FillMonsterTemplateLists(const Folders& folders) {
     conversion.onMissingMonster = [&](const CString& name) {
         missing += " \"" + name.str() + "\"";
     };
-    conversion.ResetMonsters(folders.cd + "\\Monsters\\Full\\");
-    conversion.ReadTemplates(folders.cd + "\\Enc\\Template\\");
-    conversion.ReadTemplates(folders.install + "\\");
+    if (!conversion.ResetMonsters(folders.cd + "\\Monsters\\Full\\") ||
+        !conversion.ReadTemplates(folders.cd + "\\Enc\\Template\\") ||
+        !conversion.ReadTemplates(folders.install + "\\"))
+        throw std::runtime_error("cannot save the monster files of " + folders.cd.str());
     if (!missing.empty())
         throw std::runtime_error("templates name monsters the catalogue lacks:" + missing);
 }
