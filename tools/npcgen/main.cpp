@@ -22,6 +22,7 @@
 #include "platform/core/random.h"
 #include "platform/ui/print.h"
 #include "records/char_document.h"
+#include "tools/npcgen/temporary_profile.h"
 
 #include <QApplication>
 
@@ -30,8 +31,6 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -59,32 +58,6 @@ bool ParseLevels(const std::string& text, std::vector<int>& levels) {
     }
     return !levels.empty();
 }
-
-// The tool's own profile, in a new temporary folder that is removed again
-// however the tool ends its run.
-class TemporaryProfile {
-public:
-    TemporaryProfile() = default;
-    TemporaryProfile(const TemporaryProfile&) = delete;
-    TemporaryProfile& operator=(const TemporaryProfile&) = delete;
-    ~TemporaryProfile() {
-        std::error_code ignored;
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    bool Create() {
-        std::string folder = (std::filesystem::temp_directory_path() / "npcgen-XXXXXX").string();
-        if (!::mkdtemp(folder.data()))
-            return false;
-        m_folder = folder;
-        ::setenv("VYX_PROFILE_DIR", folder.c_str(), 1);
-        return true;
-    }
-
-private:
-    std::filesystem::path m_folder;
-};
 
 } // namespace
 
