@@ -13,6 +13,7 @@
 #include "maps/map_tiles.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
+#include "tools/fuzz/fuzz_support.h"
 
 #include <QGuiApplication>
 
@@ -23,16 +24,8 @@
 #include <fstream>
 #include <string>
 #include <typeinfo>
-#include <unistd.h>
 
 namespace {
-
-class QuietBoxes : public IMessageBoxService {
-public:
-    int Show(const CString&, const CString&, UINT type) override {
-        return vyx::DefaultButtonResult(type);
-    }
-};
 
 struct Run {
     std::filesystem::path folder;
@@ -75,8 +68,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     Run& run = TheRun();
-    run.folder =
-        std::filesystem::temp_directory_path() / ("map_open_fuzz_" + std::to_string(::getpid()));
+    run.folder = fuzzing::RunFolder("map_open_fuzz");
     std::filesystem::create_directories(run.folder / "profile");
     std::filesystem::create_directories(run.folder / "Bitmaps" / "map" / "Icons");
     std::filesystem::create_directories(run.folder / "Install" / "Map" / "CusIcons");
@@ -84,11 +76,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     CMapFolders::SetBitmaps((run.folder / "Bitmaps").string().c_str());
     CMapFolders::SetInstall((run.folder / "Install").string().c_str());
     run.mapFile = run.folder / "input.map";
-    vyx::SetMessageBoxes(std::make_shared<QuietBoxes>());
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(TheRun().folder, ignored);
-    });
+    vyx::SetMessageBoxes(std::make_shared<fuzzing::QuietBoxes>());
     return 0;
 }
 
