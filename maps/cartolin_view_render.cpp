@@ -67,10 +67,14 @@ void DrawObject(CDC* dc, CMapObject* object) {
 
 CRect CCartolinView::ObjectArea(CObject* object) {
     CRect area;
+    // Pens are drawn about their points: half a wide pen lies outside them
+    // (a pen of width 0 draws one pixel).
+    int pen = -1;
     switch (static_cast<CMapObject*>(object)->m_nType) {
     case kTypeStroke:
     case kTypePolygon:
         area = static_cast<CStroke*>(object)->m_rectBounding;
+        pen = static_cast<CStroke*>(object)->m_nPenWidth;
         break;
     case kTypeText:
         area = static_cast<CMapText*>(object)->m_rect;
@@ -81,11 +85,13 @@ CRect CCartolinView::ObjectArea(CObject* object) {
     case kTypeLine: {
         auto* line = static_cast<CMapLine*>(object);
         area = CRect(line->m_ptStart, line->m_ptEnd);
+        pen = line->m_nPenWidth;
         break;
     }
     case kTypeEllipse: {
         auto* ellipse = static_cast<CMapCircle*>(object);
         area = CRect(ellipse->m_ptCorner1, ellipse->m_ptCorner2);
+        pen = ellipse->m_nPenWidth;
         break;
     }
     case kTypeRiverPiece:
@@ -99,6 +105,8 @@ CRect CCartolinView::ObjectArea(CObject* object) {
         break;
     }
     area.NormalizeRect();
+    if (pen >= 0)
+        area.InflateRect(pen / 2 + 1, pen / 2 + 1);
     return area;
 }
 
@@ -286,13 +294,18 @@ void CCartolinView::RenderRect(CRect rect) {
         return;
     CRect normal = rect;
     normal.NormalizeRect();
+    // Only the rectangle changes: a neighbour cell that meets it is not
+    // painted whole over the objects beside it, and everything drawn over
+    // the rectangle is drawn again, in list order.
+    const int saved = m_dcMem.SaveDC();
+    m_dcMem.IntersectClipRect(normal);
     CObList& list = *document->m_pCurList;
     for (POSITION p = list.GetHeadPosition(); p;) {
         auto* object = static_cast<CMapObject*>(list.GetNext(p));
         CRect meet;
         if (object->m_nType == kTypeTile) {
             auto* cell = static_cast<CPic*>(object);
-            if (!meet.IntersectRect(cell->m_rect, normal))
+            if (!meet.IntersectRect(Widened(cell->m_rect), normal))
                 continue;
             m_hWorkDIB = cell->m_hDIB;
             m_rectWork = Widened(cell->m_rect);
@@ -314,7 +327,8 @@ void CCartolinView::RenderRect(CRect rect) {
     }
     DrawGrid();
     PaintMargins();
-    InvalidateRect(ToWindow(m_rectWork), TRUE);
+    m_dcMem.RestoreDC(saved);
+    InvalidateRect(ToWindow(normal), TRUE);
 }
 
 void CCartolinView::DrawGrid() {

@@ -269,7 +269,7 @@ void CCartolinView::OnRButtonDown(UINT, CPoint point) {
         m_rectWork = cellRect;
         PaintWork(FALSE, nullptr);
         Invalidate(TRUE);
-        RenderRect(cellRect);
+        RenderRect(Widened(cellRect));
     }
     if (m_nTool == kRiverPiece || m_nTool == kRoadPiece) {
         bool cancelled = false;

@@ -11,6 +11,7 @@
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/test_driver.h"
+#include "platform/ui/wnd_host.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,50 @@ TEST_F(CartolinTools, AToolSurvivesAMenuClosedWithEscape) {
         EXPECT_EQ(view->m_nTool, 4);
         ASSERT_EQ(doc->m_pCurList->GetCount(), count + 1);
         EXPECT_EQ(Last()->m_nType, kTypeStroke);
+    }
+}
+
+// Undo leaves the screen as the map is: a castle placed between a pencil
+// stroke and a wide line, then the line, taken back one after the other. The
+// picture equals a full render of what the map holds, and every pixel that
+// changed is invalid, so the next paint shows it.
+TEST_F(CartolinTools, UndoLeavesTheScreenAsTheMapIs) {
+    Start();
+    view->SetFocus();
+    QCoreApplication::processEvents();
+    view->OnPen();
+    DragPainted({CPoint(40, 150), CPoint(200, 150), CPoint(500, 150)}); // across row 2
+    view->OnLine();
+    doc->m_nPenWidth = 12; // half of it lies outside the line's two points
+    DragPainted({CPoint(40, 245), CPoint(200, 245), CPoint(500, 245)}); // across row 4
+    view->OnTileCommand(32926);                                         // castle, row 3
+    ClickShown(CCartolinDoc::CellRect(3 * 15 + 5).CenterPoint());
+    ASSERT_EQ(Last()->m_nType, kTypeTile);
+    ASSERT_EQ(static_cast<CPic*>(Last())->m_strFile, "castle.BMP");
+    vyx::test::Grab(view);
+    for (const char* undone : {"castle", "line"}) {
+        SCOPED_TRACE(undone);
+        const QImage before = Picture();
+        frame->SendMessage(WM_COMMAND, 57643, 0);
+        const QImage after = Picture();
+        const QRegion invalid = vyx::detail::WndHost::Of(view->GetSafeHwnd())->invalidRegion;
+        int changed = 0, unshown = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y)) {
+                    ++changed;
+                    unshown += invalid.contains(QPoint(x, y)) ? 0 : 1;
+                }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(unshown, 0);
+        view->RenderSection();
+        const QImage full = Picture();
+        int apart = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                apart += after.pixel(x, y) != full.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(apart, 0);
+        vyx::test::Grab(view);
     }
 }
 
