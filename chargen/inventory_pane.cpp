@@ -97,12 +97,14 @@ void CInventoryPane::AttachImages() {
 void CInventoryPane::CreateDisplays() {
     for (int d = 0; d < kDisplayCount; ++d) {
         CDigitButton& display = m_displays[d];
-        if (d >= kWeightWhole && d <= kWeightFraction) {
+        if (d == kWeightFraction) {
+            m_weightHundredths.Create(m_page, kWeightBoxes[2]);
+        } else if (d == kWeightWhole || d == kWeightPoint) {
             const CRect& box = kWeightBoxes[d - kWeightWhole];
             m_page.CreateDigitButton(display, box.left, box.top, box.right, box.bottom, 0);
             // Four digits' cells fill the box of the whole pounds (the shops' measure).
-            display.m_cells = d == kWeightWhole ? 4 : d == kWeightPoint ? 1 : 2;
-            display.m_rightAligned = d == kWeightFraction ? 0 : 1;
+            display.m_cells = d == kWeightWhole ? 4 : 1;
+            display.m_rightAligned = 1;
         } else {
             const CRect cell = m_page.MakeCellRect(kCellTops[d], kDisplayLeft);
             m_page.CreateDigitButton(display, cell.left, cell.top, cell.right + 16, cell.bottom, 0);
@@ -141,6 +143,7 @@ void CInventoryPane::Destroy() {
     for (CDigitButton& display : m_displays)
         if (display.GetSafeHwnd())
             display.DestroyWindow();
+    m_weightHundredths.Destroy();
     m_displaysMade = false;
     m_items.clear();
     m_nodes.clear();
@@ -218,6 +221,8 @@ void CInventoryPane::ShowValues() {
         if (i == kWeightPoint) {
             m_displays[i].m_value = values[i];
             m_displays[i].Invalidate();
+        } else if (i == kWeightFraction) {
+            m_weightHundredths.Show(values[i]);
         } else {
             SetDigitButtonValue(m_displays[i], values[i]);
         }
@@ -227,6 +232,8 @@ void CInventoryPane::ShowValues() {
 }
 
 int CInventoryPane::DisplayValue(Display display) const {
+    if (display == kWeightFraction)
+        return m_weightHundredths.Value();
     return m_displays[display].m_value;
 }
 

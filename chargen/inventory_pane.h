@@ -9,6 +9,7 @@
 // item." dialog. The page forwards its messages.
 
 #include "inventory/inventory.h"
+#include "kit/hundredths_display.h"
 #include "kit/my_page.h"
 
 #include <memory>
@@ -91,6 +92,7 @@ public:
     void ShowValues();
     // The value a digit display shows.
     int DisplayValue(Display display) const;
+    CHundredthsDisplay& WeightHundredths() { return m_weightHundredths; }
 
     CString m_strPrimaryWeapon;
     CString m_strOffhandWeapon;
@@ -109,7 +111,10 @@ private:
     CImageList m_imageList;
     CEdit m_primaryWeaponEdit;
     CEdit m_offhandWeaponEdit;
+    // The hundredths of the weight have a pair of displays of their own; their
+    // slot here stays unused.
     CDigitButton m_displays[kDisplayCount];
+    CHundredthsDisplay m_weightHundredths;
     bool m_displaysMade = false;
 
     std::unordered_map<CInventory::NodeId, HTREEITEM> m_items;

@@ -27,13 +27,6 @@ DialogItem ListItem(const shop::ListPlace& list) {
                 LBS_NOINTEGRALHEIGHT | (list.sorted ? LBS_SORT : 0)};
 }
 
-// A digit display that shows its value as it stands: one digit, no padding.
-void ShowDigit(CDigitButton& button, int value) {
-    button.m_value = value;
-    button.m_zeroPad = 0;
-    button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-}
-
 } // namespace
 
 DialogTemplate ShopTemplate(const shop::Layout& layout) {
@@ -136,11 +129,8 @@ void CShopPage::CreateDisplays() {
     // Four digits' cells fill the box of the whole pounds.
     make(m_weightWhole, shop::kWeightWhole, 4, 5);
     make(m_weightPoint, shop::kWeightPoint, 1, 99999);
-    // The hundredths always show both digits (5 reads 05): one display a digit.
     const shop::Box& h = shop::kWeightHundredths;
-    const int middle = (h.left + h.right) / 2;
-    make(m_weightTenths, {h.left, h.top, middle, h.bottom}, 1, 0);
-    make(m_weightHundredths, {middle, h.top, h.right, h.bottom}, 1, 0);
+    m_weightHundredths.Create(*this, CRect(h.left, h.top, h.right, h.bottom));
     m_displaysMade = true;
 }
 
@@ -150,9 +140,9 @@ void CShopPage::OnDestroy() {
             row[c].DestroyWindow();
     for (CDigitButton& coin : m_coins)
         coin.DestroyWindow();
-    for (CDigitButton* d :
-         {&m_movement, &m_weightWhole, &m_weightPoint, &m_weightTenths, &m_weightHundredths})
+    for (CDigitButton* d : {&m_movement, &m_weightWhole, &m_weightPoint})
         d->DestroyWindow();
+    m_weightHundredths.Destroy();
     m_displaysMade = false;
     CMyPage::OnDestroy();
 }
@@ -354,9 +344,7 @@ void CShopPage::Refresh() {
             SetDigitButtonValue(m_coins[coin], values[coin]);
         }
         SetDigitButtonValue(m_weightWhole, WeightSplit(m_fWeightCarried, 1));
-        const int hundredths = WeightSplit(m_fWeightCarried, 0);
-        ShowDigit(m_weightTenths, hundredths / 10);
-        ShowDigit(m_weightHundredths, hundredths % 10);
+        m_weightHundredths.Show(WeightSplit(m_fWeightCarried, 0));
         SetDigitButtonValue(m_movement, m_nMovement);
         if (!m_bWeightRowShown) {
             for (int c = 0; c < shop::kRowCells; ++c)

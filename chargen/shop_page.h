@@ -15,6 +15,7 @@
 #include "chargen/rules/shop_model.h"
 #include "kit/help_list_box.h"
 #include "kit/help_regions.h"
+#include "kit/hundredths_display.h"
 #include "kit/my_page.h"
 #include "records/item_catalogue.h"
 
@@ -120,7 +121,8 @@ private:
     CDigitButton m_movementRow[chargen::shop::kRowCells];
     CDigitButton m_coins[3];
     CDigitButton m_movement;
-    CDigitButton m_weightWhole, m_weightPoint, m_weightTenths, m_weightHundredths;
+    CDigitButton m_weightWhole, m_weightPoint;
+    CHundredthsDisplay m_weightHundredths;
     bool m_displaysMade = false;
 };
 

@@ -52,12 +52,6 @@ int LineOfKey(const CListBox& list, int key) {
     return -1;
 }
 
-void ShowDigit(CDigitButton& button, int value) {
-    button.m_value = value;
-    button.m_zeroPad = 0;
-    button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-}
-
 } // namespace
 
 const CRuntimeClass CPPUOtherMagic::runtimeClass =
@@ -151,10 +145,8 @@ void CPPUOtherMagic::CreateDisplays() {
     make(m_movementDisplay, layout::kMovementDisplay, 3, 1, m_nMovement);
     make(m_weightWhole, layout::kWeightWholeDisplay, 4, 1, SplitWeight(m_fWeightShown, 1));
     make(m_weightPoint, layout::kWeightPointDisplay, 1, 1, 99999);
-    // The hundredths always show both digits (5 reads 05): one display a digit.
     const layout::Box& h = layout::kWeightHundredthsDisplay;
-    make(m_weightTenths, {h.left, h.top, h.width / 2, h.height}, 1, 0, 0);
-    make(m_weightHundredths, {h.left + h.width / 2, h.top, h.width / 2, h.height}, 1, 0, 0);
+    m_weightHundredths.Create(*this, CRect(h.left, h.top, h.left + h.width, h.top + h.height));
     if (CWnd* edit = GetDlgItem(static_cast<int>(layout::kMovementEdit)))
         edit->ShowWindow(SW_HIDE);
     if (CWnd* edit = GetDlgItem(static_cast<int>(layout::kWeightEdit)))
@@ -171,9 +163,9 @@ void CPPUOtherMagic::CreateDisplays() {
 }
 
 void CPPUOtherMagic::DestroyDisplays() {
-    for (CDigitButton* display :
-         {&m_movementDisplay, &m_weightWhole, &m_weightPoint, &m_weightTenths, &m_weightHundredths})
+    for (CDigitButton* display : {&m_movementDisplay, &m_weightWhole, &m_weightPoint})
         display->DestroyWindow();
+    m_weightHundredths.Destroy();
     for (int c = 0; c < chargen::MovementTable::kColumns; ++c) {
         m_rateRow[c].DestroyWindow();
         m_thresholdRow[c].DestroyWindow();
@@ -413,9 +405,7 @@ void CPPUOtherMagic::UpdateMovementRate() {
         return;
     SetDigitButtonValue(m_movementDisplay, m_nMovement);
     SetDigitButtonValue(m_weightWhole, SplitWeight(m_fWeightShown, 1));
-    const int hundredths = SplitWeight(m_fWeightShown, 0);
-    ShowDigit(m_weightTenths, hundredths / 10);
-    ShowDigit(m_weightHundredths, hundredths % 10);
+    m_weightHundredths.Show(SplitWeight(m_fWeightShown, 0));
     for (int c = 0; c < chargen::MovementTable::kColumns; ++c) {
         SetDigitButtonValue(m_rateRow[c], movement.rates[c]);
         SetDigitButtonValue(m_thresholdRow[c], movement.thresholds[c]);

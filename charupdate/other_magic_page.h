@@ -12,6 +12,7 @@
 #include "charupdate/rules/other_magic.h"
 #include "kit/help_list_box.h"
 #include "kit/help_regions.h"
+#include "kit/hundredths_display.h"
 #include "kit/my_page.h"
 #include "records/item_catalogue.h"
 
@@ -90,8 +91,8 @@ private:
     CRadioDibButton m_magicButton, m_gemsButton;
     CHelpListBox m_magicList, m_catalogueList, m_ownedList;
     CDibButton m_customButton;
-    CDigitButton m_movementDisplay, m_weightWhole, m_weightPoint, m_weightTenths,
-        m_weightHundredths;
+    CDigitButton m_movementDisplay, m_weightWhole, m_weightPoint;
+    CHundredthsDisplay m_weightHundredths;
     CDigitButton m_rateRow[chargen::MovementTable::kColumns];
     CDigitButton m_thresholdRow[chargen::MovementTable::kColumns];
     CString m_strPicture;

@@ -201,7 +201,8 @@ void CUpdShopPage::CreateDisplays() {
     // Four digits' cells fill the box of the whole pounds.
     make(m_weightWhole, ushop::kWeightWhole, 4, 1, 0);
     make(m_weightPoint, ushop::kWeightPoint, 1, 1, 99999);
-    make(m_weightRight, ushop::kWeightHundredths, 2, 0, 0);
+    const ushop::Box& h = ushop::kWeightHundredths;
+    m_weightHundredths.Create(*this, CRect(h.left, h.top, h.right, h.bottom));
     const ushop::Box& b = ushop::kCustomButton;
     m_customButton.Create("CustomBtn", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
                           CRect(b.left, b.top, b.right, b.bottom), this, m_page.customButton);
@@ -220,8 +221,9 @@ void CUpdShopPage::DestroyDisplays() {
     for (auto* row : {&m_weightRow, &m_rateRow})
         for (CDigitButton& cell : *row)
             cell.DestroyWindow();
-    for (CDigitButton* d : {&m_movement, &m_weightWhole, &m_weightPoint, &m_weightRight})
+    for (CDigitButton* d : {&m_movement, &m_weightWhole, &m_weightPoint})
         d->DestroyWindow();
+    m_weightHundredths.Destroy();
     m_displaysMade = false;
 }
 
@@ -454,7 +456,7 @@ void CUpdShopPage::ShowWeight() {
     if (!m_displaysMade)
         return;
     SetDigitButtonValue(m_weightWhole, WeightSplit(m_fShownWeight, 1));
-    SetDigitButtonValue(m_weightRight, WeightSplit(m_fShownWeight, 0));
+    m_weightHundredths.Show(WeightSplit(m_fShownWeight, 0));
 }
 
 void CUpdShopPage::ShowRateRow() {

@@ -14,6 +14,7 @@
 #include "charupdate/rules/upd_shop_layouts.h"
 #include "kit/help_list_box.h"
 #include "kit/help_regions.h"
+#include "kit/hundredths_display.h"
 #include "kit/my_page.h"
 #include "records/item_catalogue.h"
 
@@ -142,7 +143,8 @@ private:
     std::vector<SaleEntry> m_saleEntries;
     std::array<CDigitButton, charupdate::ushop::kRowCells> m_weightRow;
     std::array<CDigitButton, charupdate::ushop::kRowCells> m_rateRow;
-    CDigitButton m_movement, m_weightWhole, m_weightPoint, m_weightRight;
+    CDigitButton m_movement, m_weightWhole, m_weightPoint;
+    CHundredthsDisplay m_weightHundredths;
     CDibButton m_customButton;
     bool m_displaysMade = false;
 };

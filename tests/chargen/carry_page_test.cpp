@@ -25,6 +25,15 @@ std::vector<CString> Children(const CTreeCtrl& tree, HTREEITEM parent) {
     return texts;
 }
 
+// What a hundredths display shows, one character a cell (a blank cell reads " ").
+std::string Shown(CHundredthsDisplay& display) {
+    std::string text;
+    for (CDigitButton* cell : {&display.Tens(), &display.Units()})
+        for (const auto& [glyph, x] : cell->Layout())
+            text += glyph >= 0 && glyph <= 9 ? static_cast<char>('0' + glyph) : ' ';
+    return text;
+}
+
 // The engine's children of a header, as texts.
 std::vector<CString> EngineChildren(const CInventory& inv, CInventory::NodeId header) {
     std::vector<CString> texts;
@@ -193,6 +202,32 @@ TEST_F(CarryPageTest, WithoutTheShopsTheStartingGoldIsCarriedAsGoldPieces) {
     EXPECT_EQ(record.GetArmorClass(), m_carry.Engine().m_armorClass);
     ASSERT_GE(record.GetInventoryLines()->GetSize(), 4);
     EXPECT_EQ(record.GetInventoryLines()->GetAt(3), " 120 Gold Piece(s)");
+}
+
+TEST_F(CarryPageTest, TheCarriedWeightShowsBothDigitsOfItsHundredths) {
+    MakeSheet(false, {{chargen::kPageCarry, &m_carry}});
+    Run([&](CPSheet& sheet) {
+        WalkToNamePage(sheet, kStrongDice, kFighter);
+        m_name.m_nStartingGold = 1; // 5 pounds of clothes and one coin of 0.02
+        sheet.OnNext();
+        ASSERT_EQ(sheet.m_nCurPage, chargen::kPageCarry);
+        EXPECT_EQ(m_carry.DisplayValue(CPPCarry::kWeightWhole), 5);
+        EXPECT_EQ(Shown(m_carry.Pane().WeightHundredths()), "02");
+
+        struct Case {
+            float weight;
+            int whole;
+            const char* hundredths;
+        };
+        for (const Case& c : {Case{40.05f, 40, "05"}, Case{26.5f, 26, "50"}, Case{12.0f, 12, "00"},
+                              Case{0.99f, 0, "99"}, Case{7.999f, 8, "00"}}) {
+            m_carry.Engine().m_carriedWeight = c.weight;
+            m_carry.Pane().ShowValues();
+            EXPECT_EQ(m_carry.DisplayValue(CPPCarry::kWeightWhole), c.whole) << c.weight;
+            EXPECT_EQ(Shown(m_carry.Pane().WeightHundredths()), c.hundredths) << c.weight;
+        }
+        sheet.OnCancelButton();
+    });
 }
 
 } // namespace
