@@ -154,6 +154,11 @@ def main():
     at_most("FillLibraryOfAThousand/iterations:3", 1000)
     at_most("IdrisSheetToPdf", 500)
     at_most("LongSheetToPdf", 200)
+    e = get("CarriedItemsToPdf/300")
+    if e:
+        row("CarriedItemsToPdf/300", f"{ms(e):.1f} ms", "", "")
+    at_most("CarriedItemsToPdf/3000", 300)
+    ratio("CarriedItemsToPdf/30000", "CarriedItemsToPdf/3000", 10)
     e = get("LongSheetOnTheRecordingDevice")
     if e and rate(e):
         row("LongSheetOnTheRecordingDevice", f"{rate(e):,.0f}/s", ">= 500/s (wall time)", "",

@@ -1,7 +1,8 @@
 // The character sheet of "Idris Fallowmere" (a book of 121 spells, three
 // history pages and a portrait) into a PDF file. Goal: at most 0.5 s.
-// The sheet of a character carrying 3,000 items in 150 chests into a PDF
-// file. Goal: at most 0.3 s.
+// The sheet of a character carrying 300, 3,000 and 30,000 items, twenty to
+// a chest, into a PDF file. Goals: 3,000 items at most 0.3 s, and 30,000 at
+// most ten times the time of 3,000 (the sheet grows with the list, no faster).
 
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
@@ -51,13 +52,15 @@ void IdrisSheetToPdf(benchmark::State& state) {
 }
 BENCHMARK(IdrisSheetToPdf)->Unit(benchmark::kMillisecond);
 
-void ThreeThousandCarriedItemsToPdf(benchmark::State& state) {
+// A character carrying `range(0)` items, twenty to a chest.
+void CarriedItemsToPdf(benchmark::State& state) {
     QTemporaryDir folder;
     UseFolders(folder);
     CVYXP1Doc document;
-    FillChests(document, 150, 3000);
+    const int items = static_cast<int>(state.range(0));
+    FillChests(document, items / 20, items);
     SheetToPdf(state, folder, document);
 }
-BENCHMARK(ThreeThousandCarriedItemsToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(CarriedItemsToPdf)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -267,7 +267,7 @@ int CCharacterSheet::RowsThatFit(int id) {
     // The most rows per column that end above the footer and still leave
     // entries for the next page (a part never holds the whole rest).
     const Category category = ListCategory(id);
-    const int remaining = m_display[category].GetSize() - m_nListFirst;
+    const int remaining = static_cast<int>(m_display[category].size()) - m_nListFirst;
     const int savedRows = m_nListRows;
     int low = 0;
     int high = std::max(0, (remaining - 1) / 3);
@@ -366,8 +366,8 @@ void CCharacterSheet::DrawSection(int id) {
 void CCharacterSheet::OnEndPrinting(CDC*, CPrintInfo*) {
     for (CStringArray& list : m_inventory)
         list.RemoveAll();
-    for (CStringArray& list : m_display)
-        list.RemoveAll();
+    for (DisplayList& list : m_display)
+        list.clear();
     m_pOutputDC = m_pAttributeDC = nullptr;
     m_pInfo = nullptr;
 }

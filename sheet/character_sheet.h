@@ -26,6 +26,8 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 class CID;
@@ -45,6 +47,13 @@ public:
         kCategoryCount
     };
     static const char* const kCategoryNames[kCategoryCount];
+    // An inventory entry as it prints, and whether it names a container of
+    // the record's lists (decided once, when the list is made).
+    struct ListEntry {
+        CString text;
+        bool container = false;
+    };
+    using DisplayList = std::vector<ListEntry>;
     static constexpr int kThiefSkillCount = 8;
     static constexpr int kSections = 100;
 
@@ -115,14 +124,17 @@ public:
     // mode the container display list); the entries from the list start on, in
     // three balanced columns, or, for a part of a list that goes on over
     // pages, three columns of the given rows each.
-    void DrawItemList(const CStringArray& display, int x1, int x2, int x3, BOOL containerMode);
-    // Whether a line names a container of the record's lists (the names are
-    // gathered once per job).
+    void DrawItemList(const DisplayList& display, int x1, int x2, int x3, BOOL containerMode);
+    // Whether a line names a container of the record's lists: its text, or
+    // its text after a count, is a container's name (the names are gathered
+    // once per job).
     BOOL IsContainerLine(const CString& line) const;
+    // The entries of a list as they print outside container mode.
+    DisplayList PlainDisplayList(const CStringArray& list) const;
     // The display order of a category in container mode: loose items
     // first, each container followed by what it holds, " (Empty)" lines
     // after empty containers.
-    CStringArray ContainerDisplayList(const CStringArray& list) const;
+    DisplayList ContainerDisplayList(const CStringArray& list) const;
 
     // History and portrait.
     void WrapHistory();
@@ -150,7 +162,7 @@ public:
     CString m_strClassNames[4];
     CStringArray m_inventory[kCategoryCount];
     // The entries each category prints, made once per job.
-    CStringArray m_display[kCategoryCount];
+    DisplayList m_display[kCategoryCount];
     // The part of an inventory list the next DrawItemList prints: its first
     // entry, and its rows per column (0: all that remain, balanced).
     int m_nListFirst = 0;
@@ -213,5 +225,5 @@ private:
     int m_aFirstPageOfSection[kSections] = {}; // where a section's first part went
     std::map<int, ListBreak> m_listBreaks;     // by page
     int m_nPageTopLine = 0;                    // where the sections of a page begin
-    std::vector<CString> m_containerNames;
+    std::unordered_set<std::string> m_containerNames;
 };

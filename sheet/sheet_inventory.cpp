@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <list>
 
 namespace {
 
@@ -99,73 +101,121 @@ void CCharacterSheet::GatherContainerNames() {
                 continue;
             CString name = item->GetName();
             name.Trim();
-            if (!name.IsEmpty() && std::find(m_containerNames.begin(), m_containerNames.end(),
-                                             name) == m_containerNames.end())
-                m_containerNames.push_back(name);
+            if (!name.IsEmpty())
+                m_containerNames.insert(name.c_str());
         }
 }
 
 BOOL CCharacterSheet::IsContainerLine(const CString& line) const {
-    for (const CString& name : m_containerNames)
-        if (line.Find(name.c_str()) >= 0)
-            return TRUE;
-    return FALSE;
+    if (m_containerNames.empty())
+        return FALSE;
+    CString text = line;
+    text.Trim();
+    if (m_containerNames.count(text.c_str()) != 0)
+        return TRUE;
+    // A line of repeated items carries their count before the name.
+    int digits = 0;
+    while (digits < text.GetLength() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits >= text.GetLength() || text[digits] != ' ')
+        return FALSE;
+    CString name = text.Mid(digits);
+    name.Trim();
+    return m_containerNames.count(name.c_str()) != 0;
 }
 
 void CCharacterSheet::MakeDisplayLists() {
     for (int c = 0; c < kCategoryCount; ++c) {
         const bool containers = c == kItemsCarried || c == kItemsWorn;
-        m_display[c].RemoveAll();
-        m_display[c].Append(containers ? ContainerDisplayList(m_inventory[c]) : m_inventory[c]);
+        m_display[c] =
+            containers ? ContainerDisplayList(m_inventory[c]) : PlainDisplayList(m_inventory[c]);
     }
 }
 
-CStringArray CCharacterSheet::ContainerDisplayList(const CStringArray& list) const {
-    CStringArray display;
-    CStringArray unplaced; // entries without an enclosing level go last
-    std::array<int, kDepths> insertion{};
-    for (const CString& entry : list) {
-        const int depth = LeadingBlanks(entry);
-        if (IsContainerLine(entry)) {
-            display.Add(entry);
-            if (depth < kDepths)
-                insertion[static_cast<std::size_t>(depth)] = display.GetSize();
-            continue;
-        }
-        if (depth < 1 || depth > kDepths) {
-            unplaced.Add(entry);
-            continue;
-        }
-        const auto level = static_cast<std::size_t>(depth - 1);
-        const int at = std::min(insertion[level], display.GetSize());
-        display.InsertAt(at, entry);
-        for (std::size_t d = level; d < kDepths; ++d)
-            ++insertion[d];
-    }
-    display.Append(unplaced);
-    for (int p = 1; p < display.GetSize(); ++p) {
-        const CString previous = display[p - 1];
-        const CString current = display[p];
-        const int before = LeadingBlanks(previous), now = LeadingBlanks(current);
-        const bool previousContainer = IsContainerLine(previous) != FALSE;
-        if (before == now) {
-            if (previousContainer)
-                display.InsertAt(p++, Blanks(before) + " (Empty)");
-        } else if (previousContainer && IsContainerLine(current)) {
-            display.InsertAt(p++, Blanks(before) + " (Empty)");
-        } else if (now < before) {
-            display.InsertAt(p++, Blanks(14));
-        }
-    }
-    if (display.GetSize() > 0 && IsContainerLine(display[display.GetUpperBound()]))
-        display.Add(Blanks(LeadingBlanks(display[display.GetUpperBound()])) + " (Empty)");
+CCharacterSheet::DisplayList CCharacterSheet::PlainDisplayList(const CStringArray& list) const {
+    DisplayList display;
+    display.reserve(static_cast<std::size_t>(list.GetSize()));
+    for (const CString& entry : list)
+        display.push_back({entry, IsContainerLine(entry) != FALSE});
     return display;
 }
 
-void CCharacterSheet::DrawItemList(const CStringArray& display, int x1, int x2, int x3,
+CCharacterSheet::DisplayList CCharacterSheet::ContainerDisplayList(const CStringArray& list) const {
+    // Each depth has an insertion point: a position in the list, kept as a
+    // number for the arithmetic of the order and as an iterator to the
+    // entry there, so that an insertion costs the same however long the
+    // list has grown. After an insertion at `at` every point is moved by
+    // the difference between its new number and where its entry went.
+    std::list<ListEntry> ordered;
+    std::array<int, kDepths> insertion{};
+    std::array<std::list<ListEntry>::iterator, kDepths> place;
+    place.fill(ordered.end());
+    int size = 0;
+    DisplayList unplaced; // entries without an enclosing level go last
+    for (const CString& entry : list) {
+        const int depth = LeadingBlanks(entry);
+        if (IsContainerLine(entry)) {
+            // A point at the end now stands before the new entry.
+            const auto added = ordered.insert(ordered.end(), {entry, true});
+            for (std::size_t d = 0; d < kDepths; ++d)
+                if (insertion[d] == size)
+                    place[d] = added;
+            ++size;
+            if (depth < kDepths) {
+                insertion[static_cast<std::size_t>(depth)] = size;
+                place[static_cast<std::size_t>(depth)] = ordered.end();
+            }
+            continue;
+        }
+        if (depth < 1 || depth > kDepths) {
+            unplaced.push_back({entry, false});
+            continue;
+        }
+        const auto level = static_cast<std::size_t>(depth - 1);
+        const int at = insertion[level];
+        ordered.insert(place[level], {entry, false});
+        ++size;
+        for (std::size_t d = 0; d < kDepths; ++d) {
+            const int moved = insertion[d] >= at ? insertion[d] + 1 : insertion[d];
+            const int now = d >= level ? insertion[d] + 1 : insertion[d];
+            if (now < moved)
+                --place[d];
+            else if (now > moved)
+                ++place[d];
+            insertion[d] = now;
+        }
+    }
+    DisplayList sorted(std::make_move_iterator(ordered.begin()),
+                       std::make_move_iterator(ordered.end()));
+    sorted.insert(sorted.end(), std::make_move_iterator(unplaced.begin()),
+                  std::make_move_iterator(unplaced.end()));
+
+    // Between two entries: " (Empty)" after a container that holds nothing,
+    // a separator where the list comes back out of a container.
+    DisplayList display;
+    display.reserve(sorted.size() + sorted.size() / 2 + 1);
+    for (std::size_t p = 0; p < sorted.size(); ++p) {
+        if (p > 0) {
+            const ListEntry& previous = sorted[p - 1];
+            const int before = LeadingBlanks(previous.text);
+            const int now = LeadingBlanks(sorted[p].text);
+            if (previous.container && (before == now || sorted[p].container))
+                display.push_back({Blanks(before) + " (Empty)", false});
+            else if (before != now && now < before)
+                display.push_back({Blanks(14), false});
+        }
+        display.push_back(sorted[p]);
+    }
+    if (!display.empty() && display.back().container)
+        display.push_back({Blanks(LeadingBlanks(display.back().text)) + " (Empty)", false});
+    return display;
+}
+
+void CCharacterSheet::DrawItemList(const DisplayList& display, int x1, int x2, int x3,
                                    BOOL containerMode) {
-    const int first = std::clamp(m_nListFirst, 0, display.GetSize());
-    const int remaining = display.GetSize() - first;
+    const int size = static_cast<int>(display.size());
+    const int first = std::clamp(m_nListFirst, 0, size);
+    const int remaining = size - first;
     // A part of a list that goes on fills each column down to its rows; a
     // whole list keeps its balanced columns, the third taking all that remain.
     const bool part = m_nListRows > 0;
@@ -175,7 +225,7 @@ void CCharacterSheet::DrawItemList(const CStringArray& display, int x1, int x2, 
     int inColumn = 0;
     m_nRowTop = m_nLowestLine = m_nCurrentLine;
     for (int i = first; i < first + count; ++i) {
-        CString entry = display[i];
+        CString entry = display[static_cast<std::size_t>(i)].text;
         const int left = column == 1 ? x1 : column == 2 ? x2 : x3;
         const int right = column == 1 ? x2 : x3;
         if (m_pOutputDC && left != right)
@@ -183,7 +233,7 @@ void CCharacterSheet::DrawItemList(const CStringArray& display, int x1, int x2, 
                 entry = entry.Left(entry.GetLength() - 1);
         const int indent = containerMode ? LeadingBlanks(entry) : 0;
         entry.TrimLeft(' ');
-        if (IsContainerLine(entry)) {
+        if (display[static_cast<std::size_t>(i)].container) {
             SelectSheetFont(&m_fonts.arial10Underlined);
             entry += ":";
         } else {

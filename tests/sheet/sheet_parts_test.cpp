@@ -7,6 +7,9 @@
 #include "sheet/character_sheet.h"
 #include "sheet_fixture.h"
 
+#include <functional>
+#include <random>
+
 namespace {
 
 // A sheet whose job has begun on a 300-dpi recording device.
@@ -33,6 +36,71 @@ CStringArray Strings(std::initializer_list<const char*> texts) {
 
 std::vector<CString> Vector(const CStringArray& list) {
     return std::vector<CString>(list.begin(), list.end());
+}
+
+std::vector<CString> Vector(const CCharacterSheet::DisplayList& list) {
+    std::vector<CString> texts;
+    for (const CCharacterSheet::ListEntry& entry : list)
+        texts.push_back(entry.text);
+    return texts;
+}
+
+// Equipment of the record usable as containers, by name.
+void AddContainers(CCharRecord& record, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        auto* container = new CID;
+        container->SetName(name);
+        container->m_nContainer = 1;
+        record.GetEquipment()->Add(container);
+    }
+}
+
+// The display order as the sheet has always made it, position by position,
+// with `container` as its container test.
+std::vector<CString> ReferenceDisplayOrder(const std::vector<CString>& list,
+                                           const std::function<bool(const CString&)>& container) {
+    const auto depthOf = [](const CString& line) {
+        int n = 0;
+        while (n < line.GetLength() && line[n] == ' ')
+            ++n;
+        return n;
+    };
+    std::vector<CString> display, unplaced;
+    int insertion[20] = {};
+    for (const CString& entry : list) {
+        const int depth = depthOf(entry);
+        if (container(entry)) {
+            display.push_back(entry);
+            if (depth < 20)
+                insertion[depth] = static_cast<int>(display.size());
+        } else if (depth < 1 || depth > 20) {
+            unplaced.push_back(entry);
+        } else {
+            const int at = std::min<int>(insertion[depth - 1], static_cast<int>(display.size()));
+            display.insert(display.begin() + at, entry);
+            for (int d = depth - 1; d < 20; ++d)
+                ++insertion[d];
+        }
+    }
+    display.insert(display.end(), unplaced.begin(), unplaced.end());
+    for (std::size_t p = 1; p < display.size(); ++p) {
+        const CString previous = display[p - 1], current = display[p];
+        const int before = depthOf(previous), now = depthOf(current);
+        const CString blanks(std::string(static_cast<std::size_t>(before), ' ').c_str());
+        if (before == now) {
+            if (container(previous))
+                display.insert(display.begin() + static_cast<long>(p++), blanks + " (Empty)");
+        } else if (container(previous) && container(current)) {
+            display.insert(display.begin() + static_cast<long>(p++), blanks + " (Empty)");
+        } else if (now < before) {
+            display.insert(display.begin() + static_cast<long>(p++), CString("              "));
+        }
+    }
+    if (!display.empty() && container(display.back()))
+        display.push_back(
+            CString(std::string(static_cast<std::size_t>(depthOf(display.back())), ' ').c_str()) +
+            " (Empty)");
+    return display;
 }
 
 TEST_F(SheetTest, LayoutOperationsMoveAlikeWhileMeasuring) {
@@ -161,6 +229,62 @@ TEST_F(SheetTest, ContainersShowWhatTheyHold) {
     const DCRecord backpack = find("Backpack:");
     EXPECT_EQ(find("Rope, Hemp (50 ft)").logical.left, backpack.logical.left + 150);
     EXPECT_EQ(backpack.fontHeight, -200);
+}
+
+TEST_F(SheetTest, AContainerLineNamesAContainerWholeWithOrWithoutACount) {
+    CCharRecord record;
+    AddContainers(record, {"Sack", "Backpack"});
+    auto* flour = new CID;
+    flour->SetName("Sack of flour");
+    record.GetEquipment()->Add(flour);
+    Job job(record);
+    const CCharacterSheet& sheet = job.sheet;
+    struct Case {
+        const char* line;
+        bool container;
+    };
+    for (const Case& c :
+         {Case{" Sack", true}, Case{"  Backpack  ", true}, Case{" 2 Sack", true},
+          Case{" 12 Backpack", true}, Case{" Sack of flour", false},
+          Case{" 2 Sack of flour", false}, Case{" Sackcloth", false}, Case{" sack", false},
+          Case{" 2Sack", false}, Case{" Old Backpack", false}})
+        EXPECT_EQ(sheet.IsContainerLine(c.line) != FALSE, c.container) << c.line;
+
+    // The flour is a loose item, not a container of its own.
+    const auto display = sheet.ContainerDisplayList(
+        Strings({" Sack", "  Sack of flour", " Sack of flour", " Backpack"}));
+    EXPECT_EQ(Vector(display), (std::vector<CString>{" Sack of flour", " Sack", "  Sack of flour",
+                                                     "              ", " Backpack", "  (Empty)"}));
+    EXPECT_TRUE(display[1].container);
+    EXPECT_FALSE(display[2].container);
+}
+
+TEST_F(SheetTest, TheContainerDisplayOrderKeepsTheSheetsOrderForAnyNesting) {
+    // Lists of every shape, well nested or not, against the order made
+    // position by position.
+    CCharRecord record;
+    AddContainers(record, {"Chest", "Pouch"});
+    Job job(record);
+    const auto container = [&](const CString& line) {
+        return job.sheet.IsContainerLine(line) != FALSE;
+    };
+    std::mt19937 random(61);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<CString> lines;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            const int depth = static_cast<int>(random() % 5 == 0 ? random() % 24 : random() % 4);
+            const char* names[] = {"Chest", "Pouch", "Rope", "Lamp"};
+            lines.push_back(CString(std::string(static_cast<std::size_t>(depth), ' ').c_str()) +
+                            names[random() % 4]);
+        }
+        CStringArray list;
+        for (const CString& line : lines)
+            list.Add(line);
+        ASSERT_EQ(Vector(job.sheet.ContainerDisplayList(list)),
+                  ReferenceDisplayOrder(lines, container))
+            << "round " << round;
+    }
 }
 
 TEST_F(SheetTest, LongSpellBooksPrintInBooksOf120) {
