@@ -5,6 +5,7 @@
 #include "encounters/engine/sheet_text.h"
 #include "encounters/engine/trap.h"
 #include "encounters/engine/usr_enc.h"
+#include "encounters/wide_word.h"
 #include "monsters/mon_sheet_texts.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
@@ -16,6 +17,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,14 +91,20 @@ int CUsrEncPrintView::PrintWrapped(const CString& text, int left, int right) {
         NewLines(1);
         ++count;
     };
-    // A word wider than the width goes on a line of its own, whole.
+    // A word wider than the width starts a line and is cut into pieces that
+    // fit, the last of them beginning the next line.
     auto place = [&](const CString& word) {
         if (fits(word)) {
             line += word;
-        } else {
-            printLine(line);
-            line = word;
+            return;
         }
+        if (!line.IsEmpty())
+            printLine(line);
+        line.Empty();
+        std::vector<CString> pieces = BreakWideWord(word, fits);
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+            printLine(pieces[i]);
+        line = pieces.empty() ? CString() : pieces.back();
     };
     int at = 0;
     while (true) {

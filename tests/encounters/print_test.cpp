@@ -369,9 +369,10 @@ TEST_F(EncounterPrintTest, SheetLinesFollowTheirCases) {
         {"a lone 0xFF at the end",
          [](CUsrEnc&, CMon& m) { m.SetDamageText("2d4\xFF"); },
          {{"Damage/Attack:", "2d4"}}},
-        {"a first word wider than the value column",
+        {"a first word wider than the value column, cut where the line ends",
          [&](CUsrEnc&, CMon& m) { m.SetDamageText(wideWord + " 1d3"); },
-         {{"Damage/Attack:", "|" + wideWord + " |1d3"}}},
+         {{"Damage/Attack:", wideWord.Mid(0, 24) + "|" + wideWord.Mid(24, 24) + "|" +
+                                 wideWord.Mid(48, 24) + "|" + wideWord.Mid(72) + " 1d3"}}},
         {"leader without record, class, attacks or treasure text",
          [](CUsrEnc& e, CMon&) { AddLeader(e, "Zz Nobody"); },
          {{"Name:", "Chief"},
@@ -563,6 +564,42 @@ TEST_F(EncounterPrintTest, ALongTitleWrapsInBoldBesideItsLabel) {
         EXPECT_EQ(part.fontWeight, FW_BOLD);
     EXPECT_EQ(printout.Pages(), 1u);
     EXPECT_EQ(printout.Of(DCRecord::Line).size(), 4u);
+}
+
+TEST_F(EncounterPrintTest, AWordWiderThanTheLineIsCutInsideTheFrameAtAHyphenElseAnywhere) {
+    const CString unbroken(std::string(300, 'W').c_str());
+    CString hyphenated;
+    for (int part = 0; part < 12; ++part)
+        hyphenated += CString(part ? "-" : "") + "Stonewarden";
+    struct Case {
+        CString title;
+        bool atHyphens;
+    };
+    for (const Case& c : {Case{unbroken, false}, Case{hyphenated, true},
+                          Case{"Beyond the " + unbroken + " lies the gate", false}}) {
+        CUsrEnc encounter;
+        encounter.m_strTitle = c.title;
+        const Printout printout = PrintSheet(encounter);
+        const DCRecord* label = printout.Find("Encounter Name:", kC1);
+        ASSERT_TRUE(label);
+        CString joined;
+        int lines = 0;
+        for (const DCRecord& r : printout.Texts())
+            if (r.logical.left == kC2) {
+                EXPECT_LE(RightEdge(r), 10080) << r.text.str();
+                EXPECT_FALSE(r.text.IsEmpty());
+                if (lines == 0) {
+                    EXPECT_EQ(r.logical.top, label->logical.top) << "no empty line before";
+                }
+                if (c.atHyphens && r.text != c.title.Right(r.text.GetLength())) {
+                    EXPECT_EQ(r.text.Right(1), "-") << r.text.str();
+                }
+                joined += r.text;
+                ++lines;
+            }
+        EXPECT_GE(lines, 2) << c.title.str();
+        EXPECT_EQ(joined, c.title) << "every character is printed, in order";
+    }
 }
 
 TEST_F(EncounterPrintTest, FortyMonstersRunOverFramedContinuedPagesAndTheBundleFollows) {
