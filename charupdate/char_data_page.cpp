@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <optional>
 
 using namespace charupdate;
@@ -196,16 +197,18 @@ CPPUChar2::CPPUChar2() : CMyPage(IDD_PPUCHAR2) {
         recalculating.push_back(id);
     for (UINT id : recalculating) {
         if (id != IDC_UPD_HIT_POINTS)
-            OnControlNotify(id, EN_CHANGE, [this] { Recalculate(); });
+            OnControlNotify(id, EN_CHANGE,
+                            [this, id] { WhileTypingIn(id, [this] { Recalculate(); }); });
     }
     // A total typed by the user (not one the page wrote) stands over the rolls.
     OnControlNotify(IDC_UPD_HIT_POINTS, EN_CHANGE, [this] {
         if (m_bWriting)
             return;
         m_bHitPointsTyped = true;
-        Recalculate();
+        WhileTypingIn(IDC_UPD_HIT_POINTS, [this] { Recalculate(); });
     });
-    OnControlNotify(IDC_UPD_STRENGTH, EN_CHANGE, [this] { OnStrengthChange(); });
+    OnControlNotify(IDC_UPD_STRENGTH, EN_CHANGE,
+                    [this] { WhileTypingIn(IDC_UPD_STRENGTH, [this] { OnStrengthChange(); }); });
     // The fields checked when they lose the focus.
     std::vector<UINT> checked = {IDC_UPD_LEVEL1, IDC_UPD_EXPERIENCE, IDC_UPD_LEVEL2,
                                  IDC_UPD_LEVEL3};
@@ -403,9 +406,23 @@ void CPPUChar2::WriteControls() {
     m_bWriting = wasWriting;
 }
 
+void CPPUChar2::WhileTypingIn(UINT id, const std::function<void()>& change) {
+    const UINT outer = m_nTypingIn;
+    m_nTypingIn = id;
+    change();
+    m_nTypingIn = outer;
+}
+
+void CPPUChar2::WriteEdit(UINT id, const CString& text) {
+    // Written over, the field being typed in would lose its caret and an
+    // emptied field would fill with "0" in front of the digits that follow.
+    if (id != m_nTypingIn)
+        SetEditText(id, text);
+}
+
 void CPPUChar2::WriteEachControl() {
     const CAdvancement& r = m_rules;
-    SetEditText(IDC_UPD_NAME, r.m_strName);
+    WriteEdit(IDC_UPD_NAME, r.m_strName);
     FillCombo(IDC_UPD_RACE, RaceList(), r.m_strRace);
     if (auto* cls = dynamic_cast<CComboBox*>(GetDlgItem(IDC_UPD_CLASS))) {
         const int index = cls->FindStringExact(-1, r.m_strClass);
@@ -415,32 +432,32 @@ void CPPUChar2::WriteEachControl() {
     }
     FillCombo(IDC_UPD_ALIGNMENT, AlignmentList(), r.m_strAlignment);
     FillCombo(IDC_UPD_GENDER, GenderList(), r.m_strGender);
-    SetEditText(IDC_UPD_EXPERIENCE, Number(r.m_nExperience));
-    SetEditText(IDC_UPD_ADD_AMOUNT, Number(r.m_nAddExperience));
-    SetEditText(IDC_UPD_AGE, Number(r.m_nAge));
-    SetEditText(IDC_UPD_HEIGHT, Number(r.m_nHeight));
-    SetEditText(IDC_UPD_WEIGHT, Number(r.m_nWeight));
+    WriteEdit(IDC_UPD_EXPERIENCE, Number(r.m_nExperience));
+    WriteEdit(IDC_UPD_ADD_AMOUNT, Number(r.m_nAddExperience));
+    WriteEdit(IDC_UPD_AGE, Number(r.m_nAge));
+    WriteEdit(IDC_UPD_HEIGHT, Number(r.m_nHeight));
+    WriteEdit(IDC_UPD_WEIGHT, Number(r.m_nWeight));
     for (int c = 0; c < kCoinCount; ++c)
-        SetEditText(kCoinEdits[c], Number(r.m_money[static_cast<std::size_t>(c)]));
-    SetEditText(IDC_UPD_HIT_POINTS, Number(r.m_nHitPoints));
+        WriteEdit(kCoinEdits[c], Number(r.m_money[static_cast<std::size_t>(c)]));
+    WriteEdit(IDC_UPD_HIT_POINTS, Number(r.m_nHitPoints));
     for (int a = 0; a < kAbilityCount; ++a)
-        SetEditText(kScoreEdits[a], Number(r.m_scores[static_cast<std::size_t>(a)]));
-    SetEditText(IDC_UPD_EXCEPTIONAL, Number(r.m_nExceptional));
+        WriteEdit(kScoreEdits[a], Number(r.m_scores[static_cast<std::size_t>(a)]));
+    WriteEdit(IDC_UPD_EXCEPTIONAL, Number(r.m_nExceptional));
     for (int s = 0; s < kSlots; ++s)
-        SetEditText(kLevelEdits[s], Number(r.m_levels[static_cast<std::size_t>(s)]));
-    SetEditText(IDC_UPD_BASE_MOVE, Number(r.m_nBaseMove));
-    SetEditText(IDC_UPD_BASE_AC, Number(r.m_nBaseAC));
-    SetEditText(IDC_UPD_BASE_THAC0, Number(r.m_nBaseThac0));
-    SetEditText(IDC_UPD_ADJUSTED_AC, Number(r.m_nAdjustedAC));
-    SetEditText(IDC_UPD_MELEE_THAC0, Number(r.m_nMeleeThac0));
-    SetEditText(IDC_UPD_DAMAGE_BONUS, Number(r.m_nDamageBonus));
-    SetEditText(IDC_UPD_MISSILE_THAC0, Number(r.m_nMissileThac0));
+        WriteEdit(kLevelEdits[s], Number(r.m_levels[static_cast<std::size_t>(s)]));
+    WriteEdit(IDC_UPD_BASE_MOVE, Number(r.m_nBaseMove));
+    WriteEdit(IDC_UPD_BASE_AC, Number(r.m_nBaseAC));
+    WriteEdit(IDC_UPD_BASE_THAC0, Number(r.m_nBaseThac0));
+    WriteEdit(IDC_UPD_ADJUSTED_AC, Number(r.m_nAdjustedAC));
+    WriteEdit(IDC_UPD_MELEE_THAC0, Number(r.m_nMeleeThac0));
+    WriteEdit(IDC_UPD_DAMAGE_BONUS, Number(r.m_nDamageBonus));
+    WriteEdit(IDC_UPD_MISSILE_THAC0, Number(r.m_nMissileThac0));
     const int saves[5] = {r.m_saves.paralyzation, r.m_saves.rodStaffWand, r.m_saves.petrification,
                           r.m_saves.breathWeapon, r.m_saves.spell};
     for (int i = 0; i < 5; ++i)
-        SetEditText(IDC_UPD_SAVE_FIRST + static_cast<UINT>(i), Number(saves[i]));
-    SetEditText(IDC_UPD_RANGER_MOVE, Number(r.m_ranger.moveSilently));
-    SetEditText(IDC_UPD_RANGER_HIDE, Number(r.m_ranger.hideInShadows));
+        WriteEdit(IDC_UPD_SAVE_FIRST + static_cast<UINT>(i), Number(saves[i]));
+    WriteEdit(IDC_UPD_RANGER_MOVE, Number(r.m_ranger.moveSilently));
+    WriteEdit(IDC_UPD_RANGER_HIDE, Number(r.m_ranger.hideInShadows));
 }
 
 void CPPUChar2::Show(Display display, int value) {

@@ -12,6 +12,8 @@
 #include "kit/help_regions.h"
 #include "kit/my_page.h"
 
+#include <functional>
+
 class CUpdSheet;
 
 class CPPUChar2 : public CMyPage {
@@ -93,6 +95,11 @@ private:
     bool FieldsReadable();
     void WriteControls();
     void WriteEachControl();
+    // Runs a change of the user's in field `id`: the page's writes leave
+    // that field's text as typed (an empty field counts as 0 but stays
+    // empty) until the focus leaves it, where it is checked.
+    void WhileTypingIn(UINT id, const std::function<void()>& change);
+    void WriteEdit(UINT id, const CString& text);
     void ShowDisplays();
     void Show(Display display, int value);
     void StoreToRecord();
@@ -108,6 +115,7 @@ private:
     CDigitButton m_displays[kDisplayCount];
     CDibButton m_addButton, m_historyButton;
     UINT m_nFocused = 0;
+    UINT m_nTypingIn = 0;     // the field whose typing runs the recomputation
     bool m_bChecking = false; // CheckField does not run inside itself (nor while hidden)
     bool m_bExchange = false; // the controls are exchanged only while the page is shown
     bool m_bShown = false;

@@ -379,6 +379,42 @@ TEST_F(UpdSheetTest, FieldChecksReplaceARangeErrorAndWarnOnAClassMinimum) {
     EXPECT_EQ(boxes.Pending(), 0u);
 }
 
+TEST_F(UpdSheetTest, AFieldBeingTypedInKeepsWhatIsTypedAndFinishSavesIt) {
+    AddToLibrary(CFileList::kCharacters, "Tamsin Orrow", 14);
+    const CString opened = LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(CString(kSaved) + "Tamsin Orrow");
+    Run(
+        [](CUpdSheet& sheet, CPPUChar2& page) {
+            struct Case {
+                UINT id;
+                const char* typed;
+            };
+            for (const Case& c : {Case{IDC_UPD_HIT_POINTS, "45"}, Case{IDC_UPD_GOLD, "7"},
+                                  Case{IDC_UPD_AGE, "33"}, Case{IDC_UPD_WEIGHT, ""}}) {
+                CWnd* edit = page.GetDlgItem(static_cast<int>(c.id));
+                edit->SetFocus();
+                vyx::test::PressKey(edit, 'A', false, false, true);
+                vyx::test::PressKey(edit, VK_BACK);
+                EXPECT_EQ(Field(page, c.id), "") << "an emptied field stays empty";
+                vyx::test::Type(edit, c.typed);
+                EXPECT_EQ(Field(page, c.id), c.typed) << c.id;
+            }
+            // Leaving the field keeps its text.
+            page.GetDlgItem(IDC_UPD_NAME)->SetFocus();
+            EXPECT_EQ(Field(page, IDC_UPD_WEIGHT), "");
+            EXPECT_EQ(Field(page, IDC_UPD_HIT_POINTS), "45");
+            sheet.OnFinish();
+        },
+        FALSE, opened);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
+    EXPECT_EQ(Record().GetHitPoints(), 45);
+    EXPECT_EQ(Record().GetGoldPieces(), 7);
+    EXPECT_EQ(Record().GetAge(), 33);
+    EXPECT_EQ(Record().GetWeight(), 0);
+}
+
 TEST_F(UpdSheetTest, TypedNumbersAnIntCannotHoldAreRefusedNeverWrapped) {
     struct Case {
         UINT id;
