@@ -51,6 +51,16 @@ BOOL CBeastglassView::OnPreparePrinting(CPrintInfo* info) {
     return DoPreparePrinting(info);
 }
 
+CString CBeastglassView::PrintJobName() const {
+    if (const CBeastglassDoc* document = GetDocument()) {
+        CString name = document->m_mon.GetName();
+        name.Trim();
+        if (!name.IsEmpty())
+            return name;
+    }
+    return CScrollView::PrintJobName();
+}
+
 void CBeastglassView::OnBeginPrinting(CDC*, CPrintInfo*) {
     m_sheet.OnBeginPrinting();
 }

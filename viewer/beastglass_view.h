@@ -26,6 +26,9 @@ public:
     void OnDraw(CDC* dc) override;
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
     BOOL OnPreparePrinting(CPrintInfo* info) override;
+    // A job (and the PDF proposed for it) bears the monster's name; the
+    // caption keeps the document's fixed title.
+    CString PrintJobName() const override;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;

@@ -201,6 +201,19 @@ TEST_F(Beastglass, WithoutASystemPrinterThePrintSwitchWritesAPdfBesideTheFile) {
     EXPECT_TRUE(std::filesystem::exists(folder / "Cinder Newt.pdf"));
 }
 
+TEST_F(Beastglass, APrintJobBearsTheMonstersNameAndTheCaptionKeepsItsTitle) {
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    const CString caption = Frame()->GetWindowText();
+    ScriptedPrintDialogs printers;
+    printers.Cancel();
+    Command(ID_FILE_PRINT);
+    ASSERT_EQ(printers.Requests().size(), 1u);
+    EXPECT_EQ(printers.Requests()[0].documentName, Document()->m_mon.GetName());
+    EXPECT_NE(Document()->m_mon.GetName(), CBeastglassDoc::kTitle);
+    EXPECT_EQ(Frame()->GetWindowText(), caption);
+    EXPECT_EQ(Document()->GetTitle(), CBeastglassDoc::kTitle);
+}
+
 TEST_F(Beastglass, PrintSetupChoosesThePrinterAndPaperOfLaterJobs) {
     ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
     ScriptedPrintDialogs printers;
