@@ -7,6 +7,7 @@
 #include "library/select_name_dlg.h"
 #include "library/spell_picture_dialog.h"
 #include "platform/core/datetime.h"
+#include "platform/core/failure_context.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
@@ -42,6 +43,7 @@ vyx::DialogTemplateRegistrar
                        }});
 
 const char* const kDateTime = "%A, %B %d, %Y, %I:%M:%S %p";
+const char* const kNotImported = "The character was not imported.";
 const char* const kNoCharacter =
     "First select a character in the listbox before clicking on this button.";
 
@@ -447,15 +449,20 @@ void CCharFilesDlg::OnImport() {
         name = "No Name Char Imported " + now;
     if (m_pStore->NameExists(name))
         name += " Imported " + now;
-    // The carried items take their local names before the record is written;
-    // a disk that took none of them takes no character either (said once).
-    if (!ImportCarriedData(record))
-        return;
     const vyx::MessageBoxWatch reports;
-    if (records::AddRecord(*document, name, *m_pStore).IsEmpty()) {
+    bool imported = false;
+    {
+        // A failure below is reported once, in a box that begins with this.
+        const vyx::FailureContext context(kNotImported);
+        // The carried items take their local names before the record is
+        // written; a disk that took none of them takes no character either.
+        imported =
+            ImportCarriedData(record) && !records::AddRecord(*document, name, *m_pStore).IsEmpty();
+    }
+    if (!imported) {
         // A failure the store or the document's save reported is not told twice.
         if (!reports.ReportShown())
-            VyxMessageBox("Import Failed", "Import Failed", MB_OK);
+            VyxMessageBox(kNotImported, "Import Failed", MB_OK);
         return;
     }
     AddLine(name);

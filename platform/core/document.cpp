@@ -3,8 +3,10 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/core/write_failure.h"
 
 #include <algorithm>
+#include <cctype>
 
 const CRuntimeClass CDocument::runtimeClass =
     CRuntimeClass::Plain("CDocument", &CObject::runtimeClass);
@@ -97,7 +99,16 @@ void CDocument::ReportSaveLoadException(const char*, const std::exception* error
             break;
         }
     }
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    CString text = message;
+    // A save that failed says why, when the file's error tells.
+    if (auto* file = dynamic_cast<const CFileException*>(error); file && saving) {
+        CString reason = vyx::FileErrorReason(file->m_cause, true);
+        if (!reason.IsEmpty()) {
+            reason.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0]))));
+            text += "\n\n" + reason + ".";
+        }
+    }
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CDocument::SetPathName(const char* path, BOOL) {

@@ -1,6 +1,9 @@
 #include "platform/core/message_box.h"
 
+#include "platform/core/failure_context.h"
+
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -28,6 +31,11 @@ CString& Title() {
 unsigned long long& ReportsShown() {
     static unsigned long long shown = 0;
     return shown;
+}
+
+vyx::FailureContext*& InnermostContext() {
+    static vyx::FailureContext* context = nullptr;
+    return context;
 }
 
 } // namespace
@@ -69,6 +77,20 @@ bool MessageBoxWatch::ReportShown() const {
     return ReportsShown() != m_reportsBefore;
 }
 
+FailureContext::FailureContext(CString text)
+    : m_text(std::move(text)), m_outer(InnermostContext()) {
+    InnermostContext() = this;
+}
+
+FailureContext::~FailureContext() {
+    InnermostContext() = m_outer;
+}
+
+CString FailureContext::Apply(const CString& report) {
+    const FailureContext* context = InnermostContext();
+    return context ? context->m_text + "\n\n" + report : report;
+}
+
 } // namespace vyx
 
 int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) {
@@ -77,7 +99,9 @@ int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) {
 
 int VyxMessageBox(const char* text, const char* caption, UINT type) {
     CString title = caption && *caption ? CString(caption) : vyx::ProgramTitle();
-    if ((type & MB_TYPEMASK) == MB_OK)
-        ++ReportsShown();
-    return vyx::MessageBoxes().Show(text ? text : "", title, type);
+    const CString shown = text ? text : "";
+    if ((type & MB_TYPEMASK) != MB_OK)
+        return vyx::MessageBoxes().Show(shown, title, type);
+    ++ReportsShown();
+    return vyx::MessageBoxes().Show(vyx::FailureContext::Apply(shown), title, type);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/core/write_failure.h"
 #include "platform/ui/backend_library.h"
 #include "platform/ui/print_backend.h"
 #include "platform/ui/qt_text.h"
@@ -178,7 +179,16 @@ void vyx::EndFailedPrintJob(CDC& dc) {
     const UINT printed = dc.GetPagesStarted();
     dc.AbortDoc();
     if (printed == 0) {
-        AfxMessageBox("The print job could not be started.", MB_OK | MB_ICONEXCLAMATION);
+        CString message = "The print job could not be started.";
+        // A PDF job that cannot start could not write its file.
+        if (auto* printer = dynamic_cast<CPrinterDC*>(&dc);
+            printer && !printer->OutputFile().IsEmpty()) {
+            const CString reason = vyx::WhyNotWritable(printer->OutputFile());
+            message += "\n\nThe file \"" + vyx::DisplayPath(printer->OutputFile()) +
+                       "\" could not be written" + (reason.IsEmpty() ? CString() : ": " + reason) +
+                       ".";
+        }
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CString message;
@@ -278,7 +288,9 @@ UINT CPrintInfo::GetToPage() const {
 
 // --- the printer device ---
 
-CPrinterDC::CPrinterDC(const PrintSettings& printer) : m_printer(OpenPrinter(printer)) {
+CPrinterDC::CPrinterDC(const PrintSettings& printer)
+    : m_printer(OpenPrinter(printer)),
+      m_outputFile(printer.IsPdf() ? printer.outputFile : CString()) {
     SetPrinting(true);
     if (m_printer)
         SetPrinterMetrics(MetricsOf(*m_printer));

@@ -105,7 +105,9 @@ CString PdfBesideDocument(const CString& documentPath);
 // was last printed to, else in `home`.
 QString ProposedPdfPath(const CString& jobName, const QString& lastFolder, const QString& home);
 // Ends a job whose start or page failed on `dc` and says so: "The print job
-// could not be started." before its first page, else which page stopped it.
+// could not be started." before its first page (with the PDF file that
+// could not be written, and why, when the disk tells), else which page
+// stopped it.
 void EndFailedPrintJob(CDC& dc);
 } // namespace vyx
 
@@ -194,6 +196,8 @@ public:
     explicit CPrinterDC(const PrintSettings& printer);
     ~CPrinterDC() override;
     bool IsValid() const { return m_printer != nullptr; }
+    // The PDF file the device writes; empty for a system printer.
+    const CString& OutputFile() const { return m_outputFile; }
 
     int StartDoc(const DOCINFO* info) override;
     int EndDoc() override;
@@ -203,6 +207,7 @@ public:
 
 private:
     std::unique_ptr<vyx::IPrinterDevice> m_printer;
+    CString m_outputFile;
     std::unique_ptr<QPainter> m_printerPainter;
     bool m_pageOpen = false;
     bool m_aborted = false;

@@ -8,6 +8,7 @@
 
 #include "kit/program_services.h"
 #include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/dib.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <optional>
 
 namespace {
 
@@ -183,7 +186,7 @@ TEST_F(CharFilesTest, ExportCopiesTheFileAndImportAddsAnEntryNamedByTheClock) {
     EXPECT_EQ(m_document.GetCharRecord().GetName(), "") << "the record keeps its own name";
 }
 
-TEST_F(CharFilesTest, AnImportWhoseSaveFailsLeavesNoEntryNoFileAndNoLine) {
+TEST_F(CharFilesTest, AnImportWhoseSaveFailsSaysWhyOnceAndLeavesNoEntryNoFileAndNoLine) {
     class FailingSaves : public CVYXP1Doc {
     public:
         BOOL OnSaveDocument(const char*) override { return FALSE; }
@@ -195,30 +198,48 @@ TEST_F(CharFilesTest, AnImportWhoseSaveFailsLeavesNoEntryNoFileAndNoLine) {
         document.GetCharRecord().SetName("Mirela");
         ASSERT_TRUE(document.OnSaveDocument(source));
     }
-    ScriptedFileDialogs files;
-    files.Choose(source);
-    ScriptedMessageBoxes boxes;
-    boxes.Expect("Import Failed");
-    FailingSaves failing;
-    CCharFilesDlg dialog(1, nullptr);
-    dialog.SetMainDocument(&failing);
-    ModalScript script;
-    script.Expect(IDD_CHAR_FILES, [&](CDialog&) {
-        ClickButton(&dialog, IDC_CHAR_IMPORT);
-        EXPECT_EQ(Lines(dialog), (std::vector<CString>{"Aldo\tDwarf\tFighter"}));
-        dialog.EndDialog(IDCANCEL);
-    });
-    dialog.DoModal();
-    EXPECT_EQ(boxes.Pending(), 0u);
-    EXPECT_EQ(boxes.History()[0].caption, "Import Failed");
-    CFileList store(CFileList::kCharacters);
-    EXPECT_EQ(store.GetNames().GetSize(), 1);
-    EXPECT_FALSE(store.NameExists("Mirela"));
-    int records = 0;
-    for (const auto& file :
-         std::filesystem::directory_iterator(vyx::NativePath(store.GetIndexPath()).parent_path()))
-        records += file.path().extension() == ".dat";
-    EXPECT_EQ(records, 1) << "no file is left of the failed import";
+    struct Case {
+        bool fullDisk; // else a save that fails without a word
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{false, "The character was not imported."},
+          Case{true, "The character was not imported.\n\nFailed to save document.\n\n"
+                     "The disk is full."}}) {
+        SCOPED_TRACE(c.message);
+        ScriptedFileDialogs files;
+        files.Choose(source);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(c.message);
+        FailingSaves failing;
+        CVYXP1Doc document;
+        std::optional<FullDisk> disk;
+        if (c.fullDisk)
+            disk.emplace();
+        CCharFilesDlg dialog(1, nullptr);
+        dialog.SetMainDocument(c.fullDisk ? &document : &failing);
+        ModalScript script;
+        script.Expect(IDD_CHAR_FILES, [&](CDialog&) {
+            ClickButton(&dialog, IDC_CHAR_IMPORT);
+            EXPECT_EQ(Lines(dialog), (std::vector<CString>{"Aldo\tDwarf\tFighter"}));
+            dialog.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+        disk.reset();
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(boxes.History().size(), 1u) << "one box";
+        if (!c.fullDisk) {
+            EXPECT_EQ(boxes.History()[0].caption, "Import Failed");
+        }
+        CFileList store(CFileList::kCharacters);
+        EXPECT_EQ(store.GetNames().GetSize(), 1);
+        EXPECT_FALSE(store.NameExists("Mirela"));
+        int records = 0;
+        for (const auto& file : std::filesystem::directory_iterator(
+                 vyx::NativePath(store.GetIndexPath()).parent_path()))
+            records += file.path().extension() == ".dat";
+        EXPECT_EQ(records, 1) << "no file is left of the failed import";
+    }
 }
 
 TEST_F(CharFilesTest, OpeningAnUnreadableEntryKeepsTheDialogOpen) {

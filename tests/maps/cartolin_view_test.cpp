@@ -482,7 +482,7 @@ TEST_F(CartolinView, ALevelChangeWhoseSaveFailsKeepsTheMapOnItsLevel) {
     files.Choose(vyx::ProgramPath(install / "Map" / "Saved" / "lost.map"));
     ScriptedMessageBoxes boxes;
     boxes.Expect("Would you like to save your changes?", IDYES);
-    boxes.Expect(CDocument::kFailedToSave);
+    boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
     frame->m_wndComboBar.m_wndLevelBox.SetCurSel(2);
     {
         FullDisk full;

@@ -269,7 +269,7 @@ TEST_F(NPCDialogsTest, AScratchFileThatCannotBeWrittenSaysSoOnceAndKeepsTheDialo
     ExpectNPC([&](CNPCDlg& d) {
         d.m_gen.SetCatalogue(std::make_shared<CNoSpells>());
         FullDisk full;
-        boxes.Expect(CDocument::kFailedToSave);
+        boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
         ClickButton(&d, IDOK);
         EXPECT_FALSE(d.HasEnded());
         ClickButton(&d, IDCANCEL);

@@ -1,6 +1,7 @@
 #include "platform/core/document.h"
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
 
@@ -64,9 +65,16 @@ TEST_F(DocumentTest, ReportsTheFrameworkMessages) {
         boxes.Expect(CDocument::kUnexpectedFormat);
         EXPECT_FALSE(doc.OnOpenDocument(Path("short.chr")));
     }
+    // A save says why it failed.
     {
         ScriptedMessageBoxes boxes;
-        boxes.Expect(CDocument::kFailedToSave);
+        boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nIts folder does not exist.");
         EXPECT_FALSE(doc.OnSaveDocument(Path("no-such-folder/x.chr")));
+    }
+    {
+        FullDisk disk;
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
+        EXPECT_FALSE(doc.OnSaveDocument(Path("full.chr")));
     }
 }

@@ -1,5 +1,6 @@
 // The print loop of views, the printer devices and print preview.
 
+#include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/temp_folder.h"
@@ -503,14 +504,26 @@ TEST(PrintLoop, APageThatCannotBeStartedEndsTheJobAndIsReported) {
         EXPECT_EQ(dc.GetPagesStarted(), c.failPage - 1);
     }
 
+    // A PDF that cannot be written names its file and why.
     TempFolder folder("print");
-    PrintSettings pdf;
-    pdf.outputFile = (folder / "no such folder" / "pages.pdf").string().c_str();
-    CPrinterDC printer(pdf);
-    ScriptedMessageBoxes boxes;
-    boxes.Expect("The print job could not be started.");
-    PageView view(3);
-    CPrintInfo info;
-    EXPECT_FALSE(view.PrintJob(printer, info));
-    EXPECT_FALSE(printer.IsInDoc());
+    std::filesystem::create_directory(folder / "taken.pdf");
+    struct PdfCase {
+        std::filesystem::path file;
+        const char* why;
+    };
+    for (const PdfCase& c :
+         {PdfCase{folder / "no such folder" / "pages.pdf", "its folder does not exist"},
+          PdfCase{folder / "taken.pdf", "a folder has that name"}}) {
+        PrintSettings pdf;
+        pdf.outputFile = c.file.string().c_str();
+        CPrinterDC printer(pdf);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("The print job could not be started.\n\nThe file \"" +
+                     vyx::DisplayPath(pdf.outputFile) + "\" could not be written: " + c.why + ".");
+        PageView view(3);
+        CPrintInfo info;
+        EXPECT_FALSE(view.PrintJob(printer, info));
+        EXPECT_FALSE(printer.IsInDoc());
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
 }

@@ -306,7 +306,7 @@ TEST_F(CarriedImportTest, AFullDiskStopsTheImportAtItsFirstItemWithOneMessage) {
     delete book;
 
     ScriptedMessageBoxes boxes;
-    boxes.Expect(CDocument::kFailedToSave);
+    boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
     {
         FullDisk full;
         EXPECT_FALSE(m_import.ImportCarriedData(record));

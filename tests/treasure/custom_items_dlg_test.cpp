@@ -299,7 +299,7 @@ TEST_F(CustomItemsTest, AFullDiskGivesTheEditorsSaveOneMessage) {
     script.Expect(IDD_CUSTOM_ITEM_EDITOR, [&](CDialog& d) {
         ClickButton(&d, IDC_EDITOR_NEW); // a container: its item and its capacity record
         FullDisk full;
-        boxes.Expect(CDocument::kFailedToSave);
+        boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
         ClickButton(&d, IDOK);
     });
     script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
