@@ -12,6 +12,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "records/data_store.h"
+#include "tests/encounters_engine/largest_template.h"
 #include "tests/encounters_engine/services_double.h"
 #include "treasure/engine/treasure_engine.h"
 
@@ -105,28 +106,7 @@ void BM_GenerateTheLargestTemplate(benchmark::State& state) {
     LargestTemplateServices services;
     services.Add("Ash Wolf", kHitDiceHigh, kHitDiceBonusHigh);
     CEnc largest;
-    largest.m_strName = "Endless Wolves";
-    largest.m_monsters.Add("Ash Wolf");
-    largest.m_nMinAppearing = largest.m_nMaxAppearing = kMaxAppearingHigh;
-    for (std::size_t letter = 0; letter < largest.m_letterCounts.size(); ++letter)
-        largest.m_letterCounts[letter] = CTreasureEngine::MostRollsOf(static_cast<int>(letter) + 1);
-    for (int i = 0; i < 5; ++i) {
-        auto* leader = new CLeader;
-        leader->m_strMonsterType = "Ash Wolf";
-        leader->m_nMinAppearing = leader->m_nMaxAppearing = kLeaderAppearingHigh;
-        leader->m_nPerMonsters = 1;
-        leader->m_nHitDice = kHitDiceHigh;
-        leader->m_nHitDiceBonus = kHitDiceBonusHigh;
-        leader->m_nLevelFrom1 = leader->m_nLevelTo1 = kLevelHigh;
-        leader->m_nXp = kLeaderXpHigh;
-        leader->m_nTreasureGold = kLeaderGoldHigh;
-        largest.m_leaders.Add(leader);
-        auto* item = new CItem;
-        item->m_nPercent = kPercentHigh;
-        item->m_nPerMonsters = 1;
-        item->m_nNumber = item->m_nMaxNumber = kItemNumberHigh;
-        largest.m_items.Add(item);
-    }
+    FillLargestTemplate(largest, "Endless Wolves", "Ash Wolf");
     std::srand(1);
     for (auto _ : state) {
         CUsrEnc encounter;

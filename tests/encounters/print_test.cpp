@@ -20,6 +20,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "records/char_document.h"
+#include "tests/encounters_engine/largest_template.h"
 #include "tests/encounters_engine/services_double.h"
 #include "treasure/engine/bundle_doc.h"
 
@@ -706,28 +707,7 @@ TEST_F(EncounterPrintTest, TheLargestTemplatesEncounterPrintsABoundedSheetWithWh
     using namespace encounters;
     m_services.Add("Zz Titan", kHitDiceHigh, kHitDiceBonusHigh).m_nXP = kLeaderXpHigh;
     CEnc largest;
-    largest.m_strName = "Zz Titans";
-    largest.m_monsters.Add("Zz Titan");
-    largest.m_nMinAppearing = largest.m_nMaxAppearing = kMaxAppearingHigh;
-    for (int i = 0; i < 5; ++i) {
-        auto* leader = new CLeader;
-        leader->m_strName = "Zz Warlord";
-        leader->m_strMonsterType = "Zz Titan";
-        leader->m_nMinAppearing = leader->m_nMaxAppearing = kLeaderAppearingHigh;
-        leader->m_nPerMonsters = 1;
-        leader->m_nHitDice = kHitDiceHigh;
-        leader->m_nHitDiceBonus = kHitDiceBonusHigh;
-        leader->m_nLevelFrom1 = leader->m_nLevelTo1 = kLevelHigh;
-        leader->m_nXp = kLeaderXpHigh;
-        leader->m_nTreasureGold = kLeaderGoldHigh;
-        largest.m_leaders.Add(leader);
-        auto* item = new CItem;
-        item->m_strName = "Zz Gem";
-        item->m_nPercent = kPercentHigh;
-        item->m_nPerMonsters = 1;
-        item->m_nNumber = item->m_nMaxNumber = kItemNumberHigh;
-        largest.m_items.Add(item);
-    }
+    FillLargestTemplate(largest, "Zz Titans", "Zz Titan", "Zz Warlord", "Zz Gem");
     std::srand(7);
     CUsrEnc encounter;
     encounter.Generate(largest, m_services);
