@@ -6,6 +6,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QAbstractButton>
@@ -253,7 +254,9 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
                   size.Height(), parent, 0))
         return FALSE;
     m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_BTNFACE)));
-    if (modal)
+    if (modal && !child)
+        vyx::detail::MakeModalWindow(m_hWnd, parent ? parent->GetSafeHwnd() : nullptr);
+    else if (modal)
         m_hWnd->setWindowModality(Qt::ApplicationModal);
     if (!vyx::detail::CreateTemplateControls(this, *t, m_templateControls)) {
         DestroyWindow();

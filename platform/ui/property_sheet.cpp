@@ -2,6 +2,7 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/modal_focus.h"
+#include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QTabBar>
@@ -192,7 +193,7 @@ BOOL CPropertySheet::CreateSheetWindow() {
                   0, width, height, owner, 0))
         return FALSE;
     m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_BTNFACE)));
-    m_hWnd->setWindowModality(Qt::ApplicationModal);
+    vyx::detail::MakeModalWindow(m_hWnd, owner ? owner->GetSafeHwnd() : nullptr);
 
     auto tabs = std::make_unique<CSheetTabs>(*this);
     tabs->Create("SysTabControl32", "", WS_CHILD | WS_VISIBLE,

@@ -21,7 +21,13 @@ public:
         if (!qApp)
             return vyx::DefaultButtonResult(type);
         const vyx::detail::ModalFocusReturn focusReturn;
-        QMessageBox box(QApplication::activeWindow());
+        // The box belongs to the active window, else to the window the
+        // program's own modal windows would belong to.
+        QWidget* owner = QApplication::activeWindow();
+        if (!owner)
+            if (CWnd* wnd = vyx::detail::ModalOwner(nullptr))
+                owner = wnd->GetSafeHwnd();
+        QMessageBox box(owner ? owner->window() : nullptr);
         box.setWindowTitle(vyx::ToolkitWindowTitle(QStringFromCp1252(caption)));
         // A name in the text may look like markup; the box shows it as typed.
         box.setTextFormat(Qt::PlainText);

@@ -109,6 +109,16 @@ void SetWindowOwner(QWidget* window, QWidget* owner) {
         handle->setTransientParent(owner->windowHandle());
 }
 
+void MakeModalWindow(QWidget* window, QWidget* owner) {
+    if (!window)
+        return;
+    if (window->windowType() == Qt::Window)
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    window->setWindowModality(Qt::ApplicationModal);
+    if (owner)
+        SetWindowOwner(window, owner->window());
+}
+
 } // namespace vyx::detail
 
 std::vector<CWnd*> vyx::TopLevelStackingOrder() {

@@ -28,4 +28,9 @@ void StackAtBottom(QWidget* window);
 // Tells the system which window owns a new top-level window, so that a
 // window manager keeps it above its owner too.
 void SetWindowOwner(QWidget* window, QWidget* owner);
+// Makes a top-level window modal for the whole program and, to a window
+// manager, a dialog of `owner` (which may be null): only a dialog is tied
+// to its owner there, kept above it and minimised together with it, so a
+// modal window never leaves the program without a window to answer.
+void MakeModalWindow(QWidget* window, QWidget* owner);
 } // namespace vyx::detail

@@ -6,7 +6,10 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "platform/ui/caption_bar.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/property_sheet.h"
+#include "platform/ui/qt_services.h"
 #include "platform/ui/system_menu.h"
 #include "platform/ui/test_driver.h"
 #include "platform/ui/window_stacking.h"
@@ -15,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -202,6 +207,119 @@ public:
     FailingApp() : CWinApp("Failing") {}
     BOOL InitInstance() override { return FALSE; }
 };
+
+// How a modal window meets a window manager: as a dialog of the window it
+// belongs to (the main window when the program names none), so that the
+// manager keeps it above that window and minimises the two together, with
+// no minimise or maximise box unless its template asks for one.
+struct ModalLook {
+    Qt::WindowType type = Qt::Widget;
+    bool minimise = false;
+    bool maximise = false;
+    QWindow* transientParent = nullptr;
+};
+
+ModalLook LookOf(const QWidget* window) {
+    ModalLook look;
+    look.type = window->windowType();
+    look.minimise = window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+    look.maximise = window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    look.transientParent =
+        window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+    return look;
+}
+
+constexpr UINT kPlainModal = 9485;
+constexpr UINT kBoxedModal = 9486;
+constexpr UINT kSheetPage = 9487;
+
+DialogTemplate ModalTemplate(UINT id, DWORD boxes) {
+    return {id,
+            "Modal",
+            0,
+            0,
+            120,
+            60,
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | boxes,
+            "MS Sans Serif",
+            8,
+            {}};
+}
+const vyx::DialogTemplateRegistrar plainModal(ModalTemplate(kPlainModal, 0));
+const vyx::DialogTemplateRegistrar boxedModal(ModalTemplate(kBoxedModal,
+                                                            WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+const vyx::DialogTemplateRegistrar
+    sheetPage({kSheetPage, "Page", 0, 0, 120, 60, WS_CHILD, "MS Sans Serif", 8, {}});
+
+// Notes how each message box looks once it shows, and answers it.
+class BoxWatcher : public QObject {
+public:
+    BoxWatcher() { QApplication::instance()->installEventFilter(this); }
+    ~BoxWatcher() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(object);
+        if (box && event->type() == QEvent::Show) {
+            looks.push_back(LookOf(box));
+            QMetaObject::invokeMethod(
+                box, [box] { box->done(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    std::vector<ModalLook> looks;
+};
+
+TEST(ModalWindows, AreDialogsOfTheirOwnerWithOnlyTheBoxesTheirTemplateAsksFor) {
+    TestApp();
+    CWinApp app("Runeval");
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
+                              nullptr, 0));
+    app.m_pMainWnd = &main;
+    QWindow* mainWindow = main.GetSafeHwnd()->windowHandle();
+    ASSERT_NE(mainWindow, nullptr);
+
+    std::vector<ModalLook> looks;
+    auto look = [&looks](CDialog& d) {
+        looks.push_back(LookOf(d.GetSafeHwnd()));
+        d.EndDialog(IDCANCEL);
+    };
+    vyx::test::ModalScript script;
+    script.Expect(kPlainModal, look).Expect(kBoxedModal, look).Expect(0, look);
+    CDialog ownerless(kPlainModal, nullptr); // the program names no owner
+    ownerless.DoModal();
+    CDialog boxed(kBoxedModal, &main);
+    boxed.DoModal();
+    CPropertySheet sheet("Sheet");
+    CPropertyPage page(kSheetPage);
+    sheet.AddPage(&page);
+    sheet.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+
+    // A box shown while no window of the program is active still belongs to it.
+    auto previous = vyx::SetMessageBoxes(nullptr);
+    auto previousFiles = vyx::SetFileDialogs(nullptr);
+    vyx::InstallWindowServices();
+    {
+        BoxWatcher watcher;
+        QApplication::setActiveWindow(nullptr);
+        VyxMessageBox("Saved.", "Runeval", MB_OK);
+        looks.insert(looks.end(), watcher.looks.begin(), watcher.looks.end());
+    }
+    vyx::SetMessageBoxes(previous);
+    vyx::SetFileDialogs(previousFiles);
+
+    ASSERT_EQ(looks.size(), 4u);
+    const bool boxesAsked[] = {false, true, false, false};
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(looks[i].type, Qt::Dialog);
+        EXPECT_EQ(looks[i].minimise, boxesAsked[i]);
+        EXPECT_EQ(looks[i].maximise, boxesAsked[i]);
+        EXPECT_EQ(looks[i].transientParent, mainWindow);
+    }
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+}
 
 TEST(Application, AStartThatFailsEndsWithANonZeroStatus) {
     TestApp();
