@@ -378,6 +378,23 @@ QString AfterClassPrefix(LPCTSTR className, const char* prefix) {
                : QString();
 }
 
+// Labels (static texts, the texts of check boxes, radio buttons and group
+// boxes) show the system's disabled look when disabled: grey text with a
+// light shadow (the style etches disabled text with the palette's light
+// colour), readable on a dialog's face. The toolkit's own disabled grey is
+// meant for its lighter face and all but vanishes on ours.
+void UseDisabledLabelLook(QWidget* label) {
+    auto colour = [](int index) {
+        const COLORREF c = GetSysColor(index);
+        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    };
+    QPalette palette = label->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, colour(COLOR_GRAYTEXT));
+    palette.setColor(QPalette::Disabled, QPalette::Light, colour(COLOR_BTNHIGHLIGHT));
+    label->setPalette(palette);
+}
+
 } // namespace
 
 void vyx::detail::LayOutChangedLists() {
@@ -404,6 +421,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             auto* w = new HostWidget<QCheckBox>(parent);
             w->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
             w->ctlColorType = CTLCOLOR_STATIC;
+            UseDisabledLabelLook(w);
             QObject::connect(w, &QCheckBox::clicked, [w] { NotifyParent(w, BN_CLICKED); });
             return w;
         }
@@ -413,6 +431,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             w->setAutoExclusive(false);
             RadioGroupFor(parent, (style & WS_GROUP) != 0)->addButton(w);
             w->ctlColorType = CTLCOLOR_STATIC;
+            UseDisabledLabelLook(w);
             QObject::connect(w, &QRadioButton::clicked, [w] { NotifyParent(w, BN_CLICKED); });
             return w;
         }
@@ -420,6 +439,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             auto* w = new HostWidget<QGroupBox>(parent);
             w->passesMouseThrough = true;
             w->ctlColorType = CTLCOLOR_STATIC;
+            UseDisabledLabelLook(w);
             w->setFocusPolicy(Qt::NoFocus);
             return w;
         }
@@ -441,6 +461,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
         auto* w = new HostWidget<QLabel>(parent);
         w->passesMouseThrough = !(style & SS_NOTIFY);
         w->ctlColorType = CTLCOLOR_STATIC;
+        UseDisabledLabelLook(w);
         w->setTextFormat(Qt::PlainText);
         const DWORD align = style & 0x1F;
         w->setAlignment((align == SS_CENTER  ? Qt::AlignHCenter

@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr UINT kDialogId = 9001;
@@ -121,11 +124,69 @@ public:
     int goPresses = 0;
 };
 
+constexpr UINT kLabelsDialogId = 9012;
+constexpr int kLabel = 1201;
+constexpr int kCheck = 1202;
+constexpr int kRadio = 1203;
+
+const vyx::DialogTemplateRegistrar labelsRegistrar(
+    {kLabelsDialogId,
+     "Labels",
+     0,
+     0,
+     200,
+     100,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+     "MS Sans Serif",
+     8,
+     {
+         {kLabel, "STATIC", "Armor Class", 10, 10, 80, 10, WS_CHILD | WS_VISIBLE | WS_DISABLED},
+         {kCheck, "BUTTON", "&Shield", 10, 30, 80, 10,
+          WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_AUTOCHECKBOX},
+         {kRadio, "BUTTON", "&Left hand", 10, 50, 80, 10,
+          WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_AUTORADIOBUTTON},
+         {IDCANCEL, "BUTTON", "Cancel", 150, 80, 40, 14, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
+     }});
+
+double Luminance(QRgb colour) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override { TestApp(); }
     vyx::test::ModalScript modal;
 };
+
+// A disabled label reads as grey text on the dialog's face, as the system
+// draws it, not as a grey box: its darkest pixels stand out from the face at
+// a contrast ratio of at least 2 (the system's grey on its face is 2.2).
+TEST_F(DialogTest, DisabledLabelsStayReadableOnTheDialogsFace) {
+    CDialog dialog(kLabelsDialogId);
+    modal.Expect(kLabelsDialogId, [&](CDialog& d) {
+        const QImage shot = d.GetSafeHwnd()->grab().toImage();
+        const QRgb face = shot.pixel(1, shot.height() - 2);
+        EXPECT_EQ(face, qRgb(192, 192, 192));
+        for (int id : {kLabel, kCheck, kRadio}) {
+            SCOPED_TRACE(id);
+            QRect text = d.GetDlgItem(id)->GetSafeHwnd()->geometry();
+            if (id != kLabel)
+                text.setLeft(text.left() + 20); // the label, not the box or the circle
+            double darkest = 1.0;
+            for (int y = text.top(); y <= text.bottom(); ++y)
+                for (int x = text.left(); x <= text.right(); ++x)
+                    darkest = std::min(darkest, Luminance(shot.pixel(x, y)));
+            EXPECT_GE((Luminance(face) + 0.05) / (darkest + 0.05), 2.0);
+        }
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
 
 // Alt with a letter is a mnemonic or nothing in every kind of edit: a letter
 // that is no mnemonic is not typed, one that is presses its button and is not
