@@ -122,6 +122,8 @@ def main():
     at_most("BM_LargestBookChosenInTheList", 500)
     for name in sorted(n for n in medians if n.startswith("BM_BookReadAndLaidOut/")):
         at_most(name, 500)
+    at_most("BM_OneParagraphBookReadAndLaidOut", 1000)
+    at_most("BM_OneParagraphBookShown", 1000)
     # The generators.
     at_least_rate("BM_TypeAHoards", 50000)
     at_least_rate("BM_GenerateEveryTemplate", 10000)

@@ -1,7 +1,9 @@
 // The book reader: each shipped book read from its rich text and laid out
 // at a reading width, and the largest book chosen in the reader's list of
 // a shown window (read, laid out, the window's events handled). Goal: at
-// most 0.5 s for the largest book, either way.
+// most 0.5 s for the largest book, either way. A book of one paragraph of
+// 1 MB whose look changes at every letter, read and laid out, and shown in
+// a window. Goal: at most 1 s.
 
 #include "apps/virivaro/reader_window.h"
 #include "apps/virivaro/rtf_reader.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
@@ -43,6 +46,63 @@ void BookReadAndLaidOut(benchmark::State& state, const QString& path) {
     state.counters["paragraphs"] = paragraphs;
 }
 
+// The window reads a book on another thread; it is shown once the window
+// has taken it and handled its events.
+void WaitUntilShown(virivaro::ReaderWindow& window) {
+    while (window.Loading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.Text()->document()->documentLayout()->documentSize());
+}
+
+// One paragraph of 1 MB, bold and plain in turn at every letter.
+QByteArray OneParagraphBook() {
+    QByteArray text = "{\\rtf1\\ansi{\\pard ";
+    while (text.size() < 1'000'000)
+        text += "\\b a\\b0 b";
+    return text + "\\par}}";
+}
+
+void BM_OneParagraphBookReadAndLaidOut(benchmark::State& state) {
+    const QByteArray text = OneParagraphBook();
+    for (auto _ : state) {
+        QTextDocument document;
+        virivaro::ReadRtf(text, document);
+        document.setTextWidth(kReadingWidth);
+        benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_OneParagraphBookReadAndLaidOut)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// From asking a shown window for the book to the book shown.
+void BM_OneParagraphBookShown(benchmark::State& state) {
+    QTemporaryDir folder;
+    QFile book(folder.filePath("Long.rtf"));
+    QFile other(folder.filePath("Short.rtf"));
+    if (!book.open(QIODevice::WriteOnly) || !other.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("the books cannot be written");
+        return;
+    }
+    book.write(OneParagraphBook());
+    book.close();
+    other.write("{\\rtf1{\\pard Short\\par}}");
+    other.close();
+    virivaro::ReaderWindow window;
+    window.resize(900, 640);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Show(CString(other.fileName().toStdString()));
+        WaitUntilShown(window);
+        state.ResumeTiming();
+        window.Show(CString(book.fileName().toStdString()));
+        WaitUntilShown(window);
+    }
+}
+BENCHMARK(BM_OneParagraphBookShown)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // The largest book and another, chosen in turn in the list of a shown
 // window; each choice is timed until the window has handled its events.
 void BM_LargestBookChosenInTheList(benchmark::State& state) {
@@ -73,11 +133,10 @@ void BM_LargestBookChosenInTheList(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         window.BookList()->setCurrentRow(otherRow);
-        QCoreApplication::processEvents();
+        WaitUntilShown(window);
         state.ResumeTiming();
         window.BookList()->setCurrentRow(largestRow);
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window.Text()->document()->documentLayout()->documentSize());
+        WaitUntilShown(window);
     }
 }
 BENCHMARK(BM_LargestBookChosenInTheList)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -6,16 +6,21 @@
 #include "platform/ui/qt_text.h"
 
 #include <QFile>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QPromise>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <set>
 
 namespace virivaro {
@@ -44,6 +49,42 @@ QString BookTitle(const CString& path) {
     bool whole = false;
     const QString title = RtfTitle(beginning, &whole);
     return whole || beginning.size() < kBeginning ? title : RtfTitle(ReadFile(path));
+}
+
+// A book read on a worker thread, on its way to the window. The document
+// already belongs to the window's thread; one that the window does not take
+// (it was closed, or asked for another book) is deleted there.
+struct ReadBook {
+    QTextDocument* document = nullptr; // null when the book cannot be read
+    RtfBook book;
+
+    ReadBook() = default;
+    ReadBook(const ReadBook&) = delete;
+    ReadBook& operator=(const ReadBook&) = delete;
+    ~ReadBook() {
+        if (document)
+            document->deleteLater();
+    }
+};
+using ReadBookPointer = std::shared_ptr<ReadBook>;
+
+QFuture<ReadBookPointer> ReadBookElsewhere(const CString& path) {
+    auto promise = std::make_shared<QPromise<ReadBookPointer>>();
+    QFuture<ReadBookPointer> future = promise->future();
+    promise->start();
+    QThread* const windowThread = QThread::currentThread();
+    QThreadPool::globalInstance()->start([promise, path, windowThread] {
+        auto read = std::make_shared<ReadBook>();
+        const QByteArray text = ReadFile(path);
+        auto document = std::make_unique<QTextDocument>();
+        if (!text.isEmpty() && ReadRtf(text, *document, &read->book)) {
+            document->moveToThread(windowThread);
+            read->document = document.release();
+        }
+        promise->addResult(read);
+        promise->finish();
+    });
+    return future;
 }
 
 // One spelling of a path, whatever its separators and letter case.
@@ -92,6 +133,9 @@ ReaderWindow::ReaderWindow() {
     sideLayout->addWidget(m_list);
     m_text = new QTextBrowser(splitter);
     m_text->setOpenExternalLinks(false);
+    // A scroll bar that comes when a long book has been laid out narrows the
+    // page and has the whole book laid out again.
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     splitter->addWidget(side);
     splitter->addWidget(m_text);
     splitter->setStretchFactor(1, 4);
@@ -108,8 +152,8 @@ void ReaderWindow::List(std::vector<ListedBook> books) {
     for (const ListedBook& book : m_books)
         m_list->addItem(book.title);
     if (m_books.empty())
-        m_text->setPlainText("No books on-line were found. Runeval's installed folder and CD "
-                             "folder keep them in their Books folders.");
+        PresentMessage("No books on-line were found. Runeval's installed folder and CD "
+                       "folder keep them in their Books folders.");
 }
 
 int ReaderWindow::RowOf(const CString& path) const {
@@ -120,41 +164,64 @@ int ReaderWindow::RowOf(const CString& path) const {
     return -1;
 }
 
-bool ReaderWindow::Show(const CString& path) {
-    const QByteArray text = ReadFile(path);
-    RtfBook book;
-    // The book is read into a document of its own and shown when whole: a
-    // document on the screen would be laid out again at every insertion.
-    auto* document = new QTextDocument(m_text);
-    if (text.isEmpty() || !ReadRtf(text, *document, &book)) {
-        delete document;
-        m_text->setPlainText(
-            QString("The book %1 cannot be read.").arg(QString::fromStdString(path.str())));
-        return false;
-    }
-    // The browser deletes a document of its own when it is replaced.
-    const QPointer<QTextDocument> shown = m_text->document();
-    m_text->setDocument(document);
-    if (shown && shown->parent() == m_text)
-        delete shown; // the book shown before
-
-    // A book's title is the file's text, shown as it stands.
-    setWindowTitle(book.title.isEmpty()
-                       ? QString("Virivaro")
-                       : vyx::ToolkitWindowTitle(QString("Virivaro - %1").arg(book.title)));
-    m_text->moveCursor(QTextCursor::Start);
+void ReaderWindow::Show(const CString& path) {
+    const std::uint64_t asked = ++m_asked;
     // A list without a current row takes its first row when it gains the
     // focus, which would replace the book asked for by another.
     int row = RowOf(path);
-    const QSignalBlocker block(m_list);
-    if (row < 0) {
-        m_books.push_back(
-            {book.title.isEmpty() ? QString::fromStdString(path.str()) : book.title, path});
-        m_list->addItem(m_books.back().title);
-        row = static_cast<int>(m_books.size()) - 1;
+    {
+        const QSignalBlocker block(m_list);
+        if (row < 0) {
+            const QString title = BookTitle(path);
+            m_books.push_back({title.isEmpty() ? QString::fromStdString(path.str()) : title, path});
+            m_list->addItem(m_books.back().title);
+            row = static_cast<int>(m_books.size()) - 1;
+        }
+        m_list->setCurrentRow(row);
     }
-    m_list->setCurrentRow(row);
-    return true;
+    m_loading = true;
+    PresentMessage(QString("Opening %1 ...").arg(m_books[static_cast<std::size_t>(row)].title));
+    auto* watcher = new QFutureWatcher<ReadBookPointer>(this);
+    QObject::connect(
+        watcher, &QFutureWatcher<ReadBookPointer>::finished, this, [this, watcher, asked, path] {
+            const ReadBookPointer read = watcher->result();
+            watcher->deleteLater();
+            if (asked != m_asked)
+                return; // another book was asked for since
+            m_loading = false;
+            if (!read->document) {
+                setWindowTitle("Virivaro");
+                PresentMessage(
+                    QString("The book %1 cannot be read.").arg(QString::fromStdString(path.str())));
+                return;
+            }
+            Present(std::exchange(read->document, nullptr));
+            // A book's title is the file's text, shown as it stands.
+            setWindowTitle(
+                read->book.title.isEmpty()
+                    ? QString("Virivaro")
+                    : vyx::ToolkitWindowTitle(QString("Virivaro - %1").arg(read->book.title)));
+        });
+    watcher->setFuture(ReadBookElsewhere(path));
+}
+
+void ReaderWindow::Present(QTextDocument* document) {
+    // The browser deletes a document of its own when it is replaced.
+    const QPointer<QTextDocument> shown = m_text->document();
+    // A page of no size is not laid out: the document is laid out once, when
+    // the browser gives it its page, not also when the browser takes it.
+    document->setPageSize(QSizeF(0, 0));
+    document->setParent(m_text);
+    m_text->setDocument(document);
+    if (shown && shown->parent() == m_text && shown != document)
+        delete shown; // the book shown before
+    m_text->moveCursor(QTextCursor::Start);
+}
+
+void ReaderWindow::PresentMessage(const QString& text) {
+    auto* document = new QTextDocument();
+    document->setPlainText(text);
+    Present(document);
 }
 
 } // namespace virivaro

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace virivaro {
@@ -30,6 +31,12 @@ QChar FromCp1252(unsigned char c) {
 }
 
 constexpr int kWindowsLatin = 1252;
+
+// Longer words get a zero-width space, where a line may break, after this
+// many characters: far beyond a word of any language, and short enough that
+// laying out a line never looks far ahead.
+constexpr int kLongestUnbrokenWord = 200;
+constexpr char16_t kZeroWidthSpace = 0x200B;
 
 // The code page of a font's character set (\fcharsetN); 0 for the document's
 // own (\ansicpgN), which the ANSI, default and symbol sets use.
@@ -100,7 +107,11 @@ public:
             return false;
         if (m_document) {
             m_document->clear();
+            m_document->setUndoRedoEnabled(false);
             m_cursor = QTextCursor(m_document);
+            // One edit for the whole book: the document is laid out once,
+            // not at every run inserted into the growing paragraph.
+            m_cursor.beginEditBlock();
         }
         m_states.push_back(State());
         while (m_at < m_text.size()) {
@@ -140,6 +151,8 @@ public:
         }
         DecodeBytes();
         InsertRun();
+        if (m_document)
+            m_cursor.endEditBlock();
         if (m_started)
             ++m_paragraphs;
         if (book) {
@@ -353,20 +366,35 @@ private:
         if (m_run.isEmpty())
             m_runState = state;
         m_run += c;
+        // A word longer than any line gets a chance to break now and then:
+        // the layout of each line looks ahead to the end of the word.
+        m_wordLength = c.isSpace() ? 0 : m_wordLength + 1;
+        if (m_wordLength >= kLongestUnbrokenWord) {
+            m_run += QChar(kZeroWidthSpace);
+            m_wordLength = 0;
+        }
     }
 
     void InsertRun() {
         if (m_run.isEmpty())
             return;
-        QTextCharFormat format;
-        QFont font(m_fonts.count(m_runState.font) ? m_fonts[m_runState.font]
-                                                  : QString("Times New Roman"));
-        font.setPointSizeF(m_runState.halfPoints / 2.0);
-        font.setBold(m_runState.bold);
-        font.setItalic(m_runState.italic);
-        format.setFont(font);
-        m_cursor.insertText(m_run, format);
+        m_cursor.insertText(m_run, FormatOf(m_runState));
         m_run.clear();
+    }
+
+    // The look of a run; a book has few of them and thousands of runs.
+    const QTextCharFormat& FormatOf(const State& look) {
+        const auto key = std::make_tuple(look.font, look.halfPoints, look.bold, look.italic);
+        auto known = m_formats.find(key);
+        if (known != m_formats.end())
+            return known->second;
+        QTextCharFormat format;
+        QFont font(m_fonts.count(look.font) ? m_fonts[look.font] : QString("Times New Roman"));
+        font.setPointSizeF(look.halfPoints / 2.0);
+        font.setBold(look.bold);
+        font.setItalic(look.italic);
+        format.setFont(font);
+        return m_formats.emplace(key, format).first->second;
     }
 
     void StartParagraph() {
@@ -384,6 +412,7 @@ private:
         else
             m_cursor.insertBlock(block);
         m_started = true;
+        m_wordLength = 0;
         m_paragraph.pageBreak = false;
     }
 
@@ -447,6 +476,8 @@ private:
     QTextCursor m_cursor;
     QString m_run;
     State m_runState;
+    int m_wordLength = 0; // characters since the last space of the paragraph
+    std::map<std::tuple<int, int, bool, bool>, QTextCharFormat> m_formats;
     qsizetype m_at = 0;
     std::vector<State> m_states;
     Paragraph m_paragraph;

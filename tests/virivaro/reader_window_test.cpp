@@ -11,6 +11,8 @@
 #include <QFocusEvent>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QThreadPool>
 
 namespace {
 
@@ -19,6 +21,12 @@ void WriteBook(const QString& path, const char* title) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("{\\rtf1\\ansi{\\info{\\title ") + title + "}}{\\pard " + title +
                "\\par}}");
+}
+
+// The window reads a book on another thread and shows it when it comes.
+void WaitUntilShown(virivaro::ReaderWindow& window) {
+    while (window.Loading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // What the list does when the user tabs or clicks into it.
@@ -51,8 +59,9 @@ TEST(ReaderWindowTest, TheBookAskedForStaysShownWhenTheListTakesTheFocus) {
         virivaro::ReaderWindow window;
         window.List(
             {{"Alpha Book", root + "\\AlphaBook.rtf"}, {"Zeta Book", root + "\\ZetaBook.rtf"}});
-        ASSERT_TRUE(window.Show(c.asked));
+        window.Show(c.asked);
         FocusList(window);
+        WaitUntilShown(window);
         EXPECT_EQ(window.BookList()->currentRow(), c.row);
         EXPECT_EQ(window.windowTitle().toStdString(), c.title);
     }
@@ -66,9 +75,46 @@ TEST(ReaderWindowTest, ChoosingARowShowsThatBook) {
     const CString root = vyx::ProgramPath(folder.path().toStdString());
     virivaro::ReaderWindow window;
     window.List({{"Alpha Book", root + "\\AlphaBook.rtf"}, {"Zeta Book", root + "\\ZetaBook.rtf"}});
-    ASSERT_TRUE(window.Show(root + "\\AlphaBook.rtf"));
+    window.Show(root + "\\AlphaBook.rtf");
     window.BookList()->setCurrentRow(1);
+    WaitUntilShown(window);
     EXPECT_EQ(window.windowTitle().toStdString(), "Virivaro - Zeta Book");
+    EXPECT_EQ(window.Text()->toPlainText().toStdString(), "Zeta Book");
+}
+
+// The window answers while a book is read: the book asked for is marked at
+// once, and a book asked for while another is read replaces it, whichever
+// is read first; a book that cannot be read says so.
+TEST(ReaderWindowTest, BooksAreReadWhileTheWindowAnswers) {
+    App();
+    QTemporaryDir folder;
+    WriteBook(folder.filePath("AlphaBook.rtf"), "Alpha Book");
+    WriteBook(folder.filePath("ZetaBook.rtf"), "Zeta Book");
+    {
+        QFile broken(folder.filePath("Broken.rtf"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("no rich text");
+    }
+    const CString root = vyx::ProgramPath(folder.path().toStdString());
+    virivaro::ReaderWindow window;
+    window.List({{"Alpha Book", root + "\\AlphaBook.rtf"}, {"Zeta Book", root + "\\ZetaBook.rtf"}});
+
+    window.Show(root + "\\ZetaBook.rtf");
+    EXPECT_TRUE(window.Loading());
+    EXPECT_EQ(window.BookList()->currentRow(), 1);
+    window.Show(root + "\\AlphaBook.rtf");
+    WaitUntilShown(window);
+    EXPECT_EQ(window.BookList()->currentRow(), 0);
+    EXPECT_EQ(window.Text()->toPlainText().toStdString(), "Alpha Book");
+    // The book read first and no longer wanted must not come in late.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.windowTitle().toStdString(), "Virivaro - Alpha Book");
+
+    window.Show(root + "\\Broken.rtf");
+    WaitUntilShown(window);
+    EXPECT_NE(window.Text()->toPlainText().indexOf("cannot be read"), -1);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Virivaro");
 }
 
 } // namespace
