@@ -202,6 +202,8 @@ void CCartolinView::PlaceEncounter(int x, int y) {
     label->Draw(&m_dcMem, 0);
     m_rectWork = label->m_rect;
     OnUpdate(nullptr, 88, nullptr);
+    // The square around the press shows only part of a large label.
+    InvalidateRect(ToWindow(label->m_rect), TRUE);
 }
 
 void CCartolinView::EditEncounterLabel(int x, int y) {

@@ -20,7 +20,7 @@ constexpr DWORD kCheck = kButton | BS_AUTOCHECKBOX;
 
 const vyx::DialogTemplateRegistrar
     k451({451,
-          "Dialog",
+          "Custom Graphic",
           0,
           0,
           200,
@@ -32,7 +32,7 @@ const vyx::DialogTemplateRegistrar
             8, kChild},
            {IDC_STATIC, "STATIC", "(a color not used by the tile itself), one can create", 7, 17,
             186, 8, kChild},
-           {IDC_STATIC, "STATIC", "a transparent backgound.", 7, 27, 186, 8, kChild},
+           {IDC_STATIC, "STATIC", "a transparent background.", 7, 27, 186, 8, kChild},
            {IDC_STATIC, "STATIC", "Make background transparent?", 7, 45, 120, 8, kChild},
            {1044, "BUTTON", "Yes", 20, 58, 40, 10, kCheck},
            {1045, "BUTTON", "No", 70, 58, 40, 10, kCheck},

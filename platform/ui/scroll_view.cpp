@@ -5,6 +5,7 @@
 #include "platform/ui/frame.h"
 
 #include <QEvent>
+#include <QPalette>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -22,6 +23,17 @@ struct CScrollView::Bars : public QObject {
             bar->hide();
             QObject::connect(bar, &QScrollBar::valueChanged, this, [this](int) { Moved(); });
         }
+        // The square between the two bars belongs to neither the bars nor the
+        // view's picture: the system paints it in the face colour.
+        corner = new QWidget(window);
+        corner->setAutoFillBackground(true);
+        QPalette face = corner->palette();
+        const COLORREF colour = GetSysColor(COLOR_BTNFACE);
+        face.setColor(QPalette::Window,
+                      QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+        corner->setPalette(face);
+        corner->setAttribute(Qt::WA_NoMousePropagation);
+        corner->hide();
         window->installEventFilter(this);
     }
     void Moved() {
@@ -40,6 +52,7 @@ struct CScrollView::Bars : public QObject {
     CScrollView& view;
     QPointer<QScrollBar> vertical;
     QPointer<QScrollBar> horizontal;
+    QPointer<QWidget> corner;
     bool updating = false;
 };
 
@@ -151,6 +164,8 @@ void CScrollView::UpdateBars() {
     h->setSingleStep(std::max<int>(1, m_lineDev.cx));
     v->setVisible(needV);
     h->setVisible(needH);
+    m_bars->corner->setGeometry(width, height, barWidth, barHeight);
+    m_bars->corner->setVisible(needV && needH);
     m_scrollPos =
         CPoint(std::min(m_scrollPos.x, h->maximum()), std::min(m_scrollPos.y, v->maximum()));
     v->setValue(m_scrollPos.y);

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRegion>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,24 @@ protected:
         };
     }
     CMapObject* Last() const { return static_cast<CMapObject*>(doc->m_pCurList->GetTail()); }
+    // Pixels of the picture changed since `before`, and how many of them no
+    // paint will show: outside what the view has invalidated (no scrolling).
+    struct Changes {
+        int changed = 0;
+        int unshown = 0;
+    };
+    Changes ChangesSince(const QImage& before) const {
+        const QImage after = Picture();
+        const QRegion invalid = vyx::detail::WndHost::Of(view->GetSafeHwnd())->invalidRegion;
+        Changes changes;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y)) {
+                    ++changes.changed;
+                    changes.unshown += invalid.contains(QPoint(x, y)) ? 0 : 1;
+                }
+        return changes;
+    }
     static QRgb Colour(const QImage& image, CPoint p) { return image.pixel(p.x, p.y) & 0xFFFFFF; }
 };
 
@@ -283,25 +302,58 @@ TEST_F(CartolinTools, UndoLeavesTheScreenAsTheMapIs) {
         const QImage before = Picture();
         frame->SendMessage(WM_COMMAND, 57643, 0);
         const QImage after = Picture();
-        const QRegion invalid = vyx::detail::WndHost::Of(view->GetSafeHwnd())->invalidRegion;
-        int changed = 0, unshown = 0;
-        for (int y = 0; y < after.height(); ++y)
-            for (int x = 0; x < after.width(); ++x)
-                if (after.pixel(x, y) != before.pixel(x, y)) {
-                    ++changed;
-                    unshown += invalid.contains(QPoint(x, y)) ? 0 : 1;
-                }
-        EXPECT_GT(changed, 0);
-        EXPECT_EQ(unshown, 0);
+        const Changes changes = ChangesSince(before);
+        EXPECT_GT(changes.changed, 0);
+        EXPECT_EQ(changes.unshown, 0);
         view->RenderSection();
-        const QImage full = Picture();
-        int apart = 0;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x)
-                apart += after.pixel(x, y) != full.pixel(x, y) ? 1 : 0;
-        EXPECT_EQ(apart, 0);
+        EXPECT_EQ(ChangesSince(after).changed, 0); // a full render changes nothing more
         vyx::test::Grab(view);
     }
+}
+
+// A new encounter label in a large font is shown whole by the next paint.
+TEST_F(CartolinTools, ALargeLabelIsShownWhole) {
+    Start();
+    view->m_strEncounter = "Drowned Ferryman";
+    view->m_nFontSize = 60;
+    view->m_ptLastMouse = CPoint(200, 200);
+    vyx::test::Grab(view);
+    const QImage before = Picture();
+    view->PlaceEncounter(200, 200);
+    ASSERT_EQ(Last()->m_nType, kTypeEncounter);
+    ASSERT_GT(static_cast<CMapEncounter*>(Last())->m_rect.Height(), 40);
+    const Changes changes = ChangesSince(before);
+    EXPECT_GT(changes.changed, 0);
+    EXPECT_EQ(changes.unshown, 0);
+}
+
+// The square between the two scroll bars shows the face colour, not the
+// map under it, and a press there draws nothing.
+TEST_F(CartolinTools, TheSquareBetweenTheScrollBarsIsFace) {
+    Start();
+    view->SetFocus();
+    QCoreApplication::processEvents();
+    view->MoveWindow(CRect(0, 0, 500, 400));
+    QScrollBar* across = nullptr;
+    QScrollBar* down = nullptr;
+    for (QScrollBar* bar : view->GetSafeHwnd()->findChildren<QScrollBar*>())
+        (bar->orientation() == Qt::Horizontal ? across : down) = bar;
+    ASSERT_TRUE(across && down && across->isVisible() && down->isVisible());
+    const QRect corner(down->x(), across->y(), down->width(), across->height());
+    ASSERT_FALSE(corner.isEmpty());
+    const QImage shown = vyx::test::Grab(view).convertToFormat(QImage::Format_RGB32);
+    const QRgb face = GetSysColor(COLOR_BTNFACE);
+    const QRgb faceShown = qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
+    int other = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            other += shown.pixel(x, y) == faceShown ? 0 : 1;
+    EXPECT_EQ(other, 0);
+    view->OnPen();
+    const int count = doc->m_pCurList->GetCount();
+    vyx::test::Drag(view, CPoint(corner.center().x(), corner.center().y()),
+                    CPoint(corner.left() - 60, corner.top() - 60));
+    EXPECT_EQ(doc->m_pCurList->GetCount(), count);
 }
 
 // Save As starts among the saved maps for a new map, and beside the map

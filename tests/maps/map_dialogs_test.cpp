@@ -18,6 +18,7 @@ TEST(MapDialogs, TransparencyBoxesAreExclusive) {
     maptest::EnsureToolkit();
     ModalScript script;
     script.Expect(451, [](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "Custom Graphic");
         EXPECT_TRUE(vyx::test::IsChecked(&d, 1045));
         vyx::test::ClickButton(&d, 1044);
         EXPECT_FALSE(vyx::test::IsChecked(&d, 1045));
