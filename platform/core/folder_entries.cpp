@@ -21,6 +21,11 @@ using Stamp = FolderEntryChange::Stamp;
 // its times showing it (file systems keep times in ticks, some of 2 s).
 constexpr std::int64_t kSettleNanoseconds = 3'000'000'000;
 
+// A name not found in kept names that may be out of date is looked for in
+// each of its letter cases when there are at most this many: fewer calls
+// than reading a folder of many records.
+constexpr int kMostSpellingsToTry = 16;
+
 std::atomic<std::uint64_t> g_folderReads{0};
 
 std::string Folded(std::string name) {
@@ -34,7 +39,7 @@ std::int64_t Nanoseconds(const timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-bool StampOf(const fs::path& folder, Stamp& stamp) {
+bool SystemStampOf(const fs::path& folder, Stamp& stamp) {
     struct stat info {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
@@ -43,6 +48,45 @@ bool StampOf(const fs::path& folder, Stamp& stamp) {
     stamp.modified = Nanoseconds(info.st_mtim);
     stamp.changed = Nanoseconds(info.st_ctim);
     return true;
+}
+
+std::mutex g_sourceMutex;
+FolderStampSource g_stampSource;
+
+bool StampOf(const fs::path& folder, Stamp& stamp) {
+    {
+        std::lock_guard lock(g_sourceMutex);
+        if (g_stampSource)
+            return g_stampSource(folder, stamp);
+    }
+    return SystemStampOf(folder, stamp);
+}
+
+bool Exists(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Every spelling of `name` in ASCII letter case, or nothing when there are
+// more than `most`.
+std::vector<std::string> Spellings(const std::string& name, int most) {
+    std::vector<std::size_t> letters;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= 'A' && name[i] <= 'Z'))
+            letters.push_back(i);
+    if (letters.size() >= 31 || (1 << letters.size()) > most)
+        return {};
+    std::vector<std::string> spellings;
+    for (unsigned mask = 0; mask < (1u << letters.size()); ++mask) {
+        std::string spelling = name;
+        for (std::size_t bit = 0; bit < letters.size(); ++bit) {
+            char& ch = spelling[letters[bit]];
+            const char lower = static_cast<char>(ch | 0x20);
+            ch = (mask >> bit) & 1 ? static_cast<char>(lower - 32) : lower;
+        }
+        spellings.push_back(std::move(spelling));
+    }
+    return spellings;
 }
 
 std::int64_t Now() {
@@ -63,14 +107,18 @@ public:
         if (!StampOf(folder, now))
             return name;
         const std::string key = folder.string();
+        const std::string folded = Folded(name);
         std::lock_guard lock(m_mutex);
         auto known = m_known.find(key);
-        if (known == m_known.end() || !(known->second.stamp == now) || !known->second.settled) {
-            Known read = Read(folder, now);
-            known = m_known.insert_or_assign(key, std::move(read)).first;
-        }
-        const auto found = known->second.names.find(Folded(name));
-        return found == known->second.names.end() ? name : found->second.front();
+        if (known == m_known.end() || !(known->second.stamp == now))
+            known = m_known.insert_or_assign(key, Read(folder, now)).first;
+        Known& entry = known->second;
+        auto found = entry.names.find(folded);
+        if (entry.trusted || LooksTheSame(folder, name, entry, found))
+            return found == entry.names.end() ? name : found->second.front();
+        entry = Read(folder, now);
+        found = entry.names.find(folded);
+        return found == entry.names.end() ? name : found->second.front();
     }
 
     bool IsKnown(const fs::path& folder) {
@@ -96,6 +144,8 @@ public:
         }
         entry.ownFrom = before;
         entry.stamp = after;
+        // Another program's change in the same moment would not show.
+        entry.trusted = false;
         const std::string name = file.filename().string();
         std::vector<std::string>& variants = entry.names[Folded(name)];
         std::erase(variants, name);
@@ -106,20 +156,39 @@ public:
     }
 
 private:
+    using Names = std::unordered_map<std::string, std::vector<std::string>>;
+
     struct Known {
         Stamp stamp;
-        bool settled = false;
+        // No change can have hidden from the stamp: the folder had settled
+        // when it was read and the program has not changed it since.
+        bool trusted = false;
         Stamp ownFrom; // where the program's last change of it began
 
         // Folded name -> the names of that spelling, in the folder's order.
-        std::unordered_map<std::string, std::vector<std::string>> names;
+        Names names;
     };
+
+    // Whether the disk still answers for `name` as the kept names do: the
+    // spelling found is there, or no spelling of a name not found is.
+    static bool LooksTheSame(const fs::path& folder, const std::string& name, const Known& entry,
+                             Names::const_iterator found) {
+        if (found != entry.names.end())
+            return Exists(folder / found->second.front());
+        const std::vector<std::string> spellings = Spellings(name, kMostSpellingsToTry);
+        if (spellings.empty())
+            return false; // too many to try: the folder is read again
+        for (const std::string& spelling : spellings)
+            if (Exists(folder / spelling))
+                return false;
+        return true;
+    }
 
     static Known Read(const fs::path& folder, const Stamp& stamp) {
         ++g_folderReads;
         Known read;
         read.stamp = stamp;
-        read.settled = Now() - stamp.modified > kSettleNanoseconds;
+        read.trusted = Now() - stamp.modified > kSettleNanoseconds;
         DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
         if (!dir)
             return read;
@@ -158,6 +227,11 @@ FolderEntryChange::~FolderEntryChange() {
 
 std::uint64_t FolderReadsForLookup() {
     return g_folderReads;
+}
+
+void SetFolderStampSource(FolderStampSource source) {
+    std::lock_guard lock(g_sourceMutex);
+    g_stampSource = std::move(source);
 }
 
 } // namespace vyx

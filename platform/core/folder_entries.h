@@ -3,16 +3,23 @@
 // folders it had to read. A folder is read once and its names are kept for
 // as long as the folder stays as it was read: its identity and its change
 // times are looked at on each look-up, so a change from outside is seen and
-// the folder is read again. A folder that changed in the last seconds is
-// read on every look-up until it settles, because a change in the same tick
-// of the file system's clock would not show in its times.
+// the folder is read again.
 //
 // What the program itself makes or removes is told to it (FolderEntryChange;
 // the file operations of the platform do it themselves), so a folder the
 // program writes into stays known without being read again.
+//
+// The kept names are trusted as they stand only while no change can have
+// hidden in them: a change in the same tick of the file system's clock as
+// the reading does not show in the folder's times (ticks of a second or two
+// on some file systems), nor does one made by another program while this
+// one changes the folder. Otherwise a name found is checked on the disk and
+// a name not found is looked for again: in each of its letter cases when it
+// has few letters, else by reading the folder.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace vyx {
@@ -50,5 +57,12 @@ private:
 // How many times the look-up has read a folder's names (for tests and
 // benchmarks).
 std::uint64_t FolderReadsForLookup();
+
+// Where the look-up takes a folder's identity and times from: false when
+// the path is no folder. Tests give times of a coarser clock; an empty
+// function brings back the system's.
+using FolderStampSource =
+    std::function<bool(const std::filesystem::path& folder, FolderEntryChange::Stamp& stamp)>;
+void SetFolderStampSource(FolderStampSource source);
 
 } // namespace vyx

@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -43,38 +46,138 @@ TEST_F(FilesTest, ResolvesWindowsPathsWithoutRegardToCase) {
     EXPECT_FALSE(vyx::FileExists(At("\\Install\\Missing\\x.bmp")));
 }
 
-TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
-    const fs::path folder = root / "Install" / "Bitmaps";
-    std::ofstream(folder / "river.BMP") << "r";
-    // A folder that changed in the last seconds is read on every look-up.
+namespace {
+
+// A folder's times as a file system with a clock of whole seconds keeps
+// them (ext2, network folders; FAT's ticks are even coarser).
+bool CoarseStamp(const fs::path& folder, vyx::FolderEntryChange::Stamp& stamp) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.node = static_cast<std::uint64_t>(info.st_ino);
+    stamp.modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000;
+    stamp.changed = static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000;
+    return true;
+}
+
+// Runs `check` with the system's folder times and with coarse ones.
+template <class Check> void WithSystemAndCoarseTimes(Check check) {
+    for (const bool coarse : {false, true}) {
+        SCOPED_TRACE(coarse ? "coarse times" : "system times");
+        vyx::SetFolderStampSource(coarse ? vyx::FolderStampSource(CoarseStamp) : nullptr);
+        check(coarse ? "Coarse" : "System");
+        vyx::SetFolderStampSource(nullptr);
+    }
+}
+
+void MakeSettled(const fs::path& folder) {
+    fs::create_directories(folder);
     fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    auto native = [&](const char* name) {
-        return vyx::NativePath(At("\\Install\\Bitmaps\\") + name);
-    };
-    const auto reads = vyx::FolderReadsForLookup();
-    EXPECT_EQ(native("river.bmp"), folder / "river.BMP");
-    EXPECT_EQ(native("RIVER.bmp"), folder / "river.BMP");
-    EXPECT_EQ(native("road.bmp"), folder / "road.bmp");
-    EXPECT_EQ(vyx::FolderReadsForLookup(), reads + 1);
+}
 
-    // What the program makes, renames and removes itself is known at once.
-    CFile(At("\\Install\\Bitmaps\\New.DAT"), CFile::modeCreate | CFile::modeWrite).Close();
-    EXPECT_EQ(native("new.dat"), folder / "New.DAT");
-    ASSERT_TRUE(
-        vyx::MoveFile(At("\\Install\\Bitmaps\\New.DAT"), At("\\Install\\Bitmaps\\Moved.DAT")));
-    EXPECT_EQ(native("new.dat"), folder / "new.dat");
-    EXPECT_EQ(native("moved.dat"), folder / "Moved.DAT");
-    ASSERT_TRUE(vyx::SaveFileAtomically(At("\\Install\\Bitmaps\\Saved.MAP"),
-                                        [](const CString&) { return true; }));
-    EXPECT_EQ(native("saved.map"), folder / "Saved.MAP");
-    ASSERT_TRUE(vyx::DeleteFile(At("\\Install\\Bitmaps\\river.bmp")));
-    EXPECT_EQ(native("river.bmp"), folder / "river.bmp");
-    EXPECT_EQ(vyx::FolderReadsForLookup(), reads + 1);
+} // namespace
 
-    // A change from outside is seen.
-    std::ofstream(folder / "Outside.BMP") << "o";
-    EXPECT_EQ(native("outside.bmp"), folder / "Outside.BMP");
-    EXPECT_EQ(vyx::FolderReadsForLookup(), reads + 2);
+TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
+    WithSystemAndCoarseTimes([&](const char* kind) {
+        const fs::path folder = root / "Install" / kind;
+        fs::create_directories(folder);
+        std::ofstream(folder / "river.BMP") << "r";
+        // A folder that changed in the last seconds is not trusted as read.
+        MakeSettled(folder);
+        const CString at = At("\\Install\\") + kind + "\\";
+        auto native = [&](const char* name) { return vyx::NativePath(at + name); };
+        const auto reads = vyx::FolderReadsForLookup();
+        EXPECT_EQ(native("river.bmp"), folder / "river.BMP");
+        EXPECT_EQ(native("RIVER.bmp"), folder / "river.BMP");
+        EXPECT_EQ(native("road.bmp"), folder / "road.bmp");
+        EXPECT_EQ(vyx::FolderReadsForLookup(), reads + 1);
+
+        // What the program makes, renames and removes itself is known at once.
+        // Names it finds need no reading; a name not found is looked for
+        // again, since another program may have made it meanwhile.
+        CFile(at + "New.DAT", CFile::modeCreate | CFile::modeWrite).Close();
+        ASSERT_TRUE(vyx::MoveFile(at + "New.DAT", at + "Moved.DAT"));
+        ASSERT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](const CString&) { return true; }));
+        const auto readsAfterChanges = vyx::FolderReadsForLookup();
+        EXPECT_EQ(native("moved.dat"), folder / "Moved.DAT");
+        EXPECT_EQ(native("saved.map"), folder / "Saved.MAP");
+        EXPECT_EQ(native("RIVER.bmp"), folder / "river.BMP");
+        EXPECT_EQ(vyx::FolderReadsForLookup(), readsAfterChanges);
+        EXPECT_EQ(native("new.dat"), folder / "new.dat");
+        ASSERT_TRUE(vyx::DeleteFile(at + "river.bmp"));
+        EXPECT_EQ(native("river.bmp"), folder / "river.bmp");
+
+        // A change from outside is seen, also in the tick of the program's own.
+        std::ofstream(folder / "Outside.BMP") << "o";
+        EXPECT_EQ(native("outside.bmp"), folder / "Outside.BMP");
+    });
+}
+
+// Another program's change in the moment this program changes the same
+// folder does not show in the folder's times: its files are found all the
+// same, new ones and those it renamed to another letter case.
+TEST_F(FilesTest, FilesAnotherProgramMakesAsThisOneChangesTheFolderAreFound) {
+    WithSystemAndCoarseTimes([&](const char* kind) {
+        const fs::path folder = root / "Install" / kind;
+        fs::create_directories(folder);
+        std::ofstream(folder / "Case.dat") << "c";
+        MakeSettled(folder);
+        const CString at = At("\\Install\\") + kind + "\\";
+        EXPECT_EQ(vyx::NativePath(at + "case.dat"), folder / "Case.dat");
+        {
+            vyx::FolderEntryChange mine(folder / "Mine.dat");
+            std::ofstream(folder / "Mine.dat") << "m";
+            // The other program, between this one's looks at the folder.
+            std::ofstream(folder / "NEW.DAT") << "n";
+            fs::rename(folder / "Case.dat", folder / "CASE.DAT");
+        }
+        for (int look = 0; look < 2; ++look) {
+            EXPECT_EQ(vyx::NativePath(at + "new.dat"), folder / "NEW.DAT");
+            EXPECT_EQ(vyx::NativePath(at + "case.dat"), folder / "CASE.DAT");
+            EXPECT_EQ(vyx::NativePath(at + "mine.DAT"), folder / "Mine.dat");
+            // Still after the program's next save there.
+            ASSERT_TRUE(
+                vyx::SaveFileAtomically(at + "Saved.MAP", [](const CString&) { return true; }));
+        }
+    });
+}
+
+// A second program makes a file in a folder while this one saves into it
+// again and again: the file is found. Each trial has a settled folder of
+// its own, read before the race.
+TEST_F(FilesTest, AFileASecondProgramMakesWhileThisOneSavesIsFound) {
+    int missed = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        const std::string shared = "Shared" + std::to_string(trial);
+        const fs::path folder = root / "Install" / shared;
+        MakeSettled(folder);
+        const CString at = At("\\Install\\") + CString(shared.c_str()) + "\\";
+        EXPECT_EQ(vyx::NativePath(at + "saved.map"), folder / "saved.map");
+        const std::string path = (folder / "NEW.DAT").string();
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            char byte = 0;
+            if (::read(go[0], &byte, 1) == 1)
+                ::close(::open(path.c_str(), O_CREAT | O_WRONLY, 0644));
+            ::_exit(0);
+        }
+        EXPECT_EQ(::write(go[1], "x", 1), 1);
+        int saves = 0;
+        do {
+            EXPECT_TRUE(
+                vyx::SaveFileAtomically(at + "Saved.MAP", [](const CString&) { return true; }));
+            ++saves;
+        } while (::waitpid(child, nullptr, WNOHANG) == 0 || saves < 2);
+        ::close(go[0]);
+        ::close(go[1]);
+        if (vyx::NativePath(at + "new.dat") != folder / "NEW.DAT")
+            ++missed;
+    }
+    EXPECT_EQ(missed, 0);
 }
 
 TEST_F(FilesTest, BaseNameKeepsNamesInsideTheirFolder) {
