@@ -178,8 +178,19 @@ CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
 
 void CMDIFrameWnd::MDIActivate(CWnd* child) {
     auto* mdiChild = dynamic_cast<CMDIChildWnd*>(child);
-    if (mdiChild && mdiChild->SubWindow() && m_client)
-        m_client->setActiveSubWindow(mdiChild->SubWindow());
+    if (!mdiChild || !mdiChild->SubWindow() || !m_client)
+        return;
+    // A minimised window chosen comes back, maximised when the active one is.
+    QMdiSubWindow* sub = mdiChild->SubWindow();
+    if (sub->isMinimized()) {
+        BOOL maximized = FALSE;
+        MDIGetActive(&maximized);
+        if (maximized)
+            sub->showMaximized();
+        else
+            sub->showNormal();
+    }
+    m_client->setActiveSubWindow(sub);
 }
 
 void CMDIFrameWnd::MDICascade() {
@@ -675,6 +686,26 @@ void CMDIChildWnd::MDIMaximize() {
 void CMDIChildWnd::MDIDestroy() {
     QPointer<QMdiSubWindow> sub = m_sub;
     CMDIFrameWnd* frame = m_frame;
+    QMdiArea* client = frame ? frame->MDIClient() : nullptr;
+    // The active window closing hands over to the one active before it, in
+    // the state it was in (a maximised window to a maximised one); any other
+    // leaves the active one as it is. The rest stay as they were.
+    const bool wasActive = client && sub && client->currentSubWindow() == sub;
+    const bool wasMaximized = sub && sub->isMaximized();
+    QPointer<QMdiSubWindow> next;
+    if (wasActive) {
+        const auto history = client->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.rbegin(); it != history.rend() && !next; ++it)
+            if (*it != sub && (*it)->isVisible())
+                next = *it;
+    } else if (client) {
+        next = client->currentSubWindow();
+    }
+    // The other windows of the document are numbered again.
+    std::vector<std::pair<std::weak_ptr<bool>, CMDIChildWnd*>> others;
+    for (CFrameWnd* other : vyx::FramesOfDocument(GetActiveDocument()))
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(other); child && child != this)
+            others.emplace_back(child->AliveToken(), child);
     DestroyWindow();
     // The window may be closing from its own close box, inside the toolkit's
     // handling of it: it goes once that handling is over.
@@ -682,10 +713,21 @@ void CMDIChildWnd::MDIDestroy() {
         sub->hide();
         sub->deleteLater();
     }
+    int number = others.size() > 1 ? 1 : 0;
+    for (auto& [alive, child] : others)
+        if (!alive.expired()) {
+            child->m_nWindow = number ? number++ : 0;
+            child->OnUpdateFrameTitle(TRUE);
+        }
+    if (next && wasActive) {
+        if (wasMaximized && !next->isMaximized())
+            next->showMaximized();
+        client->setActiveSubWindow(next);
+    }
     if (frame) {
         frame->OnUpdateFrameTitle(TRUE);
-        if (CMDIChildWnd* next = frame->MDIGetActive())
-            frame->OnChildActivated(next);
+        if (CMDIChildWnd* active = frame->MDIGetActive())
+            frame->OnChildActivated(active);
         else
             frame->SetMenuResource(frame->GetMenuResource());
     }

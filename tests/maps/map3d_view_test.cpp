@@ -14,6 +14,10 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/mdi.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -230,6 +234,39 @@ TEST_F(Map3DWindow, ANewWindowTakesTheGridAnewAndRendersApart) {
     EXPECT_EQ(Frame(first), firstPicture);
     EXPECT_TRUE(first->Engine().FrameGuardsIntact());
     EXPECT_TRUE(second->Engine().FrameGuardsIntact());
+}
+
+// A child closed by its close box leaves the other windows as they were and
+// gives the keys back to the window active before it: the 3D window to the
+// map it came from, whose caption loses its window number.
+TEST_F(Map3DWindow, ClosingAChildReturnsToTheWindowBeforeIt) {
+    CMDIChildWnd* first = frame->MDIGetActive();
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    CMDIChildWnd* second = frame->MDIGetActive();
+    ASSERT_NE(second, first);
+    first->MDIActivate();
+    ASSERT_NE(Open3D(), nullptr);
+    CMDIChildWnd* threeD = frame->MDIGetActive();
+    const CString title = first->GetWindowText();
+    ASSERT_EQ(title.Right(2), ":1");
+    struct Step {
+        const char* closed;
+        CMDIChildWnd* closing;
+        CMDIChildWnd* back;
+    };
+    for (const Step& step : {Step{"3D window", threeD, first}, Step{"map window", first, second}}) {
+        SCOPED_TRACE(step.closed);
+        step.closing->SubWindow()->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frame->MDIGetActive(), step.back);
+        EXPECT_TRUE(step.back->SubWindow()->isMaximized());
+        for (CMDIChildWnd* child : frame->MDIChildren())
+            EXPECT_FALSE(child->SubWindow()->isMinimized());
+        EXPECT_EQ(QApplication::focusWidget(), step.back->GetActiveView()->GetSafeHwnd());
+        if (step.closing == threeD) {
+            EXPECT_EQ(first->GetWindowText(), title.Left(title.GetLength() - 2));
+        }
+    }
 }
 
 TEST_F(Map3DWindow, ATextureThatCannotBeOpenedLeavesNoWindow) {
