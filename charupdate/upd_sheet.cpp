@@ -6,6 +6,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
+#include "platform/ui/frozen_picture.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 
@@ -234,6 +235,9 @@ bool CUpdSheet::SaveToLibrary(const CString& typedName, bool& asked) {
 void CUpdSheet::OnFinish() {
     if (Button(IDC_UPD_SHEET_FINISH).GetSafeHwnd())
         Button(IDC_UPD_SHEET_FINISH).SetFocus();
+    // Finish hides the page to gather it: behind the questions and reports
+    // that follow, the page is seen as it was until the sheet closes or stays.
+    const vyx::FrozenPicture frozen(PageAt(m_nCurPage));
     const UpdMove move = m_navigator.Finish();
     CPPUChar2* page = CharDataPage();
     bool saved = false;

@@ -547,3 +547,41 @@ TEST_F(UpdSheetTest, CharacterHistoryOpensTheHistoryDialogOnTheRecord) {
         });
     EXPECT_EQ(m_script.Pending(), 0u);
 }
+
+// Finish hides the page to gather it; behind "Character Saved" the page is
+// still seen whole, its fields and displays as they were, until the sheet closes.
+TEST_F(UpdSheetTest, ThePageStaysWholeBehindCharacterSaved) {
+    const CString opened = AddToLibrary(CFileList::kCharacters, "Tamsin Orrow", 14);
+    LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
+    class PicturingBoxes : public IMessageBoxService {
+    public:
+        int Show(const CString& text, const CString&, UINT type) override {
+            shown.push_back(text);
+            if (whenShown)
+                whenShown();
+            return vyx::DefaultButtonResult(type);
+        }
+        std::vector<CString> shown;
+        std::function<void()> whenShown;
+    };
+    auto boxes = std::make_shared<PicturingBoxes>();
+    QImage before, behind;
+    Run(
+        [&](CUpdSheet& sheet, CPPUChar2& page) {
+            vyx::PumpMessages();
+            const QRect place(page.GetSafeHwnd()->mapTo(sheet.GetSafeHwnd(), QPoint(0, 0)),
+                              page.GetSafeHwnd()->size());
+            before = vyx::test::Grab(&sheet).copy(place);
+            boxes->whenShown = [&] {
+                vyx::PumpMessages();
+                behind = vyx::test::Grab(&sheet).copy(place);
+            };
+            const auto previous = vyx::SetMessageBoxes(boxes);
+            sheet.OnFinish();
+            vyx::SetMessageBoxes(previous);
+        },
+        FALSE, opened);
+    ASSERT_EQ(boxes->shown, std::vector<CString>{CString(kSaved) + "Tamsin Orrow"});
+    ASSERT_FALSE(before.isNull());
+    EXPECT_TRUE(behind == before) << "the page behind the box is not what it showed";
+}
