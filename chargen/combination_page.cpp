@@ -60,6 +60,9 @@ CPPChar1::CPPChar1() : CMyPage(IDD_PPCHAR1) {
         m_helpRegions.Add(h[2], h[0], 0, h[1], 107);
 
     OnCommandId(IDC_CHAR1_ROLL_DICE, [this] {
+        // Every display of every race asks to be painted at once: the page
+        // is painted once, with the whole roll, as a page move paints it.
+        const vyx::DeferredPainting painting;
         m_nRedraw = 1;
         RollAbilities();
     });

@@ -80,6 +80,26 @@ TEST_F(SheetTest, AMovePaintsThePageItShowsOnceAfterTheMove) {
     });
 }
 
+// Roll Dice fills the displays of every race: the page is painted once,
+// after the roll, never race by race.
+TEST_F(SheetTest, RollDicePaintsTheCombinationPageOnceAfterTheRoll) {
+    Run([&](CPSheet& sheet) {
+        vyx::ScriptRandom(kStrongDice);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.GetActivePage(), &m_combinations);
+        vyx::PumpMessages();
+        vyx::ScriptRandom(kPaladinDice);
+        PaintCounter counter(sheet.GetSafeHwnd());
+        vyx::test::ClickButton(&m_combinations, static_cast<int>(IDC_CHAR1_ROLL_DICE));
+        EXPECT_EQ(m_combinations.RaceScores(kHuman)[kStrength], 12);
+        EXPECT_TRUE(counter.paints.empty()) << "nothing painted during the roll";
+        vyx::PumpMessages();
+        EXPECT_EQ(counter.paints[m_combinations.GetSafeHwnd()], 1);
+        EXPECT_EQ(counter.Most(), 1) << "each display once";
+        sheet.OnCancelButton();
+    });
+}
+
 TEST(SheetPlacement, CentredAboveEightHundredPixelsElseAtTheOrigin) {
     EXPECT_EQ(CPSheet::Placement(CRect(0, 0, 800, 600), CSize(806, 585)), CPoint(0, 0));
     EXPECT_EQ(CPSheet::Placement(CRect(0, 0, 801, 600), CSize(601, 400)), CPoint(100, 100));
