@@ -3,6 +3,7 @@
 
 #include "kit/narration_player.h"
 #include "kit/narrator_frames.h"
+#include "kit_fakes.h"
 #include "platform/testing/test_folders.h"
 
 #include "platform/core/paths.h"
@@ -78,6 +79,56 @@ TEST(SampleNarration, ScriptsHaveAnEntryPerSoundLastingAsLongAsTheSound) {
             }
             EXPECT_GE(stepMillis, soundMillis - 100) << sound.str();
             EXPECT_LE(stepMillis, soundMillis + 6000) << sound.str();
+        }
+    }
+}
+
+// The picture shown last stays on the main screen when a narration ends, and
+// on a loaded machine the ticks come late and skip pictures: whatever their
+// pace, both narrations end on a picture that draws nothing, so no speck of
+// the narrator is left on the scroll.
+TEST(SampleNarration, TheMainScreensNarrationsEndWithNothingOfTheNarratorLeft) {
+    if (!vyx::FolderExists(kWizard))
+        GTEST_SKIP() << "the sample data is not built";
+    CNarratorFrames frames;
+    frames.LoadNarratorFrames(kWizard);
+    struct Case {
+        const char* script;
+        int sounds;
+        int firstSound;
+    };
+    for (const Case& c : {Case{"Intro.Spt", 5, 1}, Case{"ScriptVw.Spt", 1, 6}}) {
+        for (int period : {33, 90, 140, 250, 400}) {
+            SCOPED_TRACE(testing::Message() << c.script << ", a tick every " << period << " ms");
+            FakeHost host;
+            CNarrationPlayer player(host);
+            long long now = 0;
+            player.SetFrameSets(&frames);
+            player.SetClock([&now] {
+                return NarrationTime{100 + now / 1000, static_cast<int>(now % 1000)};
+            });
+            player.SetBackgroundHeight(600);
+            player.CreateSavedPixels();
+            player.m_strScriptPath = kWizard + c.script;
+            for (int s = 0; s < c.sounds; ++s) {
+                CString sound;
+                sound.Format("Final%d.WAV", c.firstSound + s);
+                player.m_saSounds.Add(kWizard + sound);
+            }
+            ASSERT_TRUE(player.StartNarration());
+            while (player.m_bNarrating && now < 600000) {
+                now += period;
+                player.Tick();
+            }
+            ASSERT_FALSE(player.m_bNarrating) << "the narration ends";
+            IndexedPixels last;
+            ASSERT_TRUE(
+                FindIndexedPixels(player.m_currentFrame.data, player.m_currentFrame.size, last));
+            int drawn = 0;
+            for (int y = 0; y < last.height; ++y)
+                for (int x = 0; x < last.width; ++x)
+                    drawn += last.bits[y * last.stride + x] != last.bits[0];
+            EXPECT_EQ(drawn, 0) << "pixels of the narrator left";
         }
     }
 }

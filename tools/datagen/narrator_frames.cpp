@@ -242,10 +242,11 @@ Pose PoseFor(NarratorSet set, int i, int n) {
         p.reveal = Smooth(t * 1.1);
         break;
     case kSetWDI:
-        p.reveal = 1 - Smooth(t * 1.1);
-        // The last picture stays on the background when a narration ends:
-        // nothing of the figure is left in it.
-        p.glitter = i == n - 1 ? 0 : 1;
+        // The picture shown last stays on the background when a narration
+        // ends, and a late tick skips pictures: the figure and its sparks are
+        // gone well before the end, and the last part of the set is empty.
+        p.reveal = 1 - Smooth(t * 1.25);
+        p.glitter = p.reveal > 0 ? 1 : 0;
         break;
     case kSetWTK:
         p.mouth = std::fabs(std::sin(i * kPi / 3));
