@@ -81,3 +81,17 @@ TEST(ItemPlates, EveryPlatesWordsStandWholeOnIt) {
 }
 
 } // namespace
+
+TEST(ItemPlates, APlateACategorySharesWithAnItemNamesBoth) {
+    TestApp();
+    // The cow's picture is the animals' too: it read "Animals" alone.
+    int cows = 0;
+    for (const auto& [file, words] : Plates()) {
+        if (!words.items.contains(QStringLiteral("Cow")))
+            continue;
+        ++cows;
+        EXPECT_TRUE(words.Text().contains(QStringLiteral("Cow"))) << file;
+        EXPECT_TRUE(words.Text().contains(QStringLiteral("Animals"))) << file;
+    }
+    EXPECT_GT(cows, 0);
+}

@@ -23,7 +23,7 @@ void Label(QPainter& painter, const QRect& box, const char* text, int size = 16)
 void Title(QPainter& painter, const QRect& box, const char* text) {
     painter.setFont(SerifFont(20, true));
     painter.setPen(kTitleInk);
-    painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(text));
+    datagen::picture::Letter(painter, box, Qt::AlignCenter, QString::fromLatin1(text));
 }
 
 // A sunken frame where a list or field stands.
@@ -31,6 +31,7 @@ void Well(QPainter& painter, const QRect& box) {
     painter.setPen(QPen(QColor(150, 110, 60), 2));
     painter.setBrush(QColor(222, 200, 150));
     painter.drawRect(box.adjusted(-3, -3, 3, 3));
+    datagen::picture::NoteControl(painter, box);
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -39,18 +40,20 @@ void Gem(QPainter& painter, int x, int y, const char* caption, int width = 100) 
     painter.setPen(QPen(QColor(120, 86, 44), 1));
     painter.setBrush(QColor(200, 170, 118));
     painter.drawEllipse(QRect(x - 2, y - 2, 31, 31));
+    datagen::picture::NoteControl(painter, QRect(x, y, 27, 27));
     painter.setBrush(Qt::NoBrush);
     Label(painter, QRect(x + 31, y + 2, width, 24), caption, 15);
 }
 
 QImage DrawBundleList() {
-    QImage image(460, 250, QImage::Format_RGB32);
+    // The list reaches down to 235: its title stands below it.
+    QImage image(460, 268, QImage::Format_RGB32);
     QPainter painter(&image);
     datagen::picture::PaintParchment(painter, image.width(), image.height());
     painter.setRenderHint(QPainter::Antialiasing);
     Label(painter, QRect(11, 4, 305, 22), "Chosen Bundle");
     Well(painter, QRect(11, 28, 305, 20));
-    Label(painter, QRect(11, 234, 305, 16), "Treasure Bundles", 14);
+    Label(painter, QRect(11, 241, 305, 22), "Treasure Bundles", 15);
     Well(painter, QRect(11, 55, 305, 180));
     Gem(painter, 332, 11, "New");
     Gem(painter, 332, 41, "Edit");

@@ -27,6 +27,7 @@
 #include "tools/datagen/item_plates.h"
 #include "tools/datagen/picture_canvas.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -196,19 +197,21 @@ QImage UpdatePage(bool ranger) {
         const bool heading = QString::fromLatin1(r.label).isUpper();
         painter.setFont(SerifFont(heading ? 13 : 11, true));
         painter.setPen(heading ? kInk : kDimInk);
-        painter.drawText(OnPage(painter, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)),
-                         (r.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter |
-                             Qt::TextWordWrap,
-                         QString::fromLatin1(r.label));
+        datagen::picture::Letter(
+            painter, OnPage(painter, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)),
+            (r.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap,
+            QString::fromLatin1(r.label));
     }
     return image;
 }
 
-void Paragraph(QPainter& painter, const char* text, const QRect& box, int size = 12) {
+void Paragraph(QPainter& painter, const char* text, const QRect& box, int size = 12,
+               int vertical = Qt::AlignVCenter) {
     painter.setFont(SerifFont(size, false, true));
     painter.setPen(kDimInk);
-    painter.drawText(OnPage(painter, box), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                     QString::fromLatin1(text));
+    datagen::picture::Letter(painter, OnPage(painter, box),
+                             Qt::AlignLeft | vertical | Qt::TextWordWrap,
+                             QString::fromLatin1(text));
 }
 
 // The six ability names, each at the left of its row's box.
@@ -261,9 +264,11 @@ QImage MethodBackground(const MethodText& text, std::span<const layout::HelpRegi
     const layout::Box& title = regions[0].box;
     Label(painter, text.title, title.left, title.top + 2, title.right, title.bottom + 6, 22);
     const layout::Box& line = regions[1].box;
+    // At the top of its region: the headings of the dice stand below it.
     Paragraph(painter, text.explanation,
               QRect(line.left, std::max(line.top, title.bottom + 6), line.right - line.left,
-                    line.bottom - std::max(line.top, title.bottom + 6)));
+                    line.bottom - std::max(line.top, title.bottom + 6)),
+              12, Qt::AlignTop);
     AbilityRows(painter, rowTops, namesLeft, namesRight);
     ButtonName(painter, "Roll", rollX, 14);
     if (resetY)
@@ -418,9 +423,26 @@ QImage SpellBookPage(bool specialist) {
               "click a spell to roll for it.",
               QRect(12, 40, 240, 60), 12);
     auto letter = [&](std::span<const layout::HelpRegion> regions) {
-        for (const layout::HelpRegion& r : regions)
-            if (const char* text = SpellRegionText(r.topic))
+        const QFont font = SerifFont(12, true);
+        for (const layout::HelpRegion& r : regions) {
+            const char* text = SpellRegionText(r.topic);
+            if (!text)
+                continue;
+            // Words wider than their region run on towards the page's edge,
+            // over two lines where the region is that high.
+            if (QFontMetrics(font).horizontalAdvance(QString::fromLatin1(text)) <=
+                r.box.right - r.box.left) {
                 Label(painter, text, r.box.left, r.box.top, r.box.right, r.box.bottom, 12);
+                continue;
+            }
+            painter.setFont(font);
+            painter.setPen(kInk);
+            datagen::picture::Letter(
+                painter,
+                OnPage(painter, QRect(r.box.left, r.box.top - 2, kPageWidth - r.box.left,
+                                      r.box.bottom - r.box.top + 4)),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, QString::fromLatin1(text));
+        }
     };
     if (specialist) {
         letter(layout::kSpecialistSpellRegions);

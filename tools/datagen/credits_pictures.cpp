@@ -33,24 +33,24 @@ void PaintOkSeat(QPainter& painter, const QColor& ink) {
     painter.setPen(QPen(QColor(120, 86, 44), 1));
     painter.setBrush(QColor(200, 170, 118));
     painter.drawEllipse(QRect(kOkX - 2, kOkY - 2, 28, 28));
+    datagen::picture::NoteControl(painter, QRect(kOkX, kOkY, 24, 24));
     painter.setBrush(Qt::NoBrush);
     painter.setFont(SerifFont(18, true));
     painter.setPen(ink);
-    painter.drawText(QRect(kOkX - 60, kOkY, 54, 24), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("OK"));
+    datagen::picture::Letter(painter, QRect(kOkX - 60, kOkY, 54, 24),
+                             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("OK"));
 }
 
-void PaintLines(QPainter& painter, int top,
-                const std::vector<std::pair<QString, QString>>& lines, const QColor& heading,
-                const QColor& text) {
+void PaintLines(QPainter& painter, int top, const std::vector<std::pair<QString, QString>>& lines,
+                const QColor& heading, const QColor& text) {
     int y = top;
     for (const auto& [role, who] : lines) {
         painter.setFont(SerifFont(15, false, true));
         painter.setPen(heading);
-        painter.drawText(QRect(0, y, kWidth, 20), Qt::AlignCenter, role);
+        datagen::picture::Letter(painter, QRect(0, y, kWidth, 20), Qt::AlignCenter, role);
         painter.setFont(SerifFont(20, true));
         painter.setPen(text);
-        painter.drawText(QRect(0, y + 20, kWidth, 26), Qt::AlignCenter, who);
+        datagen::picture::Letter(painter, QRect(0, y + 20, kWidth, 26), Qt::AlignCenter, who);
         y += 58;
     }
 }
@@ -63,11 +63,12 @@ QImage DrawCredits1() {
     datagen::picture::PaintParchment(painter, kWidth, kHeight);
     painter.setFont(SerifFont(44, true));
     painter.setPen(kTitleInk);
-    painter.drawText(QRect(0, 24, kWidth, 56), Qt::AlignCenter, QStringLiteral("Runeval"));
+    datagen::picture::Letter(painter, QRect(0, 24, kWidth, 56), Qt::AlignCenter,
+                             QStringLiteral("Runeval"));
     painter.setFont(SerifFont(18, false, true));
     painter.setPen(kInk);
-    painter.drawText(QRect(0, 80, kWidth, 24), Qt::AlignCenter,
-                     QStringLiteral("The makers of this companion for Thalondar"));
+    datagen::picture::Letter(painter, QRect(0, 80, kWidth, 24), Qt::AlignCenter,
+                             QStringLiteral("The makers of this companion for Thalondar"));
     painter.setPen(QPen(kInk, 1));
     painter.drawLine(220, 112, kWidth - 220, 112);
     PaintLines(painter, 128,
@@ -113,20 +114,19 @@ QImage DrawCredits2() {
 
     painter.setFont(SerifFont(40, true));
     painter.setPen(QColor(240, 204, 80));
-    painter.drawText(QRect(0, 40, kWidth, 56), Qt::AlignCenter, QStringLiteral("With Thanks"));
-    PaintLines(painter, 140,
-               {{QStringLiteral("To the players"),
-                 QStringLiteral("who roll the dice and tell the tales")},
-                {QStringLiteral("To the wardens"),
-                 QStringLiteral("who build the worlds the heroes walk")},
-                {QStringLiteral("To everyone who tried Runeval"),
-                 QStringLiteral("and said what to mend")},
-                {QStringLiteral("And to you"), QStringLiteral("for playing")}},
-               QColor(216, 184, 128), QColor(246, 232, 196));
+    datagen::picture::Letter(painter, QRect(0, 40, kWidth, 56), Qt::AlignCenter,
+                             QStringLiteral("With Thanks"));
+    PaintLines(
+        painter, 140,
+        {{QStringLiteral("To the players"), QStringLiteral("who roll the dice and tell the tales")},
+         {QStringLiteral("To the wardens"), QStringLiteral("who build the worlds the heroes walk")},
+         {QStringLiteral("To everyone who tried Runeval"), QStringLiteral("and said what to mend")},
+         {QStringLiteral("And to you"), QStringLiteral("for playing")}},
+        QColor(216, 184, 128), QColor(246, 232, 196));
     painter.setFont(SerifFont(13, false, true));
     painter.setPen(QColor(216, 184, 128));
-    painter.drawText(QRect(0, 470, kWidth, 20), Qt::AlignCenter,
-                     QStringLiteral("Runeval, version 1.05"));
+    datagen::picture::Letter(painter, QRect(0, 470, kWidth, 20), Qt::AlignCenter,
+                             QStringLiteral("Runeval, version 1.05"));
     PaintOkSeat(painter, QColor(246, 232, 196));
     return image;
 }

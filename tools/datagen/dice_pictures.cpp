@@ -24,6 +24,7 @@ void PaintGem(QPainter& painter, int x, int y, const char* caption, int captionW
     painter.setPen(QPen(QColor(120, 86, 44), 1));
     painter.setBrush(QColor(200, 170, 118));
     painter.drawEllipse(QRect(x - 2, y - 2, 28, 28));
+    datagen::picture::NoteControl(painter, QRect(x, y, 24, 24));
     painter.setBrush(Qt::NoBrush);
     DrawCaption(painter, QString::fromLatin1(caption), QRect(x + 30, y, captionWidth, 24),
                 SerifFont(18, true), kInk);
@@ -32,7 +33,7 @@ void PaintGem(QPainter& painter, int x, int y, const char* caption, int captionW
 void PaintTitle(QPainter& painter, const QRect& box, const char* text, int size = 22) {
     painter.setFont(SerifFont(size, true));
     painter.setPen(kTitleInk);
-    painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(text));
+    datagen::picture::Letter(painter, box, Qt::AlignCenter, QString::fromLatin1(text));
 }
 
 // A sunken frame where a list or field stands.
@@ -40,6 +41,7 @@ void PaintWell(QPainter& painter, const QRect& box) {
     painter.setPen(QPen(QColor(150, 110, 60), 2));
     painter.setBrush(QColor(222, 200, 150));
     painter.drawRect(box.adjusted(-4, -4, 4, 4));
+    datagen::picture::NoteControl(painter, box);
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -70,38 +72,47 @@ QImage DrawDiceRoller() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(SerifFont(15));
     painter.setPen(kInk);
-    painter.drawText(QRect(30, 14, 724, 64), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Select the type of dice that you want to roll by left "
-                                    "clicking the check boxes under Dice Type. To change the "
-                                    "Number of Dice or to adjust the number added or subtracted, "
-                                    "left click in the appropriate box and type the new number."));
+    datagen::picture::Letter(
+        painter, QRect(30, 14, 724, 64), Qt::AlignCenter | Qt::TextWordWrap,
+        QStringLiteral("Select the type of dice that you want to roll by left "
+                       "clicking the check boxes under Dice Type. To change the "
+                       "Number of Dice or to adjust the number added or subtracted, "
+                       "left click in the appropriate box and type the new number."));
     const QFont heading = SerifFont(16, true);
     painter.setFont(heading);
     painter.setPen(kTitleInk);
-    painter.drawText(QRect(12, 92, 160, 34), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Number of Dice"));
-    painter.drawText(QRect(175, 92, 114, 34), Qt::AlignCenter, QStringLiteral("Dice Type"));
-    painter.drawText(QRect(309, 92, 240, 34), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Number added or subtracted to Dice Roll"));
-    painter.drawText(QRect(604, 92, 170, 34), Qt::AlignCenter, QStringLiteral("Dice Roll Totals"));
+    datagen::picture::Letter(painter, QRect(12, 92, 160, 34), Qt::AlignCenter | Qt::TextWordWrap,
+                             QStringLiteral("Number of Dice"));
+    datagen::picture::Letter(painter, QRect(175, 92, 114, 34), Qt::AlignCenter,
+                             QStringLiteral("Dice Type"));
+    datagen::picture::Letter(painter, QRect(309, 92, 240, 34), Qt::AlignCenter | Qt::TextWordWrap,
+                             QStringLiteral("Number added or subtracted to Dice Roll"));
+    datagen::picture::Letter(painter, QRect(604, 92, 170, 34), Qt::AlignCenter,
+                             QStringLiteral("Dice Roll Totals"));
 
     // The signs of every row: count .......... type + plus or _ minus = total.
     painter.setFont(SerifFont(18, true));
-    painter.setPen(kInk);
     using namespace diceroll;
     for (int i = 0; i < kRowCount; ++i) {
         const int top = RowTop(i);
-        painter.drawText(QRect(115, top, 75, 22), Qt::AlignCenter, QStringLiteral(".........."));
-        painter.drawText(QRect(306, top, 20, 22), Qt::AlignCenter, QStringLiteral("+"));
-        painter.drawText(QRect(404, top, 26, 22), Qt::AlignCenter, QStringLiteral("or"));
-        painter.drawText(QRect(430, top - 6, 18, 22), Qt::AlignCenter, QStringLiteral("_"));
-        painter.drawText(QRect(580, top, 30, 22), Qt::AlignCenter, QStringLiteral("="));
+        // Every row in the same ink: the well of the row before took the pen.
+        painter.setPen(kInk);
+        datagen::picture::Letter(painter, QRect(115, top, 75, 22), Qt::AlignCenter,
+                                 QStringLiteral(".........."));
+        datagen::picture::Letter(painter, QRect(306, top, 20, 22), Qt::AlignCenter,
+                                 QStringLiteral("+"));
+        datagen::picture::Letter(painter, QRect(404, top, 26, 22), Qt::AlignCenter,
+                                 QStringLiteral("or"));
+        datagen::picture::Letter(painter, QRect(430, top - 6, 18, 22), Qt::AlignCenter,
+                                 QStringLiteral("_"));
+        datagen::picture::Letter(painter, QRect(580, top, 30, 22), Qt::AlignCenter,
+                                 QStringLiteral("="));
         PaintWell(painter, QRect(kTotalLeft - 4, top - 1, kDigitWidth + 8, 24));
     }
     painter.setFont(heading);
     painter.setPen(kTitleInk);
-    painter.drawText(QRect(440, 441, 200, 24), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Total of All Dice Rolls:"));
+    datagen::picture::Letter(painter, QRect(440, 441, 200, 24), Qt::AlignRight | Qt::AlignVCenter,
+                             QStringLiteral("Total of All Dice Rolls:"));
     PaintWell(painter, QRect(kGrandTotalLeft - 4, kGrandTotalTop - 2, kDigitWidth + 8, 24));
     PaintGem(painter, 2 * kRollHalfX, 2 * kRollHalfY, "Roll Dice", 110);
     PaintGem(painter, kNarratorX, kNarratorY, "Narrator", 100);

@@ -35,7 +35,7 @@ public:
     void Title(const QRect& box, const char* text, int size = 22) {
         m_painter.setFont(SerifFont(size, true));
         m_painter.setPen(kTitleInk);
-        m_painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(text));
+        datagen::picture::Letter(m_painter, box, Qt::AlignCenter, QString::fromLatin1(text));
     }
     void Label(const QRect& box, const char* text, int size = 16) {
         DrawCaption(m_painter, QString::fromLatin1(text), box, SerifFont(size, true), kInk);
@@ -45,6 +45,7 @@ public:
         m_painter.setPen(QPen(QColor(150, 110, 60), 2));
         m_painter.setBrush(QColor(222, 200, 150));
         m_painter.drawRect(box.adjusted(-3, -3, 3, 3));
+        datagen::picture::NoteControl(m_painter, box);
         m_painter.setBrush(Qt::NoBrush);
     }
     // A gem's seat at the gem's top-left corner and its caption to the right.
@@ -52,6 +53,7 @@ public:
         m_painter.setPen(QPen(QColor(120, 86, 44), 1));
         m_painter.setBrush(QColor(200, 170, 118));
         m_painter.drawEllipse(QRect(x - 2, y - 2, 31, 31));
+        datagen::picture::NoteControl(m_painter, QRect(x, y, 27, 27));
         m_painter.setBrush(Qt::NoBrush);
         if (*caption)
             Label(QRect(x + 31, y + 2, width, 24), caption, 15);

@@ -3,6 +3,7 @@
 #include "chargen/rules/shop_model.h"
 #include "chargen/rules/shop_pictures.h"
 #include "charupdate/rules/other_magic.h"
+#include "tools/datagen/picture_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -39,11 +40,11 @@ std::map<int, QString> MagicCategoryNames() {
     return names;
 }
 
-QFont PlateFont(int pixels) {
+QFont PlateFont(int pixels, bool bold = true) {
     QFont font(QStringLiteral("Liberation Sans Narrow"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
-    font.setBold(true);
+    font.setBold(bold);
     return font;
 }
 
@@ -59,13 +60,26 @@ bool Fits(const QString& text, const QFont& font) {
     return box.contains(needed);
 }
 
+// The names, one a line.
+QString Lines(const QStringList& names) {
+    // A comma lets the line break after it ("Rations,standard").
+    static const QRegularExpression comma(QStringLiteral(",(?=\\S)"));
+    return names.join(QLatin1Char('\n')).replace(comma, QStringLiteral(", "));
+}
+
 } // namespace
 
 QString PlateWords::Text() const {
-    const QStringList& shown = categories.isEmpty() ? items : categories;
-    // A comma lets the line break after it ("Rations,standard").
-    static const QRegularExpression comma(QStringLiteral(",(?=\\S)"));
-    return shown.mid(0, 2).join(QLatin1Char('\n')).replace(comma, QStringLiteral(", "));
+    // The categories first, then what else shows the picture: a plate a
+    // category shares with an item names both, when both stand on it.
+    QStringList shown = categories.mid(0, 2);
+    for (const QString& item : items)
+        if (shown.size() < 2 && !shown.contains(item))
+            shown.push_back(item);
+    if (shown.size() > categories.size() && !categories.isEmpty() &&
+        PlateLetterSize(Lines(shown)) == 0)
+        shown = categories.mid(0, 2);
+    return Lines(shown);
 }
 
 std::map<std::string, PlateWords> NumberedPictureWords(const std::map<int, CString>& weapons,
@@ -109,14 +123,22 @@ std::map<std::string, PlateWords> NumberedPictureWords(const std::map<int, CStri
 }
 
 QRect PlateTextBox() {
-    return QRect(6, 6, kPlateSide - 12, kPlateSide - 12);
+    return QRect(5, 5, kPlateSide - 10, kPlateSide - 10);
+}
+
+std::optional<PlateLetters> PlateLettersFor(const QString& text) {
+    for (int size = kLargestPlateLetters; size >= kSmallestPlateLetters; --size)
+        if (Fits(text, PlateFont(size)))
+            return PlateLetters{size, true};
+    // A long name takes the lighter face rather than smaller letters.
+    if (Fits(text, PlateFont(kSmallestPlateLetters, false)))
+        return PlateLetters{kSmallestPlateLetters, false};
+    return std::nullopt;
 }
 
 int PlateLetterSize(const QString& text) {
-    for (int size = kLargestPlateLetters; size >= kSmallestPlateLetters; --size)
-        if (Fits(text, PlateFont(size)))
-            return size;
-    return 0;
+    const std::optional<PlateLetters> letters = PlateLettersFor(text);
+    return letters ? letters->size : 0;
 }
 
 QImage Plate(const PlateWords& words, int number) {
@@ -132,10 +154,11 @@ QImage Plate(const PlateWords& words, int number) {
     QString text = words.Text();
     if (text.isEmpty())
         text = QString::number(number);
-    const int size = PlateLetterSize(text);
-    painter.setFont(PlateFont(size ? size : kSmallestPlateLetters));
+    const PlateLetters letters =
+        PlateLettersFor(text).value_or(PlateLetters{kSmallestPlateLetters, false});
+    painter.setFont(PlateFont(letters.size, letters.bold));
     painter.setPen(QColor(236, 214, 150));
-    painter.drawText(PlateTextBox(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    datagen::picture::Letter(painter, PlateTextBox(), Qt::AlignCenter | Qt::TextWordWrap, text);
     return image;
 }
 

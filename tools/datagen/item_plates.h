@@ -11,13 +11,16 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace datagen {
 
 // What a numbered picture stands for. A picture some category shows is
-// that category's own and is lettered with its name (both names where two
-// categories share one number); any other with its items' names.
+// that category's own and is lettered with its name first; the next name
+// (a second category's, or an item's that shares the number when both
+// stand on the plate) follows. Any other is lettered with its items' names.
+// Two names at most.
 struct PlateWords {
     QStringList categories;
     QStringList items;
@@ -34,9 +37,14 @@ std::map<std::string, PlateWords> NumberedPictureWords(const std::map<int, CStri
 inline constexpr int kPlateSide = 64;
 QRect PlateTextBox();
 // The largest letter size (in pixels, at most 13) at which `text` stands
-// whole in the plate's text box, every word on one line; 0 when none from
-// kSmallestPlateLetters up does.
-inline constexpr int kSmallestPlateLetters = 8;
+// whole in the plate's text box, every word on one line, in bold letters or,
+// at kSmallestPlateLetters only, in regular ones; 0 when none does.
+inline constexpr int kSmallestPlateLetters = 9;
+struct PlateLetters {
+    int size;
+    bool bold;
+};
+std::optional<PlateLetters> PlateLettersFor(const QString& text);
 int PlateLetterSize(const QString& text);
 QImage Plate(const PlateWords& words, int number);
 

@@ -26,6 +26,7 @@ void PaintGem(QPainter& painter, int x, int y, const char* label, int labelWidth
     painter.setPen(QPen(QColor(120, 86, 44), 1));
     painter.setBrush(QColor(200, 170, 118));
     painter.drawEllipse(QRect(x - 2, y - 2, 31, 31));
+    datagen::picture::NoteControl(painter, QRect(x, y, 27, 27));
     painter.setBrush(Qt::NoBrush);
     DrawCaption(painter, QString::fromLatin1(label), QRect(x + 34, y, labelWidth, 27),
                 SerifFont(18, true), kInk);
@@ -45,9 +46,9 @@ QImage DrawLibrary(bool npc) {
     painter.setBrush(Qt::NoBrush);
     painter.setFont(SerifFont(16, true));
     painter.setPen(kTitleInk);
-    painter.drawText(QRect(30, 4, 430, 22), Qt::AlignCenter,
-                     npc ? QStringLiteral("Non-Player Characters")
-                         : QStringLiteral("Thalondar Characters"));
+    datagen::picture::Letter(painter, QRect(30, 4, 430, 22), Qt::AlignCenter,
+                             npc ? QStringLiteral("Non-Player Characters")
+                                 : QStringLiteral("Thalondar Characters"));
 
     // The gems of the right column, top to bottom, with their labels.
     PaintGem(painter, 500, 30, "Print Sheet", 160);

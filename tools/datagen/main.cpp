@@ -16,30 +16,6 @@
 #include <map>
 #include <string>
 
-namespace datagen {
-
-std::vector<GeneratorEntry>& Generators() {
-    static std::vector<GeneratorEntry> generators;
-    return generators;
-}
-
-void MakeFolders(const CString& path) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path.str()), error);
-    if (error)
-        throw std::runtime_error("cannot create " + path.str() + ": " + error.message());
-}
-
-void WriteBytes(const CString& path, const std::vector<BYTE>& bytes) {
-    std::ofstream out(vyx::NativePath(path), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path.str());
-}
-
-} // namespace datagen
-
 namespace {
 
 std::map<std::string, std::string> ParseOptions(int argc, char** argv) {

@@ -36,11 +36,12 @@ QImage DrawBrowser() {
     painter.drawRect(QRect(394, 31, 362, 466)); // above the buttons
     painter.setFont(SerifFont(20, true));
     painter.setPen(kTitleInk);
-    painter.drawText(QRect(11, 4, 308, 28), Qt::AlignCenter, QStringLiteral("Bestiary"));
+    datagen::picture::Letter(painter, QRect(11, 4, 308, 28), Qt::AlignCenter,
+                             QStringLiteral("Bestiary"));
     painter.setFont(SerifFont(15, false, true));
     painter.setPen(kInk);
-    painter.drawText(
-        QRect(11, 430, 308, 36), Qt::AlignCenter | Qt::TextWordWrap,
+    datagen::picture::Letter(
+        painter, QRect(11, 430, 308, 36), Qt::AlignCenter | Qt::TextWordWrap,
         QStringLiteral("Double-click a name, or right-click it, to read of the beast."));
     return image;
 }
@@ -68,14 +69,15 @@ QImage DrawHead() {
     painter.drawEllipse(QRect(132, 138, 12, 7));
     painter.setPen(kTitleInk);
     painter.setFont(SerifFont(18, true));
-    painter.drawText(QRect(0, 264, kWidth, 30), Qt::AlignCenter, QStringLiteral("Unknown"));
+    datagen::picture::Letter(painter, QRect(0, 264, kWidth, 30), Qt::AlignCenter,
+                             QStringLiteral("Unknown"));
     return image;
 }
 
 void Label(QPainter& painter, const QRect& box, const QString& text, int size, bool bold = false,
            int flags = Qt::AlignLeft | Qt::AlignVCenter) {
     painter.setFont(SerifFont(size, bold));
-    painter.drawText(box, flags, text);
+    datagen::picture::Letter(painter, box, flags, text);
 }
 
 // The chooser: the gems' captions beside their seats, the climate-free
@@ -98,6 +100,7 @@ QImage DrawTerrainChooser() {
         painter.setPen(QPen(kFrame, 1));
         painter.setBrush(QColor(200, 170, 118));
         painter.drawEllipse(QRect(gem.x - 2, gem.y - 2, 31, 31));
+        datagen::picture::NoteControl(painter, QRect(gem.x, gem.y, 27, 27));
         painter.setPen(kInk);
         Label(painter, QRect(gem.x + 31, gem.y, 80, 27), QString::fromLatin1(gem.caption), 15,
               true);

@@ -31,13 +31,14 @@ public:
     void Title(const QRect& box, const char* text) {
         m_painter.setFont(SerifFont(26, true));
         m_painter.setPen(kTitleInk);
-        m_painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(text));
+        datagen::picture::Letter(m_painter, box, Qt::AlignCenter, QString::fromLatin1(text));
     }
     void Text(const QRect& box, const char* text, int size = 16) {
         m_painter.setFont(SerifFont(size));
         m_painter.setPen(kInk);
-        m_painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                           QString::fromLatin1(text));
+        datagen::picture::Letter(m_painter, box,
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                 QString::fromLatin1(text));
     }
     void Label(const QRect& box, const char* text) {
         DrawCaption(m_painter, QString::fromLatin1(text), box, SerifFont(19, true), kInk);
@@ -47,6 +48,7 @@ public:
         m_painter.setPen(QPen(QColor(150, 110, 60), 2));
         m_painter.setBrush(QColor(222, 200, 150));
         m_painter.drawRect(box.adjusted(-3, -3, 3, 3));
+        datagen::picture::NoteControl(m_painter, box);
         m_painter.setBrush(Qt::NoBrush);
     }
     // A gem's seat at its top-left corner, its caption beside it.
@@ -54,6 +56,7 @@ public:
         m_painter.setPen(QPen(QColor(120, 86, 44), 1));
         m_painter.setBrush(QColor(200, 170, 118));
         m_painter.drawEllipse(QRect(x - 2, y - 2, 28, 28));
+        datagen::picture::NoteControl(m_painter, QRect(x, y, 24, 24));
         m_painter.setBrush(Qt::NoBrush);
         const QRect box = captionLeft ? QRect(x - 6 - captionWidth, y, captionWidth, 24)
                                       : QRect(x + 30, y, captionWidth, 24);

@@ -13,10 +13,87 @@
 
 #include <algorithm>
 #include <clocale>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
 namespace datagen::picture {
+
+namespace {
+
+bool g_noting = false;
+std::vector<PictureNotes> g_pictures;
+// What the picture being drawn has lettered so far: pictures are drawn and
+// written one at a time.
+PictureNotes g_drawing;
+
+// The box of the pixels `draw` paints, in the picture's coordinates, drawn
+// alone on a transparent scratch around `near` with the painter's font,
+// transform and an opaque pen.
+QRect InkOf(const QPainter& painter, const QRect& near,
+            const std::function<void(QPainter&)>& draw) {
+    const QRect mapped = painter.transform().mapRect(near);
+    const int margin = 3 * std::max(painter.font().pixelSize(), 8) + 16;
+    const QRect area = mapped.adjusted(-margin, -margin, margin, margin);
+    QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setRenderHints(painter.renderHints());
+        p.setFont(painter.font());
+        p.setPen(QColor(0, 0, 0));
+        p.setTransform(painter.transform() * QTransform::fromTranslate(-area.left(), -area.top()));
+        draw(p);
+    }
+    int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x)
+            if (qAlpha(line[x]) > 96) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+}
+
+// Notes a text: where its letters land as drawn, and whether that is all of them.
+void NoteText(const QPainter& painter, const QRect& near, const QString& text,
+              const std::function<void(QPainter&, bool clipped)>& draw) {
+    if (!g_noting || text.trimmed().isEmpty())
+        return;
+    const QRect drawn = InkOf(painter, near, [&](QPainter& p) { draw(p, true); });
+    const QRect whole = InkOf(painter, near, [&](QPainter& p) { draw(p, false); });
+    const QRect picture(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height()));
+    g_drawing.texts.push_back(
+        {text, whole, drawn != whole || !picture.contains(whole), painter.font().pixelSize()});
+}
+
+} // namespace
+
+void NoteLettering(bool on) {
+    g_noting = on;
+    g_pictures.clear();
+    g_drawing = PictureNotes();
+}
+
+const std::vector<PictureNotes>& NotedPictures() {
+    return g_pictures;
+}
+
+void NoteControl(const QPainter& painter, const QRect& box) {
+    if (g_noting)
+        g_drawing.controls.push_back(painter.transform().mapRect(box));
+}
+
+void Letter(QPainter& painter, const QRect& box, int flags, const QString& text) {
+    painter.drawText(box, flags, text);
+    NoteText(painter, box, text, [&](QPainter& p, bool clipped) {
+        p.drawText(box, clipped ? flags : flags | Qt::TextDontClip, text);
+    });
+}
 
 void EnsureGuiApplication() {
     if (QCoreApplication::instance())
@@ -49,13 +126,16 @@ void DrawCaption(QPainter& painter, const QString& caption, const QRect& box, QF
         text.remove(marker, 1);
         keyIndex = marker;
     }
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > box.width())
+    while (font.pixelSize() > kSmallestLetters &&
+           QFontMetrics(font).horizontalAdvance(text) > box.width())
         font.setPixelSize(font.pixelSize() - 1);
     const QFontMetrics metrics(font);
     const int baseline = box.top() + (box.height() + metrics.ascent() - metrics.descent()) / 2;
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(box.left(), baseline, text);
+    NoteText(painter, box, text,
+             [&](QPainter& p, bool) { p.drawText(box.left(), baseline, text); });
     if (keyIndex >= 0) {
         const int x0 = box.left() + metrics.horizontalAdvance(text.left(keyIndex));
         const int x1 = x0 + metrics.horizontalAdvance(text.mid(keyIndex, 1));
@@ -135,6 +215,12 @@ QImage DitherToSharedPalette(const QImage& source) {
 } // namespace
 
 void WritePicture(const CString& path, const QImage& image) {
+    if (g_noting) {
+        g_drawing.path = path;
+        g_drawing.size = image.size();
+        g_pictures.push_back(std::move(g_drawing));
+        g_drawing = PictureNotes();
+    }
     const std::vector<BYTE> bytes = vyx::BmpFileFromImage(DitherToSharedPalette(image));
     if (bytes.empty())
         throw std::runtime_error("cannot convert the picture for " + path.str());

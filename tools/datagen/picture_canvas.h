@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 namespace datagen::picture {
@@ -26,6 +28,35 @@ QFont SerifFont(int pixelSize, bool bold = false, bool italic = false);
 // that fits the box's width.
 void DrawCaption(QPainter& painter, const QString& caption, const QRect& box, QFont font,
                  const QColor& colour);
+
+// Draws `text` as QPainter::drawText(box, flags, text) does, in the painter's
+// font and pen. Every text a picture letters goes through here or DrawCaption.
+void Letter(QPainter& painter, const QRect& box, int flags, const QString& text);
+
+// What a picture letters must be read over the controls its window places
+// on it: each text whole on the picture (not cut by its box nor by the
+// picture's edge), clear of the controls and of the other texts, and in
+// letters at least this many pixels high.
+inline constexpr int kSmallestLetters = 9;
+
+// The texts and controls of the pictures written, noted while a check asks
+// for them (the generator alone notes nothing).
+struct LetteredText {
+    QString text;
+    QRect ink;     // where its letters' pixels are, on the picture
+    bool cut;      // its box or the picture's edge cuts some letters off
+    int pixelSize; // of its letters
+};
+struct PictureNotes {
+    CString path;
+    QSize size;
+    std::vector<LetteredText> texts;
+    std::vector<QRect> controls;
+};
+void NoteLettering(bool on);
+const std::vector<PictureNotes>& NotedPictures();
+// Notes where the picture's window places a control over the picture being drawn.
+void NoteControl(const QPainter& painter, const QRect& box);
 
 // The wizards' sheet rules its frame around a page, outside it, where no
 // control of the page reaches; what a page's picture letters keeps this far

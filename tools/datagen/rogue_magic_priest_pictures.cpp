@@ -36,8 +36,8 @@ void Letter(QPainter& painter, const char* text, const QRect& box, int size, boo
             int flags = Qt::AlignLeft | Qt::AlignVCenter) {
     painter.setFont(SerifFont(size, bold));
     painter.setPen(bold ? kInk : kFaint);
-    painter.drawText(datagen::picture::OnPage(painter, box), flags | Qt::TextWordWrap,
-                     QString::fromLatin1(text));
+    datagen::picture::Letter(painter, datagen::picture::OnPage(painter, box),
+                             flags | Qt::TextWordWrap, QString::fromLatin1(text));
 }
 
 QRect Rect(int left, int top, int right, int bottom) {

@@ -4,12 +4,12 @@
 // beside its gem, and "Title.bmp", the picture shown over the desktop while
 // the program starts.
 
+#include "tools/datagen/shell_pictures.h"
 #include "platform/core/paths.h"
 #include "platform/ui/dib.h"
 #include "shell/main_screen_layout.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
-#include "tools/datagen/shell_pictures.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -103,6 +103,7 @@ void PaintGemSeat(QPainter& painter, int x, int y) {
     painter.setPen(QPen(QColor(120, 86, 44), 1));
     painter.setBrush(QColor(200, 170, 118));
     painter.drawEllipse(QRect(x - 2, y - 2, 28, 28));
+    datagen::picture::NoteControl(painter, QRect(x, y, 24, 24));
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -112,7 +113,7 @@ void PaintGroupTitle(QPainter& painter, const mainscreen::HelpRegion& region, co
     QFont font = SerifFont(20, true);
     painter.setFont(font);
     painter.setPen(kTitleInk);
-    painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(text));
+    datagen::picture::Letter(painter, box, Qt::AlignCenter, QString::fromLatin1(text));
     const int textWidth = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(text));
     const int middle = box.center().x();
     painter.setPen(QPen(kInk, 1));
@@ -131,11 +132,13 @@ QImage DrawScroll() {
 
     painter.setFont(SerifFont(38, true));
     painter.setPen(kTitleInk);
-    painter.drawText(QRect(0, 26, kScrollWidth, 46), Qt::AlignCenter, QStringLiteral("Runeval"));
+    datagen::picture::Letter(painter, QRect(0, 26, kScrollWidth, 46), Qt::AlignCenter,
+                             QStringLiteral("Runeval"));
     painter.setFont(SerifFont(14, false, true));
     painter.setPen(kInk);
-    painter.drawText(QRect(0, 70, kScrollWidth, 20), Qt::AlignCenter,
-                     QStringLiteral("A companion for the players and game masters of Thalondar"));
+    datagen::picture::Letter(
+        painter, QRect(0, 70, kScrollWidth, 20), Qt::AlignCenter,
+        QStringLiteral("A companion for the players and game masters of Thalondar"));
 
     // The two instruction lines of the template.
     painter.setFont(SerifFont(12));
@@ -143,8 +146,9 @@ QImage DrawScroll() {
     for (const auto& control : mainscreen::kTemplateControls) {
         if (control.kind != mainscreen::TemplateControl::Static)
             continue;
-        painter.drawText(QRect(20, 96 + line * 18, kScrollWidth - 40, 18), Qt::AlignCenter,
-                         QString::fromLatin1(control.caption).simplified());
+        datagen::picture::Letter(painter, QRect(20, 96 + line * 18, kScrollWidth - 40, 18),
+                                 Qt::AlignCenter,
+                                 QString::fromLatin1(control.caption).simplified());
         ++line;
     }
 
@@ -237,17 +241,19 @@ QImage DrawTitle() {
 
     painter.setFont(SerifFont(76, true));
     painter.setPen(QColor(58, 34, 16));
+    // The title's shadow, under the title itself.
     painter.drawText(QRect(3, 123, kTitleWidth, 100), Qt::AlignCenter, QStringLiteral("Runeval"));
     painter.setPen(QColor(240, 204, 80));
-    painter.drawText(QRect(0, 120, kTitleWidth, 100), Qt::AlignCenter, QStringLiteral("Runeval"));
+    datagen::picture::Letter(painter, QRect(0, 120, kTitleWidth, 100), Qt::AlignCenter,
+                             QStringLiteral("Runeval"));
     painter.setFont(SerifFont(20, false, true));
     painter.setPen(QColor(246, 232, 196));
-    painter.drawText(QRect(0, 222, kTitleWidth, 30), Qt::AlignCenter,
-                     QStringLiteral("A Companion for the Thalondar Role-Playing Game"));
+    datagen::picture::Letter(painter, QRect(0, 222, kTitleWidth, 30), Qt::AlignCenter,
+                             QStringLiteral("A Companion for the Thalondar Role-Playing Game"));
     painter.setFont(SerifFont(13));
     painter.setPen(QColor(216, 184, 128));
-    painter.drawText(QRect(0, 440, kTitleWidth, 24), Qt::AlignCenter,
-                     QStringLiteral("Press any key or click to begin"));
+    datagen::picture::Letter(painter, QRect(0, 440, kTitleWidth, 24), Qt::AlignCenter,
+                             QStringLiteral("Press any key or click to begin"));
     return image;
 }
 

@@ -28,6 +28,7 @@ void PaintWell(QPainter& painter, const Box& box) {
     painter.setPen(QPen(QColor(150, 110, 60), 2));
     painter.setBrush(QColor(236, 224, 196));
     painter.drawRect(RectOf(box).adjusted(-4, -4, 4, 4));
+    datagen::picture::NoteControl(painter, RectOf(box));
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -35,6 +36,7 @@ void PaintGem(QPainter& painter, const Box& gem, const char* label, int labelWid
     painter.setPen(QPen(QColor(120, 86, 44), 1));
     painter.setBrush(QColor(200, 170, 118));
     painter.drawEllipse(RectOf(gem).adjusted(-2, -2, 2, 2));
+    datagen::picture::NoteControl(painter, RectOf(gem));
     painter.setBrush(Qt::NoBrush);
     DrawCaption(painter, QString::fromLatin1(label),
                 QRect(gem.x + gem.width + 6, gem.y, labelWidth, gem.height), SerifFont(17, true),
@@ -44,7 +46,8 @@ void PaintGem(QPainter& painter, const Box& gem, const char* label, int labelWid
 void PaintLabel(QPainter& painter, const QRect& box, const char* text, int size = 16) {
     painter.setFont(SerifFont(size, true));
     painter.setPen(kInk);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(text));
+    datagen::picture::Letter(painter, box, Qt::AlignLeft | Qt::AlignVCenter,
+                             QString::fromLatin1(text));
 }
 
 struct Gem {
@@ -64,7 +67,8 @@ QImage DrawListPicture(int width, int height, const Box& list, const Gem (&gems)
         PaintGem(painter, gem.place, gem.label, 60);
     painter.setFont(SerifFont(18, true));
     painter.setPen(kTitleInk);
-    painter.drawText(titleBox, Qt::AlignCenter | Qt::TextWordWrap, QString::fromLatin1(title));
+    datagen::picture::Letter(painter, titleBox, Qt::AlignCenter | Qt::TextWordWrap,
+                             QString::fromLatin1(title));
     return image;
 }
 

@@ -24,6 +24,7 @@ void Well(QPainter& painter, const QRect& box) {
     painter.setPen(QPen(QColor(150, 110, 60), 2));
     painter.setBrush(QColor(222, 200, 150));
     painter.drawRect(box.adjusted(-3, -3, 3, 3));
+    datagen::picture::NoteControl(painter, box);
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -32,6 +33,7 @@ void Gem(QPainter& painter, int x, int y, const char* caption) {
     painter.setPen(QPen(QColor(120, 86, 44), 1));
     painter.setBrush(QColor(200, 170, 118));
     painter.drawEllipse(QRect(x - 2, y - 2, 28, 28));
+    datagen::picture::NoteControl(painter, QRect(x, y, 24, 24));
     painter.setBrush(Qt::NoBrush);
     Label(painter, QRect(x + 30, y, 110, 24), caption, 16);
 }
@@ -62,8 +64,8 @@ QImage DrawTreasure() {
     Gem(painter, 655, 105, "Clear");
     painter.setFont(SerifFont(15, true));
     painter.setPen(kTitleInk);
-    painter.drawText(QRect(14, 160, 430, 18), Qt::AlignCenter,
-                     QStringLiteral("Treasure Types: press a letter to roll its treasure"));
+    datagen::picture::Letter(painter, QRect(14, 160, 430, 18), Qt::AlignCenter,
+                             QStringLiteral("Treasure Types: press a letter to roll its treasure"));
     Label(painter, QRect(11, 222, 200, 24), "Art Objects");
     Well(painter, QRect(11, 250, 330, 93));
     Label(painter, QRect(375, 222, 200, 24), "Gems");

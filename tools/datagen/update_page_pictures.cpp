@@ -80,9 +80,9 @@ QImage SpellPage(bool mage) {
     const lay::Box& d = lay::kDirectionsBox;
     painter.setFont(SerifFont(13, false, true));
     painter.setPen(kWord);
-    painter.drawText(QRect(d.left, d.top, d.right - d.left, d.bottom - d.top),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromLatin1(lay::kDirections));
+    datagen::picture::Letter(painter, QRect(d.left, d.top, d.right - d.left, d.bottom - d.top),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             QString::fromLatin1(lay::kDirections));
     // A thin frame where the outcome of each action is shown.
     const lay::Box& o = lay::kOutcomeBox;
     painter.setPen(QPen(QColor(160, 120, 56), 1));

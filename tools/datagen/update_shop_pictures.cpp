@@ -38,9 +38,9 @@ QImage ShopBackground(const ushop::ShopPage& page, const char* title) {
         if (std::string_view(caption.text).size() > 40) {
             painter.setFont(SerifFont(11, false, true));
             painter.setPen(kFaded);
-            painter.drawText(OnPage(painter, Rect(caption.box)),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                             QString::fromLatin1(caption.text));
+            datagen::picture::Letter(painter, OnPage(painter, Rect(caption.box)),
+                                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                     QString::fromLatin1(caption.text));
         } else {
             DrawCaption(painter, QString::fromLatin1(caption.text),
                         OnPage(painter, Rect(caption.box)), SerifFont(12, true), kBrown);

@@ -1,0 +1,58 @@
+// What the generated pictures letter, read over the controls their windows
+// place on them: every text whole, clear of the controls and of the other
+// texts, and in letters large enough to read.
+
+#include "platform/core/paths.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/testing/test_folders.h"
+#include "tests/platform_ui/qt_app.h"
+#include "tools/datagen/generator.h"
+#include "tools/datagen/picture_canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using datagen::picture::LetteredText;
+
+std::string Where(const QRect& r) {
+    return "(" + std::to_string(r.left()) + ", " + std::to_string(r.top()) + ", " +
+           std::to_string(r.right() + 1) + ", " + std::to_string(r.bottom() + 1) + ")";
+}
+
+std::string Named(const LetteredText& text) {
+    return "\"" + text.text.simplified().toStdString() + "\" at " + Where(text.ink);
+}
+
+} // namespace
+
+TEST(Lettering, EveryTextIsWholeClearOfControlsAndOtherTextsAndLargeEnough) {
+    TestApp();
+    TempFolder folder{"vyx-lettering"};
+    const datagen::Folders folders{vyx::testing::SourceDataFolder().c_str(),
+                                   vyx::ProgramPath(folder / "CD"),
+                                   vyx::ProgramPath(folder / "Install")};
+    datagen::picture::NoteLettering(true);
+    for (const datagen::GeneratorEntry& generator : datagen::Generators())
+        generator.run(folders);
+    const std::vector<datagen::picture::PictureNotes> pictures = datagen::picture::NotedPictures();
+    datagen::picture::NoteLettering(false);
+    ASSERT_GT(pictures.size(), 100u);
+    for (const datagen::picture::PictureNotes& picture : pictures) {
+        const std::string name = vyx::NativePath(picture.path).filename().string();
+        for (std::size_t i = 0; i < picture.texts.size(); ++i) {
+            const LetteredText& text = picture.texts[i];
+            EXPECT_FALSE(text.cut) << name << ": " << Named(text) << " is cut";
+            EXPECT_GE(text.pixelSize, datagen::picture::kSmallestLetters)
+                << name << ": " << Named(text) << " is too small";
+            for (const QRect& control : picture.controls)
+                EXPECT_FALSE(text.ink.intersects(control))
+                    << name << ": " << Named(text) << " lies under the control at "
+                    << Where(control);
+            // A pixel apart at least: letters that touch read as one blot.
+            for (std::size_t j = i + 1; j < picture.texts.size(); ++j)
+                EXPECT_FALSE(text.ink.adjusted(-1, -1, 1, 1).intersects(picture.texts[j].ink))
+                    << name << ": " << Named(text) << " touches " << Named(picture.texts[j]);
+        }
+    }
+}
