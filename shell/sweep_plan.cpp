@@ -1,7 +1,11 @@
 #include "shell/sweep_plan.h"
 
+#include "chargen/combination_page.h"
 #include "chargen/manage_multiples_dialog.h"
+#include "chargen/rules/combinations.h"
+#include "charupdate/new_abilities_dialog.h"
 #include "charupdate/priest_page.h"
+#include "charupdate/rules/new_abilities.h"
 #include "charupdate/rules/priest_page_layout.h"
 #include "charupdate/rules/upd_spell_layout.h"
 #include "charupdate/spell_page.h"
@@ -38,6 +42,10 @@ std::vector<vyx::AllowedOverlap> RunevalSweepOverlaps() {
 std::vector<vyx::SweepPress> RunevalSweepPresses() {
     const auto control = [](auto id) { return static_cast<int>(id); };
     std::vector<vyx::SweepPress> presses = EncounterSweepPresses();
+    // The new-character sheet's combination page takes a race and class
+    // before Next leads on: the first of these its roll shows.
+    for (int k = 0; k < 6; ++k)
+        presses.push_back({IDD_PPCHAR1, chargen::kFirstCombinationButton + k});
     presses.insert(presses.end(),
                    {
                        // The character library opens the first character in the update
@@ -79,6 +87,18 @@ std::vector<vyx::SweepOpener> RunevalSweepOpeners() {
              dialog.m_strPrompt = "You have 12 Bags of Holding, 1500 lbs.(s)";
              dialog.m_nCount = 12;
              dialog.m_nMax = 12;
+             dialog.DoModal();
+         }},
+        // Experience added on the character data page that raises a level
+        // tells what the character gains.
+        {"Character's New Abilities",
+         [](CWnd* main) {
+             CString text;
+             for (int id = charupdate::kFirstNewAbilityText;
+                  id < charupdate::kFirstNewAbilityText + 6; ++id)
+                 if (const char* line = charupdate::NewAbilityText(id))
+                     text += CString(line) + "\r\n";
+             CNewAbilitiesDlg dialog(text, main);
              dialog.DoModal();
          }},
         // Each kind of roll result window, as the first roll table that

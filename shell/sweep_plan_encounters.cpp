@@ -8,6 +8,7 @@ std::vector<vyx::SweepPress> EncounterSweepPresses() {
         // The encounter generator's first encounter and a new table, with
         // the windows each opens.
         {IDD_ENC_GENERATOR, control(IDC_ENC_SAVED)},
+        {IDD_ENC_GENERATOR, control(IDC_ENC_NEW_ENCOUNTER)},
         {IDD_ENC_GENERATOR, control(IDC_ENC_NEW_TABLE)},
         {IDD_ENCOUNTER, control(IDC_ENCDLG_ADD_MONSTER)},
         {IDD_ENCOUNTER, control(IDC_ENCDLG_ADD_LEADER)},

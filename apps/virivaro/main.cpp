@@ -13,6 +13,7 @@
 #include "apps/virivaro/reader_window.h"
 #include "platform/ui/first_window_stamp.h"
 #include "platform/ui/snapshot.h"
+#include "platform/ui/sweep.h"
 
 #include <QApplication>
 
@@ -33,5 +34,16 @@ int main(int argc, char** argv) {
     window.showMaximized();
     // Pictures of the window when the snap tool asks for them.
     vyx::ScheduleSnapshotFromEnvironment();
+    // The sweep (tools/snap/sweep) looks at the list, then at the first book.
+    vyx::SweepPlan plan;
+    plan.openers.push_back({"the first book",
+                            [&window](CWnd*) {
+                                const auto books = virivaro::InstalledBooks();
+                                if (!books.empty())
+                                    window.Show(books.front().path);
+                            },
+                            true});
+    vyx::SetSweepPlan(std::move(plan));
+    vyx::StartSweepFromEnvironment();
     return app.exec();
 }

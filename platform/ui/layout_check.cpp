@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -179,6 +180,15 @@ QSize vyx::TextNeeds(const QWidget* control, const QString& text) {
     return QSize(width, height);
 }
 
+namespace {
+// The frame as the window system has it now: the widget's own copy of the
+// frame's edges may date from before the window manager framed the window.
+QRect FrameOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle && window->isWindow() ? handle->frameGeometry() : window->frameGeometry();
+}
+} // namespace
+
 QStringList vyx::LayoutFaults(QWidget* window, std::span<const AllowedOverlap> allowed) {
     QStringList faults;
     const QString title =
@@ -186,7 +196,7 @@ QStringList vyx::LayoutFaults(QWidget* window, std::span<const AllowedOverlap> a
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->availableGeometry();
-        const QRect frame = window->frameGeometry();
+        const QRect frame = FrameOf(window);
         const QSize client = window->size();
         // A window whose client area fits the screen only without the frame
         // (a picture the screen's size) cannot show its frame whole: its
@@ -199,10 +209,10 @@ QStringList vyx::LayoutFaults(QWidget* window, std::span<const AllowedOverlap> a
                           .arg(title, Rect(frame), Rect(area));
     }
     if (const int needs = vyx::detail::FrameWidthForCaption(window);
-        window->frameGeometry().width() < needs)
+        FrameOf(window).width() < needs)
         faults << QString("%1: a frame %2 wide cuts its caption, which needs %3")
                       .arg(title)
-                      .arg(window->frameGeometry().width())
+                      .arg(FrameOf(window).width())
                       .arg(needs);
 
     std::vector<Control> controls;

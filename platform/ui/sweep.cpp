@@ -85,7 +85,10 @@ public:
         QWidget* window = dialog.GetSafeHwnd();
         if (window && !dialog.HasEnded()) {
             const QString title = window->windowTitle();
-            if (auto* sheet = dynamic_cast<CPropertySheet*>(&dialog)) {
+            auto* sheet = dynamic_cast<CPropertySheet*>(&dialog);
+            if (sheet && !TabsShown(*sheet)) {
+                WalkByNext(*sheet, title);
+            } else if (sheet) {
                 for (int i = 0; i < sheet->GetPageCount() && !dialog.HasEnded(); ++i) {
                     if (sheet->GetActiveIndex() != i) {
                         sheet->SetActivePage(i);
@@ -124,9 +127,7 @@ private:
             return;
         Inspect(dialog, dialog->windowTitle());
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            QAbstractButton* answer =
-                box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
-            if (answer) {
+            if (QAbstractButton* answer = SafeAnswer(*box)) {
                 answer->click();
                 return;
             }
@@ -134,15 +135,89 @@ private:
         dialog->reject();
     }
 
+    // The answer that changes nothing: Cancel, else No, else the button
+    // Escape presses, else the only button.
+    static QAbstractButton* SafeAnswer(const QMessageBox& box) {
+        for (const QMessageBox::ButtonRole role : {QMessageBox::RejectRole, QMessageBox::NoRole})
+            for (QAbstractButton* button : box.buttons())
+                if (box.buttonRole(button) == role)
+                    return button;
+        if (box.escapeButton())
+            return box.escapeButton();
+        return box.buttons().size() == 1 ? box.buttons().front() : nullptr;
+    }
+
+    // A sheet shows its pages' tabs, which a user may take in any order, or
+    // leads from page to page by its own Next button.
+    static bool TabsShown(const CPropertySheet& sheet) {
+        const CWnd* tabs = sheet.GetTabControl();
+        return tabs && tabs->GetSafeHwnd() && tabs->GetSafeHwnd()->isVisible();
+    }
+
+    static QAbstractButton* NextButton(QWidget* window) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            if (WndHost::Of(button) && button->isVisible() &&
+                text.trimmed().startsWith(QLatin1String("Next"), Qt::CaseInsensitive))
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The pages a user reaches, in the order Next leads to them: a page the
+    // sheet does not lead to is never shown alone, as no user sees it.
+    void WalkByNext(CPropertySheet& sheet, const QString& title) {
+        QPointer<QWidget> window(sheet.GetSafeHwnd());
+        std::set<int> seen;
+        while (window && !sheet.HasEnded()) {
+            const int index = sheet.GetActiveIndex();
+            if (!seen.insert(index).second)
+                break;
+            if (CPropertyPage* page = sheet.GetActivePage())
+                Reached(page->GetTemplateId());
+            Inspect(window, QString("%1 page %2").arg(title).arg(index));
+            OpenFurtherDialogs(sheet.GetActivePage());
+            QAbstractButton* next = window && !sheet.HasEnded() ? NextButton(window) : nullptr;
+            if (!next || !next->isEnabled())
+                break;
+            Say(QString("next: from page %1").arg(index));
+            next->click();
+            Settle(kSettleMs / 2);
+        }
+    }
+
+    // Until the window manager has framed a top-level window (a while on a
+    // busy machine) its frame is its client area: its caption is judged
+    // once the frame is there.
+    static bool AwaitsFrame(const QWidget* window) {
+        return window->isWindow() && !(window->windowFlags() & Qt::FramelessWindowHint) &&
+               !(window->windowState() & Qt::WindowFullScreen) &&
+               (window->frameGeometry() == window->geometry() ||
+                window->frameGeometry().width() < window->width());
+    }
+
+    // The program's main window: its frame's, or else the one window it shows.
+    static QWidget* MainWidget() {
+        if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
+            return main->GetSafeHwnd();
+        std::vector<QWidget*> windows = TopLevels();
+        // A player on the whole screen has no frame.
+        if (windows.empty())
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && (w->windowState() & Qt::WindowFullScreen))
+                    windows.push_back(w);
+        return windows.size() == 1 ? windows.front() : nullptr;
+    }
+
     void WaitForMainWindow() {
-        CWnd* main = AfxGetMainWnd();
-        const bool ready = main && main->GetSafeHwnd() && main->GetSafeHwnd()->isVisible() &&
-                           TopLevels().size() == 1;
+        QWidget* main = MainWidget();
+        const bool ready = main && main->isVisible() && TopLevels().size() <= 1;
         if (!ready && m_clock.elapsed() < kStartMs) {
             QTimer::singleShot(kSettleMs, this, [this] { WaitForMainWindow(); });
             return;
         }
-        if (!main || !main->GetSafeHwnd()) {
+        if (!main) {
             Fault("the program showed no main window");
             return Finish();
         }
@@ -155,29 +230,37 @@ private:
     struct Step {
         QString name;
         std::function<void(CWnd* main)> take;
+        bool showsInMainWindow = false;
     };
 
     void RunCommands() {
-        Inspect(AfxGetMainWnd()->GetSafeHwnd(), "main window");
+        Inspect(MainWidget(), "main window");
         std::vector<Step> steps;
-        for (UINT id : Commands())
-            steps.push_back({QString("command: %1").arg(id),
-                             [id](CWnd* main) { main->SendMessage(WM_COMMAND, id, 0); }});
-        for (UINT id : Plan().systemCommands)
-            steps.push_back({QString("system command: %1").arg(id),
-                             [id](CWnd* main) { main->SendMessage(WM_SYSCOMMAND, id, 0); }});
+        // Commands go to a frame of the layer's.
+        if (AfxGetMainWnd()) {
+            for (UINT id : Commands())
+                steps.push_back({QString("command: %1").arg(id),
+                                 [id](CWnd* main) { main->SendMessage(WM_COMMAND, id, 0); }});
+            for (UINT id : Plan().systemCommands)
+                steps.push_back({QString("system command: %1").arg(id),
+                                 [id](CWnd* main) { main->SendMessage(WM_SYSCOMMAND, id, 0); }});
+        }
         for (const vyx::SweepOpener& opener : Plan().openers)
             steps.push_back({QString("opener: %1").arg(QString::fromLatin1(opener.name)),
-                             [&opener](CWnd* main) { opener.open(main); }});
+                             [&opener](CWnd* main) { opener.open(main); },
+                             opener.showsInMainWindow});
         for (const Step& step : steps) {
-            CWnd* main = AfxGetMainWnd();
-            if (!main || !main->GetSafeHwnd())
+            QPointer<QWidget> mainWidget(MainWidget());
+            if (!mainWidget)
                 break;
+            CWnd* main = AfxGetMainWnd();
             const std::vector<QWidget*> before = TopLevels();
             const std::vector<CMDIChildWnd*> childrenBefore = DocumentWindows(main);
             Say(step.name);
             step.take(main);
             Settle();
+            if (step.showsInMainWindow && mainWidget)
+                Inspect(mainWidget, "main window: " + step.name);
             InspectDocumentWindows(main, childrenBefore);
             for (QWidget* window : TopLevels()) {
                 if (std::find(before.begin(), before.end(), window) != before.end())
@@ -334,16 +417,20 @@ private:
         QElapsedTimer placing;
         placing.start();
         QPointer<QWidget> alive(window);
-        while (alive && vyx::detail::FittingFrame(alive) && placing.elapsed() < kStartMs / 4)
+        while (alive && (vyx::detail::FittingFrame(alive) || AwaitsFrame(alive)) &&
+               placing.elapsed() < kStartMs / 4)
             Settle(kSettleMs / 8);
         if (!alive)
             return;
         NoteTemplates(window);
         QStringList faults = vyx::LayoutFaults(window, Plan().overlaps);
-        // The window manager may still be carrying out the layer's last move
-        // of the frame: a frame off the screen is looked at once more.
-        if (!faults.filter("is not inside the screen").isEmpty()) {
-            Settle(kSettleMs * 2);
+        // The window manager may still be framing the window or carrying out
+        // the layer's last move of the frame (on a loaded machine a while):
+        // the frame is looked at again until it is settled.
+        QElapsedTimer framing;
+        framing.start();
+        while (FrameFaults(faults) && framing.elapsed() < kStartMs / 4) {
+            Settle(kSettleMs);
             if (!alive)
                 return;
             faults = vyx::LayoutFaults(window, Plan().overlaps);
@@ -360,6 +447,11 @@ private:
         // The whole screen, so that the picture shows where the frame stands.
         if (screen->grabWindow(0).save(path, "PNG"))
             Say("picture: " + path);
+    }
+
+    static bool FrameFaults(const QStringList& faults) {
+        return !faults.filter("is not inside the screen").isEmpty() ||
+               !faults.filter("cuts its caption").isEmpty();
     }
 
     void Fault(const QString& line) {

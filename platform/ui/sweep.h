@@ -34,7 +34,10 @@ struct SweepPress {
 // the program would, given the main window.
 struct SweepOpener {
     const char* name;
+    // `main` is null in a program whose main window is the toolkit's own.
     std::function<void(CWnd* main)> open;
+    // It changes what the main window shows: the walk pictures that window again.
+    bool showsInMainWindow = false;
 };
 
 struct SweepPlan {
@@ -61,7 +64,8 @@ struct SweepPlanRegistrar {
 };
 
 // Starts the sweep when VYX_SWEEP_DIR names a folder; the program's run goes
-// on until the sweep ends it.
+// on until the sweep ends it. A program without a frame of the layer's is
+// walked from the one window it shows.
 void StartSweepFromEnvironment();
 
 } // namespace vyx
