@@ -246,13 +246,18 @@ bool CCharacterSheet::MeasureFits(int id) {
     CDC* const output = m_pOutputDC;
     const BOOL savedHeading = m_bClassHeadingPrinted;
     m_pOutputDC = nullptr;
+    m_bMeasuringFit = true;
     DrawSection(id);
-    const bool fits = static_cast<long long>(PageBottom()) + 3LL * m_nLineHeight <
-                      static_cast<long long>(m_nCurrentLine);
+    m_bMeasuringFit = false;
+    const bool fits = FitLimit() < static_cast<long long>(m_nCurrentLine);
     m_nCurrentLine = savedLine;
     m_pOutputDC = output;
     m_bClassHeadingPrinted = savedHeading;
     return fits;
+}
+
+long long CCharacterSheet::FitLimit() const {
+    return static_cast<long long>(PageBottom()) + 3LL * m_nLineHeight;
 }
 
 bool CCharacterSheet::FitsAnEmptyPage(int id) {

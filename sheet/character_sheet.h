@@ -207,6 +207,9 @@ private:
     bool FitsAnEmptyPage(int id);
     // Runs a section without output device; TRUE when it ends above the footer.
     bool MeasureFits(int id);
+    // Below this line a section measured by MeasureFits no longer fits.
+    long long FitLimit() const;
+    bool m_bMeasuringFit = false;
     int ProficiencyCode(const CString& name);
     int CharacterNonproficiencyPenalty();
     int StrengthIndex() const;

@@ -242,6 +242,10 @@ void CCharacterSheet::DrawItemList(const DisplayList& display, int x1, int x2, i
         SetSheetTextColor(SheetColor(kValue));
         TextLine(left + 150 * indent, entry);
         m_nLowestLine = std::min(m_nLowestLine, m_nCurrentLine);
+        // A list measured past the page's end no longer fits, however long
+        // its rest: measuring it whole on every page would cost its square.
+        if (m_bMeasuringFit && m_nLowestLine <= FitLimit())
+            break;
         if (++inColumn > perColumn && column < 3) {
             inColumn = 0;
             ++column;
