@@ -70,7 +70,7 @@ def main():
     medians = {}
     for entry in report["benchmarks"]:
         if entry.get("aggregate_name") == "median":
-            medians[entry["run_name"].replace("/real_time", "")] = entry
+            medians[entry["run_name"].replace("/real_time", "").replace("/manual_time", "")] = entry
 
     def get(name):
         return medians.get(name)
@@ -100,12 +100,15 @@ def main():
 
     # Records and storage.
     at_most("BM_IndexLoadOf10000", 5)
-    e = next((medians[n] for n in medians if n.startswith("BM_ThousandAdditionsInARow")), None)
-    if e:
-        r = e["per_plain_loop"]
-        row("BM_ThousandAdditionsInARow (into 10,000)", f"{ms(e):.0f} ms",
-            "<= 1.5x the plain loop of index rewrites",
-            f"{e['plain_loop_ms']:.0f} ms ({r:.2f}x)", r <= 1.5)
+    at_most("BM_FirstIndexOpenInAFreshProcessOf10000", 5)
+    for entries in ("10000", "100000"):
+        e = next((medians[n] for n in medians
+                  if n.startswith(f"BM_ThousandAdditionsInARow/{entries}/")), None)
+        if e:
+            r = e["per_plain_loop"]
+            row(f"BM_ThousandAdditionsInARow (into {int(entries):,})", f"{ms(e):.0f} ms",
+                "<= 1.5x the plain POSIX loop of index rewrites",
+                f"{e['plain_loop_ms']:.0f} ms ({r:.2f}x)", r <= 1.5)
     for name in ("BM_DataStoreOf10000", "BM_FindIn10000", "BM_SaveFullCharacter",
                  "BM_LoadFullCharacter", "BM_SaveFullCharacterToFile",
                  "BM_LoadFullCharacterFromFile"):

@@ -7,6 +7,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/datetime.h"
 #include "platform/core/file.h"
+#include "platform/core/folder_entries.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "records/char_document.h"
@@ -16,12 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -152,6 +156,34 @@ void BM_IndexLoadOf10000(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexLoadOf10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Opening the store as a program's first look at it, in a fresh process
+// (bench/first_index_open): its folders checked and its index of 10,000
+// read with nothing of them known yet. The files themselves are in the
+// system's cache, as they are for a store in use. Goal: at most 5 ms.
+void BM_FirstIndexOpenInAFreshProcessOf10000(benchmark::State& state) {
+    LargeStore folders(kLargeStore);
+    int entries = 0;
+    double processor = 0;
+    for (auto _ : state) {
+        FILE* run = ::popen(VYX_FIRST_INDEX_OPEN, "r");
+        long long microseconds = -1;
+        long long processorMicroseconds = 0;
+        if (!run || std::fscanf(run, "%lld %d %lld", &microseconds, &entries,
+                                &processorMicroseconds) != 3) {
+            if (run)
+                ::pclose(run);
+            state.SkipWithError("the first index open did not run");
+            break;
+        }
+        ::pclose(run);
+        state.SetIterationTime(static_cast<double>(microseconds) / 1e6);
+        processor += static_cast<double>(processorMicroseconds) / 1000;
+    }
+    state.counters["entries"] = entries;
+    state.counters["processor_ms"] = processor / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FirstIndexOpenInAFreshProcessOf10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_DataStoreOf10000(benchmark::State& state) {
     LargeStore folders(kLargeStore);
     CFileList store(CFileList::kCharacters);
@@ -166,9 +198,10 @@ void BM_DataStoreOf10000(benchmark::State& state) {
 }
 BENCHMARK(BM_DataStoreOf10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The least that 1,000 additions to the index at `indexPath` must do: the
-// index, one entry longer each time, written to a temporary file beside it
-// and renamed over it.
+// The least that 1,000 additions to the index at `indexPath` must do, in
+// plain POSIX calls: the index, one entry longer each time, written to a
+// temporary file beside it and renamed over a file of its own in the same
+// folder (the store's index stays as it was).
 double ThousandPlainIndexRewritesInSeconds(const CString& indexPath) {
     CStringArray names;
     CStringArray files;
@@ -178,41 +211,52 @@ double ThousandPlainIndexRewritesInSeconds(const CString& indexPath) {
         names.Serialize(ar);
         files.Serialize(ar);
     }
-    const std::filesystem::path target = vyx::NativePath(indexPath);
-    std::filesystem::path temp = target;
-    temp += ".plain";
+    const std::filesystem::path index = vyx::NativePath(indexPath);
+    std::filesystem::path target = index;
+    target += ".plain";
+    std::filesystem::path temp = index;
+    temp += ".plain.tmp";
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 1000; ++i) {
         names.Add("Newcomer");
         files.Add(CFileList::DataFileNameForTime(1765000000 + i));
-        CFile file(vyx::ProgramPath(temp), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
+        CMemFile memory;
+        CArchive ar(&memory, CArchive::store);
         names.Serialize(ar);
         files.Serialize(ar);
         ar.Close();
-        file.Close();
-        std::filesystem::rename(temp, target);
+        const std::vector<BYTE> bytes = memory.TakeBytes();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 ||
+            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0)
+            return -1;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A generator storing many records in a row: 1,000 additions to a store of
-// 10,000 on the real clock, so that nearly all of them fall in one second
-// and must find the next free name. Every addition replaces the index by a
-// rename on the disk of the user's records. Each round first times the
-// plain loop of index rewrites in a store of its own beside it. Goal: at
-// most 1.5 times the plain loop (per_plain_loop).
+// 10,000 or 100,000 on the real clock, so that nearly all of them fall in
+// one second and must find the next free name. Every addition replaces the
+// index by a rename on the disk of the user's records. Each round first
+// times the plain loop of index rewrites in the same folder. Goal: at most
+// 1.5 times the plain loop (per_plain_loop).
 void BM_ThousandAdditionsInARow(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
     double storeSeconds = 0;
     double plainSeconds = 0;
+    std::uint64_t folderReads = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            LargeStore yardstick(kLargeStore);
-            plainSeconds += ThousandPlainIndexRewritesInSeconds(yardstick.IndexPath());
-        }
-        auto folders = std::make_unique<LargeStore>(kLargeStore);
+        auto folders = std::make_unique<LargeStore>(entries);
         CTime::SetClockForTesting({});
+        const double plain = ThousandPlainIndexRewritesInSeconds(folders->IndexPath());
+        if (plain < 0) {
+            state.SkipWithError("the plain loop cannot write its index");
+            break;
+        }
+        plainSeconds += plain;
+        const auto reads = vyx::FolderReadsForLookup();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         CFileList store(CFileList::kCharacters);
@@ -221,14 +265,22 @@ void BM_ThousandAdditionsInARow(benchmark::State& state) {
         state.PauseTiming();
         storeSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        folderReads += vyx::FolderReadsForLookup() - reads;
         state.counters["entries"] = store.GetNames().GetSize();
         folders.reset();
         state.ResumeTiming();
     }
-    state.counters["plain_loop_ms"] = 1000 * plainSeconds / static_cast<double>(state.iterations());
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["plain_loop_ms"] = 1000 * plainSeconds / rounds;
     state.counters["per_plain_loop"] = storeSeconds / plainSeconds;
+    state.counters["folder_reads"] = static_cast<double>(folderReads) / rounds;
 }
-BENCHMARK(BM_ThousandAdditionsInARow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ThousandAdditionsInARow)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_FindIn10000(benchmark::State& state) {
     LargeStore folders(kLargeStore);
