@@ -193,7 +193,11 @@ public:
     void OnPrintEntireMap();
 
     // Pictures.
+    // Lays m_hWorkDIB over m_hBackDIB: with the work picture's own key, or
+    // with `key` taken from the picture before it was turned.
     void CompositeOverBack();
+    void CompositeOverBack(BYTE key);
+    BYTE WorkKey() const;
     void BuildViewPalette();
     LRESULT RealizeViewPalette(CWnd* window, LPARAM unused);
     void RubberLine(int x, int y);

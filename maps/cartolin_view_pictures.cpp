@@ -12,11 +12,21 @@
 
 #include <cstring>
 
+BYTE CCartolinView::WorkKey() const {
+    return m_hWorkDIB ? OverlayKey(static_cast<const BYTE*>(GlobalLock(m_hWorkDIB)),
+                                   GlobalSize(m_hWorkDIB))
+                      : 0;
+}
+
 void CCartolinView::CompositeOverBack() {
+    CompositeOverBack(WorkKey());
+}
+
+void CCartolinView::CompositeOverBack(BYTE key) {
     if (!m_hWorkDIB || !m_hBackDIB)
         return;
     LayOverBack(static_cast<BYTE*>(GlobalLock(m_hWorkDIB)), GlobalSize(m_hWorkDIB),
-                static_cast<const BYTE*>(GlobalLock(m_hBackDIB)), GlobalSize(m_hBackDIB));
+                static_cast<const BYTE*>(GlobalLock(m_hBackDIB)), GlobalSize(m_hBackDIB), key);
     GlobalUnlock(m_hWorkDIB);
     GlobalUnlock(m_hBackDIB);
 }

@@ -219,6 +219,7 @@ BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
     m_rectWork = Widened(cell.m_rect);
     const int turns =
         cell.m_nQuarterTurns >= 0 && cell.m_nQuarterTurns <= 3 ? cell.m_nQuarterTurns : 0;
+    const BYTE key = WorkKey();
     for (int q = 0; q < turns && m_hWorkDIB; ++q) {
         if (!m_hTurnDIB)
             m_hTurnDIB = LoadMapPicture(m_strIconsDir + "Inn.BMP");
@@ -235,7 +236,7 @@ BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
     }
     if (!cell.m_bPreloaded) {
         m_hBackDIB = Preloaded(cell.m_nPreloadIndex);
-        CompositeOverBack();
+        CompositeOverBack(key);
     }
     PaintWork(FALSE, nullptr);
     return done(TRUE);

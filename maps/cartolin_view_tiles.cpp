@@ -251,6 +251,7 @@ void CCartolinView::OnRButtonDown(UINT, CPoint point) {
         m_hWorkDIB = Keep(ReadPictureOrAsk(m_strIconsDir + c->m_strFile, &cancelled));
         if (cancelled)
             return;
+        const BYTE key = WorkKey();
         for (int i = 0; i < q && m_hWorkDIB; ++i) {
             if (!m_hTurnDIB)
                 m_hTurnDIB = Keep(LoadMapPicture(m_strIconsDir + "Inn.BMP"));
@@ -263,7 +264,7 @@ void CCartolinView::OnRButtonDown(UINT, CPoint point) {
         }
         if (!c->m_bPreloaded) {
             m_hBackDIB = Preloaded(c->m_nPreloadIndex);
-            CompositeOverBack();
+            CompositeOverBack(key);
         }
         c->m_hDIB = m_hWorkDIB;
         m_rectWork = cellRect;

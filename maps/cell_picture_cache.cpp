@@ -16,7 +16,15 @@ constexpr std::size_t kMostEntries = 512;
 
 } // namespace
 
-void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t backSize) {
+BYTE OverlayKey(const BYTE* overlay, std::size_t size) {
+    vyx::DibLayout l;
+    if (!vyx::ParseDib(overlay, size, l) || l.bitCount != 8 || l.bitsSize == 0)
+        return 0;
+    return overlay[l.bitsOffset];
+}
+
+void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t backSize,
+                 BYTE key) {
     vyx::DibLayout w, b;
     // Only two 8-bit pictures of one size: nothing outside either is touched.
     if (!vyx::ParseDib(work, workSize, w) || !vyx::ParseDib(back, backSize, b) || w.bitCount != 8 ||
@@ -24,7 +32,6 @@ void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t
         return;
     BYTE* p = work + w.bitsOffset;
     const BYTE* q = back + b.bitsOffset;
-    const BYTE key = p[0];
     const std::size_t size = std::min(w.stride, b.stride) * static_cast<std::size_t>(w.height);
     for (std::size_t i = 0; i < size; ++i)
         if (p[i] == key)
@@ -49,10 +56,10 @@ bool CCellPictureCache::Same(const std::vector<BYTE>& kept, HDIB dib) {
     return same;
 }
 
-QImage CCellPictureCache::Made(std::vector<BYTE> work, const std::vector<BYTE>& back, int width,
-                               int height) {
+QImage CCellPictureCache::Made(std::vector<BYTE> work, const std::vector<BYTE>& back, BYTE key,
+                               int width, int height) {
     if (!back.empty())
-        LayOverBack(work.data(), work.size(), back.data(), back.size());
+        LayOverBack(work.data(), work.size(), back.data(), back.size(), key);
     QImage source;
     if (!vyx::DibPartToImage(work.data(), work.size(), nullptr, QRect(0, 0, 32767, 32767), source,
                              true))
@@ -78,7 +85,8 @@ QImage CCellPictureCache::Picture(HDIB work, HDIB back, int width, int height) {
     if (found == m_entries.end() && m_entries.size() >= kMostEntries)
         m_entries.clear();
     Entry entry{Bytes(work), Bytes(back), QImage()};
-    entry.picture = Made(entry.work, entry.back, width, height);
+    entry.picture = Made(entry.work, entry.back, OverlayKey(entry.work.data(), entry.work.size()),
+                         width, height);
     return m_entries.insert_or_assign(key, std::move(entry)).first->second.picture;
 }
 
@@ -104,6 +112,7 @@ QImage CCellPictureCache::TurnedPicture(HDIB work, HDIB turn, HDIB again, HDIB b
         turned = std::move(next);
     }
     if (fits)
-        entry.picture = Made(std::move(turned), entry.back, width, height);
+        entry.picture = Made(std::move(turned), entry.back,
+                             OverlayKey(entry.work.data(), entry.work.size()), width, height);
     return m_turned.insert_or_assign(key, std::move(entry)).first->second.picture;
 }

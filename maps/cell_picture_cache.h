@@ -16,10 +16,16 @@
 #include <tuple>
 #include <vector>
 
+// The key colour of an overlay (a packed 8-bit picture): the value of its
+// first stored pixel, the bottom-left one. It is the overlay's own only
+// while the picture is as read: a turned picture takes its key from the
+// picture before the turns. 0 for any other picture.
+BYTE OverlayKey(const BYTE* overlay, std::size_t size);
 // Lays the terrain `back` under the overlay `work` (both packed 8-bit
-// pictures of one size): the overlay's pixels of its first pixel's colour
-// take the terrain's. Anything else is left as it is.
-void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t backSize);
+// pictures of one size): the overlay's pixels of the colour `key` take the
+// terrain's. Anything else is left as it is.
+void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t backSize,
+                 BYTE key);
 
 class CCellPictureCache {
 public:
@@ -46,7 +52,7 @@ private:
     };
     static bool Same(const std::vector<BYTE>& kept, HDIB dib);
     static std::vector<BYTE> Bytes(HDIB dib);
-    static QImage Made(std::vector<BYTE> work, const std::vector<BYTE>& back, int width,
+    static QImage Made(std::vector<BYTE> work, const std::vector<BYTE>& back, BYTE key, int width,
                        int height);
 
     struct TurnedEntry {

@@ -549,4 +549,71 @@ TEST(MapNotesPrintout, LinesAndPages) {
     EXPECT_EQ(part.PageRecords(2).at(0).text, "after");
 }
 
+// The colour of an overlay picture's key: its first stored pixel's colour.
+QRgb KeyColourOf(const std::filesystem::path& file) {
+    const std::vector<BYTE> packed = vyx::PackedDibFromFile(maptest::ReadAll(file));
+    vyx::DibLayout l;
+    if (!vyx::ParseDib(packed.data(), packed.size(), l) || l.bitCount != 8)
+        return 0;
+    const BYTE* entry = packed.data() + l.headerSize + packed[l.bitsOffset] * l.entrySize;
+    return qRgb(entry[2], entry[1], entry[0]);
+}
+
+// Every overlay a right click turns is transparent exactly where its own key
+// colour is, in each of its four turns: as the click paints it and as a
+// render draws it (afresh, then from the kept picture).
+TEST_F(CartolinView, TurnedOverlaysShowNoKeyColour) {
+    Start(0);
+    const std::filesystem::path icons = maptest::kSample / "CD" / "Bitmaps" / "map" / "Icons";
+    struct Placed {
+        int cell;
+        QRgb key;
+        std::string what;
+    };
+    std::vector<Placed> placed;
+    int cell = 0;
+    for (const UINT bar : {kStateBar, kCityBar, kBuildingBar})
+        for (const TileButton& button : TileBarButtons(bar)) {
+            if (button.tile != kOverlay || cell + 4 > CCartolinDoc::kCells)
+                continue;
+            view->OnTileCommand(button.command);
+            const CString file = view->m_strCurFile;
+            if (view->m_nTool != CCartolinView::kTile || view->m_bCurPreloaded ||
+                !std::filesystem::exists(icons / file.c_str()))
+                continue;
+            const QRgb key = KeyColourOf(icons / file.c_str());
+            for (int turns = 0; turns < 4; ++turns, ++cell) {
+                ASSERT_TRUE(Place(cell));
+                CPic* pic = Cell(cell);
+                ASSERT_NE(pic, nullptr);
+                // Towers and pictures with a variant do not turn.
+                if (pic->m_strFile != file)
+                    break;
+                const CPoint centre = CCartolinDoc::CellRect(cell).CenterPoint();
+                for (int q = 0; q < turns; ++q)
+                    view->OnRButtonDown(0, centre);
+                if (pic->m_nQuarterTurns != turns)
+                    break;
+                placed.push_back(
+                    {cell, key, std::string(file.c_str()) + " turned " + std::to_string(turns)});
+            }
+        }
+    ASSERT_GT(placed.size(), 8u);
+    auto keyPixels = [&](const Placed& p) {
+        const QImage picture = Picture();
+        const CRect r = CCartolinDoc::CellRect(p.cell);
+        int found = 0;
+        for (int y = r.top + 1; y < r.bottom - 1; ++y)
+            for (int x = r.left + 1; x < r.right - 1; ++x)
+                found += (picture.pixel(x, y) & 0xFFFFFF) == (p.key & 0xFFFFFF);
+        return found;
+    };
+    for (const char* when : {"as clicked", "rendered", "rendered again"}) {
+        if (std::string(when) != "as clicked")
+            view->RenderSection();
+        for (const Placed& p : placed)
+            EXPECT_EQ(keyPixels(p), 0) << p.what << ", " << when;
+    }
+}
+
 } // namespace
