@@ -4,6 +4,7 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/core/same_file.h"
 #include "platform/ui/app.h"
 #include "platform/ui/document_commands.h"
 #include "platform/ui/menu_bar.h"
@@ -807,7 +808,7 @@ const std::vector<CMultiDocTemplate*>& CMultiDocTemplate::Templates() {
 CDocument* CMultiDocTemplate::FindOpenDocument(const CString& path) {
     for (CMultiDocTemplate* t : TemplateList())
         for (CDocument* d : t->m_documents)
-            if (!d->GetPathName().IsEmpty() && d->GetPathName().CompareNoCase(path) == 0)
+            if (vyx::SameFile(d->GetPathName(), path))
                 return d;
     return nullptr;
 }

@@ -616,4 +616,43 @@ TEST_F(CartolinView, TurnedOverlaysShowNoKeyColour) {
     }
 }
 
+// A map opened twice, by a link whose path is written another way or by
+// File Open, is one document in one window.
+TEST_F(CartolinView, AMapLinkToAnOpenMapActivatesItsWindow) {
+    const std::filesystem::path saved = install / "Map" / "Saved";
+    for (const char* name : {"Saltmere Keep.map", "Greywater Vale.map"})
+        std::filesystem::copy_file(maptest::kSample / "Install" / "Map" / "Saved" / name, saved / name);
+    Start();
+    auto* keep = app.OpenDocumentFile((saved / "Saltmere Keep.map").string().c_str());
+    ASSERT_NE(keep, nullptr);
+    auto* vale = dynamic_cast<CCartolinDoc*>(
+        app.OpenDocumentFile((saved / "Greywater Vale.map").string().c_str()));
+    ASSERT_NE(vale, nullptr);
+    const std::size_t windows = frame->MDIChildren().size();
+    view = ActiveView();
+    ASSERT_EQ(view->GetDocument(), vale);
+    CMapText* link = nullptr;
+    for (int s = 0; s < 9 && !link; ++s)
+        for (POSITION p = vale->SectionList(s)->GetHeadPosition(); p && !link;)
+            if (auto* text = dynamic_cast<CMapText*>(vale->SectionList(s)->GetNext(p));
+                text && text->m_strLink.Find("Saltmere") >= 0) {
+                link = text;
+                vale->m_pCurList = vale->SectionList(s);
+            }
+    ASSERT_NE(link, nullptr);
+    view->FollowMapLink(link->m_rect.CenterPoint().x, link->m_rect.CenterPoint().y);
+    EXPECT_EQ(frame->MDIChildren().size(), windows);
+    EXPECT_EQ(ActiveView()->GetDocument(), keep);
+    // File Open of the same file through other spellings of its path.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(saved);
+    CObject* relative = app.OpenDocumentFile("Greywater Vale.map");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(relative, vale);
+    EXPECT_EQ(app.OpenDocumentFile(
+                  (install.string() + "\\Map\\..\\Map\\Saved\\greywater vale.map").c_str()),
+              vale);
+    EXPECT_EQ(frame->MDIChildren().size(), windows);
+}
+
 } // namespace

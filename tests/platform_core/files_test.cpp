@@ -2,6 +2,7 @@
 #include "platform/core/file_errors.h"
 #include "platform/core/folder_entries.h"
 #include "platform/core/paths.h"
+#include "platform/core/same_file.h"
 
 #include <chrono>
 #include <cstring>
@@ -305,4 +306,32 @@ TEST_F(FilesTest, AMissingFolderOnTheWayIsABadPathAndEachCauseHasItsKind) {
           Case{CFileException::diskFull, "Disk Full"}, Case{CFileException::hardIO, "File"},
           Case{CFileException::generic, "File"}})
         EXPECT_STREQ(vyx::FileErrorKind(c.cause), c.kind);
+}
+
+TEST_F(FilesTest, OneFileIsTheSameFileHoweverItsPathIsWritten) {
+    const CString file = At("/Install/Bitmaps/Scroll.BMP");
+    std::ofstream(root / "Install" / "Other.BMP") << "another";
+    fs::create_symlink(root / "Install" / "Bitmaps" / "Scroll.BMP", root / "Linked.BMP");
+    const fs::path before = fs::current_path();
+    fs::current_path(root / "Install");
+    struct Case {
+        CString other;
+        bool same;
+    };
+    const Case cases[] = {
+        {At("\\Install\\Bitmaps\\Scroll.BMP"), true}, // backslashes
+        {At("/install/BITMAPS/scroll.bmp"), true},    // another letter case
+        {At("/Install/../Install/Bitmaps/./Scroll.BMP"), true},
+        {"Bitmaps\\Scroll.BMP", true}, // relative to the current folder
+        {At("/Linked.BMP"), true},
+        {At("/Install/Other.BMP"), false},
+        {At("/Install/Bitmaps/Gone.BMP"), false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vyx::SameFile(file, c.other), c.same) << c.other.c_str();
+    // Files that are gone are told by their paths.
+    EXPECT_TRUE(vyx::SameFile(At("/Install/Gone.map"), At("\\Install\\..\\Install\\Gone.map")));
+    EXPECT_FALSE(vyx::SameFile(At("/Install/Gone.map"), At("/Install/Went.map")));
+    fs::current_path(before);
 }
