@@ -299,22 +299,16 @@ void CCartolinView::OnCustomGraphic() {
         return;
     }
     HDIB picture = ReadDIBFile(file);
-    int bits = 0;
-    if (picture) {
-        const auto* header = static_cast<const BYTE*>(GlobalLock(picture));
-        const DWORD size = *reinterpret_cast<const DWORD*>(header);
-        bits = size == 12 ? reinterpret_cast<const BITMAPCOREHEADER*>(header)->bcBitCount
-                          : reinterpret_cast<const BITMAPINFOHEADER*>(header)->biBitCount;
-        GlobalUnlock(picture);
-        GlobalFree(picture);
+    if (!picture) {
+        AfxMessageBox(UnreadablePictureMessage(name), MB_OK | MB_ICONEXCLAMATION);
+        return;
     }
-    if (bits == 0)
-        AfxMessageBox(
-            "Custom bitmaps should be created using the 256 color Cartolin palette.  This can be "
-            "accomplished by modifying existing Cartolin Tiles and saving to a different name.  "
-            "16 color and monochrome tiles may also be created using the standard Windows 16 "
-            "colors.",
-            MB_OK | MB_ICONEXCLAMATION);
+    const auto* header = static_cast<const BYTE*>(GlobalLock(picture));
+    const DWORD size = *reinterpret_cast<const DWORD*>(header);
+    const int bits = size == 12 ? reinterpret_cast<const BITMAPCOREHEADER*>(header)->bcBitCount
+                                : reinterpret_cast<const BITMAPINFOHEADER*>(header)->biBitCount;
+    GlobalUnlock(picture);
+    GlobalFree(picture);
     if (bits != 8 && !m_bCurPreloaded) {
         AfxMessageBox("Transparent custom bitmaps must be created using the Cartolin palette, "
                       "this can be accomplished by modifying one of the Cartolin tiles and "

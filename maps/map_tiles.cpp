@@ -30,15 +30,22 @@ CString PicturePath(const CString& folder, const CString& name) {
     return folder + vyx::BaseName(name);
 }
 
-HDIB ReportedIfMissing(HDIB dib, const CString& name) {
+HDIB ReportedIfMissing(HDIB dib, const CString& path, const CString& name) {
     if (!dib)
-        AfxMessageBox(name + " not found.", MB_OK);
+        AfxMessageBox(vyx::FileExists(path) ? UnreadablePictureMessage(name) : name + " not found.",
+                      MB_OK);
     return dib;
 }
 } // namespace
 
+CString UnreadablePictureMessage(const CString& name) {
+    return name + " cannot be read: Cartolin reads uncompressed bitmaps of 1, 4, 8, 16, 24 or 32 "
+                  "bits per pixel.";
+}
+
 HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
-    return ReportedIfMissing(LoadMapPicture(PicturePath(folder, name)), name);
+    const CString path = PicturePath(folder, name);
+    return ReportedIfMissing(LoadMapPicture(path), path, name);
 }
 
 CMapLoadPictures::~CMapLoadPictures() {
@@ -50,7 +57,7 @@ HDIB CMapLoadPictures::PictureOrReport(const CString& folder, const CString& nam
     auto [read, first] = m_decoded.try_emplace(path.str(), nullptr);
     if (first)
         read->second = LoadMapPicture(path);
-    return ReportedIfMissing(CopyDIB(read->second), name);
+    return ReportedIfMissing(CopyDIB(read->second), path, name);
 }
 
 void CMapLoadPictures::ForgetLoadPictures() {

@@ -15,8 +15,12 @@
 // Reads a picture file; 0 when it cannot be opened or read.
 HDIB LoadMapPicture(const CString& path);
 // Reads folder + the base name of `name`; a missing picture shows
-// "<name> not found." and gives 0.
+// "<name> not found." (a file that is there but cannot be read, the
+// message below) and gives 0.
 HDIB LoadMapPictureOrReport(const CString& folder, const CString& name);
+// What is said of the picture file `name` that is there but that the
+// picture reader cannot read.
+CString UnreadablePictureMessage(const CString& name);
 
 // The pictures of one map while it is read: each file is opened and decoded
 // once, and every tile or piece that names it gets a copy of its own (the

@@ -18,6 +18,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/dib_bits.h"
+#include "platform/ui/test_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -621,7 +622,8 @@ TEST_F(CartolinView, TurnedOverlaysShowNoKeyColour) {
 TEST_F(CartolinView, AMapLinkToAnOpenMapActivatesItsWindow) {
     const std::filesystem::path saved = install / "Map" / "Saved";
     for (const char* name : {"Saltmere Keep.map", "Greywater Vale.map"})
-        std::filesystem::copy_file(maptest::kSample / "Install" / "Map" / "Saved" / name, saved / name);
+        std::filesystem::copy_file(maptest::kSample / "Install" / "Map" / "Saved" / name,
+                                   saved / name);
     Start();
     auto* keep = app.OpenDocumentFile((saved / "Saltmere Keep.map").string().c_str());
     ASSERT_NE(keep, nullptr);
@@ -653,6 +655,25 @@ TEST_F(CartolinView, AMapLinkToAnOpenMapActivatesItsWindow) {
                   (install.string() + "\\Map\\..\\Map\\Saved\\greywater vale.map").c_str()),
               vale);
     EXPECT_EQ(frame->MDIChildren().size(), windows);
+}
+
+// A custom picture the reader cannot read is refused when it is chosen, by
+// a message that names it; the current tile stays what it was.
+TEST_F(CartolinView, AnUnreadableCustomPictureIsRefusedWhenChosen) {
+    Start();
+    view->OnTileCommand(32941); // hills
+    const std::filesystem::path picture = install / "Map" / "CusIcons" / "Rle8.bmp";
+    maptest::WriteAll(picture, maptest::RunLengthBmpFile());
+    ScriptedFileDialogs files;
+    files.Choose(vyx::ProgramPath(picture));
+    vyx::test::ModalScript script;
+    script.Expect(451, [](CDialog& d) { vyx::test::ClickButton(&d, IDOK); });
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(UnreadablePictureMessage("Rle8.bmp"));
+    view->OnCustomGraphic();
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(view->m_bCurCustom, 0);
+    EXPECT_EQ(view->m_strCurFile, "hills.BMP");
 }
 
 } // namespace

@@ -137,6 +137,14 @@ inline std::vector<BYTE> BmpFileOf(const std::vector<BYTE>& packed) {
     return file.data;
 }
 
+// An 8-bit picture file whose rows are said to be run-length encoded,
+// which the picture reader does not read.
+inline std::vector<BYTE> RunLengthBmpFile() {
+    std::vector<BYTE> file = BmpFileOf(PatternedPicture(8, 8, 8, 40));
+    file[14 + 16] = 1; // compression: run lengths of 8-bit pixels
+    return file;
+}
+
 // The head of a map file: size, notes, eight section flags, level.
 inline Bytes MapHead(const std::string& notes = "", int level = 0, int northFlag = 0) {
     Bytes b;
