@@ -1,6 +1,10 @@
 #include "maps/cartolin_doc.h"
 
 #include "maps/map_folders.h"
+#include "platform/core/document_messages.h"
+#include "platform/core/file.h"
+#include "platform/core/message_box.h"
+#include "platform/core/paths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +71,21 @@ BOOL CCartolinDoc::OnOpenDocument(const char* path) {
     MaximiseNextWindow();
     UpdateAllViews(nullptr, 0, nullptr);
     return TRUE;
+}
+
+void CCartolinDoc::ReportSaveLoadException(const char* path, const std::exception* error,
+                                           BOOL saving, const char* defaultMessage) {
+    if (saving) {
+        CDocument::ReportSaveLoadException(path, error, saving, defaultMessage);
+        return;
+    }
+    CString text;
+    if (const auto* file = dynamic_cast<const CFileException*>(error))
+        text = vyx::FileExceptionMessage(*file);
+    else
+        text.Format("%s: %s", vyx::DisplayPath(path).c_str(),
+                    vyx::DocumentErrorText(error, saving, defaultMessage));
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CCartolinDoc::Serialize(CArchive& ar) {

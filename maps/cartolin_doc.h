@@ -42,6 +42,11 @@ public:
 
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const char* path) override;
+    // A map that cannot be opened is reported with the file it is about:
+    // with several maps on the command line or in the recent list, the
+    // message says which one.
+    void ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
+                                 const char* defaultMessage) override;
     void DeleteContents() override { DeleteAllObjects(); }
     void Serialize(CArchive& ar) override;
 

@@ -1,5 +1,7 @@
 #include "platform/core/document.h"
 
+#include "platform/core/document_messages.h"
+
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
@@ -85,21 +87,7 @@ void CDocument::OnCloseDocument() {
 
 void CDocument::ReportSaveLoadException(const char*, const std::exception* error, BOOL saving,
                                         const char* defaultMessage) {
-    const char* message = defaultMessage;
-    if (auto* archive = dynamic_cast<const CArchiveException*>(error); archive && !saving) {
-        switch (archive->m_cause) {
-        case CArchiveException::endOfFile:
-        case CArchiveException::badIndex:
-        case CArchiveException::badClass:
-        case CArchiveException::badSchema:
-        case CArchiveException::generic:
-            message = kUnexpectedFormat;
-            break;
-        default:
-            break;
-        }
-    }
-    CString text = message;
+    CString text = vyx::DocumentErrorText(error, saving, defaultMessage);
     // A save that failed says why, when the file's error tells.
     if (auto* file = dynamic_cast<const CFileException*>(error); file && saving) {
         CString reason = vyx::FileErrorReason(file->m_cause, true);

@@ -221,8 +221,12 @@ TEST_F(CartolinFrame, UnreadableMapsLeaveNoWindow) {
     maptest::WriteAll(path, {0xEE, 0x02, 0x00});
     const auto before = frame->MDIChildren().size();
     ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining("");
+    // The message says which file it is about.
+    boxes.ExpectContaining("short.map: Unexpected file format.");
     EXPECT_EQ(app.OpenDocumentFile(path.string().c_str()), nullptr);
+    EXPECT_EQ(frame->MDIChildren().size(), before);
+    boxes.ExpectContaining("gone.map was not found.");
+    EXPECT_EQ(app.OpenDocumentFile(folders.File("gone.map").string().c_str()), nullptr);
     EXPECT_EQ(frame->MDIChildren().size(), before);
 }
 

@@ -108,7 +108,7 @@ TEST_F(HostileMapTest, ListsThatDoNotOwnTheirObjectsOnceAreRefused) {
         CCountedMark::made = CCountedMark::deleted = 0;
         {
             ScriptedMessageBoxes boxes;
-            boxes.Expect(CDocument::kUnexpectedFormat);
+            boxes.ExpectContaining(CDocument::kUnexpectedFormat);
             CCartolinDoc doc;
             EXPECT_FALSE(Open(doc, c.bytes));
             for (int s = 0; s < kSectionCount; ++s)
@@ -146,7 +146,7 @@ TEST_F(HostileMapTest, TheFileThatCrashedTheProgramIsRefused) {
         file.u8(byte);
     ASSERT_EQ(file.data.size(), 105u);
     ScriptedMessageBoxes boxes;
-    boxes.Expect(CDocument::kUnexpectedFormat);
+    boxes.ExpectContaining(CDocument::kUnexpectedFormat);
     CCartolinDoc doc;
     EXPECT_FALSE(Open(doc, file.data));
     EXPECT_TRUE(doc.m_listC.IsEmpty());
@@ -165,7 +165,7 @@ TEST_F(HostileMapTest, OnlyTheEditorsMapSizeOpens) {
         for (int list = 0; list < 9; ++list)
             file.u16(0);
         ScriptedMessageBoxes boxes;
-        boxes.Expect(CDocument::kUnexpectedFormat);
+        boxes.ExpectContaining(CDocument::kUnexpectedFormat);
         CCartolinDoc doc;
         EXPECT_FALSE(Open(doc, file.data));
         // Refused at the size: no object of the file was made.
