@@ -133,6 +133,11 @@ def main():
     at_most("BM_GenerateTheLargestTemplate", 200)
     # The 3D view's frame against the reference caster and against clearing
     # the same screen with memset.
+    # Cartolin's map file: each open (warm, and the first in a fresh
+    # process) beside the save of the same map.
+    for times in (1, 10, 100):
+        ratio(f"MapOpen/{times}", f"MapSave/{times}", 3)
+        ratio(f"MapOpenCold/{times}/iterations:1/manual_time", f"MapSave/{times}", 3)
     e = next((medians[n] for n in medians if n.startswith("BM_Map3DFrame")), None)
     if e and "engine_per_reference" in e:
         r = e["engine_per_reference"]

@@ -2,11 +2,14 @@
 // with bare cells (every cell the level's default tile), crowded (each
 // section as the render bench's: half the cells keyed overlays, 40 strokes,
 // 10 polygons, 20 lines, 20 ellipses, 30 texts, 20 labels, 60 river and road
-// pieces) and ten times crowded (ten times the drawn objects). The pictures
-// are the sample CD's. Goal: an open takes at most three times its save;
-// the open's "x_save" counter is that ratio.
+// pieces), ten times and a hundred times crowded (ten and a hundred times
+// the drawn objects). The pictures are the sample CD's. Goal: an open takes
+// at most three times its save, also the first open of a program just
+// started (MapOpenCold, each open in a fresh process); the open's "x_save"
+// counter is that ratio.
 
 #include "bench/crowded_map.h"
+#include "bench/one_shot.h"
 #include "maps/cartolin_doc.h"
 #include "maps/tile_catalogue.h"
 
@@ -85,21 +88,15 @@ private:
     bool m_ready = false;
 };
 
-// The objects keep the pictures they read (the program keeps them until it
-// ends); a benchmark that opens a map a hundred times lets them go.
+// The cells keep the pictures they read (the program keeps them until it
+// ends); a benchmark that opens a map a hundred times lets them go. The
+// pieces' pictures are the map's own.
 void FreePictures(CCartolinDoc& doc) {
     for (int s = 0; s < kSectionCount; ++s) {
         CObList& list = *doc.SectionList(s);
-        for (POSITION p = list.GetHeadPosition(); p;) {
-            CObject* object = list.GetNext(p);
-            HDIB* dib = nullptr;
-            if (auto* cell = dynamic_cast<CPic*>(object))
-                dib = &cell->m_hDIB;
-            else if (auto* piece = dynamic_cast<CRivRoad*>(object))
-                dib = &piece->m_hDIB;
-            if (dib && *dib)
-                *dib = GlobalFree(*dib);
-        }
+        for (POSITION p = list.GetHeadPosition(); p;)
+            if (auto* cell = dynamic_cast<CPic*>(list.GetNext(p)); cell && cell->m_hDIB)
+                cell->m_hDIB = GlobalFree(cell->m_hDIB);
     }
 }
 
@@ -139,6 +136,34 @@ void MapOpen(benchmark::State& state) {
         opening / static_cast<double>(state.iterations()) / SecondsOfSave(file);
 }
 
+// The first open of a map in a program just started: the seconds it took.
+const bench::RegisterOneShot kColdOpen("map-open", [](const std::string& path) {
+    bench::UseSampleMaps();
+    const auto start = std::chrono::steady_clock::now();
+    CCartolinDoc doc;
+    if (!doc.OnOpenDocument(path.c_str()))
+        return std::string();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    FreePictures(doc);
+    return std::to_string(took.count());
+});
+
+void MapOpenCold(benchmark::State& state) {
+    MapFile file(static_cast<int>(state.range(0)));
+    if (!file.Ready()) {
+        state.SkipWithError("the map could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string seconds = bench::RunOneShot("map-open", file.Path().str());
+        if (seconds.empty()) {
+            state.SkipWithError("the map did not open in a fresh process");
+            return;
+        }
+        state.SetIterationTime(std::stod(seconds));
+    }
+}
+
 void MapSave(benchmark::State& state) {
     MapFile file(static_cast<int>(state.range(0)));
     CCartolinDoc doc;
@@ -151,8 +176,15 @@ void MapSave(benchmark::State& state) {
     FreePictures(doc);
 }
 
-// 0: bare cells, 1: crowded, 10: ten times crowded.
-BENCHMARK(MapOpen)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(MapSave)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// 0: bare cells, 1: crowded, 10 and 100: ten and a hundred times crowded.
+BENCHMARK(MapOpen)->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapOpenCold)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MapSave)->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

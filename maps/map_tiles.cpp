@@ -50,6 +50,9 @@ HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
 
 CMapLoadPictures::~CMapLoadPictures() {
     ForgetLoadPictures();
+    for (auto& [path, dib] : m_shared)
+        if (dib)
+            GlobalFree(dib);
 }
 
 HDIB CMapLoadPictures::PictureOrReport(const CString& folder, const CString& name) {
@@ -58,6 +61,14 @@ HDIB CMapLoadPictures::PictureOrReport(const CString& folder, const CString& nam
     if (first)
         read->second = LoadMapPicture(path);
     return ReportedIfMissing(CopyDIB(read->second), path, name);
+}
+
+HDIB CMapLoadPictures::SharedPictureOrReport(const CString& folder, const CString& name) {
+    const CString path = PicturePath(folder, name);
+    auto [read, first] = m_shared.try_emplace(path.str(), nullptr);
+    if (first)
+        read->second = LoadMapPicture(path);
+    return ReportedIfMissing(read->second, path, name);
 }
 
 void CMapLoadPictures::ForgetLoadPictures() {
@@ -70,6 +81,12 @@ void CMapLoadPictures::ForgetLoadPictures() {
 HDIB LoadMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name) {
     if (auto* pictures = dynamic_cast<CMapLoadPictures*>(ar.m_pDocument))
         return pictures->PictureOrReport(folder, name);
+    return LoadMapPictureOrReport(folder, name);
+}
+
+HDIB SharedMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name) {
+    if (auto* pictures = dynamic_cast<CMapLoadPictures*>(ar.m_pDocument))
+        return pictures->SharedPictureOrReport(folder, name);
     return LoadMapPictureOrReport(folder, name);
 }
 
@@ -285,5 +302,5 @@ void CRivRoad::Serialize(CArchive& ar) {
     maps::SerializeRect(ar, m_rect);
     maps::ReadOwnType(ar, m_nType, kTypeRiverPiece, kTypeRoadPiece);
     m_strPicture = IsRiverKind(m_nKind) ? "river.bmp" : "road.bmp";
-    m_hDIB = LoadMapPictureOrReport(ar, CMapFolders::IconsFolder(), m_strPicture);
+    m_hDIB = SharedMapPictureOrReport(ar, CMapFolders::IconsFolder(), m_strPicture);
 }

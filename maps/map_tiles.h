@@ -23,9 +23,11 @@ HDIB LoadMapPictureOrReport(const CString& folder, const CString& name);
 CString UnreadablePictureMessage(const CString& name);
 
 // The pictures of one map while it is read: each file is opened and decoded
-// once, and every tile or piece that names it gets a copy of its own (the
-// editing view draws over a cell's picture in place). A picture that cannot
-// be read is reported for every object that names it.
+// once. Every tile that names it gets a copy of its own (the editing view
+// draws over a cell's picture in place); the river and road pieces, whose
+// pictures nothing draws into, share one picture of each file, which the
+// map keeps as long as it lives. A picture that cannot be read is reported
+// for every object that names it.
 class CMapLoadPictures {
 public:
     CMapLoadPictures() = default;
@@ -34,16 +36,23 @@ public:
     CMapLoadPictures& operator=(const CMapLoadPictures&) = delete;
 
     HDIB PictureOrReport(const CString& folder, const CString& name);
-    // Frees the decoded pictures (the objects keep their copies).
+    // The shared picture (the caller neither changes nor frees it).
+    HDIB SharedPictureOrReport(const CString& folder, const CString& name);
+    // Frees the decoded pictures (the tiles keep their copies, the pieces
+    // the shared pictures).
     void ForgetLoadPictures();
 
 private:
     std::unordered_map<std::string, HDIB> m_decoded; // null: it could not be read
+    std::unordered_map<std::string, HDIB> m_shared;  // the same, kept for the pieces
 };
 
 // LoadMapPictureOrReport for an object read from `ar`: through the pictures
 // of the document being read, when it keeps them.
 HDIB LoadMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name);
+// The same for an object that never draws into its picture: the document's
+// shared picture when it keeps them, else one of the object's own.
+HDIB SharedMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name);
 
 class CPic : public CMapObject {
 public:

@@ -254,7 +254,7 @@ TEST_F(MapFileTest, MissingPicturesAreReportedOncePerTileAndTheRestReads) {
     EXPECT_EQ(doc.m_strNotes, "notes");
 }
 
-TEST_F(MapFileTest, ObjectsNamingOnePictureEachGetTheirOwnCopy) {
+TEST_F(MapFileTest, CellsNamingOnePictureEachGetTheirOwnCopyAndPiecesShareOne) {
     folders.AddTile("hills.BMP", 5);
     folders.AddTile("road.bmp", 6);
     Bytes file = maptest::MapHead();
@@ -271,15 +271,15 @@ TEST_F(MapFileTest, ObjectsNamingOnePictureEachGetTheirOwnCopy) {
     const HDIB pictures[] = {
         static_cast<CPic*>(objects[0])->m_hDIB, static_cast<CPic*>(objects[1])->m_hDIB,
         static_cast<CRivRoad*>(objects[2])->m_hDIB, static_cast<CRivRoad*>(objects[3])->m_hDIB};
-    // The view draws over a cell's picture in place: no two objects share one.
-    for (int pair : {0, 2}) {
-        ASSERT_TRUE(pictures[pair] && pictures[pair + 1]);
-        EXPECT_NE(pictures[pair], pictures[pair + 1]);
-        ASSERT_EQ(GlobalSize(pictures[pair]), GlobalSize(pictures[pair + 1]));
-        EXPECT_EQ(std::memcmp(GlobalLock(pictures[pair]), GlobalLock(pictures[pair + 1]),
-                              GlobalSize(pictures[pair])),
-                  0);
-    }
+    // The view draws over a cell's picture in place: no two cells share one.
+    ASSERT_TRUE(pictures[0] && pictures[1]);
+    EXPECT_NE(pictures[0], pictures[1]);
+    ASSERT_EQ(GlobalSize(pictures[0]), GlobalSize(pictures[1]));
+    EXPECT_EQ(
+        std::memcmp(GlobalLock(pictures[0]), GlobalLock(pictures[1]), GlobalSize(pictures[0])), 0);
+    // Nothing draws into a piece's picture: the pieces of one file share it.
+    ASSERT_NE(pictures[2], nullptr);
+    EXPECT_EQ(pictures[2], pictures[3]);
 }
 
 TEST_F(MapFileTest, CustomTilesComeFromTheInstalledFolder) {
