@@ -88,18 +88,6 @@ private:
     bool m_ready = false;
 };
 
-// The cells keep the pictures they read (the program keeps them until it
-// ends); a benchmark that opens a map a hundred times lets them go. The
-// pieces' pictures are the map's own.
-void FreePictures(CCartolinDoc& doc) {
-    for (int s = 0; s < kSectionCount; ++s) {
-        CObList& list = *doc.SectionList(s);
-        for (POSITION p = list.GetHeadPosition(); p;)
-            if (auto* cell = dynamic_cast<CPic*>(list.GetNext(p)); cell && cell->m_hDIB)
-                cell->m_hDIB = GlobalFree(cell->m_hDIB);
-    }
-}
-
 double SecondsOfSave(const MapFile& file) {
     CCartolinDoc doc;
     doc.OnOpenDocument(file.Path());
@@ -108,7 +96,6 @@ double SecondsOfSave(const MapFile& file) {
     for (int i = 0; i < kSaves; ++i)
         doc.OnSaveDocument(file.Copy());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    FreePictures(doc);
     return took.count() / kSaves;
 }
 
@@ -128,7 +115,6 @@ void MapOpen(benchmark::State& state) {
         }
         opening += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        FreePictures(doc);
         doc.DeleteAllObjects();
         state.ResumeTiming();
     }
@@ -144,7 +130,6 @@ const bench::RegisterOneShot kColdOpen("map-open", [](const std::string& path) {
     if (!doc.OnOpenDocument(path.c_str()))
         return std::string();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    FreePictures(doc);
     return std::to_string(took.count());
 });
 
@@ -173,7 +158,6 @@ void MapSave(benchmark::State& state) {
     }
     for (auto _ : state)
         doc.OnSaveDocument(file.Copy());
-    FreePictures(doc);
 }
 
 // 0: bare cells, 1: crowded, 10 and 100: ten and a hundred times crowded.

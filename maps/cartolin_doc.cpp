@@ -115,11 +115,9 @@ void CCartolinDoc::Serialize(CArchive& ar) {
     ar >> m_nLevel;
     DeleteAllObjects();
     ForgetLoadedObjects();
-    ForgetLoadPictures();
     for (CObList* list : lists)
         ReadObjectList(ar, *list, RUNTIME_CLASS(CMapObject));
     ForgetLoadedObjects();
-    ForgetLoadPictures();
     m_pCurList = &m_listC;
 }
 

@@ -165,7 +165,9 @@ void CCartolinView::ForgetKeptPictures() {
 }
 
 HDIB CCartolinView::Keep(HDIB dib) {
-    if (!dib)
+    // The map's shared pictures are the document's.
+    const CCartolinDoc* document = GetDocument();
+    if (!dib || (document && document->OwnsPicture(dib)))
         return dib;
     // The preloaded pictures are the view's already.
     for (int i = 0; i < m_apPreloaded.GetSize(); ++i)

@@ -308,6 +308,10 @@ void CCartolinView::RenderRect(CRect rect) {
             auto* cell = static_cast<CPic*>(object);
             if (!meet.IntersectRect(Widened(cell->m_rect), normal))
                 continue;
+            // The overlay is laid over its terrain in place: on a picture
+            // of the cell's own, not on the one the map's cells share.
+            if (!cell->m_bPreloaded && document->OwnsPicture(cell->m_hDIB))
+                cell->m_hDIB = Keep(CopyDIB(cell->m_hDIB));
             m_hWorkDIB = cell->m_hDIB;
             m_rectWork = Widened(cell->m_rect);
             if (!cell->m_bPreloaded) {

@@ -49,39 +49,16 @@ HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
 }
 
 CMapLoadPictures::~CMapLoadPictures() {
-    ForgetLoadPictures();
-    for (auto& [path, dib] : m_shared)
-        if (dib)
-            GlobalFree(dib);
-}
-
-HDIB CMapLoadPictures::PictureOrReport(const CString& folder, const CString& name) {
-    const CString path = PicturePath(folder, name);
-    auto [read, first] = m_decoded.try_emplace(path.str(), nullptr);
-    if (first)
-        read->second = LoadMapPicture(path);
-    return ReportedIfMissing(CopyDIB(read->second), path, name);
+    for (HDIB dib : m_owned)
+        GlobalFree(dib);
 }
 
 HDIB CMapLoadPictures::SharedPictureOrReport(const CString& folder, const CString& name) {
     const CString path = PicturePath(folder, name);
     auto [read, first] = m_shared.try_emplace(path.str(), nullptr);
-    if (first)
-        read->second = LoadMapPicture(path);
+    if (first && (read->second = LoadMapPicture(path)))
+        m_owned.insert(read->second);
     return ReportedIfMissing(read->second, path, name);
-}
-
-void CMapLoadPictures::ForgetLoadPictures() {
-    for (auto& [path, dib] : m_decoded)
-        if (dib)
-            GlobalFree(dib);
-    m_decoded.clear();
-}
-
-HDIB LoadMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name) {
-    if (auto* pictures = dynamic_cast<CMapLoadPictures*>(ar.m_pDocument))
-        return pictures->PictureOrReport(folder, name);
-    return LoadMapPictureOrReport(folder, name);
 }
 
 HDIB SharedMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name) {
@@ -137,7 +114,7 @@ void CPic::Serialize(CArchive& ar) {
         // Custom tiles live in the installed folder, where they are made and drawn from.
         const CString folder =
             m_bCustom ? CMapFolders::CustomIconsFolder() : CMapFolders::IconsFolder();
-        m_hDIB = LoadMapPictureOrReport(ar, folder, m_strFile);
+        m_hDIB = SharedMapPictureOrReport(ar, folder, m_strFile);
     }
     char code = '.';
     ar >> m_bPreloaded >> m_nPreloadIndex >> code;

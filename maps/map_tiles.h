@@ -11,6 +11,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 // Reads a picture file; 0 when it cannot be opened or read.
 HDIB LoadMapPicture(const CString& path);
@@ -22,12 +23,12 @@ HDIB LoadMapPictureOrReport(const CString& folder, const CString& name);
 // picture reader cannot read.
 CString UnreadablePictureMessage(const CString& name);
 
-// The pictures of one map while it is read: each file is opened and decoded
-// once. Every tile that names it gets a copy of its own (the editing view
-// draws over a cell's picture in place); the river and road pieces, whose
-// pictures nothing draws into, share one picture of each file, which the
-// map keeps as long as it lives. A picture that cannot be read is reported
-// for every object that names it.
+// The pictures of a map: each file is opened and decoded once as the map
+// is read, and every tile and piece that names it shares that picture,
+// which the map keeps as long as it lives. The editing view draws over a
+// cell's picture in place: it takes a copy of its own of a shared one first
+// (OwnsPicture tells them apart). A picture that cannot be read is
+// reported for every object that names it.
 class CMapLoadPictures {
 public:
     CMapLoadPictures() = default;
@@ -35,23 +36,18 @@ public:
     CMapLoadPictures(const CMapLoadPictures&) = delete;
     CMapLoadPictures& operator=(const CMapLoadPictures&) = delete;
 
-    HDIB PictureOrReport(const CString& folder, const CString& name);
     // The shared picture (the caller neither changes nor frees it).
     HDIB SharedPictureOrReport(const CString& folder, const CString& name);
-    // Frees the decoded pictures (the tiles keep their copies, the pieces
-    // the shared pictures).
-    void ForgetLoadPictures();
+    // Whether `dib` is one of the map's shared pictures.
+    bool OwnsPicture(HDIB dib) const { return dib && m_owned.count(dib); }
 
 private:
-    std::unordered_map<std::string, HDIB> m_decoded; // null: it could not be read
-    std::unordered_map<std::string, HDIB> m_shared;  // the same, kept for the pieces
+    std::unordered_map<std::string, HDIB> m_shared; // null: it could not be read
+    std::unordered_set<HDIB> m_owned;
 };
 
-// LoadMapPictureOrReport for an object read from `ar`: through the pictures
-// of the document being read, when it keeps them.
-HDIB LoadMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name);
-// The same for an object that never draws into its picture: the document's
-// shared picture when it keeps them, else one of the object's own.
+// LoadMapPictureOrReport for an object read from `ar`: the shared picture
+// of the document being read when it keeps them, else one of the object's own.
 HDIB SharedMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name);
 
 class CPic : public CMapObject {

@@ -676,4 +676,30 @@ TEST_F(CartolinView, AnUnreadableCustomPictureIsRefusedWhenChosen) {
     EXPECT_EQ(view->m_strCurFile, "hills.BMP");
 }
 
+// The cells of a map read from a file share one picture of each file; the
+// view draws an overlay over its terrain on a copy of the cell's own, so the
+// other cells that show that picture keep theirs.
+TEST_F(CartolinView, DrawingIntoACellLeavesTheCellsSharingItsPictureAlone) {
+    Start();
+    view->OnTileCommand(32813); // trap, an overlay
+    ASSERT_FALSE(view->m_bCurPreloaded);
+    Place(0);
+    Place(20);
+    const CString path = vyx::ProgramPath(install / "Map" / "Saved" / "shared.map");
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    CPic* first = Cell(0);
+    CPic* second = Cell(20);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->m_hDIB, second->m_hDIB);
+    ASSERT_TRUE(doc->OwnsPicture(first->m_hDIB));
+    const HDIB shared = first->m_hDIB;
+    const auto* bytes = static_cast<const BYTE*>(GlobalLock(shared));
+    const std::vector<BYTE> before(bytes, bytes + GlobalSize(shared));
+    view->RenderRect(CCartolinDoc::CellRect(0));
+    EXPECT_NE(first->m_hDIB, shared);
+    EXPECT_EQ(second->m_hDIB, shared);
+    EXPECT_EQ(std::memcmp(GlobalLock(shared), before.data(), before.size()), 0);
+}
+
 } // namespace

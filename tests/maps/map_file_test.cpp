@@ -254,7 +254,7 @@ TEST_F(MapFileTest, MissingPicturesAreReportedOncePerTileAndTheRestReads) {
     EXPECT_EQ(doc.m_strNotes, "notes");
 }
 
-TEST_F(MapFileTest, CellsNamingOnePictureEachGetTheirOwnCopyAndPiecesShareOne) {
+TEST_F(MapFileTest, ObjectsNamingOnePictureShareTheMapsOne) {
     folders.AddTile("hills.BMP", 5);
     folders.AddTile("road.bmp", 6);
     Bytes file = maptest::MapHead();
@@ -271,15 +271,14 @@ TEST_F(MapFileTest, CellsNamingOnePictureEachGetTheirOwnCopyAndPiecesShareOne) {
     const HDIB pictures[] = {
         static_cast<CPic*>(objects[0])->m_hDIB, static_cast<CPic*>(objects[1])->m_hDIB,
         static_cast<CRivRoad*>(objects[2])->m_hDIB, static_cast<CRivRoad*>(objects[3])->m_hDIB};
-    // The view draws over a cell's picture in place: no two cells share one.
-    ASSERT_TRUE(pictures[0] && pictures[1]);
-    EXPECT_NE(pictures[0], pictures[1]);
-    ASSERT_EQ(GlobalSize(pictures[0]), GlobalSize(pictures[1]));
-    EXPECT_EQ(
-        std::memcmp(GlobalLock(pictures[0]), GlobalLock(pictures[1]), GlobalSize(pictures[0])), 0);
-    // Nothing draws into a piece's picture: the pieces of one file share it.
+    // One picture of each file, which the map keeps: the view copies a
+    // cell's picture before it draws into it.
+    ASSERT_NE(pictures[0], nullptr);
+    EXPECT_EQ(pictures[0], pictures[1]);
     ASSERT_NE(pictures[2], nullptr);
     EXPECT_EQ(pictures[2], pictures[3]);
+    EXPECT_TRUE(doc.OwnsPicture(pictures[0]));
+    EXPECT_TRUE(doc.OwnsPicture(pictures[2]));
 }
 
 TEST_F(MapFileTest, CustomTilesComeFromTheInstalledFolder) {
