@@ -1,5 +1,6 @@
 #include "platform/ui/wnd.h"
 
+#include "platform/core/message_box.h"
 #include "platform/core/typed_number.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dc.h"
@@ -52,6 +53,15 @@ struct ContextScope {
     explicit ContextScope(vyx::detail::MessageContext* ctx) { ContextStack().push_back(ctx); }
     ~ContextScope() { ContextStack().pop_back(); }
 };
+
+// Whether the focus leaves for a Cancel button that the mouse pressed.
+bool PressedOnCancel(const QFocusEvent* event) {
+    if (event->reason() != Qt::MouseFocusReason)
+        return false;
+    QWidget* to = QApplication::focusWidget();
+    const vyx::detail::WndHost* host = vyx::detail::WndHost::Of(to);
+    return host && host->ctrlId == IDCANCEL && qobject_cast<QPushButton*>(to);
+}
 
 UINT MouseFlags(const QMouseEvent* e) {
     UINT flags = 0;
@@ -188,8 +198,12 @@ bool WndHost::Dispatch(QEvent* event) {
         const vyx::detail::FocusCauseScope cause(
             FocusCauseOf(static_cast<QFocusEvent*>(event)->reason()));
         Deliver(event, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
-        // An edit control tells its parent when it gains or loses the focus.
-        if (qobject_cast<QLineEdit*>(m_self) || qobject_cast<QPlainTextEdit*>(m_self))
+        // An edit control tells its parent when it gains or loses the focus;
+        // not when a press on a Cancel button takes it on the way to
+        // cancelling, so a field that checks itself then is not checked
+        // (and its refusal does not swallow the press).
+        if ((qobject_cast<QLineEdit*>(m_self) || qobject_cast<QPlainTextEdit*>(m_self)) &&
+            (in || !PressedOnCancel(static_cast<QFocusEvent*>(event))))
             NotifyParent(m_self, in ? EN_SETFOCUS : EN_KILLFOCUS);
         return true;
     }

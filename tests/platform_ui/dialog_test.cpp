@@ -120,8 +120,14 @@ class KeysDialog : public CDialog {
 public:
     KeysDialog() : CDialog(kKeysDialogId) {
         OnCommandId(kGo, [this] { ++goPresses; });
+        // A field that checks itself when it loses the focus, and refuses.
+        OnControlNotify(kSingle, EN_KILLFOCUS, [this] {
+            if (!HasEnded())
+                ++fieldChecks;
+        });
     }
     int goPresses = 0;
+    int fieldChecks = 0;
 };
 
 constexpr UINT kLabelsDialogId = 9012;
@@ -162,6 +168,23 @@ protected:
     void SetUp() override { TestApp(); }
     vyx::test::ModalScript modal;
 };
+
+// Cancel is answered at the first press: the field that has the focus is not
+// checked on the way to Cancel (its refusal would take the press), while the
+// other buttons still take the focus and so still check it.
+TEST_F(DialogTest, PressingCancelChecksNoFieldAndCloses) {
+    KeysDialog dialog;
+    modal.Expect(kKeysDialogId, [&](CDialog& d) {
+        d.GetDlgItem(kSingle)->SetFocus();
+        vyx::test::Click(d.GetDlgItem(kGo));
+        EXPECT_EQ(dialog.fieldChecks, 1);
+        d.GetDlgItem(kSingle)->SetFocus();
+        vyx::test::Click(d.GetDlgItem(IDCANCEL));
+        EXPECT_TRUE(d.HasEnded());
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.fieldChecks, 1);
+}
 
 // A disabled label reads as grey text on the dialog's face, as the system
 // draws it, not as a grey box: its darkest pixels stand out from the face at
