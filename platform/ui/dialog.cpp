@@ -258,6 +258,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
         vyx::detail::MakeModalWindow(m_hWnd, parent ? parent->GetSafeHwnd() : nullptr);
     else if (modal)
         m_hWnd->setWindowModality(Qt::ApplicationModal);
+    else if (!child && parent)
+        vyx::detail::MakeOwnedDialog(m_hWnd, parent->GetSafeHwnd());
     if (!vyx::detail::CreateTemplateControls(this, *t, m_templateControls)) {
         DestroyWindow();
         return FALSE;

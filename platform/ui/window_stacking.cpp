@@ -119,6 +119,14 @@ void MakeModalWindow(QWidget* window, QWidget* owner) {
         SetWindowOwner(window, owner->window());
 }
 
+void MakeOwnedDialog(QWidget* window, QWidget* owner) {
+    if (!window || !owner)
+        return;
+    if (window->windowType() == Qt::Window)
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    SetWindowOwner(window, owner->window());
+}
+
 } // namespace vyx::detail
 
 std::vector<CWnd*> vyx::TopLevelStackingOrder() {

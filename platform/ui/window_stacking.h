@@ -33,4 +33,7 @@ void SetWindowOwner(QWidget* window, QWidget* owner);
 // to its owner there, kept above it and minimised together with it, so a
 // modal window never leaves the program without a window to answer.
 void MakeModalWindow(QWidget* window, QWidget* owner);
+// Makes a modeless top-level window with an owner a dialog of that owner to
+// a window manager, which then keeps it above its owner.
+void MakeOwnedDialog(QWidget* window, QWidget* owner);
 } // namespace vyx::detail

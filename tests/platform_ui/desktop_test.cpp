@@ -321,6 +321,24 @@ TEST(ModalWindows, AreDialogsOfTheirOwnerWithOnlyTheBoxesTheirTemplateAsksFor) {
     main.DestroyWindow();
 }
 
+// A modeless dialog with an owner (a map's notes) is a dialog of its owner
+// to the window manager as well, which keeps it above the owner when the
+// owner is activated; it stays modeless.
+TEST(ModelessDialogs, AreDialogsOfTheirOwner) {
+    TestApp();
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
+                               300, nullptr, 0));
+    CDialog notes(kPlainModal, &owner);
+    ASSERT_TRUE(notes.Create(kPlainModal, &owner));
+    const ModalLook look = LookOf(notes.GetSafeHwnd());
+    EXPECT_EQ(look.type, Qt::Dialog);
+    EXPECT_EQ(look.transientParent, owner.GetSafeHwnd()->windowHandle());
+    EXPECT_FALSE(notes.GetSafeHwnd()->isModal());
+    notes.DestroyWindow();
+    owner.DestroyWindow();
+}
+
 TEST(Application, AStartThatFailsEndsWithANonZeroStatus) {
     TestApp();
     // The program installs the toolkit's boxes and dialogs; the tests' own come back after.
