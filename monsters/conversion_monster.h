@@ -13,7 +13,13 @@ public:
     BOOL Open(const CString& path) override { return m_document.OnOpenDocument(path); }
     BOOL Save(const CString& path) override { return m_document.OnSaveDocument(path); }
     BOOL LoadByName(const CString& name) override { return m_document.LoadByName(name); }
-    BOOL SaveByName() override { return m_document.SaveByName(); }
+    // The conversion writes the catalogue's monsters: one found in the custom
+    // store alone keeps its file as the user made it.
+    BOOL SaveByName() override {
+        if (m_document.GetFileList()->FindByName(m_document.m_mon.GetName()).IsEmpty())
+            return TRUE;
+        return m_document.SaveByName();
+    }
     CStringArray& ContainingTemplates() override { return m_document.m_mon.m_arrEncounters; }
 
     CMonFullRay& Document() { return m_document; }

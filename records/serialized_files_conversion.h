@@ -28,7 +28,8 @@ public:
     // Finds the name in the catalogue store, else in the custom store, and
     // reads its file; TRUE only when a whole record was read.
     virtual BOOL LoadByName(const CString& name) = 0;
-    // Saves the record over the data file its store lists under its name.
+    // Saves the record over the data file the catalogue store lists under its
+    // name; a monster of the custom store alone is left as it is (TRUE).
     virtual BOOL SaveByName() = 0;
     // The names of the encounter templates that contain the monster.
     virtual CStringArray& ContainingTemplates() = 0;

@@ -146,6 +146,18 @@ TEST_F(MonDocumentTest, TheConversionRecordsTemplatesInCatalogueMonsterFiles) {
     }
     EXPECT_EQ(missing, (std::vector<CString>{"Bear Den", "Bear Den"}));
     CMonFullRay doc(FALSE);
+    // A template's monster found in the custom store alone is the user's:
+    // the run goes on to its end and leaves that file as it was.
+    const CString imp = AddMonster(CFileList::kCustomMonsters, "Marsh Imp", 2);
+    const auto impBytes = ReadBytes(imp);
+    templates[den].monsters.push_back("Marsh Imp");
+    CString last;
+    CSerializedFilesConversion conversion(
+        MakeConversionMonster, [&] { return std::make_unique<FakeTemplate>(templates); });
+    conversion.onStatus = [&](const CString& text) { last = text; };
+    conversion.Run(Cd());
+    EXPECT_EQ(last, "Conversion Done");
+    EXPECT_EQ(ReadBytes(imp), impBytes);
     ASSERT_TRUE(doc.LoadByName("Cave Bear"));
     ASSERT_EQ(doc.m_mon.m_arrEncounters.GetSize(), 1);
     EXPECT_EQ(doc.m_mon.m_arrEncounters[0], "Bear Den");
