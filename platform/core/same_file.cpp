@@ -2,8 +2,6 @@
 
 #include "platform/core/paths.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 namespace vyx {
@@ -12,14 +10,13 @@ bool SameFile(const CString& a, const CString& b) {
     if (a.IsEmpty() || b.IsEmpty())
         return false;
     const std::filesystem::path first = NativePath(a), second = NativePath(b);
-    struct stat one {
-    }, other{};
-    if (::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0)
-        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(first, second, error);
+    if (!error)
+        return same;
     // A file that is gone (a document whose file was deleted) is told by its path.
     if (a.CompareNoCase(b) == 0)
         return true;
-    std::error_code error;
     const auto plainFirst =
         std::filesystem::weakly_canonical(std::filesystem::absolute(first), error);
     if (error)
