@@ -260,7 +260,8 @@ private:
             state.skip = true;
         } else if (word == "colortbl" || word == "stylesheet" || word == "pict" ||
                    word == "header" || word == "footer" || word == "author" || word == "operator" ||
-                   word == "comment") {
+                   word == "comment" || word == "fldinst") {
+            // A field's instruction is no text: its result (\fldrslt) is.
             state.skip = true;
         } else if (word == "info") {
             state.skip = true;

@@ -10,8 +10,9 @@
 // the escapes \\ \{ \} and bytes (\'hh or as they stand) in the document's
 // code page (\ansicpgN) or that of their font's character set (\fcharsetN),
 // where the toolkit can decode it, else Windows-1252, and the title of the
-// \info group. Other destinations (\*, \colortbl, \stylesheet, \pict, ...)
-// are skipped; other control words are ignored.
+// \info group, and of a field (\field) its result (\fldrslt) alone. Other
+// destinations (\*, \colortbl, \stylesheet, \pict, \fldinst, ...) are
+// skipped; other control words are ignored.
 
 #include <QByteArray>
 #include <QString>

@@ -151,6 +151,11 @@ TEST(RtfReaderTest, ShowsEveryCharacterTheFileHolds) {
          "{\\fonttbl{\\f0 Times;}{\\f1\\fcharset161 Greek;}{\\f2\\fcharset128 Gothic;}}"
          "\\f1 \\'e1\\'e2\\f0 \\'e9{\\f2 \\'82\\'a0\\'83e}\\'e9",
          QString::fromUtf8("\u03b1\u03b2\u00e9\u3042\u30c6\u00e9")},
+        // A field shows its result; its instruction is no text of the book.
+        {"field", "see {\\field{\\fldinst {HYPERLINK \"x.rtf\"}}{\\fldrslt the index}} now",
+         "see the index now"},
+        {"field, instruction marked as skippable", "p.{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}",
+         "p.7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
