@@ -21,8 +21,9 @@ fuzz_build_target() {
   cmake --build "$fuzz_build" --target "$1" -j"${VYX_FUZZ_JOBS:-4}"
 }
 
-# fuzz_run TARGET NAME SECONDS MAX_LEN: runs the built TARGET over the
-# corpus <fuzz build>/NAME_corpus (which the caller has seeded) for SECONDS.
+# fuzz_run TARGET NAME SECONDS MAX_LEN [OPTION...]: runs the built TARGET
+# over the corpus <fuzz build>/NAME_corpus (which the caller has seeded) for
+# SECONDS, with libFuzzer's OPTIONs after the common ones.
 # A fault leaves its input in <fuzz build>/NAME_faults/ and ends the run
 # with a non-zero status.
 fuzz_run() {
@@ -31,5 +32,5 @@ fuzz_run() {
   mkdir -p "$faults"
   exec "$fuzz_build"/tools/fuzz/"$target" "$fuzz_build/${name}_corpus" \
     -max_total_time="$seconds" -rss_limit_mb=2048 -max_len="$max_len" \
-    -artifact_prefix="$faults"/ -print_final_stats=1
+    -artifact_prefix="$faults"/ -print_final_stats=1 "${@:5}"
 }
