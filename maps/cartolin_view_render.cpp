@@ -300,6 +300,7 @@ void CCartolinView::RenderRect(CRect rect) {
     // the rectangle is drawn again, in list order.
     const int saved = m_dcMem.SaveDC();
     m_dcMem.IntersectClipRect(normal);
+    const CPictureFileCache::Sweep sweep(m_renderPictures);
     CObList& list = *document->m_pCurList;
     for (POSITION p = list.GetHeadPosition(); p;) {
         auto* object = static_cast<CMapObject*>(list.GetNext(p));
@@ -308,17 +309,10 @@ void CCartolinView::RenderRect(CRect rect) {
             auto* cell = static_cast<CPic*>(object);
             if (!meet.IntersectRect(Widened(cell->m_rect), normal))
                 continue;
-            // The overlay is laid over its terrain in place: on a picture
-            // of the cell's own, not on the one the map's cells share.
-            if (!cell->m_bPreloaded && document->OwnsPicture(cell->m_hDIB))
-                cell->m_hDIB = Keep(CopyDIB(cell->m_hDIB));
-            m_hWorkDIB = cell->m_hDIB;
-            m_rectWork = Widened(cell->m_rect);
-            if (!cell->m_bPreloaded) {
-                m_hBackDIB = Preloaded(cell->m_nPreloadIndex);
-                CompositeOverBack();
-            }
-            PaintWork(FALSE, nullptr);
+            // A cell is drawn as the whole render draws it (turned, over
+            // its terrain); a cancelled picture question ends the part.
+            if (!RenderCell(*document, *cell))
+                break;
             continue;
         }
         if (!meet.IntersectRect(ObjectArea(object), normal))

@@ -25,10 +25,10 @@ CString UnreadablePictureMessage(const CString& name);
 
 // The pictures of a map: each file is opened and decoded once as the map
 // is read, and every tile and piece that names it shares that picture,
-// which the map keeps as long as it lives. The editing view draws over a
-// cell's picture in place: it takes a copy of its own of a shared one first
-// (OwnsPicture tells them apart). A picture that cannot be read is
-// reported for every object that names it.
+// which the map keeps as long as it lives. The editing view never changes
+// a shared picture: an edited cell gets a picture of its own (OwnsPicture
+// tells them apart). A picture that cannot be read is reported for every
+// object that names it.
 class CMapLoadPictures {
 public:
     CMapLoadPictures() = default;

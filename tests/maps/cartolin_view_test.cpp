@@ -617,6 +617,51 @@ TEST_F(CartolinView, TurnedOverlaysShowNoKeyColour) {
     }
 }
 
+// A section drawn again in parts, cell by cell, looks as it does drawn
+// whole: a turned cell of a map read from its file is drawn turned either way.
+TEST_F(CartolinView, APartDrawnAgainLooksAsTheWholeSection) {
+    const std::filesystem::path saved = install / "Map" / "Saved" / "Greywater Vale.map";
+    std::filesystem::copy_file(
+        maptest::kSample / "Install" / "Map" / "Saved" / "Greywater Vale.map", saved);
+    std::filesystem::copy(maptest::kSample / "Install" / "Map" / "CusIcons",
+                          install / "Map" / "CusIcons");
+    Start();
+    ASSERT_NE(app.OpenDocumentFile(saved.string().c_str()), nullptr);
+    view = ActiveView();
+    doc = view->GetDocument();
+    if (!view->m_bBitmapReady)
+        view->PaintMap();
+    // The cells alone: a line redrawn under a clip may step a pixel apart.
+    for (POSITION p = doc->m_pCurList->GetHeadPosition(); p;) {
+        const POSITION at = p;
+        CObject* object = doc->m_pCurList->GetNext(p);
+        if (!dynamic_cast<CPic*>(object)) {
+            doc->m_pCurList->RemoveAt(at);
+            delete object;
+        }
+    }
+    view->RenderSection();
+    const QImage whole = Picture();
+    int turned = 0;
+    for (POSITION p = doc->m_pCurList->GetHeadPosition(); p;) {
+        auto* cell = dynamic_cast<CPic*>(doc->m_pCurList->GetNext(p));
+        if (!cell)
+            continue;
+        turned += cell->m_nQuarterTurns > 0;
+        const CRect area = view->Widened(cell->m_rect);
+        view->m_dcMem.FillSolidRect(area, RGB(0, 0, 255));
+        view->RenderRect(area);
+    }
+    ASSERT_GT(turned, 0);
+    const QImage parts = Picture();
+    ASSERT_EQ(parts.size(), whole.size());
+    int apart = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            apart += parts.pixel(x, y) != whole.pixel(x, y);
+    EXPECT_EQ(apart, 0);
+}
+
 // A map opened twice, by a link whose path is written another way or by
 // File Open, is one document in one window.
 TEST_F(CartolinView, AMapLinkToAnOpenMapActivatesItsWindow) {
@@ -676,8 +721,8 @@ TEST_F(CartolinView, AnUnreadableCustomPictureIsRefusedWhenChosen) {
     EXPECT_EQ(view->m_strCurFile, "hills.BMP");
 }
 
-// The cells of a map read from a file share one picture of each file; the
-// view draws an overlay over its terrain on a copy of the cell's own, so the
+// The cells of a map read from a file share one picture of each file;
+// drawing a cell again over its terrain changes no shared picture, so the
 // other cells that show that picture keep theirs.
 TEST_F(CartolinView, DrawingIntoACellLeavesTheCellsSharingItsPictureAlone) {
     Start();
@@ -697,7 +742,6 @@ TEST_F(CartolinView, DrawingIntoACellLeavesTheCellsSharingItsPictureAlone) {
     const auto* bytes = static_cast<const BYTE*>(GlobalLock(shared));
     const std::vector<BYTE> before(bytes, bytes + GlobalSize(shared));
     view->RenderRect(CCartolinDoc::CellRect(0));
-    EXPECT_NE(first->m_hDIB, shared);
     EXPECT_EQ(second->m_hDIB, shared);
     EXPECT_EQ(std::memcmp(GlobalLock(shared), before.data(), before.size()), 0);
 }
