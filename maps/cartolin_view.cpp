@@ -337,13 +337,19 @@ void CCartolinView::CopyPicture(CDC* dc, int w, int h) {
                    m_sizeBlitSource.cy, SRCCOPY);
 }
 
+bool CCartolinView::MakeFirstPicture() {
+    if (m_bBitmapReady)
+        return false;
+    GetClientRect(&m_rectClient);
+    CreatePicture(CSize(GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)));
+    m_sizeBlitSource = CSize(m_rectClient.Width(), m_rectClient.Height());
+    OnSize(0, 0, 1);
+    RenderSection();
+    return true;
+}
+
 void CCartolinView::PaintMap() {
-    if (!m_bBitmapReady) {
-        GetClientRect(&m_rectClient);
-        CreatePicture(CSize(GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)));
-        m_sizeBlitSource = CSize(m_rectClient.Width(), m_rectClient.Height());
-        OnSize(0, 0, 1);
-        RenderSection();
+    if (MakeFirstPicture()) {
         // The window takes its map's level once the map has been painted.
         if (auto* frame = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
             if (frame->GetMDIFrame() && frame->GetMDIFrame()->MDIGetActive() == frame)

@@ -87,6 +87,10 @@ public:
     void PaintMap();
     // Makes the off-screen picture for a full-screen client size.
     void CreatePicture(CSize fullScreen);
+    // The first paint's work, done by a print before any paint too: the
+    // off-screen picture made for this screen and the section drawn into it.
+    // False when the picture was there already.
+    bool MakeFirstPicture();
     // Copies the visible part of the picture onto a client area of w x h.
     void CopyPicture(CDC* dc, int w, int h);
     // For views without a window (benchmarks): the document shown.

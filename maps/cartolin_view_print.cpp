@@ -57,6 +57,11 @@ void CCartolinView::MakePrintPicture() {
 }
 
 void CCartolinView::OnBeginPrinting(CDC*, CPrintInfo*) {
+    // A map printed before it was ever shown (the print switch prints
+    // without showing it) is drawn first, in the tiles' own colours.
+    MakeFirstPicture();
+    if (!m_pPalette)
+        BuildViewPalette();
     if (m_bPrintPrepared || m_bPrintAll)
         return;
     m_bPrintPrepared = 1;

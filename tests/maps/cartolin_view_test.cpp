@@ -662,6 +662,26 @@ TEST_F(CartolinView, APartDrawnAgainLooksAsTheWholeSection) {
     EXPECT_EQ(apart, 0);
 }
 
+// "/p FILE" opens the map without showing it, prints its section on the
+// default printer without a dialog, and ends.
+TEST_F(CartolinView, ThePrintSwitchPrintsTheMapWithoutTheDialogAndEnds) {
+    const std::filesystem::path saved = install / "Map" / "Saved" / "Saltmere Keep.map";
+    std::filesystem::copy_file(maptest::kSample / "Install" / "Map" / "Saved" / "Saltmere Keep.map",
+                               saved);
+    ScriptedPrintDialogs printers; // no dialog is expected
+    ScriptedMessageBoxes boxes;    // nor any message
+    app.m_args = {"/p", saved.string().c_str()};
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_FALSE(app.PrintSwitchFailed());
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 1u);
+    int pictures = 0;
+    for (const DCRecord& r : printers.LastDevice()->PageRecords(1))
+        pictures += r.kind == DCRecord::Picture;
+    EXPECT_EQ(pictures, 1);
+}
+
 // A map opened twice, by a link whose path is written another way or by
 // File Open, is one document in one window.
 TEST_F(CartolinView, AMapLinkToAnOpenMapActivatesItsWindow) {
