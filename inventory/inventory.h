@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -93,8 +94,9 @@ public:
     void SetSavedLines(const CStringArray& lines);
     void CopyItems(const CCharRecord& record);
     void BuildTree();
-    void PlaceMoney();
-    void PlacePurchases();
+    // Each takes the counts of the stored lines by name (CountSavedLines).
+    void PlaceMoney(std::unordered_map<std::string, int>& saved);
+    void PlacePurchases(std::unordered_map<std::string, int>& saved);
     void MarkUnownedLines();
     void RemoveSurplusFromLines();
     NodeId InsertLineUnder(const CString& line, NodeId parent);
@@ -370,7 +372,14 @@ private:
     CCharRecord* m_record = nullptr;
     CInventoryTree m_tree;
     // The first item copy of each trimmed name, rebuilt when the copies change.
-    mutable std::unordered_map<std::string, CID*> m_itemIndex;
+    // Looked up by views of names, so that a look-up copies nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    mutable std::unordered_map<std::string, CID*, NameHash, std::equal_to<>> m_itemIndex;
     mutable std::vector<const CID*> m_indexedItems;
     // The node a drop has just inserted while its rules run.
     NodeId m_hPlaced = kNone;

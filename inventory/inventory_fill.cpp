@@ -221,8 +221,10 @@ void CInventory::BuildTree() {
     m_surplusLines.RemoveAll();
 
     MarkUnownedLines();
-    PlaceMoney();
-    PlacePurchases();
+    // Placing adds no stored line, so one count serves both.
+    auto saved = CountSavedLines();
+    PlaceMoney(saved);
+    PlacePurchases(saved);
     RemoveSurplusFromLines();
     RebuildFromLines();
 
@@ -236,9 +238,8 @@ void CInventory::BuildTree() {
     UpdateWeaponDisplays();
 }
 
-void CInventory::PlaceMoney() {
+void CInventory::PlaceMoney(std::unordered_map<std::string, int>& saved) {
     const NodeId category = Header(m_rules.coinCategory);
-    auto saved = CountSavedLines();
     for (int i = 0; i < m_rules.coinKinds; ++i) {
         const CInventoryRules::Coin& coin = m_rules.coins[i];
         // Every kind is settled, also one the character has none of any more:
@@ -257,8 +258,7 @@ void CInventory::PlaceMoney() {
     }
 }
 
-void CInventory::PlacePurchases() {
-    auto saved = CountSavedLines();
+void CInventory::PlacePurchases(std::unordered_map<std::string, int>& saved) {
     for (const auto& owned : m_allItems) {
         CID& item = *owned;
         const CString name = Trimmed(item.GetName());

@@ -54,11 +54,11 @@ CID* CInventory::FindItem(const CString& name) const {
         m_itemIndex.clear();
         m_indexedItems.clear();
         for (const auto& item : m_allItems) {
-            m_itemIndex.emplace(Trimmed(item->GetName()).str(), item.get());
+            m_itemIndex.emplace(TrimmedView(item->GetName()), item.get());
             m_indexedItems.push_back(item.get());
         }
     }
-    const auto found = m_itemIndex.find(Trimmed(name).str());
+    const auto found = m_itemIndex.find(TrimmedView(name));
     return found == m_itemIndex.end() ? nullptr : found->second;
 }
 

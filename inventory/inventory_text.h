@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <initializer_list>
+#include <string_view>
 
 namespace inventory_text {
 
@@ -21,13 +22,15 @@ inline CString TrimmedLower(CString text) {
     return text;
 }
 
+// The parts are searched as views of known length: a fill asks these of
+// every line and item, with word lists of twenty and more.
 inline bool Contains(const CString& text, const char* part) {
-    return text.Find(part) >= 0;
+    return text.str().find(part) != std::string::npos;
 }
 
-inline bool ContainsAny(const CString& text, std::initializer_list<const char*> parts) {
-    for (const char* part : parts)
-        if (text.Find(part) >= 0)
+inline bool ContainsAny(const CString& text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts)
+        if (text.str().find(part) != std::string::npos)
             return true;
     return false;
 }
@@ -66,6 +69,17 @@ inline int LeadingNumber(const CString& text) {
     if (negative)
         return static_cast<int>(std::max<long long>(-value, INT_MIN));
     return static_cast<int>(std::min<long long>(value, INT_MAX));
+}
+
+// `text` without blanks at either end, as CString::Trim takes them off,
+// viewed in place instead of copied.
+inline std::string_view TrimmedView(const CString& text) {
+    constexpr std::string_view kBlanks = " \t\n\r\v\f";
+    std::string_view view = text.str();
+    const std::size_t first = view.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return view.substr(first, view.find_last_not_of(kBlanks) - first + 1);
 }
 
 // Blanks at the start of a line, once its end is trimmed.

@@ -23,6 +23,7 @@ protected:
         Equip("Barding, leather", "tack", 60);
         Equip("Halter", "tack", 0.5);
         Equip("Tunic", "clothing", 4);
+        Equip("\tLantern, hooded  ", "household", 2); // a catalogue name with blanks
         Fill();
     }
 };
@@ -47,6 +48,16 @@ TEST_F(InventoryLabels, CountsAndNames) {
         EXPECT_EQ(inv.StripCount(c.label), c.name) << c.label;
         EXPECT_EQ(inv.IsNumericItemName(c.label), c.numbered) << c.label;
     }
+}
+
+TEST_F(InventoryLabels, ItemsAreFoundByTheirNamesWithoutBlanks) {
+    for (const char* name : {"Lantern, hooded", " Lantern, hooded\r\n", "\v\fRope\t"}) {
+        const CID* item = inv.FindItem(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(Trimmed(item->GetName()), Trimmed(name));
+    }
+    for (const char* name : {"", "   ", "Lantern", "lantern, hooded", "Rope Rope"})
+        EXPECT_EQ(inv.FindItem(name), nullptr) << '"' << name << '"';
 }
 
 TEST_F(InventoryLabels, PieceItems) {
