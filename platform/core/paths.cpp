@@ -140,15 +140,28 @@ void RemoveLeftoversNowAndThen(const fs::path& folder) {
     RemoveLeftoversIn(folder);
 }
 
+// A program path as the system writes it, letter case as given.
+fs::path AsWritten(const CString& path) {
+    std::string text = Utf8FromCp1252(path.str());
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return fs::path(std::move(text));
+}
+
 } // namespace
 
 fs::path NativePath(const CString& path) {
-    std::string text = Utf8FromCp1252(path.str());
-    std::replace(text.begin(), text.end(), '\\', '/');
-    fs::path asWritten(text);
+    const fs::path asWritten = AsWritten(path);
     std::error_code error;
-    if (text.empty() || fs::exists(asWritten, error))
+    if (asWritten.empty() || fs::exists(asWritten, error))
         return asWritten;
+
+    // A new file in a folder that exists as written (every file a program
+    // makes): only its own name is looked for in other letter cases, which
+    // spares a look at each folder on the way.
+    const fs::path name = asWritten.filename();
+    if (!name.empty() && name != "." && name != ".." && asWritten.has_parent_path() &&
+        fs::is_directory(asWritten.parent_path(), error))
+        return asWritten.parent_path() / MatchFolderEntry(asWritten.parent_path(), name.string());
 
     // Resolve component by component without regard to case, as long as the
     // folders found so far exist.
@@ -246,7 +259,11 @@ std::int64_t FileSize(const CString& path) {
 
 std::optional<FileIdentity> IdentityOf(const CString& path) {
     struct stat info {};
-    if (::stat(NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    // A store asks for its index's identity at every change: the path as
+    // written is tried first, with one look at the disk.
+    if (::stat(AsWritten(path).c_str(), &info) != 0 && ::stat(NativePath(path).c_str(), &info) != 0)
+        return std::nullopt;
+    if (!S_ISREG(info.st_mode))
         return std::nullopt;
     auto nanoseconds = [](const struct timespec& time) {
         return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
