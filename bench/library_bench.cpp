@@ -7,6 +7,7 @@
 #include "platform/ui/test_driver.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -31,7 +32,7 @@ void FillLibraryOfAThousand(benchmark::State& state) {
             CString hero;
             hero.Format("Hero number %04d", i);
             document.GetCharRecord().SetName(hero);
-            document.OnSaveDocument(store.AddEntry(hero));
+            records::AddRecord(document, hero, store);
         }
     }
     CVYXP1Doc document;

@@ -13,6 +13,7 @@
 #include "records/char_document.h"
 #include "records/data_store.h"
 #include "tests/records/char_fill.h"
+#include "tests/records/store_entries.h"
 
 #include <benchmark/benchmark.h>
 
@@ -188,7 +189,7 @@ void BM_DataStoreOf10000(benchmark::State& state) {
     LargeStore folders(kLargeStore);
     CFileList store(CFileList::kCharacters);
     for (auto _ : state) {
-        CString path = store.AddEntry("Newcomer");
+        CString path = AddNamedEntry(store, "Newcomer");
         benchmark::DoNotOptimize(store.FindByName("character 5000"));
         benchmark::DoNotOptimize(store.FindByName("Newcomer"));
         vyx::DeleteFile(path);
@@ -261,7 +262,7 @@ void BM_ThousandAdditionsInARow(benchmark::State& state) {
         state.ResumeTiming();
         CFileList store(CFileList::kCharacters);
         for (int i = 0; i < 1000; ++i)
-            benchmark::DoNotOptimize(store.AddEntry("Newcomer"));
+            benchmark::DoNotOptimize(AddNamedEntry(store, "Newcomer"));
         state.PauseTiming();
         storeSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

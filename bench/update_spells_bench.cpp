@@ -13,6 +13,7 @@
 #include "charupdate/upd_sheet.h"
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "records/spell.h"
 
 #include <benchmark/benchmark.h>
@@ -58,7 +59,7 @@ void CustomSpells(int count) {
         spell.m_strName = ("Bench Spell " + std::to_string(i)).c_str();
         spell.m_nLevel = 1 + i % 9;
         spell.m_strDescription = "A spell of the benchmark.";
-        spell.OnSaveDocument(store.AddEntry(spell.m_strName));
+        records::AddRecord(spell, spell.m_strName, store);
     }
 }
 

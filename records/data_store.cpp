@@ -336,10 +336,6 @@ BOOL CFileList::NameExists(const CString& name) const {
     return FindIndex(name) >= 0;
 }
 
-CString CFileList::AddEntry(const CString& name) {
-    return AddEntry(name, [](const CString&) { return TRUE; });
-}
-
 CString CFileList::AddEntry(const CString& name,
                             const std::function<BOOL(const CString& path)>& writeRecord) {
     if (!m_bUsable)

@@ -82,9 +82,6 @@ public:
     // this second is taken, the name of the next free second is used.
     CString AddEntry(const CString& name,
                      const std::function<BOOL(const CString& path)>& writeRecord);
-    // The same with nothing written: the entry's file stays empty until its
-    // caller writes it.
-    CString AddEntry(const CString& name);
     // Removes the first entry of that name and saves the index; FALSE when
     // no entry matched or the store is unusable. The data file stays.
     BOOL RemoveEntry(const CString& name);

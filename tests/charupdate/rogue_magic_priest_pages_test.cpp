@@ -24,6 +24,7 @@
 #include "platform/ui/test_driver.h"
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "records/spell.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
@@ -237,7 +238,7 @@ TEST_F(RogueMagicPriestTest, TheCustomSpellsDialogKeepsWhatIsMemorised) {
         spell.m_strName = "Lantern Prayer";
         spell.m_nLevel = 1;
         spell.m_strDescription = "A steady light.";
-        spell.OnSaveDocument(store.AddEntry(spell.m_strName));
+        records::AddRecord(spell, spell.m_strName, store);
     }
     Character("Human", "Cleric", 1, {1}, 18);
     Run([&](Pages& p) {

@@ -16,6 +16,7 @@
 #include "platform/ui/help_engine.h"
 #include "platform/ui/test_driver.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
@@ -80,8 +81,8 @@ protected:
             (r.*setter)(12);
         r.SetStrength(strength);
         CFileList library(kind);
-        const CString path = library.AddEntry(name);
-        EXPECT_TRUE(m_document.OnSaveDocument(path));
+        const CString path = records::AddRecord(m_document, name, library);
+        EXPECT_FALSE(path.IsEmpty());
         return path;
     }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/test_driver.h"
 #include "records/data_store.h"
 #include "records/item_catalogue.h"
+#include "records/record_store.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/platform_ui/radio_faces.h"
@@ -122,8 +123,8 @@ protected:
                 delete list->GetAt(i);
         }
         CFileList library(CFileList::kCharacters);
-        const CString path = library.AddEntry("Tamsin Orrow");
-        ASSERT_TRUE(m_document.OnSaveDocument(path));
+        const CString path = records::AddRecord(m_document, "Tamsin Orrow", library);
+        ASSERT_FALSE(path.IsEmpty());
         r.Clear();
         ASSERT_TRUE(m_document.OnOpenDocument(path));
         m_openedPath = path;

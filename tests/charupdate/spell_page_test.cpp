@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/ui/test_driver.h"
 #include "records/catalogue_item.h"
+#include "records/record_store.h"
 #include "records/spell.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ protected:
         spell.m_strName = name;
         spell.m_nLevel = level;
         spell.m_strDescription = description;
-        spell.OnSaveDocument(store.AddEntry(spell.m_strName));
+        records::AddRecord(spell, spell.m_strName, store);
     }
 
     CSpellBook& Book(int index) {

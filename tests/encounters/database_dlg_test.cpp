@@ -12,6 +12,7 @@
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/enc_template.h"
 #include "platform/core/paths.h"
+#include "records/record_store.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ protected:
         record.m_monsters.Add("Cave Bear");
         record.m_nMinAppearing = 1;
         record.m_nMaxAppearing = 4;
-        const CString path = store.AddEntry(name);
-        EXPECT_TRUE(record.OnSaveDocument(path));
+        const CString path = records::AddRecord(record, name, store);
+        EXPECT_FALSE(path.IsEmpty());
         m_now += 1;
         return path;
     }

@@ -19,6 +19,7 @@
 #include "encounters/traps_list_dlg.h"
 #include "library/char_files_dlg.h"
 #include "records/char_document.h"
+#include "tests/records/store_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST_F(EncounterDlgTest, OpensWithALinePerEntryAndTheTotals) {
 }
 
 TEST_F(EncounterDlgTest, OkChecksTheNameAndStoresTitleAndTraps) {
-    m_store->AddEntry("Goblin Camp");
+    AddNamedEntry(*m_store, "Goblin Camp");
     ScriptedMessageBoxes boxes;
     boxes.Expect(CEncounterDlg::kNameMissing);
     boxes.Expect(CEncounterDlg::kNameDuplicate);

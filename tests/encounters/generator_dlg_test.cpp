@@ -11,6 +11,7 @@
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/enc_table.h"
 #include "platform/core/paths.h"
+#include "records/record_store.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ protected:
         CFileList store(CFileList::kSavedEncounters);
         CUsrEnc encounter;
         encounter.m_strTitle = title;
-        const CString path = store.AddEntry(title);
-        EXPECT_TRUE(encounter.OnSaveDocument(path));
+        const CString path = records::AddRecord(encounter, title, store);
+        EXPECT_FALSE(path.IsEmpty());
         m_now += 1;
         return path;
     }

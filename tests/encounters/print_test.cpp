@@ -20,8 +20,10 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "records/char_document.h"
+#include "records/record_store.h"
 #include "tests/encounters_engine/largest_template.h"
 #include "tests/encounters_engine/services_double.h"
+#include "tests/records/store_entries.h"
 #include "treasure/engine/bundle_doc.h"
 
 #include <gtest/gtest.h>
@@ -146,8 +148,8 @@ protected:
         trap.SetCharactersTrapped("1");
         trap.SetSavingThrows("vs. Paralysis");
         trap.SetSpecialEffects("Falls 10 feet");
-        const CString path = store.AddEntry(name);
-        EXPECT_TRUE(trap.OnSaveDocument(path));
+        const CString path = records::AddRecord(trap, name, store);
+        EXPECT_FALSE(path.IsEmpty());
         m_now += 1;
         return path;
     }
@@ -161,7 +163,7 @@ protected:
         record.SetClassName(level2 ? "Fighter/Mage" : "Fighter");
         record.SetLevel1(level1);
         record.SetLevel2(level2);
-        EXPECT_TRUE(npc.OnSaveDocument(store.AddEntry(name)));
+        EXPECT_FALSE(records::AddRecord(npc, name, store).IsEmpty());
         m_now += 1;
     }
     void StoreBundle(const char* name) {
@@ -169,7 +171,7 @@ protected:
         CBundleDoc bundle;
         bundle.m_name = name;
         bundle.m_gold = 250;
-        EXPECT_TRUE(bundle.OnSaveDocument(store.AddEntry(name)));
+        EXPECT_FALSE(records::AddRecord(bundle, name, store).IsEmpty());
         m_now += 1;
     }
     // A monster the services know, with the values the cases change.
@@ -536,7 +538,7 @@ TEST_F(EncounterPrintTest, EveryTextValueWrapsInsideTheFrameAndIsPrintedWhole) {
         trap.SetCharactersTrapped(paragraph);
         trap.SetSavingThrows(paragraph);
         trap.SetSpecialEffects(paragraph);
-        ASSERT_TRUE(trap.OnSaveDocument(store.AddEntry("Zz Drowning Pool")));
+        ASSERT_FALSE(records::AddRecord(trap, "Zz Drowning Pool", store).IsEmpty());
     }
     encounter.m_traps.Add("Zz Drowning Pool");
     const Printout printout = PrintSheet(encounter);
@@ -747,13 +749,13 @@ TEST_F(EncounterPrintTest, TheGeneratorsPrintButtonsPrintTheSelectedRecords) {
     CFileList saved(CFileList::kSavedEncounters);
     CUsrEnc encounter;
     encounter.m_strTitle = "Zz Camp";
-    ASSERT_TRUE(encounter.OnSaveDocument(saved.AddEntry("Zz Camp")));
+    ASSERT_FALSE(records::AddRecord(encounter, "Zz Camp", saved).IsEmpty());
     m_now += 1;
     CFileList tables(CFileList::kEncounterTables);
     CEncTbl table;
     table.SetName("Zz Table");
     table.SetRoll(9, "Zz Orc");
-    ASSERT_TRUE(table.OnSaveDocument(tables.AddEntry("Zz Table")));
+    ASSERT_FALSE(records::AddRecord(table, "Zz Table", tables).IsEmpty());
     ScriptedPrintDialogs dialogs;
     dialogs.PrintAll().PrintAll();
     ModalScript script;
@@ -821,10 +823,10 @@ TEST_F(EncounterPrintTest, TheSamplesAsPdfs) {
 
 TEST_F(EncounterPrintTest, ATrapOrNpcFileThatCannotBeReadIsReportedAndTheSheetGoesOn) {
     CFileList traps(CFileList::kTraps);
-    WriteBytes(traps.AddEntry("Zz Broken Trap"), {1, 2});
+    AddEntryHolding(traps, "Zz Broken Trap", {1, 2});
     m_now += 1;
     CFileList npcs(CFileList::kNPCs);
-    WriteBytes(npcs.AddEntry("Zz Broken Npc"), {1, 2});
+    AddEntryHolding(npcs, "Zz Broken Npc", {1, 2});
     StoreNpc("Zz Aela", 4);
     CUsrEnc encounter;
     encounter.m_strTitle = "Zz Ruin";

@@ -11,6 +11,7 @@
 #include "encounters/filter_dlgs.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
+#include "records/record_store.h"
 #include "tests/records/bytes.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_F(TableDlgTest, ANameAnotherTableHoldsIsRefusedAndTheDialogReopensWithItsVa
         CFileList store(CFileList::kEncounterTables);
         CEncTbl table;
         table.SetName("Moor");
-        ASSERT_TRUE(table.OnSaveDocument(store.AddEntry("Moor")));
+        ASSERT_FALSE(records::AddRecord(table, "Moor", store).IsEmpty());
     }
     ModalScript script;
     ScriptedMessageBoxes boxes;
@@ -154,8 +155,8 @@ TEST_F(TableDlgTest, ARenamedTableMovesToANewFile) {
         CEncTbl table;
         table.SetName("Moor");
         table.SetRoll(7, "Ghoul");
-        oldPath = store.AddEntry("Moor");
-        ASSERT_TRUE(table.OnSaveDocument(oldPath));
+        oldPath = records::AddRecord(table, "Moor", store);
+        ASSERT_FALSE(oldPath.IsEmpty());
     }
     m_now += 1;
     ModalScript script;

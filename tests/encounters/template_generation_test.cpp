@@ -12,6 +12,7 @@
 #include "encounters/engine/trap.h"
 #include "encounters/engine/usr_enc.h"
 #include "encounters/traps_list_dlg.h"
+#include "records/record_store.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
         CFileList traps(CFileList::kTraps);
         CTrap trap;
         trap.SetName("Rockfall");
-        ASSERT_TRUE(trap.OnSaveDocument(traps.AddEntry("Rockfall")));
+        ASSERT_FALSE(records::AddRecord(trap, "Rockfall", traps).IsEmpty());
     }
 };
 

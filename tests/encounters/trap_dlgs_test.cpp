@@ -8,6 +8,7 @@
 #include "encounters/engine/trap.h"
 #include "encounters/trap_detail_dlg.h"
 #include "encounters/traps_list_dlg.h"
+#include "records/record_store.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,8 @@ protected:
         CTrap trap;
         trap.SetName(name);
         trap.SetDamage(damage);
-        const CString path = store.AddEntry(name);
-        EXPECT_TRUE(trap.OnSaveDocument(path));
+        const CString path = records::AddRecord(trap, name, store);
+        EXPECT_FALSE(path.IsEmpty());
         m_now += 1;
         return path;
     }

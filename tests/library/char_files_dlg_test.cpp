@@ -15,6 +15,7 @@
 #include "platform/ui/test_driver.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
@@ -72,8 +73,8 @@ protected:
         document.GetCharRecord().SetName(name);
         document.GetCharRecord().SetRace(race);
         document.GetCharRecord().SetClassName(className);
-        const CString path = store.AddEntry(name);
-        EXPECT_TRUE(document.OnSaveDocument(path));
+        const CString path = records::AddRecord(document, name, store);
+        EXPECT_FALSE(path.IsEmpty());
         return path;
     }
     static std::vector<CString> Lines(CCharFilesDlg& dialog) {

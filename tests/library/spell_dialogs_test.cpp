@@ -9,6 +9,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "records/spell.h"
 #include "tests/library/spell_dialogs_fixture.h"
 
@@ -39,8 +40,8 @@ protected:
         CSpell spell;
         spell.m_strName = name;
         spell.m_nLevel = level;
-        const CString path = store.AddEntry(name);
-        EXPECT_TRUE(spell.OnSaveDocument(path));
+        const CString path = records::AddRecord(spell, name, store);
+        EXPECT_FALSE(path.IsEmpty());
         return path;
     }
 

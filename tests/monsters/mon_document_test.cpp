@@ -4,6 +4,7 @@
 #include "monsters/conversion_monster.h"
 #include "monsters/mon_document.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "records/record_store.h"
 #include "tests/records/conversion_doubles.h"
 #include "tests/records/folders_fixture.h"
 
@@ -17,12 +18,12 @@ protected:
     // mark, and returns its file's path.
     CString AddMonster(int kind, const char* name, int hitDice) {
         CFileList store(kind);
-        CString path = store.AddEntry(name);
-        ++m_now; // the next addition takes the next second's file name
         CMonFullRay doc(kind == CFileList::kCustomMonsters);
         doc.m_mon.SetName(name);
         doc.m_mon.m_nHitDice = hitDice;
-        EXPECT_TRUE(doc.OnSaveDocument(path));
+        const CString path = records::AddRecord(doc, name, store);
+        EXPECT_FALSE(path.IsEmpty());
+        ++m_now; // the next addition takes the next second's file name
         return path;
     }
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_buttons.h"
 #include "platform/ui/test_driver.h"
+#include "records/record_store.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
@@ -54,12 +55,12 @@ protected:
     // A monster in the store of `kind`, shaped by `shape`; its file's path.
     CString AddMonster(int kind, const char* name, const std::function<void(CMon&)>& shape = {}) {
         CFileList store(kind);
-        const CString path = store.AddEntry(name);
         CMonFullRay doc(kind == CFileList::kCustomMonsters);
         doc.m_mon.SetName(name);
         if (shape)
             shape(doc.m_mon);
-        EXPECT_TRUE(doc.OnSaveDocument(path));
+        const CString path = records::AddRecord(doc, name, store);
+        EXPECT_FALSE(path.IsEmpty());
         return path;
     }
 

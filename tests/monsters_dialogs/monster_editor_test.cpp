@@ -7,6 +7,7 @@
 #include "monsters/dialogs/monster_editor_dlg.h"
 #include "monsters/dialogs/picture_popup_dlg.h"
 #include "platform/testing/scripted_file_dialogs.h"
+#include "tests/records/store_entries.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ TEST_F(MonsterEditorTest, OkChecksTheNameAgainstTheThreeStores) {
     AddMonster(CFileList::kCatalogueMonsters, "Stone Troll");
     AddMonster(CFileList::kCustomMonsters, "Ash Hound");
     AddMonster(CFileList::kCustomMonsters, "Bog Wisp");
-    CFileList(CFileList::kEncounterTemplates).AddEntry("Bandit Camp");
+    CFileList templates(CFileList::kEncounterTemplates);
+    AddNamedEntry(templates, "Bandit Camp");
     struct Case {
         const char* typed;
         const char* message; // null: accepted

@@ -10,6 +10,7 @@
 #include "records/data_store.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
+#include "records/record_store.h"
 #include "records/spell.h"
 
 #include "folders_fixture.h"
@@ -242,7 +243,7 @@ TEST_F(CarriedImportTest, CarriedCustomSpellsBecomeStoreRecordsOnce) {
         CFileList store(CFileList::kWizardSpells);
         CSpell known;
         known.m_strName = "Known Bolt";
-        ASSERT_TRUE(known.OnSaveDocument(store.AddEntry("Known Bolt")));
+        ASSERT_FALSE(records::AddRecord(known, "Known Bolt", store).IsEmpty());
     }
     CCharRecord record;
     auto* first = new CSpellBook;

@@ -6,6 +6,7 @@
 
 #include "bytes.h"
 #include "folders_fixture.h"
+#include "store_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_F(DataStoreTest, IndexOfOneEntryIsTheTwentyNineByteExample) {
         CFileList store(CFileList::kCharacters);
         EXPECT_TRUE(store.IsUsable());
         EXPECT_EQ(store.GetIndexPath(), CharIndex());
-        CString path = store.AddEntry("Orc Raiders");
+        CString path = AddNamedEntry(store, "Orc Raiders");
         EXPECT_EQ(path, CharFolder() + "09876543.dat");
         EXPECT_TRUE(vyx::FileExists(path)); // claimed at once
     }
@@ -118,9 +119,9 @@ TEST_F(DataStoreTest, KindsTakeTheirRootFromTheFlags) {
 TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     ScriptedMessageBoxes boxes;
     CFileList store(CFileList::kCharacters);
-    CString first = store.AddEntry("Orc Raiders");
+    CString first = AddNamedEntry(store, "Orc Raiders");
     m_now += 1;
-    CString second = store.AddEntry("orc raiders");
+    CString second = AddNamedEntry(store, "orc raiders");
     ASSERT_NE(first, second);
     EXPECT_TRUE(store.NameExists("  ORC RAIDERS\t"));
     EXPECT_FALSE(store.NameExists("Orc Raider"));
@@ -133,7 +134,7 @@ TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     EXPECT_FALSE(store.RemoveEntry("Goblins"));
     // A name stored with white space around it is found by its trimmed key.
     m_now += 1;
-    const CString spaced = store.AddEntry(" \tGoblin Scouts \n");
+    const CString spaced = AddNamedEntry(store, " \tGoblin Scouts \n");
     EXPECT_EQ(store.FindByName("goblin scouts"), spaced);
     EXPECT_EQ(store.FindByName("Goblin Scout"), "");
     // The data file stays for the caller to delete.
@@ -144,20 +145,20 @@ TEST_F(DataStoreTest, TakenNamesGiveTheNextFreeSecondsNameWithoutWaiting) {
     ScriptedMessageBoxes boxes;
     // The clock stands still throughout.
     CFileList store(CFileList::kCharacters);
-    EXPECT_EQ(store.AddEntry("A"), CharFolder() + "09876543.dat");
-    EXPECT_EQ(store.AddEntry("B"), CharFolder() + "19876543.dat"); // the first file is still empty
+    EXPECT_EQ(AddNamedEntry(store, "A"), CharFolder() + "09876543.dat");
+    EXPECT_EQ(AddNamedEntry(store, "B"), CharFolder() + "19876543.dat");
 
     // Ten seconds on, this second's name is listed though its file has gone,
     // the next one's file lies there unlisted (in capitals), and the one
     // after is both listed and there: the third second after gives the name.
     m_now = kStartTime + 10;
-    vyx::DeleteFile(store.AddEntry("C"));
+    vyx::DeleteFile(AddNamedEntry(store, "C"));
     m_now = kStartTime + 12;
-    EXPECT_EQ(store.AddEntry("D"), CharFolder() + "20976543.dat");
+    EXPECT_EQ(AddNamedEntry(store, "D"), CharFolder() + "20976543.dat");
     WriteBytes(CharFolder() + "10976543.DAT", {});
     m_now = kStartTime + 10;
     CFileList later(CFileList::kCharacters);
-    EXPECT_EQ(later.AddEntry("E"), CharFolder() + "30976543.dat");
+    EXPECT_EQ(AddNamedEntry(later, "E"), CharFolder() + "30976543.dat");
     EXPECT_EQ(later.GetFileNames().GetSize(), 5);
     EXPECT_EQ(later.GetFileNames()[2], "00976543.dat");
 }
@@ -166,11 +167,11 @@ TEST_F(DataStoreTest, TwoStoresOfOneKindKeepEachOthersEntries) {
     ScriptedMessageBoxes boxes;
     CFileList a(CFileList::kCharacters);
     CFileList b(CFileList::kCharacters);
-    a.AddEntry("Alaric");
+    AddNamedEntry(a, "Alaric");
     m_now += 1;
-    b.AddEntry("Brenna");
+    AddNamedEntry(b, "Brenna");
     m_now += 1;
-    a.AddEntry("Cedric");
+    AddNamedEntry(a, "Cedric");
     EXPECT_TRUE(b.RemoveEntry("Alaric"));
 
     CFileList c(CFileList::kCharacters);
@@ -238,7 +239,7 @@ TEST_F(DataStoreTest, MissingCdStopsEveryKindWithOneMessage) {
         CFileList store(kind);
         EXPECT_FALSE(store.IsUsable());
         EXPECT_EQ(store.GetNames().GetSize(), 0);
-        EXPECT_EQ(store.AddEntry("Anyone"), "");
+        EXPECT_EQ(AddNamedEntry(store, "Anyone"), "");
         EXPECT_FALSE(store.RemoveEntry("Anyone"));
         EXPECT_FALSE(store.RebuildIndex());
     }
@@ -248,7 +249,7 @@ TEST_F(DataStoreTest, StoreWithoutItsFoldersLeavesTheRealIndexAlone) {
     {
         ScriptedMessageBoxes boxes;
         CFileList store(CFileList::kCharacters);
-        store.AddEntry("Alaric");
+        AddNamedEntry(store, "Alaric");
     }
     std::vector<BYTE> before = ReadBytes(CharIndex());
     ASSERT_FALSE(before.empty());
@@ -260,7 +261,7 @@ TEST_F(DataStoreTest, StoreWithoutItsFoldersLeavesTheRealIndexAlone) {
     boxes.Expect(text);
     CFileList store(CFileList::kCharacters);
     m_now += 1;
-    EXPECT_EQ(store.AddEntry("Brenna"), "");
+    EXPECT_EQ(AddNamedEntry(store, "Brenna"), "");
     EXPECT_EQ(ReadBytes(CharIndex()), before);
     EXPECT_EQ(vyx::ListFiles(CharFolder(), "*.dat").size(), 1u);
 }
@@ -277,7 +278,7 @@ TEST_F(DataStoreTest, DamagedIndexIsNeverOverwritten) {
     CFileList store(CFileList::kCharacters);
     EXPECT_FALSE(store.IsUsable());
     EXPECT_EQ(store.GetNames().GetSize(), 0);
-    EXPECT_EQ(store.AddEntry("Cedric"), "");
+    EXPECT_EQ(AddNamedEntry(store, "Cedric"), "");
     EXPECT_FALSE(store.RemoveEntry("Alaric"));
     EXPECT_EQ(ReadBytes(CharIndex()), damaged.data);
 }
@@ -285,16 +286,15 @@ TEST_F(DataStoreTest, DamagedIndexIsNeverOverwritten) {
 TEST_F(DataStoreTest, IndexDamagedByAnotherProgramStopsChanges) {
     ScriptedMessageBoxes boxes;
     CFileList store(CFileList::kCharacters);
-    store.AddEntry("Alaric");
+    AddNamedEntry(store, "Alaric");
     WriteBytes(CharIndex(), {0x05, 0x00, 0x01});
     boxes.Expect("Unexpected file format.");
     m_now += 1;
-    EXPECT_EQ(store.AddEntry("Brenna"), "");
+    EXPECT_EQ(AddNamedEntry(store, "Brenna"), "");
     EXPECT_EQ(ReadBytes(CharIndex()), (std::vector<BYTE>{0x05, 0x00, 0x01}));
     // An explicit rebuild repairs it from the data files.
     std::vector<CString> files = vyx::ListFiles(CharFolder(), "*.dat");
     ASSERT_EQ(files.size(), 1u);
-    WriteBytes(CharFolder() + files[0], Bytes().str("Alaric").data);
     EXPECT_TRUE(store.RebuildIndex());
     EXPECT_TRUE(store.IsUsable());
     EXPECT_EQ(ReadBytes(CharIndex()), IndexBytes({"Alaric"}, {files[0].str()}).data);
@@ -308,7 +308,7 @@ TEST_F(DataStoreTest, ZeroByteIndexIsAnEmptyStore) {
     CFileList store(CFileList::kCharacters);
     EXPECT_TRUE(store.IsUsable());
     EXPECT_EQ(store.GetNames().GetSize(), 0);
-    EXPECT_FALSE(store.AddEntry("Alaric").IsEmpty());
+    EXPECT_FALSE(AddNamedEntry(store, "Alaric").IsEmpty());
 }
 
 TEST_F(DataStoreTest, OnlyBareDataFileNamesFromTheIndexAreUsed) {
@@ -391,7 +391,7 @@ TEST_F(DataStoreTest, IndexesThatAreNotTwoListsOfOneLengthAreRefused) {
         CFileList store(CFileList::kCharacters);
         EXPECT_FALSE(store.IsUsable());
         EXPECT_EQ(store.GetNames().GetSize(), 0);
-        EXPECT_EQ(store.AddEntry("E"), "");
+        EXPECT_EQ(AddNamedEntry(store, "E"), "");
         EXPECT_FALSE(store.RemoveEntry("Alaric"));
         EXPECT_FALSE(store.RemoveEntryOfFile(CharFolder() + "33333333.dat"));
         EXPECT_EQ(vyx::ReadStoreNames(CharFolder(), "index.ich").GetSize(), 0);
@@ -470,11 +470,10 @@ TEST_F(DataStoreTest, AStoresFirstChangeRemovesTheTemporariesOfKilledSaves) {
     CFileList store(CFileList::kCharacters);
     for (const Case& c : cases)
         EXPECT_TRUE(vyx::FileExists(CharFolder() + c.name)) << c.name;
-    const CString added = store.AddEntry("Cedric");
+    AddNamedEntry(store, "Cedric");
     for (const Case& c : cases)
         EXPECT_EQ(vyx::FileExists(CharFolder() + c.name), c.stays) << c.name;
     // A temporary is never taken for a record.
-    WriteBytes(added, Bytes().str("Cedric").data);
     ASSERT_TRUE(store.RebuildIndex());
     EXPECT_EQ(store.GetNames().GetSize(), 2);
     EXPECT_TRUE(store.NameExists("Alaric") && store.NameExists("Cedric"));

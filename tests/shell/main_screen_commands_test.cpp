@@ -22,6 +22,7 @@
 #include "qt_app.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "shell/about_credits.h"
 #include "shell/books_on_line.h"
 #include "shell/kit_pickers.h"
@@ -180,8 +181,8 @@ protected:
         document.GetCharRecord().SetRace("Human");
         document.GetCharRecord().SetClassName("Fighter");
         document.GetCharRecord().SetStrength(strength);
-        const CString path = store.AddEntry(name);
-        EXPECT_TRUE(document.OnSaveDocument(path));
+        const CString path = records::AddRecord(document, name, store);
+        EXPECT_FALSE(path.IsEmpty());
         return path;
     }
 

@@ -13,6 +13,8 @@
 #include "platform/ui/print.h"
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
+#include "tests/records/store_entries.h"
 #include "treasure/bundle_print_view.h"
 #include "treasure/engine/bundle_doc.h"
 #include "treasure/engine/bundle_item_lines.h"
@@ -87,7 +89,7 @@ class BundlePrintTest : public TreasureWindowsTest {
 protected:
     void Store(CBundleDoc& bundle) {
         CFileList store(CFileList::kBundles);
-        ASSERT_TRUE(bundle.OnSaveDocument(store.AddEntry(bundle.m_name)));
+        ASSERT_FALSE(records::AddRecord(bundle, bundle.m_name, store).IsEmpty());
         m_now += 1;
     }
     static Printed Print(const CString& bundle, int pageHeightPixels = 3300) {
@@ -224,8 +226,7 @@ TEST_F(BundlePrintTest, ItemsMoveWholeToTheNextPageAndATallItemIsCut) {
 
 TEST_F(BundlePrintTest, NamesThatPrintNothing) {
     CFileList store(CFileList::kBundles);
-    const CString path = store.AddEntry("Zz Broken");
-    WriteBytes(path, {1, 2});
+    ASSERT_FALSE(AddEntryHolding(store, "Zz Broken", {1, 2}).IsEmpty());
     InstalledRecordedBoxes boxes;
     for (const char* name : {"", "Zz Nowhere", "Zz Broken"}) {
         const Printed printed = Print(name);

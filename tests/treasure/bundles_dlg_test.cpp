@@ -9,6 +9,7 @@
 
 #include "platform/core/paths.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "treasure/bundle_dlgs.h"
 #include "treasure/engine/bundle_doc.h"
 #include "treasure/engine/bundle_item_lines.h"
@@ -58,7 +59,7 @@ protected:
         CBundleDoc bundle;
         bundle.m_name = name;
         bundle.m_gold = gold;
-        ASSERT_TRUE(bundle.OnSaveDocument(store.AddEntry(name)));
+        ASSERT_FALSE(records::AddRecord(bundle, name, store).IsEmpty());
         m_now += 1;
     }
     static std::vector<CString> StoreNames() {

@@ -4,6 +4,8 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
+#include "tests/records/store_entries.h"
 #include "treasure/engine/treasure_engine.h"
 
 #include "engine_fixture.h"
@@ -171,7 +173,7 @@ protected:
         CNewTable table;
         table.m_rows.SetAt(1, text);
         table.m_xp[1] = 750;
-        ASSERT_TRUE(table.OnSaveDocument(store.AddEntry(name)));
+        ASSERT_FALSE(records::AddRecord(table, name, store).IsEmpty());
     }
     TempFolder m_root{"vyx-treasure"};
     ScriptedMessageBoxes m_boxes;
@@ -185,7 +187,7 @@ TEST_F(BindingTest, NamesBindExactlyAndArmorTakesTheBuiltInKinds) {
         AddTable(store, "bunwands", "Wand in the wrong case");
         AddTable(store, "Armor", "not read");
         AddTable(store, "Old Notes", "listed only");
-        ASSERT_FALSE(store.AddEntry("BunStav").IsEmpty()); // an empty file
+        ASSERT_FALSE(AddEntryHolding(store, "BunStav", {}).IsEmpty()); // an empty file
         AddTable(store, "BunMus", "lost");
         std::filesystem::remove(vyx::NativePath(store.FindByName("BunMus")));
     }

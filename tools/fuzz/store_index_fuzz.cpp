@@ -11,6 +11,7 @@
 #include "platform/core/profile.h"
 #include "records/data_store.h"
 #include "records/read_only_store.h"
+#include "tests/records/store_entries.h"
 #include "tools/fuzz/fuzz_support.h"
 
 #include <cstdint>
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fault("a name leads out of the store's folder");
     }
 
-    const CString added = store.AddEntry("Fuzzed Entry");
+    const CString added = AddNamedEntry(store, "Fuzzed Entry");
     if (added.IsEmpty())
         Fault("an entry could not be added to a store that took its index");
     std::vector<CString> expected = before;

@@ -17,6 +17,7 @@
 #include "platform/ui/snapshot.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "records/spell.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ void AddSpell(int kind, const char* name, int level, const char* description) {
     spell.m_nLevel = level;
     spell.m_strDescription = description;
     spell.m_nSaved = 1;
-    spell.OnSaveDocument(store.AddEntry(name));
+    records::AddRecord(spell, name, store);
 }
 
 void AddBook(CCharRecord& record, const char* title, int kind) {
