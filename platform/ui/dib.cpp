@@ -306,15 +306,23 @@ std::vector<BYTE> vyx::PackedDibFromImage(const QImage& source) {
     const int w = image.width(), h = image.height();
     std::vector<BYTE> indices(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     QHash<QRgb, int> cache;
+    // Pictures are mostly runs of one colour: a pixel like the one before
+    // it takes its entry without a look-up.
+    QRgb previous = 0;
+    int previousEntry = -1;
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         BYTE* row = indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         for (int x = 0; x < w; ++x) {
             const QRgb c = line[x] & 0xFFFFFF;
-            auto it = cache.find(c);
-            if (it == cache.end())
-                it = cache.insert(c, NearestSharedIndex(qRed(c), qGreen(c), qBlue(c)));
-            row[x] = static_cast<BYTE>(it.value());
+            if (previousEntry < 0 || c != previous) {
+                auto it = cache.find(c);
+                if (it == cache.end())
+                    it = cache.insert(c, NearestSharedIndex(qRed(c), qGreen(c), qBlue(c)));
+                previous = c;
+                previousEntry = it.value();
+            }
+            row[x] = static_cast<BYTE>(previousEntry);
         }
     }
     return PackedDibFromIndices(w, h, indices);

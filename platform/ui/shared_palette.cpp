@@ -1,5 +1,7 @@
 #include "platform/ui/shared_palette.h"
 
+#include <unordered_map>
+
 namespace vyx {
 
 namespace {
@@ -39,7 +41,25 @@ const std::array<PaletteColor, 256>& SharedPalette() {
     return palette;
 }
 
+namespace {
+// Each colour of the palette and its first entry. Pictures made in the
+// palette are made of its colours alone, and each is its own nearest.
+std::unordered_map<std::uint32_t, int> BuildFirstEntries() {
+    std::unordered_map<std::uint32_t, int> first;
+    const auto& p = SharedPalette();
+    for (int i = 0; i < 256; ++i)
+        first.try_emplace(static_cast<std::uint32_t>(p[i].r << 16 | p[i].g << 8 | p[i].b), i);
+    return first;
+}
+} // namespace
+
 int NearestSharedIndex(int r, int g, int b) {
+    if (r >= 0 && r <= 255 && g >= 0 && g <= 255 && b >= 0 && b <= 255) {
+        static const std::unordered_map<std::uint32_t, int> firstEntries = BuildFirstEntries();
+        const auto exact = firstEntries.find(static_cast<std::uint32_t>(r << 16 | g << 8 | b));
+        if (exact != firstEntries.end())
+            return exact->second;
+    }
     const auto& p = SharedPalette();
     int best = 0;
     long bestDistance = -1;

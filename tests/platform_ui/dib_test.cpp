@@ -153,6 +153,26 @@ TEST(Dib, PaletteRemapAndIdentityOnATrueColourScreen) {
     GlobalFree(sample);
 }
 
+TEST(Dib, EachColourIsGivenTheFirstNearestEntryOfThePalette) {
+    const auto& palette = vyx::SharedPalette();
+    // A colour of the palette is its own nearest; of equal entries the first.
+    for (int i = 0; i < 256; ++i) {
+        const auto& c = palette[static_cast<std::size_t>(i)];
+        const int found = vyx::NearestSharedIndex(c.r, c.g, c.b);
+        const auto& f = palette[static_cast<std::size_t>(found)];
+        EXPECT_TRUE(f.r == c.r && f.g == c.g && f.b == c.b) << i;
+        EXPECT_LE(found, i);
+    }
+    struct Case {
+        int r, g, b, entry;
+    };
+    for (const Case& k : {Case{0, 0, 0, 0}, Case{255, 255, 255, 225}, Case{192, 192, 192, 7},
+                          Case{51, 102, 153, 61}, Case{1, 2, 1, 0}, Case{250, 250, 250, 225},
+                          Case{190, 150, 100, 232}})
+        EXPECT_EQ(vyx::NearestSharedIndex(k.r, k.g, k.b), k.entry)
+            << k.r << "," << k.g << "," << k.b;
+}
+
 TEST(Dib, PaintingAtOwnSizeStretchingAndByIndex) {
     TestApp();
     CDibPainter painter;
