@@ -471,6 +471,20 @@ std::vector<BarPicture> CartolinBarPictures() {
     return pictures;
 }
 
+QImage ShownBarPicture(const BarPicture& picture) {
+    QImage image = picture.draw();
+    if (picture.kind == BarPicture::Kind::Bitmap) {
+        // What a numbered bitmap shows: its colours mapped into the palette.
+        // Made so when the program is built, the mapping at start finds each
+        // colour in the palette at once.
+        const std::vector<BYTE> packed = vyx::PackedDibFromImage(image);
+        QImage shown;
+        if (vyx::DibToImage(packed.data(), packed.size(), nullptr, shown))
+            image = shown;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 void UsePrebuiltBarPictures(const PrebuiltBarPicture* pictures, std::size_t count) {
     prebuiltPictures = pictures;
     prebuiltCount = count;

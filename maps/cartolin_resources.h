@@ -23,9 +23,13 @@ struct BarPicture {
 };
 // The pictures of the tools, colour, tile and combo bars, in a fixed order.
 std::vector<BarPicture> CartolinBarPictures();
+// A bar picture drawn as the program shows it, 32-bit RGB: a numbered
+// bitmap in the colours of the shared palette it is kept in.
+QImage ShownBarPicture(const BarPicture& picture);
 
 // A bar picture made when the program was built (tools/bar_art draws
-// CartolinBarPictures() into a table of pixels): 32-bit RGB, row by row.
+// CartolinBarPictures() into a table of pixels as ShownBarPicture makes
+// them): 32-bit RGB, row by row.
 struct PrebuiltBarPicture {
     BarPicture::Kind kind;
     UINT id;

@@ -3,6 +3,7 @@
 
 #include "map_fixtures.h"
 
+#include "platform/ui/dib.h"
 #include "tools/bar_art/bar_pictures.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,14 @@ TEST(BarPictures, EachPrebuiltPictureIsTheDrawnOne) {
         const PrebuiltBarPicture& made = prebuilt[i];
         EXPECT_EQ(made.kind, drawn[i].kind);
         EXPECT_EQ(made.id, drawn[i].id);
-        const QImage picture = drawn[i].draw().convertToFormat(QImage::Format_RGB32);
         const QImage kept(reinterpret_cast<const uchar*>(made.pixels), made.width, made.height,
                           made.width * 4, QImage::Format_RGB32);
-        EXPECT_EQ(kept, picture);
+        EXPECT_EQ(kept, ShownBarPicture(drawn[i]));
+        // A numbered bitmap made from the prebuilt picture is the one made
+        // from the drawing.
+        if (made.kind == BarPicture::Kind::Bitmap) {
+            EXPECT_EQ(vyx::PackedDibFromImage(kept), vyx::PackedDibFromImage(drawn[i].draw()));
+        }
     }
 }
 

@@ -27,7 +27,7 @@ std::string Source(const std::vector<BarPicture>& pictures) {
            "namespace {\n";
     std::ostringstream table;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const QImage image = pictures[i].draw().convertToFormat(QImage::Format_RGB32);
+        const QImage image = ShownBarPicture(pictures[i]);
         out << "const std::uint32_t kPixels" << i << "[] = {";
         for (int y = 0; y < image.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
