@@ -275,12 +275,19 @@ BOOL CMonsterSheet::PlaceSection(int id, int n) {
     const int shown = m_nSplitSection == n ? m_nSplitShown : 0;
     const int top = m_yCur;
     CDC* const drawing = m_pDC;
-    m_pDC = nullptr;
-    m_yCur = top + shown;
-    DrawSection(id);
-    const int end = m_yCur;
-    const int limit = m_pInfo->m_rectDraw.bottom + 3 * LineHeight();
-    m_pDC = drawing;
+    // The screen's one page takes every section: drawn there, a section is
+    // walked once, by its drawing.
+    const bool measured = m_bPrinting || !drawing;
+    int end = top + shown;
+    int limit = 0;
+    if (measured) {
+        m_pDC = nullptr;
+        m_yCur = top + shown;
+        DrawSection(id);
+        end = m_yCur;
+        limit = m_pInfo->m_rectDraw.bottom + 3 * LineHeight();
+        m_pDC = drawing;
+    }
     m_yCur = top + shown;
     if (m_bPrinting && end <= limit) {
         if (m_nPageSections > 0) {
