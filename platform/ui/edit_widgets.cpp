@@ -1,0 +1,62 @@
+#include "platform/ui/edit_widgets.h"
+
+#include "platform/ui/wnd_host.h"
+
+#include <algorithm>
+
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace vyx::detail {
+
+void NotifyTextChanged(QWidget* edit) {
+    NotifyParent(edit, EN_UPDATE);
+    NotifyParent(edit, EN_CHANGE);
+}
+
+// A one-line edit (a combo box's too) shows the start of a text the program
+// sets or the user picks from a list, with the caret before it, as on the
+// original system; what the user types keeps the caret where the typing left it.
+void ShowStartOfChosenText(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!edit->isModified())
+            edit->setCursorPosition(0);
+    });
+}
+
+int WindowPosition(const QString& plain, int position) {
+    return position + static_cast<int>(plain.left(position).count(u'\n'));
+}
+int QtPosition(const QString& plain, int position) {
+    int q = 0;
+    for (int w = 0; q < plain.size() && w < position; ++q)
+        w += plain[q] == u'\n' ? 2 : 1;
+    return q;
+}
+
+// Takes back the end of what the user just put into a multi-line edit as far
+// as it went past the limit; text set by code is not limited.
+void RefuseOverLimit(QPlainTextEdit* edit) {
+    const QPoint inserted = edit->property("vyxInserted").toPoint();
+    edit->setProperty("vyxInserted", QVariant());
+    const int limit = edit->property("vyxLimit").toInt();
+    if (limit <= 0 || edit->property("vyxByCode").toBool())
+        return;
+    const QString plain = edit->toPlainText();
+    int over = WindowPosition(plain, static_cast<int>(plain.size())) - limit;
+    const int end = std::min(inserted.y(), static_cast<int>(plain.size()));
+    int start = end;
+    while (over > 0 && start > inserted.x())
+        over -= plain[--start] == u'\n' ? 2 : 1;
+    if (start == end)
+        return;
+    QSignalBlocker block(edit);
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    edit->setProperty("vyxInserted", QVariant());
+}
+
+} // namespace vyx::detail

@@ -1,0 +1,54 @@
+#pragma once
+// The toolkit side of edits: the validator that limits what the user types,
+// and how a multi-line edit's positions and limit count a line end.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QValidator>
+
+namespace vyx::detail {
+
+// An edit's text changed (typed, set by code or by a buddy's arrows): the
+// parent hears EN_UPDATE, then EN_CHANGE, as on the original system.
+void NotifyTextChanged(QWidget* edit);
+
+// A one-line edit (a combo box's too) shows the start of a text the program
+// sets or the user picks from a list, with the caret before it, as on the
+// original system; what the user types keeps the caret where the typing left it.
+void ShowStartOfChosenText(QLineEdit* edit);
+
+// Limits what the user types (a length, digits only); text set by code is not
+// limited, and the user may still shorten a text longer than the limit.
+class LimitValidator : public QValidator {
+public:
+    LimitValidator(QObject* parent, bool digits) : QValidator(parent), digits(digits) {}
+    int limit = 0;
+    bool digits;
+    bool byCode = false;
+    State validate(QString& input, int&) const override {
+        if (!byCode) {
+            if (limit > 0 && input.size() > limit && input.size() > m_accepted)
+                return Invalid;
+            if (digits)
+                for (QChar c : input)
+                    if (!c.isDigit())
+                        return Invalid;
+        }
+        m_accepted = input.size();
+        return Acceptable;
+    }
+
+private:
+    mutable qsizetype m_accepted = 0;
+};
+
+// A multi-line edit holds "\n" where its window text has "\r\n". Positions and
+// lengths the program sees count a line end as its two characters.
+int WindowPosition(const QString& plain, int position);
+int QtPosition(const QString& plain, int position);
+
+// Takes back the end of what the user just put into a multi-line edit as far
+// as it went past the limit; text set by code is not limited.
+void RefuseOverLimit(QPlainTextEdit* edit);
+
+} // namespace vyx::detail
