@@ -68,8 +68,14 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
     if (flags & modeCreateExclusive)
         openFlags |= O_CREAT | O_EXCL;
     openFlags |= O_CLOEXEC;
+    // A file opened for reading alone is opened as a stream at once, which
+    // spares the stream library's check of a descriptor's mode.
+    const bool readOnly = openFlags == (O_RDONLY | O_CLOEXEC);
     int fd = -1;
-    if (openFlags & O_CREAT) {
+    if (readOnly) {
+        m_handle = std::fopen(native.c_str(), "rbe");
+        fd = m_handle ? ::fileno(m_handle) : -1;
+    } else if (openFlags & O_CREAT) {
         vyx::FolderEntryChange making(native);
         fd = ::open(native.c_str(), openFlags, 0644);
     } else {
@@ -78,9 +84,14 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
     if (fd >= 0) {
         struct stat info {};
         if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-            ::close(fd);
+            if (m_handle)
+                std::fclose(std::exchange(m_handle, nullptr));
+            else
+                ::close(fd);
             fd = -1;
             errno = EISDIR;
+        } else if (m_handle && S_ISREG(info.st_mode)) {
+            m_untouchedLength = static_cast<std::uint64_t>(info.st_size);
         }
     }
     if (fd < 0) {
@@ -96,6 +107,8 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
         }
         return false;
     }
+    if (m_handle)
+        return true;
     const char* mode = access == modeRead ? "rb" : (access == modeWrite ? "wb" : "r+b");
     m_handle = ::fdopen(fd, mode);
     if (!m_handle) {
@@ -108,6 +121,7 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
 }
 
 void CFile::Close() {
+    Touch();
     if (!m_handle)
         return;
     bool failed = std::fclose(m_handle) != 0;
@@ -117,18 +131,21 @@ void CFile::Close() {
 }
 
 void CFile::Abort() {
+    Touch();
     if (m_handle)
         std::fclose(m_handle);
     m_handle = nullptr;
 }
 
 UINT CFile::Read(void* buffer, UINT count) {
+    Touch();
     if (!m_handle)
         throw CFileException(CFileException::invalidFile, m_path);
     return static_cast<UINT>(std::fread(buffer, 1, count, m_handle));
 }
 
 void CFile::Write(const void* buffer, UINT count) {
+    Touch();
     if (!m_handle)
         throw CFileException(CFileException::invalidFile, m_path);
     if (WriteFault() && WriteFault()(m_path))
@@ -139,6 +156,7 @@ void CFile::Write(const void* buffer, UINT count) {
 }
 
 std::uint64_t CFile::Seek(std::int64_t offset, UINT from) {
+    Touch();
     if (!m_handle)
         throw CFileException(CFileException::invalidFile, m_path);
     int whence = from == begin ? SEEK_SET : (from == current ? SEEK_CUR : SEEK_END);
@@ -150,6 +168,8 @@ std::uint64_t CFile::Seek(std::int64_t offset, UINT from) {
 std::uint64_t CFile::GetLength() const {
     if (!m_handle)
         return 0;
+    if (m_untouchedLength)
+        return *m_untouchedLength;
     std::fflush(m_handle);
     struct stat info {};
     return ::fstat(::fileno(m_handle), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
@@ -158,11 +178,14 @@ std::uint64_t CFile::GetLength() const {
 std::uint64_t CFile::GetPosition() const {
     if (!m_handle)
         return 0;
+    if (m_untouchedLength)
+        return 0;
     auto position = ::ftello(m_handle);
     return position < 0 ? 0 : static_cast<std::uint64_t>(position);
 }
 
 void CFile::SetLength(std::uint64_t length) {
+    Touch();
     if (!m_handle)
         throw CFileException(CFileException::invalidFile, m_path);
     std::fflush(m_handle);
@@ -224,6 +247,7 @@ void CMemFile::SetLength(std::uint64_t length) {
 }
 
 bool CStdioFile::ReadString(CString& line) {
+    Touch();
     if (!m_handle)
         return false;
     std::string text;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CFile {
@@ -58,8 +59,17 @@ public:
     CString GetFileName() const;
 
 protected:
+    // Called before the stream is read, written or moved in.
+    void Touch() { m_untouchedLength.reset(); }
+
     std::FILE* m_handle = nullptr;
     CString m_path;
+
+private:
+    // The size of a file opened for reading alone, as its opening found it,
+    // until it is first read or moved in: its position is 0 until then, and
+    // a reader that asks both before reading asks the system nothing more.
+    std::optional<std::uint64_t> m_untouchedLength;
 };
 
 namespace vyx {

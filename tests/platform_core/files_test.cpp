@@ -284,6 +284,36 @@ TEST_F(FilesTest, TextFilesReadLinesWithEitherLineEnd) {
     EXPECT_EQ(lines, (std::vector<CString>{"one", "two", "three"}));
 }
 
+TEST_F(FilesTest, AFileOpenedForReadingTellsItsLengthAndPositionAsItIsReadAndGrows) {
+    CString path = At("\\record.dat");
+    std::ofstream(vyx::NativePath(path), std::ios::binary) << "0123456789";
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeRead));
+    EXPECT_EQ(file.GetLength(), 10u);
+    EXPECT_EQ(file.GetPosition(), 0u);
+    char bytes[4] = {};
+    ASSERT_EQ(file.Read(bytes, 4), 4u);
+    EXPECT_EQ(std::string(bytes, 4), "0123");
+    EXPECT_EQ(file.GetPosition(), 4u);
+    // Another program adds to the file as it is read.
+    std::ofstream(vyx::NativePath(path), std::ios::binary | std::ios::app) << "abc";
+    EXPECT_EQ(file.GetLength(), 13u);
+    EXPECT_EQ(file.Seek(-2, CFile::end), 11u);
+    ASSERT_EQ(file.Read(bytes, 4), 2u);
+    EXPECT_EQ(std::string(bytes, 2), "bc");
+
+    // Opened again after that: the new length, from the start.
+    ASSERT_TRUE(file.Open(path, CFile::modeRead));
+    EXPECT_EQ(file.GetLength(), 13u);
+    EXPECT_EQ(file.GetPosition(), 0u);
+
+    // A folder is no file to read.
+    CFileException error(CFileException::none, "");
+    EXPECT_FALSE(file.Open(At("\\Install"), CFile::modeRead, &error));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(file.GetLength(), 0u);
+}
+
 TEST_F(FilesTest, AMissingFolderOnTheWayIsABadPathAndEachCauseHasItsKind) {
     CFileException error(CFileException::none, "");
     CFile file;
