@@ -649,11 +649,21 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     if (m_state.textAlign & TA_UPDATECP)
         x = m_state.position.x, y = m_state.position.y;
     const QPointF origin = ToDevice(x, y);
-    const double width = m.Advance(value) * m.scale;
+    const UINT horizontal = m_state.textAlign & TA_CENTER;
+    const int escapement = m_state.font ? m_state.font->m_font.lfEscapement : 0;
+    // The toolkit fills an opaque text's cell itself as it draws the text, to
+    // the width it shapes the text to: the same pixels as the cell filled
+    // here when the text is neither turned nor scaled. Measured beforehand,
+    // the text would be shaped twice; it is measured only when its width
+    // places it, moves the current position or goes into the record.
+    const bool opaque = m_state.bkMode == OPAQUE;
+    const bool toolkitFills = opaque && escapement == 0 && m.scale == 1.0;
+    const bool widthNeeded = horizontal != TA_LEFT || (m_state.textAlign & TA_UPDATECP) ||
+                             m_recording || (opaque && !toolkitFills);
+    const double width = widthNeeded ? m.Advance(value) * m.scale : 0.0;
     const double ascent = metrics.ascent() * m.scale;
     const double height = metrics.height() * m.scale;
     double left = origin.x();
-    const UINT horizontal = m_state.textAlign & TA_CENTER;
     if (horizontal == TA_CENTER)
         left -= width / 2;
     else if (horizontal == TA_RIGHT)
@@ -688,10 +698,13 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     p->save();
     ApplyClip(*p);
     ApplyRop(*p);
-    if (m_state.bkMode == OPAQUE)
+    if (toolkitFills) {
+        p->setBackgroundMode(Qt::OpaqueMode);
+        p->setBackground(ToQColor(m_state.bkColor));
+    } else if (opaque) {
         p->fillRect(QRectF(left, top, width, height), ToQColor(m_state.bkColor));
+    }
     p->setPen(ToQColor(m_state.textColor));
-    const int escapement = m_state.font ? m_state.font->m_font.lfEscapement : 0;
     // Drawn in the measuring font's own units, scaled to the device.
     p->translate(origin);
     if (escapement != 0)

@@ -117,6 +117,54 @@ TEST(DeviceContext, DrawsOnAnImageWithCopyAndXorPens) {
     EXPECT_EQ(image.pixel(15, 5), qRgb(0, 0, 0));        // white xor white
 }
 
+// An opaque text fills its cell, as wide as the text and a line high, in
+// the background colour behind its letters, wherever its alignment puts it;
+// a transparent one leaves what is behind it.
+TEST(DeviceContext, AnOpaqueTextFillsItsCellAndATransparentOneDoesNot) {
+    TestApp();
+    struct Case {
+        UINT align;
+        int mode;
+        int x;
+    };
+    for (const Case& c :
+         {Case{TA_LEFT | TA_TOP, OPAQUE, 10}, Case{TA_CENTER | TA_TOP, OPAQUE, 60},
+          Case{TA_RIGHT | TA_TOP, OPAQUE, 110}, Case{TA_LEFT | TA_TOP, TRANSPARENT, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.align << " " << c.mode);
+        QImage image(120, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CSize extent;
+        {
+            QPainter painter(&image);
+            CDC dc;
+            dc.AttachPainter(&painter);
+            dc.SetTextAlign(c.align);
+            dc.SetBkMode(c.mode);
+            dc.SetBkColor(RGB(255, 0, 0));
+            dc.SetTextColor(RGB(0, 0, 255));
+            dc.TextOut(c.x, 5, "Wide cell");
+            extent = dc.GetTextExtent("Wide cell");
+        }
+        QRect red;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(255, 0, 0))
+                    red |= QRect(x, y, 1, 1);
+        if (c.mode == TRANSPARENT) {
+            EXPECT_TRUE(red.isNull());
+            continue;
+        }
+        const UINT horizontal = c.align & TA_CENTER;
+        const int left = horizontal == TA_CENTER  ? c.x - extent.cx / 2
+                         : horizontal == TA_RIGHT ? c.x - extent.cx
+                                                  : c.x;
+        EXPECT_NEAR(red.left(), left, 1);
+        EXPECT_NEAR(red.right() + 1, left + extent.cx, 1);
+        EXPECT_EQ(red.top(), 5);
+        EXPECT_EQ(red.height(), extent.cy);
+    }
+}
+
 // A line's pixels run from its first point up to, not including, its last,
 // on a picture's own pixels and through the painter (a clip makes the
 // device context hand the line to the painter).
