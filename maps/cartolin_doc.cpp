@@ -114,10 +114,8 @@ void CCartolinDoc::Serialize(CArchive& ar) {
         ar >> m_bSectionMade[section];
     ar >> m_nLevel;
     DeleteAllObjects();
-    ForgetLoadedObjects();
     for (CObList* list : lists)
         ReadObjectList(ar, *list, RUNTIME_CLASS(CMapObject));
-    ForgetLoadedObjects();
     m_pCurList = &m_listC;
 }
 

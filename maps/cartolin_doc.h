@@ -23,7 +23,7 @@ enum MapSection { kNW = 0, kN, kNE, kW, kC, kE, kSW, kS, kSE, kSectionCount };
 // as the records' owned lists are, so an object listed twice, a null or an
 // object that is no map object refuses the file. While it is read, each
 // picture file its tiles and pieces name is decoded once.
-class CCartolinDoc : public CDocument, public CLoadedObjects, public CMapLoadPictures {
+class CCartolinDoc : public CDocument, public CMapLoadPictures {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }

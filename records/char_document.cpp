@@ -274,14 +274,7 @@ void CVYXP1Doc::Serialize(CArchive& ar) {
     }
     if (!ar.m_pDocument)
         ar.m_pDocument = this;
-    ForgetLoadedObjects();
-    try {
-        Load(ar, host);
-    } catch (...) {
-        ForgetLoadedObjects();
-        throw;
-    }
-    ForgetLoadedObjects();
+    Load(ar, host);
 }
 
 void CVYXP1Doc::Load(CArchive& ar, ICharacterHost& host) {

@@ -39,7 +39,7 @@ public:
     virtual CClassGroupFlags& GetClassGroupFlags() = 0;
 };
 
-class CVYXP1Doc : public CDocument, public CLoadedObjects {
+class CVYXP1Doc : public CDocument {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }

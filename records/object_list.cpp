@@ -1,7 +1,5 @@
 #include "records/object_list.h"
 
-#include "platform/core/document.h"
-
 void WriteObjectList(CArchive& ar, const CObArray& list) {
     ar.WriteCount(static_cast<DWORD>(list.GetSize()));
     for (CObject* object : list)
@@ -10,17 +8,13 @@ void WriteObjectList(CArchive& ar, const CObArray& list) {
 
 void ReadObjectList(CArchive& ar, CObArray& list, const CRuntimeClass* cls) {
     list.RemoveAll();
-    CLoadedObjects* loaded = dynamic_cast<CLoadedObjects*>(ar.m_pDocument);
-    CLoadedObjects local;
-    if (!loaded)
-        loaded = &local;
     try {
         DWORD count = ar.ReadCount(2);
         for (DWORD i = 0; i < count; ++i) {
             CObject* object = ar.ReadObject(cls);
             if (!object)
                 throw CArchiveException(CArchiveException::badIndex, "null entry in a list");
-            if (!loaded->Claim(object))
+            if (!ar.LastObjectWasNew())
                 throw CArchiveException(CArchiveException::badIndex, "object listed twice");
             list.Add(object);
         }

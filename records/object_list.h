@@ -3,26 +3,11 @@
 // object reference with its class record. The lists of a record own their
 // entries, so a list read from a file must hand over objects that nobody
 // else holds: an entry that is null, of another class, or a reference to an
-// object read before is refused as a format error.
+// object read before (in this archive, by this list or any other) is
+// refused as a format error.
 
 #include "platform/core/archive.h"
 #include "platform/core/collections.h"
-
-#include <unordered_set>
-
-// What a document that loads several owned lists from one archive keeps, so
-// that a reference from one list to an object of another is refused too.
-// ReadObjectList finds it as the archive's document.
-class CLoadedObjects {
-public:
-    virtual ~CLoadedObjects() = default;
-    // FALSE when the object was handed out before during this load.
-    bool Claim(const CObject* object) { return m_claimed.insert(object).second; }
-    void ForgetLoadedObjects() { m_claimed.clear(); }
-
-private:
-    std::unordered_set<const CObject*> m_claimed;
-};
 
 void WriteObjectList(CArchive& ar, const CObArray& list);
 // Empties `list` (without deleting) and fills it with the objects read, all

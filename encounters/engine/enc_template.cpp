@@ -171,7 +171,6 @@ void CEnc::Serialize(CArchive& ar) {
         // A template opened twice must not keep the first file's entries.
         DeleteObjects(m_leaders);
         DeleteObjects(m_items);
-        ForgetLoadedObjects();
         ReadObjectList(ar, m_leaders, RUNTIME_CLASS(CLeader));
         ReadObjectList(ar, m_items, RUNTIME_CLASS(CItem));
     }

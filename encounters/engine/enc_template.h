@@ -106,7 +106,7 @@ public:
     CString m_strName;
 };
 
-class CEnc : public CDocument, public CLoadedObjects {
+class CEnc : public CDocument {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }

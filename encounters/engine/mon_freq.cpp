@@ -25,7 +25,6 @@ void CMonFreq::Serialize(CArchive& ar) {
     }
     ar >> m_strName;
     DeleteObjects(m_entries);
-    ForgetLoadedObjects();
     ReadObjectList(ar, m_entries, RUNTIME_CLASS(CMonAbrID));
 }
 

@@ -12,7 +12,7 @@
 
 class CFileList;
 
-class CMonFreq : public CDocument, public CLoadedObjects {
+class CMonFreq : public CDocument {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }

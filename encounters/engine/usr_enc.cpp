@@ -95,7 +95,6 @@ void CUsrEnc::Serialize(CArchive& ar) {
         DeleteObjects(m_leaders);
         DeleteObjects(m_items);
         DeleteObjects(m_monsters);
-        ForgetLoadedObjects();
         ReadObjectList(ar, m_leaders, RUNTIME_CLASS(CUsrLeader));
         ReadObjectList(ar, m_items, RUNTIME_CLASS(CItem));
         ReadObjectList(ar, m_monsters, RUNTIME_CLASS(CUsrMon));

@@ -77,7 +77,7 @@ public:
     CString m_strWeapons = "No Weapon";
 };
 
-class CUsrEnc : public CDocument, public CLoadedObjects {
+class CUsrEnc : public CDocument {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }

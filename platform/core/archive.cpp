@@ -2,9 +2,12 @@
 
 #include "platform/core/file.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <utility>
 
 static_assert(std::endian::native == std::endian::little,
@@ -23,6 +26,41 @@ KeptOutput& Kept() {
 }
 } // namespace
 
+ArchiveInput::~ArchiveInput() {
+    Release();
+}
+
+void ArchiveInput::Release() {
+    if (m_mapped)
+        munmap(m_data, m_mapped);
+    else
+        delete[] m_data;
+    m_data = nullptr;
+    m_size = m_mapped = 0;
+}
+
+bool ArchiveInput::Allocate(std::size_t size) {
+    Release();
+    // From this size on the bytes get a mapping of their own, in large pages
+    // where the system gives them on request.
+    constexpr std::size_t kLargePage = 2 * 1024 * 1024;
+    if (size >= kLargePage) {
+        const std::size_t length = (size + kLargePage - 1) / kLargePage * kLargePage;
+        void* mapped =
+            mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            madvise(mapped, length, MADV_HUGEPAGE); // a hint: small pages serve too
+            m_data = static_cast<BYTE*>(mapped);
+            m_mapped = length;
+            m_size = size;
+            return true;
+        }
+    }
+    m_data = new (std::nothrow) BYTE[size];
+    m_size = m_data ? size : 0;
+    return m_data != nullptr;
+}
+
 CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_loading((mode & load) != 0) {
     if (m_loading && m_file) {
         // Read the rest of the file now; records are small and this makes
@@ -30,9 +68,10 @@ CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_loading((mode & loa
         auto length = m_file->GetLength();
         auto position = m_file->GetPosition();
         if (length > position) {
-            m_input.resize(static_cast<std::size_t>(length - position));
-            UINT got = m_file->Read(m_input.data(), static_cast<UINT>(m_input.size()));
-            m_input.resize(got);
+            const auto size = static_cast<std::size_t>(length - position);
+            if (!m_input.Allocate(size))
+                throw CArchiveException(CArchiveException::generic, "no memory for the file");
+            m_input.Shrink(m_file->Read(m_input.Data(), static_cast<UINT>(size)));
         }
     }
 }
@@ -72,10 +111,6 @@ void CArchive::Abort() {
     m_file = nullptr;
 }
 
-std::uint64_t CArchive::Remaining() const {
-    return m_input.size() - m_readPos;
-}
-
 void CArchive::Need(std::uint64_t count) const {
     if (!m_loading)
         throw CArchiveException(CArchiveException::writeOnly);
@@ -88,18 +123,9 @@ UINT CArchive::Read(void* buffer, UINT count) {
         throw CArchiveException(CArchiveException::writeOnly);
     auto n = static_cast<UINT>(std::min<std::uint64_t>(count, Remaining()));
     if (n)
-        std::memcpy(buffer, m_input.data() + m_readPos, n);
+        std::memcpy(buffer, m_input.Data() + m_readPos, n);
     m_readPos += n;
     return n;
-}
-
-void CArchive::ReadExact(void* buffer, UINT count) {
-    Need(count);
-    // Copied here rather than through Read: with the count known where this
-    // is inlined (the fixed-size values below), the copy is a single move.
-    if (count)
-        std::memcpy(buffer, m_input.data() + m_readPos, count);
-    m_readPos += count;
 }
 
 void CArchive::WriteOnward(const void* buffer, UINT count) {
@@ -145,57 +171,12 @@ void CArchive::GrowOutput(std::size_t needed) {
 }
 
 namespace {
-template <class T> T ReadValue(CArchive& ar) {
+template <class T> T ValueFrom(CArchive& ar) {
     T v;
     ar.ReadExact(&v, sizeof v);
     return v;
 }
 } // namespace
-
-CArchive& CArchive::operator>>(BYTE& v) {
-    v = ReadValue<BYTE>(*this);
-    return *this;
-}
-CArchive& CArchive::operator>>(char& v) {
-    v = static_cast<char>(ReadValue<BYTE>(*this));
-    return *this;
-}
-CArchive& CArchive::operator>>(signed char& v) {
-    v = static_cast<signed char>(ReadValue<BYTE>(*this));
-    return *this;
-}
-CArchive& CArchive::operator>>(WORD& v) {
-    v = ReadValue<WORD>(*this);
-    return *this;
-}
-CArchive& CArchive::operator>>(short& v) {
-    v = static_cast<short>(ReadValue<WORD>(*this));
-    return *this;
-}
-CArchive& CArchive::operator>>(DWORD& v) {
-    v = ReadValue<DWORD>(*this);
-    return *this;
-}
-CArchive& CArchive::operator>>(int& v) {
-    v = static_cast<std::int32_t>(ReadValue<DWORD>(*this));
-    return *this;
-}
-CArchive& CArchive::operator>>(long& v) {
-    v = static_cast<std::int32_t>(ReadValue<DWORD>(*this));
-    return *this;
-}
-CArchive& CArchive::operator>>(unsigned long& v) {
-    v = ReadValue<DWORD>(*this);
-    return *this;
-}
-CArchive& CArchive::operator>>(float& v) {
-    v = ReadValue<float>(*this);
-    return *this;
-}
-CArchive& CArchive::operator>>(double& v) {
-    v = ReadValue<double>(*this);
-    return *this;
-}
 
 // Strings: one length byte below 255; else FF and a WORD below FFFE; else
 // FF FF FF and a DWORD.
@@ -222,16 +203,16 @@ CArchive& CArchive::operator<<(const CString& s) {
 }
 
 CArchive& CArchive::operator>>(CString& s) {
-    DWORD length = ReadValue<BYTE>(*this);
+    DWORD length = ValueFrom<BYTE>(*this);
     if (length == 0xFF) {
-        length = ReadValue<WORD>(*this);
+        length = ValueFrom<WORD>(*this);
         if (length == 0xFFFE) // the marker of a wide-character string: not ours
             throw CArchiveException(CArchiveException::generic, "wide string in archive");
         if (length == 0xFFFF)
-            length = ReadValue<DWORD>(*this);
+            length = ValueFrom<DWORD>(*this);
     }
     Need(length);
-    s = CString(reinterpret_cast<const char*>(m_input.data() + m_readPos),
+    s = CString(reinterpret_cast<const char*>(m_input.Data() + m_readPos),
                 static_cast<int>(length));
     m_readPos += length;
     return *this;
@@ -246,9 +227,9 @@ void CArchive::WriteCount(DWORD count) {
 }
 
 DWORD CArchive::ReadCount(UINT minElementSize) {
-    DWORD count = ReadValue<WORD>(*this);
+    DWORD count = ValueFrom<WORD>(*this);
     if (count == 0xFFFF)
-        count = ReadValue<DWORD>(*this);
+        count = ValueFrom<DWORD>(*this);
     if (static_cast<std::uint64_t>(count) * std::max<UINT>(minElementSize, 1) > Remaining())
         throw CArchiveException(CArchiveException::endOfFile, "count beyond the data");
     return count;
@@ -305,10 +286,10 @@ void CArchive::WriteObject(const CObject* object) {
 }
 
 const CRuntimeClass* CArchive::LoadClassRecord() {
-    WORD schema = ReadValue<WORD>(*this);
-    WORD nameLength = ReadValue<WORD>(*this);
+    WORD schema = ValueFrom<WORD>(*this);
+    WORD nameLength = ValueFrom<WORD>(*this);
     Need(nameLength);
-    std::string name(reinterpret_cast<const char*>(m_input.data() + m_readPos), nameLength);
+    std::string name(reinterpret_cast<const char*>(m_input.Data() + m_readPos), nameLength);
     m_readPos += nameLength;
     const CRuntimeClass* cls = CRuntimeClass::FromName(name.c_str());
     if (!cls)
@@ -329,7 +310,7 @@ const CRuntimeClass* CArchive::LoadClassRecord() {
 // Reads a tag. Returns the class of a new object (with the tag consumed),
 // or nullptr with `objectIndex` set for a null or earlier object.
 const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema) {
-    WORD tag = ReadValue<WORD>(*this);
+    WORD tag = ValueFrom<WORD>(*this);
     DWORD index;
     bool isClass;
     if (tag == kNewClassTag) {
@@ -341,7 +322,7 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* sc
         return cls;
     }
     if (tag == kBigObjectTag) {
-        DWORD big = ReadValue<DWORD>(*this);
+        DWORD big = ValueFrom<DWORD>(*this);
         isClass = (big & kBigClassTag) != 0;
         index = big & ~kBigClassTag;
     } else {
@@ -367,6 +348,7 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* sc
 
 CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
     m_pendingObjectIndex = kNoPendingObject;
+    m_lastObjectNew = false;
     const CRuntimeClass* cls = ReadClass(expected);
     if (!cls) {
         DWORD index = m_pendingObjectIndex;
@@ -394,6 +376,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
         delete object;
         throw;
     }
+    // Set last: the objects this one read while it was read set it too.
+    m_lastObjectNew = true;
     return object;
 }
 

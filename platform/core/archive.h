@@ -20,6 +20,30 @@
 class CFile;
 class CDocument;
 
+// The bytes a loading archive reads from: not cleared before the file fills
+// them, and a large file's in large pages where the system gives them, so
+// that reading a large file faults in a few pages instead of thousands.
+class ArchiveInput {
+public:
+    ArchiveInput() = default;
+    ~ArchiveInput();
+    ArchiveInput(const ArchiveInput&) = delete;
+    ArchiveInput& operator=(const ArchiveInput&) = delete;
+    // Room for `size` bytes, of unspecified value; false when there is none.
+    bool Allocate(std::size_t size);
+    // The bytes held are the first `size` (no more than allocated).
+    void Shrink(std::size_t size) { m_size = size < m_size ? size : m_size; }
+    const BYTE* Data() const { return m_data; }
+    BYTE* Data() { return m_data; }
+    std::size_t Size() const { return m_size; }
+
+private:
+    void Release();
+    BYTE* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_mapped = 0; // the length of a mapping; 0 for the heap
+};
+
 class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
@@ -58,11 +82,18 @@ public:
         }
         WriteOnward(buffer, count);
     }
-    // Like Read, but a short read is a format error.
-    void ReadExact(void* buffer, UINT count);
+    // Like Read, but a short read is a format error. Inline, as Write is:
+    // the values of a record are read a few bytes at a time.
+    void ReadExact(void* buffer, UINT count) {
+        if (!m_loading || count > m_input.Size() - m_readPos)
+            Need(count); // raises the error
+        if (count)
+            std::memcpy(buffer, m_input.Data() + m_readPos, count);
+        m_readPos += count;
+    }
 
     // Bytes that remain to be read.
-    std::uint64_t Remaining() const;
+    std::uint64_t Remaining() const { return m_input.Size() - m_readPos; }
 
     CArchive& operator<<(BYTE v) { return WriteValue(v); }
     CArchive& operator<<(char v) { return *this << static_cast<BYTE>(v); }
@@ -82,17 +113,28 @@ public:
         return *this;
     }
 
-    CArchive& operator>>(BYTE& v);
-    CArchive& operator>>(char& v);
-    CArchive& operator>>(signed char& v);
-    CArchive& operator>>(WORD& v);
-    CArchive& operator>>(short& v);
-    CArchive& operator>>(DWORD& v);
-    CArchive& operator>>(int& v);
-    CArchive& operator>>(long& v);
-    CArchive& operator>>(unsigned long& v);
-    CArchive& operator>>(float& v);
-    CArchive& operator>>(double& v);
+    CArchive& operator>>(BYTE& v) { return ReadValue(v); }
+    CArchive& operator>>(char& v) { return ReadValue(v); }
+    CArchive& operator>>(signed char& v) { return ReadValue(v); }
+    CArchive& operator>>(WORD& v) { return ReadValue(v); }
+    CArchive& operator>>(short& v) { return ReadValue(v); }
+    CArchive& operator>>(DWORD& v) { return ReadValue(v); }
+    CArchive& operator>>(int& v) { return ReadValue(v); }
+    // 4 bytes in the stream, whatever the size of long.
+    CArchive& operator>>(long& v) {
+        std::int32_t stored;
+        ReadValue(stored);
+        v = stored;
+        return *this;
+    }
+    CArchive& operator>>(unsigned long& v) {
+        DWORD stored;
+        ReadValue(stored);
+        v = stored;
+        return *this;
+    }
+    CArchive& operator>>(float& v) { return ReadValue(v); }
+    CArchive& operator>>(double& v) { return ReadValue(v); }
     CArchive& operator>>(CString& s);
     // Reads any serial object; the caller checks its kind (or uses ReadObject).
     template <class T> CArchive& operator>>(T*& object) {
@@ -116,6 +158,9 @@ public:
     // Reads an object reference; a class that is not `expected` or derived
     // from it is refused. Returns nullptr for a null reference.
     CObject* ReadObject(const CRuntimeClass* expected);
+    // Whether the last ReadObject made a new object, rather than giving a
+    // null or an object read before (by a reference to it).
+    bool LastObjectWasNew() const { return m_lastObjectNew; }
 
     void WriteClass(const CRuntimeClass* cls);
     // Reads a class tag (a new class record or a reference to one). Returns
@@ -131,6 +176,11 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
+    template <class T> CArchive& ReadValue(T& v) {
+        static_assert(sizeof v == 1 || sizeof v == 2 || sizeof v == 4 || sizeof v == 8);
+        ReadExact(&v, sizeof v);
+        return *this;
+    }
     // Write for a value of a fixed size: the copy is one move, small enough
     // to be inlined wherever a value is written.
     template <class T> CArchive& WriteValue(T v) {
@@ -159,10 +209,11 @@ private:
     bool m_loading;
     // Set by ReadClass when the tag it read was an object reference.
     DWORD m_pendingObjectIndex = kNoPendingObject;
+    bool m_lastObjectNew = false;
     bool m_closed = false;
 
     // Loading: the rest of the file is read at once; records are small.
-    std::vector<BYTE> m_input;
+    ArchiveInput m_input;
     std::size_t m_readPos = 0;
     // Storing: bytes go to the file a chunk at a time through one buffer.
     // The buffer grows up to kLargestChunk as the archive does, and is kept

@@ -42,6 +42,22 @@ public:
 const CRuntimeClass Coin::runtimeClass =
     CRuntimeClass::Serial<Coin>("Coin", 7, &CObject::runtimeClass);
 
+// Holds one object of its own, read inside it.
+class Pouch : public CObject {
+public:
+    static const CRuntimeClass runtimeClass;
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    void Serialize(CArchive& ar) override {
+        if (ar.IsStoring())
+            ar.WriteObject(inside);
+        else
+            inside = ar.ReadObject(RUNTIME_CLASS(CObject));
+    }
+    CObject* inside = nullptr;
+};
+const CRuntimeClass Pouch::runtimeClass =
+    CRuntimeClass::Serial<Pouch>("Pouch", 1, &CObject::runtimeClass);
+
 template <class Fn> Bytes Store(Fn write) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
@@ -265,6 +281,31 @@ TEST(ArchiveTest, RefusesMalformedInput) {
                           ar.ReadObject(RUNTIME_CLASS(Coin));
                       }),
                  CArchiveException);
+}
+
+// Whether a read brought a new object: a list that owns its entries
+// refuses any other. A pouch read new stays new though what it holds was
+// read before.
+TEST(ArchiveTest, TellsWhetherTheObjectReadIsNew) {
+    const Bytes fixture = Bytes{0xFF, 0xFF, 0x03, 0x00, 0x03, 0x00, 'G', 'e', 'm', 0x0A, // Gem 2
+                                0x01, 0x80, 0x0B,                                        // Gem 3
+                                0x02, 0x00,                                              // Gem 2
+                                0x00, 0x00,                                              // null
+                                0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'P', 'o', 'u', 'c',
+                                'h',  0x03, 0x00}; // a pouch holding Gem 3
+    std::vector<CObject*> read;
+    std::vector<bool> fresh;
+    Load(fixture, [&](CArchive& ar) {
+        for (int i = 0; i < 5; ++i) {
+            read.push_back(ar.ReadObject(RUNTIME_CLASS(CObject)));
+            fresh.push_back(ar.LastObjectWasNew());
+        }
+    });
+    EXPECT_EQ(fresh, (std::vector<bool>{true, true, false, false, true}));
+    ASSERT_TRUE(read[4] && read[4]->IsKindOf(RUNTIME_CLASS(Pouch)));
+    EXPECT_EQ(static_cast<Pouch*>(read[4])->inside, read[1]);
+    for (CObject* object : {read[0], read[1], read[4]})
+        delete object;
 }
 
 TEST(ArchiveTest, WorksOverRealFiles) {
