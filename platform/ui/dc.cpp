@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -657,7 +658,11 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     // the text would be shaped twice; it is measured only when its width
     // places it, moves the current position or goes into the record.
     const bool opaque = m_state.bkMode == OPAQUE;
-    const bool toolkitFills = opaque && escapement == 0 && m.scale == 1.0;
+    // A tab or other control character is skipped by the toolkit's drawing,
+    // and so would be its part of the cell.
+    const bool plain = std::none_of(value.c_str(), value.c_str() + value.GetLength(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    const bool toolkitFills = opaque && escapement == 0 && m.scale == 1.0 && plain;
     const bool widthNeeded = horizontal != TA_LEFT || (m_state.textAlign & TA_UPDATECP) ||
                              m_recording || (opaque && !toolkitFills);
     const double width = widthNeeded ? m.Advance(value) * m.scale : 0.0;

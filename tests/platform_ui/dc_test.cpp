@@ -126,11 +126,14 @@ TEST(DeviceContext, AnOpaqueTextFillsItsCellAndATransparentOneDoesNot) {
         UINT align;
         int mode;
         int x;
+        const char* text;
     };
-    for (const Case& c :
-         {Case{TA_LEFT | TA_TOP, OPAQUE, 10}, Case{TA_CENTER | TA_TOP, OPAQUE, 60},
-          Case{TA_RIGHT | TA_TOP, OPAQUE, 110}, Case{TA_LEFT | TA_TOP, TRANSPARENT, 10}}) {
-        SCOPED_TRACE(testing::Message() << c.align << " " << c.mode);
+    for (const Case& c : {Case{TA_LEFT | TA_TOP, OPAQUE, 10, "Wide cell"},
+                          Case{TA_CENTER | TA_TOP, OPAQUE, 60, "Wide cell"},
+                          Case{TA_RIGHT | TA_TOP, OPAQUE, 110, "Wide cell"},
+                          Case{TA_LEFT | TA_TOP, OPAQUE, 10, "Wide\tcell"},
+                          Case{TA_LEFT | TA_TOP, TRANSPARENT, 10, "Wide cell"}}) {
+        SCOPED_TRACE(testing::Message() << c.align << " " << c.mode << " " << c.text);
         QImage image(120, 40, QImage::Format_RGB32);
         image.fill(Qt::white);
         CSize extent;
@@ -142,8 +145,8 @@ TEST(DeviceContext, AnOpaqueTextFillsItsCellAndATransparentOneDoesNot) {
             dc.SetBkMode(c.mode);
             dc.SetBkColor(RGB(255, 0, 0));
             dc.SetTextColor(RGB(0, 0, 255));
-            dc.TextOut(c.x, 5, "Wide cell");
-            extent = dc.GetTextExtent("Wide cell");
+            dc.TextOut(c.x, 5, c.text);
+            extent = dc.GetTextExtent(c.text);
         }
         QRect red;
         for (int y = 0; y < image.height(); ++y)
@@ -162,6 +165,9 @@ TEST(DeviceContext, AnOpaqueTextFillsItsCellAndATransparentOneDoesNot) {
         EXPECT_NEAR(red.right() + 1, left + extent.cx, 1);
         EXPECT_EQ(red.top(), 5);
         EXPECT_EQ(red.height(), extent.cy);
+        // The cell is whole: its top row, above the letters, is filled end to end.
+        for (int x = red.left(); x <= red.right(); ++x)
+            EXPECT_EQ(image.pixel(x, red.top()), qRgb(255, 0, 0)) << x;
     }
 }
 
