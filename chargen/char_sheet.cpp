@@ -431,7 +431,7 @@ void CPSheet::RunCall(PageCall call, int page) {
 bool CPSheet::RunSteps(const NavMove& move) {
     // The pages hidden and shown ask for many paints at once (each display,
     // each gem): the sheet is painted once, after the move.
-    const vyx::DeferredPainting painting;
+    const vyx::DeferredPainting painting(*this);
     for (const NavStep& step : move.steps) {
         switch (step.kind) {
         case NavStep::kHide:

@@ -62,7 +62,7 @@ CPPChar1::CPPChar1() : CMyPage(IDD_PPCHAR1) {
     OnCommandId(IDC_CHAR1_ROLL_DICE, [this] {
         // Every display of every race asks to be painted at once: the page
         // is painted once, with the whole roll, as a page move paints it.
-        const vyx::DeferredPainting painting;
+        const vyx::DeferredPainting painting(*this);
         m_nRedraw = 1;
         RollAbilities();
     });

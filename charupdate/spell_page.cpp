@@ -264,7 +264,7 @@ void CPPUChar4::ShowLevelEntries() {
 
 void CPPUChar4::ShowModel() {
     // Lists, counters and pictures each ask for a paint: one, afterwards.
-    const vyx::DeferredPainting painting;
+    const vyx::DeferredPainting painting(*this);
     for (int id = 0; id < Model::kListCount; ++id) {
         const auto list = static_cast<Model::ListId>(id);
         CListBox* box = ListOf(list);

@@ -110,7 +110,7 @@ void CUpdSheet::CharDataRecalculated() {
 bool CUpdSheet::RunSteps(const UpdMove& move) {
     // The pages hidden and shown ask for many paints at once (each display,
     // each picture): the sheet is painted once, after the move.
-    const vyx::DeferredPainting painting;
+    const vyx::DeferredPainting painting(*this);
     for (const UpdStep& step : move.steps) {
         switch (step.kind) {
         case UpdStep::kValidate:

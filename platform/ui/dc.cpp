@@ -2,8 +2,8 @@
 
 #include "platform/ui/qt_text.h"
 #include "platform/ui/raster_pixels.h"
+#include "platform/ui/window_painting.h"
 #include "platform/ui/wnd.h"
-#include "platform/ui/wnd_host.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -130,9 +130,8 @@ void CDC::ClosePainter() {
     if (m_sharedPainter) {
         m_painter->restore();
     } else if (m_ownsPainter) {
-        vyx::detail::WndHost* host = m_widget ? vyx::detail::WndHost::Of(m_widget) : nullptr;
-        if (host && host->activePainter == m_painter)
-            host->activePainter = nullptr;
+        if (vyx::detail::WindowPainting* painting = vyx::detail::PaintingOf(m_widget))
+            painting->StopSharing(m_painter);
         m_painter->end();
         delete m_painter;
     }
@@ -143,8 +142,8 @@ void CDC::ClosePainter() {
 void CDC::EndWindowOverlay() {
     if (!m_overlay)
         return;
-    if (vyx::detail::WndHost* host = m_widget ? vyx::detail::WndHost::Of(m_widget) : nullptr)
-        std::erase(host->overlayDCs, this);
+    if (vyx::detail::WindowPainting* painting = vyx::detail::PaintingOf(m_widget))
+        painting->EndDrawingOutsidePaint(this);
     m_painter->end();
     delete m_painter;
     m_painter = nullptr;
@@ -173,9 +172,9 @@ QPainter* CDC::Painter() {
         return nullptr;
     if (m_painter || !m_widget)
         return m_painter;
-    vyx::detail::WndHost* host = vyx::detail::WndHost::Of(m_widget);
-    if (host && host->activePainter) {
-        m_painter = host->activePainter;
+    vyx::detail::WindowPainting* painting = vyx::detail::PaintingOf(m_widget);
+    if (painting && painting->SharedPainter()) {
+        m_painter = painting->SharedPainter();
         m_painter->save();
         m_sharedPainter = true;
         return m_painter;
@@ -183,23 +182,17 @@ QPainter* CDC::Painter() {
     if (m_widget->testAttribute(Qt::WA_WState_InPaintEvent)) {
         m_painter = new QPainter(m_widget);
         m_ownsPainter = true;
-        if (host)
-            host->activePainter = m_painter;
+        if (painting)
+            painting->SharePainter(m_painter);
         return m_painter;
     }
     // Outside painting: draw on a copy of what the window shows; the next
     // paint puts it on the screen.
-    if (!host)
+    if (!painting)
         return nullptr;
-    if (host->clientOverlay.isNull() || host->clientOverlay.size() != m_widget->size()) {
-        host->EndOverlayDrawing();
-        host->clientOverlay = QImage(m_widget->size(), QImage::Format_ARGB32_Premultiplied);
-        host->clientOverlay.fill(Qt::transparent);
-    }
-    m_painter = new QPainter(&host->clientOverlay);
+    m_painter = painting->BeginDrawingOutsidePaint(this, m_widget->size());
     m_ownsPainter = true;
     m_overlay = true;
-    host->overlayDCs.push_back(this);
     return m_painter;
 }
 
@@ -1411,10 +1404,10 @@ CPaintDC::CPaintDC(CWnd* wnd) {
     m_ps.hdc = this;
     if (wnd)
         wnd->GetClientRect(&m_ps.rcPaint);
-    if (const vyx::detail::WndHost* host =
-            vyx::detail::WndHost::Of(wnd ? wnd->GetSafeHwnd() : nullptr);
-        host && !host->paintRect.isEmpty()) {
-        const QRect& r = host->paintRect;
+    if (const vyx::detail::WindowPainting* painting =
+            vyx::detail::PaintingOf(wnd ? wnd->GetSafeHwnd() : nullptr);
+        painting && !painting->PaintRect().isEmpty()) {
+        const QRect& r = painting->PaintRect();
         SetUpdateRect(CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
     }
 }

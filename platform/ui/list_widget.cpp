@@ -1,22 +1,12 @@
 #include "platform/ui/list_widget.h"
 
-#include <QPointer>
-
 namespace vyx::detail {
 
-namespace {
-
-// The lists whose lines changed while painting was deferred.
-std::vector<QPointer<ListWidget>>& ChangedLists() {
-    static std::vector<QPointer<ListWidget>> lists;
-    return lists;
-}
-
-} // namespace
-
 void ListWidget::LayOutSoon() {
-    if (!m_layoutNeeded && vyx::detail::PaintingDeferred())
-        ChangedLists().emplace_back(this);
+    // Changed while the window defers its paint: laid out when it ends, so
+    // that the one paint finds the lines and the scroll bars ready.
+    if (WindowPainting* top = TopLevelPaintingOf(this); !m_layoutNeeded && top && top->Deferred())
+        top->WhenResumed(this, [this] { LayOutNow(); });
     m_layoutNeeded = true;
     if (m_layoutPosted)
         return;
@@ -24,14 +14,6 @@ void ListWidget::LayOutSoon() {
     // Changed outside a deferred paint: laid out with the next events,
     // before the window's paint, which the toolkit posts at low priority.
     QCoreApplication::postEvent(this, new QEvent(LayoutEvent()), Qt::HighEventPriority);
-}
-
-void LayOutChangedLists() {
-    std::vector<QPointer<ListWidget>> lists;
-    lists.swap(ChangedLists());
-    for (const QPointer<ListWidget>& list : lists)
-        if (list)
-            list->LayOutNow();
 }
 
 } // namespace vyx::detail

@@ -122,15 +122,8 @@ unsigned long long WndHost::NextCreationOrder() {
 }
 
 WndHost::~WndHost() {
-    EndOverlayDrawing();
     if (owner)
         vyx::Timers().StopAll(owner);
-}
-
-void WndHost::EndOverlayDrawing() {
-    // Each DC takes itself off the list as it ends.
-    while (!overlayDCs.empty())
-        overlayDCs.back()->EndWindowOverlay();
 }
 
 WndHost* WndHost::Of(const QWidget* widget) {
@@ -312,42 +305,29 @@ bool WndHost::Key(QEvent* event) {
 bool WndHost::Paint(QEvent* event) {
     auto alive = owner->AliveToken();
     QWidget* w = m_self;
-    const QRegion invalid = std::exchange(invalidRegion, QRegion());
+    const QRegion invalid = painting.TakeInvalid();
     ApplyControlColors(this);
     const QRect updated =
         event->type() == QEvent::Paint ? static_cast<QPaintEvent*>(event)->rect() : w->rect();
-    paintRect = updated;
+    painting.BeginPaint(updated);
     {
         QPainter painter(w);
-        activePainter = &painter;
+        painting.SharePainter(&painter);
         CDC dc;
         dc.AttachPainter(&painter);
         dc.SetUpdateRect(
             CRect(updated.left(), updated.top(), updated.right() + 1, updated.bottom() + 1));
         dc.m_pWnd = owner;
         owner->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
-        activePainter = nullptr;
+        painting.SharePainter(nullptr);
     }
     if (alive.expired() || !owner) {
-        paintRect = QRect();
+        painting.EndPaint();
         return true;
     }
     Deliver(event, WM_PAINT, 0, 0);
-    paintRect = QRect();
-    if (!clientOverlay.isNull()) {
-        EndOverlayDrawing();
-        // What the program invalidated is painted afresh: drawing made
-        // there through a client DC is covered, as on the original system.
-        if (!invalid.isEmpty()) {
-            QPainter eraser(&clientOverlay);
-            eraser.setCompositionMode(QPainter::CompositionMode_Source);
-            eraser.setClipRegion(invalid);
-            eraser.fillRect(clientOverlay.rect(), Qt::transparent);
-        }
-        QPainter painter(w);
-        painter.drawImage(0, 0, clientOverlay);
-        clientOverlay = QImage();
-    }
+    painting.EndPaint();
+    painting.ShowDrawingOutsidePaint(w, invalid);
     return true;
 }
 
@@ -1452,7 +1432,7 @@ void CWnd::Invalidate(BOOL) {
     if (!m_hWnd)
         return;
     if (WndHost* host = Host())
-        host->invalidRegion = QRegion(m_hWnd->rect());
+        host->painting.InvalidateAll(m_hWnd->rect());
     m_hWnd->update();
 }
 
@@ -1463,45 +1443,15 @@ void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
         return Invalidate(erase);
     const QRect area(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
     if (WndHost* host = Host())
-        host->invalidRegion += area.normalized();
+        host->painting.Invalidate(area);
     m_hWnd->update(area);
 }
 
 void CWnd::ValidateRect(LPCRECT) {}
 
-namespace {
-// How many DeferredPainting objects live (the window system has one thread).
-int g_paintingDeferred = 0;
-} // namespace
-
-bool vyx::detail::PaintingDeferred() {
-    return g_paintingDeferred > 0;
-}
-
-vyx::DeferredPainting::DeferredPainting() {
-    ++g_paintingDeferred;
-}
-
-vyx::DeferredPainting::~DeferredPainting() {
-    if (--g_paintingDeferred == 0)
-        vyx::detail::LayOutChangedLists();
-}
-
 void CWnd::UpdateWindow() {
-    // Deferred: what is invalid stays so, and the event loop paints it.
-    if (!m_hWnd || !m_hWnd->isVisible() || g_paintingDeferred > 0)
-        return;
-    WndHost* host = Host();
-    if (host && host->activePainter)
-        return;
-    // What the program invalidated, as the original system paints its
-    // update region alone (the toolkit adds what it has to paint itself);
-    // the whole window when nothing was, or when drawing made through a
-    // client DC waits to be shown (it shows whole once).
-    if (host && !host->invalidRegion.isEmpty() && host->clientOverlay.isNull())
-        m_hWnd->repaint(host->invalidRegion);
-    else
-        m_hWnd->repaint();
+    if (m_hWnd)
+        vyx::detail::WindowPainting::PaintNow(m_hWnd);
 }
 
 BOOL CWnd::RedrawWindow(LPCRECT update, void*, UINT flags) {

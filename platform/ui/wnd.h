@@ -279,15 +279,20 @@ void SetDesktopSizeForTesting(int width, int height); // 0, 0 restores the scree
 void PumpMessages();
 
 // While one lives, a window asked to paint at once (UpdateWindow, RedrawWindow
-// with RDW_UPDATENOW) is painted with the next turn of the event loop
-// instead: a command that changes many controls, each of them asking for it,
-// paints the window once, with everything changed.
+// with RDW_UPDATENOW) inside the top-level window that `window` is in is
+// painted with the next turn of the event loop instead: a command that
+// changes many controls, each of them asking for it, paints the window once,
+// with everything changed. Other windows (a message box the command shows)
+// paint as they ask.
 class DeferredPainting {
 public:
-    DeferredPainting();
+    explicit DeferredPainting(const CWnd& window);
     ~DeferredPainting();
     DeferredPainting(const DeferredPainting&) = delete;
     DeferredPainting& operator=(const DeferredPainting&) = delete;
+
+private:
+    QPointer<QWidget> m_topLevel;
 };
 } // namespace vyx
 

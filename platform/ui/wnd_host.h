@@ -3,6 +3,7 @@
 // HostWidget<QtClass>, which hands its events to the window object as
 // window messages and keeps the toolkit's own handling as the default.
 
+#include "platform/ui/window_painting.h"
 #include "platform/ui/wnd.h"
 
 #include <QEvent>
@@ -50,20 +51,9 @@ public:
     bool ownerDrawn = false;
     // The kind of control colour request the parent gets (CTLCOLOR_*).
     UINT ctlColorType = 4;
-    // The painter of the paint in progress, shared by client DCs made meanwhile.
-    QPainter* activePainter = nullptr;
-    // Drawing made through a client DC outside painting, shown by the next paint.
-    QImage clientOverlay;
-    // The client DCs drawing on that picture now. A DC may outlive a paint
-    // (a tool keeps one for a whole drag): their painters are ended before
-    // the picture is shown and dropped, and the next drawing call opens a
-    // new one.
-    std::vector<CDC*> overlayDCs;
-    void EndOverlayDrawing();
-    // What the program invalidated since the last paint.
-    QRegion invalidRegion;
-    // The part of the window the paint in progress brings up to date.
-    QRect paintRect;
+    // How the window paints: what is invalid, the paint in progress and the
+    // drawing made outside painting.
+    WindowPainting painting;
 
     // The toolkit's own handling of an event.
     virtual bool BaseEvent(QEvent* event) = 0;
@@ -126,12 +116,6 @@ bool WalkPreTranslateTree(MSG& msg);
 
 // Installs the program-wide message filter once a toolkit application exists.
 void EnsureMessageFilter();
-
-// Whether a DeferredPainting lives.
-bool PaintingDeferred();
-// Lays out now the list boxes whose lines changed while painting was
-// deferred, at its end: the one paint finds them laid out.
-void LayOutChangedLists();
 
 // Brings a window to the top (a no-op on platforms without stacking).
 void Raise(QWidget* widget);

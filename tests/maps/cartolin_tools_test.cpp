@@ -11,7 +11,7 @@
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/test_driver.h"
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/window_painting.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,7 +63,7 @@ protected:
     };
     Changes ChangesSince(const QImage& before) const {
         const QImage after = Picture();
-        const QRegion invalid = vyx::detail::WndHost::Of(view->GetSafeHwnd())->invalidRegion;
+        const QRegion invalid = vyx::detail::PaintingOf(view->GetSafeHwnd())->Invalid();
         Changes changes;
         for (int y = 0; y < after.height(); ++y)
             for (int x = 0; x < after.width(); ++x)

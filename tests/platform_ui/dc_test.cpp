@@ -319,9 +319,9 @@ TEST(DeviceContext, ImmediatePaintsWaitForTheEventLoopWhilePaintingIsDeferred) {
     window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     ASSERT_EQ(window.paints, shown + 1) << "painted at once";
     {
-        const vyx::DeferredPainting deferred;
+        const vyx::DeferredPainting deferred(window);
         {
-            const vyx::DeferredPainting nested;
+            const vyx::DeferredPainting nested(window);
             window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
         window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -333,6 +333,42 @@ TEST(DeviceContext, ImmediatePaintsWaitForTheEventLoopWhilePaintingIsDeferred) {
     window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(window.paints, shown + 3) << "at once again";
     window.DestroyWindow();
+}
+
+// A command defers the paints of the top-level window it works in, from any
+// window inside it; a box it shows meanwhile (another top-level window)
+// paints as it asks. A window that goes away while it defers leaves nothing
+// waiting.
+TEST(DeviceContext, PaintingIsDeferredForTheTopLevelWindowThatDefersAlone) {
+    TestApp();
+    CountingWindow sheet;
+    ASSERT_TRUE(
+        sheet.CreateEx(0, nullptr, "sheet", WS_POPUP | WS_VISIBLE, 0, 0, 80, 60, nullptr, 0));
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_CHILD | WS_VISIBLE, 0, 0, 40, 30, &sheet, 0));
+    CountingWindow box;
+    ASSERT_TRUE(box.CreateEx(0, nullptr, "box", WS_POPUP | WS_VISIBLE, 100, 0, 80, 60, nullptr, 0));
+    vyx::PumpMessages();
+    const int sheetShown = sheet.paints;
+    const int boxShown = box.paints;
+    {
+        const vyx::DeferredPainting deferred(page);
+        sheet.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        box.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(sheet.paints, sheetShown);
+        EXPECT_EQ(box.paints, boxShown + 1) << "the box painted at once";
+    }
+    vyx::PumpMessages();
+    EXPECT_EQ(sheet.paints, sheetShown + 1);
+    {
+        const vyx::DeferredPainting deferred(box);
+        box.DestroyWindow();
+        vyx::PumpMessages();
+    }
+    sheet.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(sheet.paints, sheetShown + 2) << "at once again";
+    page.DestroyWindow();
+    sheet.DestroyWindow();
 }
 
 } // namespace

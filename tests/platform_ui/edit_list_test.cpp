@@ -410,7 +410,7 @@ TEST_F(EditListTest, ListsFilledWhilePaintingWaitsAreLaidOutWhenItEnds) {
     auto* view = qobject_cast<QListWidget*>(list.GetSafeHwnd());
     ASSERT_NE(view, nullptr);
     {
-        const vyx::DeferredPainting painting;
+        const vyx::DeferredPainting painting(m_parent);
         for (int i = 0; i < 30; ++i)
             list.AddString("Line");
     }
@@ -445,7 +445,7 @@ TEST_F(EditListTest, AListEmptiedAndRefilledStartsAtItsFirstLine) {
         if (refill == Refill::kAfterLayout)
             vyx::PumpMessages();
         if (refill == Refill::kWhilePaintingWaits) {
-            const vyx::DeferredPainting painting;
+            const vyx::DeferredPainting painting(m_parent);
             fill("New ");
         } else {
             fill("New ");
