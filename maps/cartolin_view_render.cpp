@@ -262,7 +262,7 @@ void CCartolinView::RenderSection() {
     if (!document || !document->m_pCurList || !m_bBitmapReady)
         return;
     // Each picture file is looked at once in a render, however many cells show it.
-    const CPictureFileCache::Sweep sweep(m_renderPictures);
+    const CPictureFileCache::RenderPass pass(m_renderPictures);
     // The margins are painted white at the end; only the map is cleared first.
     m_dcMem.FillSolidRect(InsideMargins(), RGB(255, 255, 255));
     m_dcMem.SetBkMode(TRANSPARENT);
@@ -300,7 +300,7 @@ void CCartolinView::RenderRect(CRect rect) {
     // the rectangle is drawn again, in list order.
     const int saved = m_dcMem.SaveDC();
     m_dcMem.IntersectClipRect(normal);
-    const CPictureFileCache::Sweep sweep(m_renderPictures);
+    const CPictureFileCache::RenderPass pass(m_renderPictures);
     CObList& list = *document->m_pCurList;
     for (POSITION p = list.GetHeadPosition(); p;) {
         auto* object = static_cast<CMapObject*>(list.GetNext(p));

@@ -27,22 +27,22 @@ bool CPictureFileCache::StampOf(const CString& path, Stamp& stamp) {
     return true;
 }
 
-CPictureFileCache::Sweep::Sweep(CPictureFileCache& cache) : m_cache(cache) {
-    if (m_cache.m_sweepDepth++ == 0)
-        ++m_cache.m_sweep;
+CPictureFileCache::RenderPass::RenderPass(CPictureFileCache& cache) : m_cache(cache) {
+    if (m_cache.m_passDepth++ == 0)
+        ++m_cache.m_pass;
 }
 
-CPictureFileCache::Sweep::~Sweep() {
-    --m_cache.m_sweepDepth;
+CPictureFileCache::RenderPass::~RenderPass() {
+    --m_cache.m_passDepth;
 }
 
 bool CPictureFileCache::Unchanged(const CString& path, Kept& kept) {
-    if (kept.sweep != 0 && kept.sweep == CurrentSweep())
+    if (kept.pass != 0 && kept.pass == CurrentPass())
         return true;
     Stamp stamp;
     if (!StampOf(path, stamp) || !(kept.stamp == stamp))
         return false;
-    kept.sweep = CurrentSweep();
+    kept.pass = CurrentPass();
     return true;
 }
 
@@ -66,6 +66,6 @@ HDIB CPictureFileCache::Read(const CString& path, const std::function<HDIB(const
     HDIB dib = read(path);
     if (dib && known)
         if (HDIB copy = CopyDIB(dib))
-            m_kept.emplace(path.str(), Kept{stamp, copy, CurrentSweep()});
+            m_kept.emplace(path.str(), Kept{stamp, copy, CurrentPass()});
     return dib;
 }

@@ -28,15 +28,15 @@ public:
     // Frees every kept picture.
     void Clear();
 
-    // While a sweep lasts (one render), a kept picture's file is looked at
+    // While a render pass lasts (one render), a kept picture's file is looked at
     // once: a picture drawn in a hundred cells costs one look, and a file
-    // changed during the sweep is seen by the next one.
-    class Sweep {
+    // changed during the pass is seen by the next one.
+    class RenderPass {
     public:
-        explicit Sweep(CPictureFileCache& cache);
-        ~Sweep();
-        Sweep(const Sweep&) = delete;
-        Sweep& operator=(const Sweep&) = delete;
+        explicit RenderPass(CPictureFileCache& cache);
+        ~RenderPass();
+        RenderPass(const RenderPass&) = delete;
+        RenderPass& operator=(const RenderPass&) = delete;
 
     private:
         CPictureFileCache& m_cache;
@@ -53,16 +53,16 @@ private:
     struct Kept {
         Stamp stamp;
         HDIB dib = nullptr;
-        // The sweep in which the file was last found unchanged (0: none).
-        std::uint64_t sweep = 0;
+        // The pass in which the file was last found unchanged (0: none).
+        std::uint64_t pass = 0;
     };
     // False when the file cannot be looked at (it is then read, and reported).
     static bool StampOf(const CString& path, Stamp& stamp);
-    // Whether `kept` is still its file's picture; looks at the file once a sweep.
+    // Whether `kept` is still its file's picture; looks at the file once a pass.
     bool Unchanged(const CString& path, Kept& kept);
-    std::uint64_t CurrentSweep() const { return m_sweepDepth ? m_sweep : 0; }
+    std::uint64_t CurrentPass() const { return m_passDepth ? m_pass : 0; }
 
     std::unordered_map<std::string, Kept> m_kept;
-    std::uint64_t m_sweep = 0;
-    int m_sweepDepth = 0;
+    std::uint64_t m_pass = 0;
+    int m_passDepth = 0;
 };
