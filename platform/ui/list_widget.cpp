@@ -5,9 +5,11 @@ namespace vyx::detail {
 void ListWidget::LayOutSoon() {
     // Changed while the window defers its paint: laid out when it ends, so
     // that the one paint finds the lines and the scroll bars ready.
-    if (WindowPainting* top = TopLevelPaintingOf(this); !m_layoutNeeded && top && top->Deferred())
-        top->WhenResumed(this, [this] { LayOutNow(); });
-    m_layoutNeeded = true;
+    if (!m_layoutNeeded) {
+        m_layoutNeeded = true;
+        if (WindowPainting* top = TopLevelPaintingOf(this); top && top->Deferred())
+            top->WhenResumed(this, [this] { LayOutNow(); });
+    }
     if (m_layoutPosted)
         return;
     m_layoutPosted = true;
