@@ -127,6 +127,7 @@ def main():
         at_most(name, 500)
     at_most("BM_OneParagraphBookReadAndLaidOut", 1000)
     at_most("BM_OneParagraphBookShown", 1000)
+    at_most("BM_OneParagraphBookFirstPageShown", 1000)
     # The generators.
     at_least_rate("BM_TypeAHoards", 50000)
     at_least_rate("BM_GenerateEveryTemplate", 10000)

@@ -2,8 +2,8 @@
 // at a reading width, and the largest book chosen in the reader's list of
 // a shown window (read, laid out, the window's events handled). Goal: at
 // most 0.5 s for the largest book, either way. A book of one paragraph of
-// 1 MB whose look changes at every letter, read and laid out, and shown in
-// a window. Goal: at most 1 s.
+// 1 MB whose look changes at every letter, read and laid out, shown in a
+// window, and its first page shown. Goal: at most 1 s.
 
 #include "apps/virivaro/reader_window.h"
 #include "apps/virivaro/rtf_reader.h"
@@ -14,9 +14,14 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -75,33 +80,90 @@ void BM_OneParagraphBookReadAndLaidOut(benchmark::State& state) {
 }
 BENCHMARK(BM_OneParagraphBookReadAndLaidOut)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// From asking a shown window for the book to the book shown.
-void BM_OneParagraphBookShown(benchmark::State& state) {
+// The one-paragraph book and a short one in files of their own, and a
+// shown window.
+struct OneParagraphBookWindow {
     QTemporaryDir folder;
-    QFile book(folder.filePath("Long.rtf"));
-    QFile other(folder.filePath("Short.rtf"));
-    if (!book.open(QIODevice::WriteOnly) || !other.open(QIODevice::WriteOnly)) {
+    CString book;
+    CString other;
+    virivaro::ReaderWindow window;
+
+    bool Ready() {
+        QFile longBook(folder.filePath("Long.rtf"));
+        QFile shortBook(folder.filePath("Short.rtf"));
+        if (!longBook.open(QIODevice::WriteOnly) || !shortBook.open(QIODevice::WriteOnly))
+            return false;
+        longBook.write(OneParagraphBook());
+        shortBook.write("{\\rtf1{\\pard Short\\par}}");
+        book = CString(longBook.fileName().toStdString());
+        other = CString(shortBook.fileName().toStdString());
+        window.resize(900, 640);
+        window.show();
+        QCoreApplication::processEvents();
+        return true;
+    }
+};
+
+// From asking a shown window for the book to the book shown and laid out
+// whole.
+void BM_OneParagraphBookShown(benchmark::State& state) {
+    OneParagraphBookWindow shown;
+    if (!shown.Ready()) {
         state.SkipWithError("the books cannot be written");
         return;
     }
-    book.write(OneParagraphBook());
-    book.close();
-    other.write("{\\rtf1{\\pard Short\\par}}");
-    other.close();
-    virivaro::ReaderWindow window;
-    window.resize(900, 640);
-    window.show();
-    QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        window.Show(CString(other.fileName().toStdString()));
-        WaitUntilShown(window);
+        shown.window.Show(shown.other);
+        WaitUntilShown(shown.window);
         state.ResumeTiming();
-        window.Show(CString(book.fileName().toStdString()));
-        WaitUntilShown(window);
+        shown.window.Show(shown.book);
+        WaitUntilShown(shown.window);
     }
 }
 BENCHMARK(BM_OneParagraphBookShown)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// From asking a shown window for the book to its first page painted, what
+// the user waits for. The rest is laid out afterwards while the window
+// answers (not timed): rest_ms until the book's last block is laid out,
+// longest_turn_ms the longest turn of the event loop meanwhile, which is
+// the longest the window does not answer.
+void BM_OneParagraphBookFirstPageShown(benchmark::State& state) {
+    OneParagraphBookWindow shown;
+    if (!shown.Ready()) {
+        state.SkipWithError("the books cannot be written");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double rest = 0;
+    double longestTurn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.window.Show(shown.other);
+        WaitUntilShown(shown.window);
+        state.ResumeTiming();
+        shown.window.Show(shown.book);
+        while (shown.window.Loading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(); // the first page's paint
+        state.PauseTiming();
+        const QTextDocument* document = shown.window.Text()->document();
+        const auto restStart = Clock::now();
+        while (document->lastBlock().layout()->lineCount() == 0 && msSince(restStart) < 60000) {
+            const auto turn = Clock::now();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            longestTurn = std::max(longestTurn, msSince(turn));
+        }
+        rest += msSince(restStart);
+        state.ResumeTiming();
+    }
+    state.counters["rest_ms"] = rest / static_cast<double>(state.iterations());
+    state.counters["longest_turn_ms"] = longestTurn;
+}
+BENCHMARK(BM_OneParagraphBookFirstPageShown)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The largest book and another, chosen in turn in the list of a shown
 // window; each choice is timed until the window has handled its events.

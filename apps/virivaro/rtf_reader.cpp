@@ -38,6 +38,11 @@ constexpr int kWindowsLatin = 1252;
 constexpr int kLongestUnbrokenWord = 200;
 constexpr char16_t kZeroWidthSpace = 0x200B;
 
+// A paragraph longer than this many characters (about ten pages) goes on in
+// a new block at its next break: the window lays out a block whole before
+// it shows any of it, and lays out the blocks after the page shown later.
+constexpr int kLongestBlock = 32768;
+
 // The code page of a font's character set (\fcharsetN); 0 for the document's
 // own (\ansicpgN), which the ANSI, default and symbol sets use.
 int CodePageOfCharset(int charset) {
@@ -360,6 +365,8 @@ private:
             for (const QChar separator : separators)
                 Text(separator);
         }
+        if (m_continueDue)
+            ContinueParagraph();
         // Characters gather into runs of one look, each inserted at once:
         // a book is hundreds of thousands of characters.
         if (!m_run.isEmpty() && !SameLook(m_runState, state))
@@ -370,10 +377,29 @@ private:
         // A word longer than any line gets a chance to break now and then:
         // the layout of each line looks ahead to the end of the word.
         m_wordLength = c.isSpace() ? 0 : m_wordLength + 1;
+        ++m_blockLength;
         if (m_wordLength >= kLongestUnbrokenWord) {
             m_run += QChar(kZeroWidthSpace);
             m_wordLength = 0;
         }
+        // The next character, if the paragraph has one, begins the next
+        // block: a paragraph never ends in an empty one.
+        m_continueDue = m_wordLength == 0 && m_blockLength >= kLongestBlock;
+    }
+
+    // Ends the block at a break and goes on with the paragraph in the next:
+    // no spacing between the two, the paragraph's own after the last.
+    void ContinueParagraph() {
+        InsertRun();
+        QTextBlockFormat ending = m_cursor.blockFormat();
+        QTextBlockFormat going = ending;
+        ending.setBottomMargin(0);
+        m_cursor.setBlockFormat(ending);
+        going.setTopMargin(0);
+        going.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        m_cursor.insertBlock(going);
+        m_blockLength = 0;
+        m_continueDue = false;
     }
 
     void InsertRun() {
@@ -414,6 +440,8 @@ private:
             m_cursor.insertBlock(block);
         m_started = true;
         m_wordLength = 0;
+        m_blockLength = 0;
+        m_continueDue = false;
         m_paragraph.pageBreak = false;
     }
 
@@ -477,7 +505,9 @@ private:
     QTextCursor m_cursor;
     QString m_run;
     State m_runState;
-    int m_wordLength = 0; // characters since the last space of the paragraph
+    int m_wordLength = 0;  // characters since the last space of the paragraph
+    int m_blockLength = 0; // characters of the paragraph's present block
+    bool m_continueDue = false;
     std::map<std::tuple<int, int, bool, bool>, QTextCharFormat> m_formats;
     qsizetype m_at = 0;
     std::vector<State> m_states;

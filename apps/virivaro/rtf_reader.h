@@ -12,7 +12,10 @@
 // where the toolkit can decode it, else Windows-1252, and the title of the
 // \info group, and of a field (\field) its result (\fldrslt) alone. Other
 // destinations (\*, \colortbl, \stylesheet, \pict, \fldinst, ...) are
-// skipped; other control words are ignored.
+// skipped; other control words are ignored. A paragraph of more than a few
+// pages is held in several blocks without spacing between them (RtfBook
+// counts it once), so that a window can show its beginning before it has
+// laid out the rest.
 
 #include <QByteArray>
 #include <QString>

@@ -164,3 +164,47 @@ TEST(RtfReaderTest, ShowsEveryCharacterTheFileHolds) {
 }
 
 } // namespace
+
+namespace {
+
+// A paragraph of a whole book is held in parts of a few pages each, so that
+// the window lays out the part it shows and the rest afterwards instead of
+// the whole paragraph at once; the parts stand without space between them,
+// the paragraph's own spacing before the first and after the last.
+TEST(RtfReaderTest, AVeryLongParagraphIsHeldInPartsWithoutSpaceBetween) {
+    App();
+    QByteArray body = "{\\pard\\sb200\\sa300 ";
+    QString shown;
+    for (int i = 0; i < 40000; ++i) {
+        body += i % 2 ? "\\b0 word " : "\\b bold ";
+        shown += i % 2 ? "word " : "bold ";
+    }
+    body += "end\\par}{\\pard ";
+    shown += "end";
+    // A paragraph that reaches the length of a part at its very end is one
+    // block, not one and an empty one.
+    const QByteArray exactlyOnePart = QByteArray("abc ").repeated(8192);
+    body += exactlyOnePart + "\\par}{\\pard next\\par}";
+    QTextDocument document;
+    virivaro::RtfBook book;
+    ASSERT_TRUE(virivaro::ReadRtf("{\\rtf1\\ansi " + body + "}", document, &book));
+    EXPECT_EQ(book.paragraphs, 3);
+    ASSERT_GT(document.blockCount(), 4);
+    QString joined;
+    QTextBlock block = document.firstBlock();
+    for (; block.isValid() && block.text() != QString::fromUtf8(exactlyOnePart);
+         block = block.next()) {
+        SCOPED_TRACE(block.blockNumber());
+        EXPECT_LE(block.length(), 40000);
+        joined += block.text();
+        const bool first = block == document.firstBlock();
+        const bool last = block.next().text() == QString::fromUtf8(exactlyOnePart);
+        EXPECT_DOUBLE_EQ(block.blockFormat().topMargin(), first ? 10.0 : 0.0);
+        EXPECT_DOUBLE_EQ(block.blockFormat().bottomMargin(), last ? 15.0 : 0.0);
+    }
+    EXPECT_EQ(joined.toStdString(), shown.toStdString());
+    ASSERT_TRUE(block.next().isValid());
+    EXPECT_EQ(block.next().text(), "next");
+}
+
+} // namespace
