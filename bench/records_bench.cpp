@@ -199,49 +199,66 @@ void BM_DataStoreOf10000(benchmark::State& state) {
 }
 BENCHMARK(BM_DataStoreOf10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The least that 1,000 additions to the index at `indexPath` must do, in
-// plain POSIX calls: the index, one entry longer each time, written to a
-// temporary file beside it and renamed over a file of its own in the same
-// folder (the store's index stays as it was).
-double ThousandPlainIndexRewritesInSeconds(const CString& indexPath) {
-    CStringArray names;
-    CStringArray files;
-    {
+// The least that an addition to the index at `indexPath` must do, in plain
+// POSIX calls: the index, one entry longer each time, written to a
+// temporary file and renamed over a file of its own, in a folder beside the
+// store's that holds as many files (a change of the store's own folder from
+// outside has the store read the folder again, which a program alone with
+// its store never does).
+class PlainIndexRewrites {
+public:
+    explicit PlainIndexRewrites(const CString& indexPath) {
         CFile index(indexPath, CFile::modeRead);
         CArchive ar(&index, CArchive::load);
-        names.Serialize(ar);
-        files.Serialize(ar);
+        m_names.Serialize(ar);
+        m_files.Serialize(ar);
+        const std::filesystem::path folder =
+            vyx::NativePath(indexPath).parent_path().parent_path() / "Plain";
+        std::filesystem::create_directories(folder);
+        for (const CString& file : m_files) {
+            const int fd =
+                ::open((folder / file.str()).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        m_target = folder / "index.ich";
+        m_temp = folder / "index.ich.tmp";
     }
-    const std::filesystem::path index = vyx::NativePath(indexPath);
-    std::filesystem::path target = index;
-    target += ".plain";
-    std::filesystem::path temp = index;
-    temp += ".plain.tmp";
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 1000; ++i) {
-        names.Add("Newcomer");
-        files.Add(CFileList::DataFileNameForTime(1765000000 + i));
+
+    // One more entry written; the seconds it took, or -1 when it failed.
+    double Rewrite() {
+        const auto start = std::chrono::steady_clock::now();
+        m_names.Add("Newcomer");
+        m_files.Add(CFileList::DataFileNameForTime(1765000000 + m_files.GetSize()));
         CMemFile memory;
         CArchive ar(&memory, CArchive::store);
-        names.Serialize(ar);
-        files.Serialize(ar);
+        m_names.Serialize(ar);
+        m_files.Serialize(ar);
         ar.Close();
         const std::vector<BYTE> bytes = memory.TakeBytes();
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0 ||
             ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0)
+            ::close(fd) != 0 || ::rename(m_temp.c_str(), m_target.c_str()) != 0)
             return -1;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+
+private:
+    CStringArray m_names;
+    CStringArray m_files;
+    std::filesystem::path m_target;
+    std::filesystem::path m_temp;
+};
 
 // A generator storing many records in a row: 1,000 additions to a store of
 // 10,000 or 100,000 on the real clock, so that nearly all of them fall in
 // one second and must find the next free name. Every addition replaces the
-// index by a rename on the disk of the user's records. Each round first
-// times the plain loop of index rewrites in the same folder. Goal: at most
-// 1.5 times the plain loop (per_plain_loop).
+// index by a rename on the disk of the user's records. Side by side with
+// each addition, and timed apart from it, the plain rewrite of an index of
+// the same size in the same folder, so that both meet the same load of a
+// shared machine. Goal: at most 1.5 times the plain rewrites
+// (per_plain_loop).
 void BM_ThousandAdditionsInARow(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     double storeSeconds = 0;
@@ -251,23 +268,31 @@ void BM_ThousandAdditionsInARow(benchmark::State& state) {
         state.PauseTiming();
         auto folders = std::make_unique<LargeStore>(entries);
         CTime::SetClockForTesting({});
-        const double plain = ThousandPlainIndexRewritesInSeconds(folders->IndexPath());
-        if (plain < 0) {
-            state.SkipWithError("the plain loop cannot write its index");
-            break;
-        }
-        plainSeconds += plain;
+        PlainIndexRewrites plain(folders->IndexPath());
         const auto reads = vyx::FolderReadsForLookup();
-        const auto start = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        CFileList store(CFileList::kCharacters);
-        for (int i = 0; i < 1000; ++i)
-            benchmark::DoNotOptimize(AddNamedEntry(store, "Newcomer"));
-        state.PauseTiming();
-        storeSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double storeRound = 0;
+        {
+            const auto start = std::chrono::steady_clock::now();
+            CFileList store(CFileList::kCharacters);
+            storeRound +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            for (int i = 0; i < 1000; ++i) {
+                const double plainOne = plain.Rewrite();
+                if (plainOne < 0) {
+                    state.SkipWithError("the plain loop cannot write its index");
+                    break;
+                }
+                plainSeconds += plainOne;
+                const auto added = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(AddNamedEntry(store, "Newcomer"));
+                storeRound +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - added).count();
+            }
+            state.counters["entries"] = store.GetNames().GetSize();
+        }
+        storeSeconds += storeRound;
+        state.SetIterationTime(storeRound);
         folderReads += vyx::FolderReadsForLookup() - reads;
-        state.counters["entries"] = store.GetNames().GetSize();
         folders.reset();
         state.ResumeTiming();
     }
@@ -279,7 +304,7 @@ void BM_ThousandAdditionsInARow(benchmark::State& state) {
 BENCHMARK(BM_ThousandAdditionsInARow)
     ->Arg(10000)
     ->Arg(100000)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
