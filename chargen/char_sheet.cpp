@@ -717,20 +717,22 @@ void CPSheet::GatherProficiencies(CCharRecord& record) {
     record.SetSkillSystem(m_strSkillSystem);
 }
 
-bool CPSheet::SaveToLibrary(const CString& typedName) {
-    CFileList library(CFileList::kCharacters);
-    const CString stamp = CTime::GetCurrentTime().Format(kTimeFormat);
-    CString entry = typedName;
-    if (entry.IsEmpty())
-        entry = "No Name Char on " + stamp;
-    if (library.NameExists(entry)) {
-        entry += " on: " + stamp;
-        // The same name twice within a second still gets an entry of its own.
-        const CString base = entry;
-        for (int n = 2; library.NameExists(entry); ++n)
-            entry = base + " (" + CString(std::to_string(n).c_str()) + ")";
-    }
-    return !records::AddRecord(m_document, entry, library).IsEmpty();
+vyx::SaveOutcome CPSheet::SaveToLibrary(const CString& typedName) {
+    return vyx::OutcomeOf([&] {
+        CFileList library(CFileList::kCharacters);
+        const CString stamp = CTime::GetCurrentTime().Format(kTimeFormat);
+        CString entry = typedName;
+        if (entry.IsEmpty())
+            entry = "No Name Char on " + stamp;
+        if (library.NameExists(entry)) {
+            entry += " on: " + stamp;
+            // The same name twice within a second still gets an entry of its own.
+            const CString base = entry;
+            for (int n = 2; library.NameExists(entry); ++n)
+                entry = base + " (" + CString(std::to_string(n).c_str()) + ")";
+        }
+        return !records::AddRecord(m_document, entry, library).IsEmpty();
+    });
 }
 
 void CPSheet::OnFinish() {
@@ -756,21 +758,18 @@ void CPSheet::OnFinish() {
         SpellBookPage()->StoreSpellBook();
     if (m_nCurPage == kPageThiefSkills && ThiefSkillsPage())
         ThiefSkillsPage()->StoreToRecord();
-    bool saved = false;
-    bool reported = false;
+    vyx::SaveOutcome outcome = vyx::SaveOutcome::failedSilently;
     {
         CWaitCursor wait;
         GatherCharacter();
-        const vyx::MessageBoxWatch reports;
-        saved = SaveToLibrary(name->GetName());
-        reported = reports.ReportShown();
+        outcome = SaveToLibrary(name->GetName());
     }
-    if (!saved) {
+    if (outcome != vyx::SaveOutcome::saved) {
         // The store or the document's save has said why, else this says so.
-        if (!reported)
-            VyxMessageBox("Your character could not be saved. Nothing was added to the character "
-                          "library.",
-                          "Character Not Saved", MB_OK | MB_ICONEXCLAMATION);
+        if (outcome == vyx::SaveOutcome::failedSilently)
+            vyx::ReportFailure("Your character could not be saved. Nothing was added to the "
+                               "character library.",
+                               "Character Not Saved");
         return;
     }
     VyxMessageBox("Your character has been saved under the name of: " + name->GetName(),

@@ -10,6 +10,7 @@
 
 #include "chargen/rules/new_char_navigator.h"
 #include "kit/play_screen_sheet.h"
+#include "platform/core/failure_report.h"
 #include "records/char_document.h"
 
 #include <array>
@@ -113,8 +114,9 @@ private:
     // Without the proficiency page the spell book takes the name page's
     // Intelligence and school.
     void CopyNameToSpellBook();
-    // Saves the gathered record as a new library entry; false when it was not saved.
-    bool SaveToLibrary(const CString& typedName);
+    // Saves the gathered record as a new library entry, and says whether it
+    // was saved and, when not, whether the failure was reported.
+    vyx::SaveOutcome SaveToLibrary(const CString& typedName);
 
     CVYXP1Doc& m_document;
     chargen::CNewCharNavigator m_navigator{{}};

@@ -196,40 +196,43 @@ void CUpdSheet::GatherCharacter() {
     }
 }
 
-bool CUpdSheet::SaveToLibrary(const CString& typedName, bool& asked) {
-    CFileList library(m_bNpc ? CFileList::kNPCs : CFileList::kCharacters);
-    const CString stamp = CTime::GetCurrentTime().Format(kTimeFormat);
-    CString entry = typedName;
-    if (entry.IsEmpty())
-        entry = "No Name Char on " + stamp;
-    CString trimmed = entry;
-    trimmed.Trim();
-    CString path;
-    if (!m_strOpenedPath.IsEmpty() && trimmed.CompareNoCase(m_strOpenedName) == 0 &&
-        Lists(library, m_strOpenedPath)) {
-        // Opened from this entry and not renamed: its own file.
-        path = m_strOpenedPath;
-    } else if (library.NameExists(entry)) {
-        // A namesake is another character: replaced only when the user says so.
-        asked = true;
-        CString question;
-        question.Format("A character named \"%s\" is already in the library.\n\nReplace it?",
-                        trimmed.c_str());
-        if (VyxMessageBox(question, "Warning!", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-        asked = false;
-        path = library.FindByName(entry);
-    } else {
-        path = records::AddRecord(m_document, entry, library);
-        if (path.IsEmpty())
+vyx::SaveOutcome CUpdSheet::SaveToLibrary(const CString& typedName, bool& declined) {
+    declined = false;
+    return vyx::OutcomeOf([&] {
+        CFileList library(m_bNpc ? CFileList::kNPCs : CFileList::kCharacters);
+        const CString stamp = CTime::GetCurrentTime().Format(kTimeFormat);
+        CString entry = typedName;
+        if (entry.IsEmpty())
+            entry = "No Name Char on " + stamp;
+        CString trimmed = entry;
+        trimmed.Trim();
+        CString path;
+        if (!m_strOpenedPath.IsEmpty() && trimmed.CompareNoCase(m_strOpenedName) == 0 &&
+            Lists(library, m_strOpenedPath)) {
+            // Opened from this entry and not renamed: its own file.
+            path = m_strOpenedPath;
+        } else if (library.NameExists(entry)) {
+            // A namesake is another character: replaced only when the user says so.
+            CString question;
+            question.Format("A character named \"%s\" is already in the library.\n\nReplace it?",
+                            trimmed.c_str());
+            if (VyxMessageBox(question, "Warning!", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                declined = true;
+                return false;
+            }
+            path = library.FindByName(entry);
+        } else {
+            path = records::AddRecord(m_document, entry, library);
+            if (path.IsEmpty())
+                return false;
+            m_strSavedPath = path;
+            return true;
+        }
+        if (path.IsEmpty() || !m_document.OnSaveDocument(path))
             return false;
         m_strSavedPath = path;
         return true;
-    }
-    if (path.IsEmpty() || !m_document.OnSaveDocument(path))
-        return false;
-    m_strSavedPath = path;
-    return true;
+    });
 }
 
 void CUpdSheet::OnFinish() {
@@ -240,9 +243,8 @@ void CUpdSheet::OnFinish() {
     const vyx::FrozenPicture frozen(PageAt(m_nCurPage));
     const UpdMove move = m_navigator.Finish();
     CPPUChar2* page = CharDataPage();
-    bool saved = false;
-    bool asked = false;
-    bool reported = false;
+    vyx::SaveOutcome outcome = vyx::SaveOutcome::failedSilently;
+    bool declined = false;
     CString typed;
     {
         CWaitCursor wait;
@@ -251,16 +253,13 @@ void CUpdSheet::OnFinish() {
         if (m_nCurPage == kPageCarry)
             GatherCharacter();
         typed = page ? page->GetName() : CharacterHost().GetCharRecord().GetName();
-        const vyx::MessageBoxWatch reports;
-        saved = SaveToLibrary(typed, asked);
-        reported = reports.ReportShown();
+        outcome = SaveToLibrary(typed, declined);
     }
-    if (!saved) {
+    if (outcome != vyx::SaveOutcome::saved) {
         // A failure the store or the document's save reported, or a
         // replacement the user declined, needs no second box.
-        if (!asked && !reported)
-            VyxMessageBox("Your character could not be saved.", "Character Not Saved",
-                          MB_OK | MB_ICONEXCLAMATION);
+        if (!declined && outcome == vyx::SaveOutcome::failedSilently)
+            vyx::ReportFailure("Your character could not be saved.", "Character Not Saved");
         // The sheet stays: the page Finish hid comes back.
         if (CMyPage* shown = PageAt(m_nCurPage); shown && shown->GetSafeHwnd())
             shown->ShowWindow(SW_SHOW);

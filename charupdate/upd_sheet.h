@@ -11,6 +11,7 @@
 
 #include "charupdate/rules/upd_navigator.h"
 #include "kit/play_screen_sheet.h"
+#include "platform/core/failure_report.h"
 #include "records/char_document.h"
 
 #include <array>
@@ -93,8 +94,10 @@ private:
     // What a copy step hands from page to page.
     void HandOver(const charupdate::UpdStep& step);
     void Finish(int result);
-    // Saves the record under the name the page holds; false when nothing was saved.
-    bool SaveToLibrary(const CString& typedName, bool& asked);
+    // Saves the record under the name the page holds, and says whether it was
+    // saved and, when not, whether the failure was reported. `declined`: the
+    // user chose not to replace a namesake (nothing saved, nothing failed).
+    vyx::SaveOutcome SaveToLibrary(const CString& typedName, bool& declined);
 
     CVYXP1Doc& m_document;
     CString m_strOpenedPath;

@@ -7,7 +7,7 @@
 #include "library/select_name_dlg.h"
 #include "library/spell_picture_dialog.h"
 #include "platform/core/datetime.h"
-#include "platform/core/failure_context.h"
+#include "platform/core/failure_report.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
@@ -449,20 +449,18 @@ void CCharFilesDlg::OnImport() {
         name = "No Name Char Imported " + now;
     if (m_pStore->NameExists(name))
         name += " Imported " + now;
-    const vyx::MessageBoxWatch reports;
-    bool imported = false;
-    {
+    const vyx::SaveOutcome outcome = vyx::OutcomeOf([&] {
         // A failure below is reported once, in a box that begins with this.
         const vyx::FailureContext context(kNotImported);
         // The carried items take their local names before the record is
         // written; a disk that took none of them takes no character either.
-        imported =
-            ImportCarriedData(record) && !records::AddRecord(*document, name, *m_pStore).IsEmpty();
-    }
-    if (!imported) {
+        return ImportCarriedData(record) &&
+               !records::AddRecord(*document, name, *m_pStore).IsEmpty();
+    });
+    if (outcome != vyx::SaveOutcome::saved) {
         // A failure the store or the document's save reported is not told twice.
-        if (!reports.ReportShown())
-            VyxMessageBox(kNotImported, "Import Failed", MB_OK);
+        if (outcome == vyx::SaveOutcome::failedSilently)
+            vyx::ReportFailure(kNotImported, "Import Failed", 0);
         return;
     }
     AddLine(name);

@@ -1,6 +1,7 @@
 #include "records/data_store.h"
 
 #include "platform/core/datetime.h"
+#include "platform/core/failure_report.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
@@ -136,7 +137,7 @@ std::string FileNameKey(const CString& fileName) {
 // What the framework says when a save fails, for the failures of a change
 // that come before the index is saved.
 void ReportFailedSave() {
-    AfxMessageBox(CDocument::kFailedToSave, MB_OK | MB_ICONEXCLAMATION);
+    vyx::ReportFailure(CDocument::kFailedToSave);
 }
 
 // A change goes ahead only under the folder's lock; a folder where the lock
@@ -223,7 +224,7 @@ BOOL CFileList::EnsureDirectory(const CString& path) {
     message.Format("Unable to create or locate directory: %s.\n\nPlease make sure the Runeval CD "
                    "is in your CD-ROM Drive and restart this program.",
                    path);
-    AfxMessageBox(message, MB_OK);
+    vyx::ReportFailure(message, nullptr, 0);
     return FALSE;
 }
 

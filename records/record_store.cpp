@@ -1,7 +1,7 @@
 #include "records/record_store.h"
 
 #include "platform/core/document.h"
-#include "platform/core/message_box.h"
+#include "platform/core/failure_report.h"
 #include "platform/core/paths.h"
 #include "records/data_store.h"
 
@@ -26,8 +26,7 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
 
 BOOL DeleteRecord(CFileList& store, const CString& path) {
     if (vyx::FileExists(path) && !vyx::DeleteFile(path)) {
-        VyxMessageBox("Unable to delete the file " + path + ".", "Delete Failed",
-                      MB_OK | MB_ICONEXCLAMATION);
+        vyx::ReportFailure("Unable to delete the file " + path + ".", "Delete Failed");
         return FALSE;
     }
     return store.RemoveEntryOfFile(path);

@@ -2,8 +2,8 @@
 
 #include "platform/core/document_messages.h"
 
+#include "platform/core/failure_report.h"
 #include "platform/core/file.h"
-#include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/core/write_failure.h"
 
@@ -96,7 +96,7 @@ void CDocument::ReportSaveLoadException(const char*, const std::exception* error
             text += "\n\n" + reason + ".";
         }
     }
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    vyx::ReportFailure(text);
 }
 
 void CDocument::SetPathName(const char* path, BOOL) {

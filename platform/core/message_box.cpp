@@ -1,7 +1,5 @@
 #include "platform/core/message_box.h"
 
-#include "platform/core/failure_context.h"
-
 #include <iostream>
 #include <utility>
 
@@ -25,17 +23,6 @@ std::shared_ptr<IMessageBoxService>& Current() {
 CString& Title() {
     static CString title;
     return title;
-}
-
-// Boxes are shown on the window thread alone.
-unsigned long long& ReportsShown() {
-    static unsigned long long shown = 0;
-    return shown;
-}
-
-vyx::FailureContext*& InnermostContext() {
-    static vyx::FailureContext* context = nullptr;
-    return context;
 }
 
 } // namespace
@@ -71,26 +58,6 @@ int DefaultButtonResult(UINT type) {
     return buttons[kind][which > 2 ? 0 : which];
 }
 
-MessageBoxWatch::MessageBoxWatch() : m_reportsBefore(ReportsShown()) {}
-
-bool MessageBoxWatch::ReportShown() const {
-    return ReportsShown() != m_reportsBefore;
-}
-
-FailureContext::FailureContext(CString text)
-    : m_text(std::move(text)), m_outer(InnermostContext()) {
-    InnermostContext() = this;
-}
-
-FailureContext::~FailureContext() {
-    InnermostContext() = m_outer;
-}
-
-CString FailureContext::Apply(const CString& report) {
-    const FailureContext* context = InnermostContext();
-    return context ? context->m_text + "\n\n" + report : report;
-}
-
 } // namespace vyx
 
 int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) {
@@ -99,9 +66,5 @@ int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) {
 
 int VyxMessageBox(const char* text, const char* caption, UINT type) {
     CString title = caption && *caption ? CString(caption) : vyx::ProgramTitle();
-    const CString shown = text ? text : "";
-    if ((type & MB_TYPEMASK) != MB_OK)
-        return vyx::MessageBoxes().Show(shown, title, type);
-    ++ReportsShown();
-    return vyx::MessageBoxes().Show(vyx::FailureContext::Apply(shown), title, type);
+    return vyx::MessageBoxes().Show(text ? text : "", title, type);
 }

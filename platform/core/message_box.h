@@ -58,19 +58,6 @@ void SetProgramTitle(const CString& title);
 const CString& ProgramTitle();
 // The button a box of this type takes by default.
 int DefaultButtonResult(UINT type);
-
-// Whether a report (a box with an OK button alone, not a question) was shown
-// since it was made. A failure is reported once, by the code that owns its
-// message (the document's save, the store): a caller with a message of its
-// own for the same failure shows it only when the code it called said nothing.
-class MessageBoxWatch {
-public:
-    MessageBoxWatch();
-    bool ReportShown() const;
-
-private:
-    unsigned long long m_reportsBefore;
-};
 } // namespace vyx
 
 // The framework's call: a box with the program title as caption.

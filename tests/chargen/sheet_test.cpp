@@ -319,6 +319,15 @@ TEST_F(SheetTest, AFailedSaveLeavesNothingAndKeepsTheSheetOpen) {
         EXPECT_NE(entry.path().extension(), ".dat") << "the data file went with its entry";
 }
 
+TEST_F(SheetTest, ANoticeDuringAFailedSaveLeavesTheSaveItsOwnMessage) {
+    // The library's first open lists its files anew and tells of one it
+    // cannot read: a notice, not the save's failure.
+    std::filesystem::create_directories(m_root / "install" / "Import" / "Char");
+    WriteBytes(Install() + "\\Import\\Char\\11111111.dat", {0, 1, 2});
+    m_document.failSaves = true;
+    FinishRefused({"Unable to read data from file", "could not be saved"});
+}
+
 TEST_F(SheetTest, AnUnusableLibraryIsReportedNotSaved) {
     std::filesystem::create_directories(m_root / "install");
     WriteBytes(Install() + "\\Import", {1});

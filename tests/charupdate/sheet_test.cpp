@@ -49,6 +49,16 @@ protected:
         WriteSheetPictures();
     }
 
+    // Finish with the name page holding `name` keeps the sheet open; then Cancel.
+    void FinishRefusedUnder(const char* name) {
+        Run([name](CUpdSheet& sheet, CPPUChar2& page) {
+            vyx::test::SetText(&page, IDC_UPD_NAME, name);
+            sheet.OnFinish();
+            EXPECT_FALSE(sheet.HasEnded());
+            sheet.OnCancelButton();
+        });
+    }
+
     // The blank character Enter Existing Character starts from, funds left included.
     void BlankCharacter() {
         CCharRecord& r = Record();
@@ -328,17 +338,28 @@ TEST_F(UpdSheetTest, FinishRefusesAnInvalidPageAndAFailedSaveKeepsNothing) {
     m_document.failSaves = true;
     ScriptedMessageBoxes boxes;
     boxes.Expect("Your character could not be saved.");
-    Run([](CUpdSheet& sheet, CPPUChar2& page) {
-        vyx::test::SetText(&page, IDC_UPD_NAME, "Brannoc Vale");
-        sheet.OnFinish();
-        EXPECT_FALSE(sheet.HasEnded());
-        sheet.OnCancelButton();
-    });
+    FinishRefusedUnder("Brannoc Vale");
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_TRUE(m_savedPath.IsEmpty());
     CFileList library(CFileList::kCharacters);
     EXPECT_EQ(library.GetNames().GetSize(), 1); // the entry this Finish added is gone
     EXPECT_FALSE(library.NameExists("Brannoc Vale"));
+}
+
+TEST_F(UpdSheetTest, ANoticeDuringAFailedSaveLeavesTheSaveItsOwnMessage) {
+    AddToLibrary(CFileList::kCharacters, "Brannoc", 16);
+    LoadFromLibrary(CFileList::kCharacters, "Brannoc");
+    // The library lists its files anew as Finish opens it and tells of one
+    // it cannot read: a notice, not the save's failure.
+    const CString folder = CFileList(CFileList::kCharacters).GetFolderPath();
+    vyx::DeleteFile(folder + "index.ich");
+    WriteBytes(folder + "11111111.dat", {0, 1, 2});
+    m_document.failSaves = true;
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("Unable to read data from file");
+    boxes.Expect("Your character could not be saved.");
+    FinishRefusedUnder("Brannoc Vale");
+    EXPECT_EQ(boxes.Pending(), 0u);
 }
 
 TEST_F(UpdSheetTest, CancelEscapeAndTheCloseBoxKeepTheRecord) {

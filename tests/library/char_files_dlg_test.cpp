@@ -15,6 +15,8 @@
 #include "platform/ui/test_driver.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/item_catalogue.h"
+#include "records/object_list.h"
 #include "records/record_store.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
@@ -42,6 +44,12 @@ public:
         printed.push_back(names);
     }
     std::vector<std::vector<CString>> printed;
+};
+
+// A character document whose saves fail without a word.
+class FailingSaves : public CVYXP1Doc {
+public:
+    BOOL OnSaveDocument(const char*) override { return FALSE; }
 };
 
 class CharFilesTest : public FoldersTest {
@@ -188,10 +196,6 @@ TEST_F(CharFilesTest, ExportCopiesTheFileAndImportAddsAnEntryNamedByTheClock) {
 }
 
 TEST_F(CharFilesTest, AnImportWhoseSaveFailsSaysWhyOnceAndLeavesNoEntryNoFileAndNoLine) {
-    class FailingSaves : public CVYXP1Doc {
-    public:
-        BOOL OnSaveDocument(const char*) override { return FALSE; }
-    };
     AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
     const CString source = vyx::ProgramPath(m_root / "mirela.chr");
     {
@@ -241,6 +245,57 @@ TEST_F(CharFilesTest, AnImportWhoseSaveFailsSaysWhyOnceAndLeavesNoEntryNoFileAnd
             records += file.path().extension() == ".dat";
         EXPECT_EQ(records, 1) << "no file is left of the failed import";
     }
+}
+
+TEST_F(CharFilesTest, ANameRefusedDuringAFailedImportIsNoFailureOfTheImport) {
+    // A custom coat is known; the character carries the same coat by another name.
+    auto coat = [](const char* name) {
+        auto* item = new CID;
+        item->SetName(name);
+        item->m_nID = -1;
+        item->m_nCatalogueCategory = 880;
+        item->m_nCategory = 880;
+        item->m_nCost = 75;
+        return item;
+    };
+    {
+        CObArray known;
+        known.Add(coat("Elven Coat"));
+        CIDRay catalogue;
+        ASSERT_TRUE(catalogue.AddCustomItem(880, known));
+        DeleteObjects(known);
+    }
+    const CString source = vyx::ProgramPath(m_root / "mirela.chr");
+    {
+        CVYXP1Doc document;
+        document.GetCharRecord().SetName("Mirela");
+        document.GetCharRecord().GetArmor()->Add(coat("Mail Coat"));
+        ASSERT_TRUE(document.OnSaveDocument(source));
+    }
+    ScriptedFileDialogs files;
+    files.Choose(source);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The name must begin with a letter.");
+    boxes.Expect("The character was not imported.");
+    FailingSaves failing;
+    CCharFilesDlg dialog(1, nullptr);
+    dialog.SetMainDocument(&failing);
+    ModalScript script;
+    script.Expect(IDD_CHAR_FILES, [&](CDialog&) {
+        ClickButton(&dialog, IDC_CHAR_IMPORT);
+        dialog.EndDialog(IDCANCEL);
+    });
+    script.Expect(IDD_SELECT_NAME, [](CDialog& d) {
+        vyx::test::SetText(&d, IDC_SELECT_NEW_NAME, "9 Lives");
+        ClickButton(&d, IDOK);
+        vyx::test::SetText(&d, IDC_SELECT_NEW_NAME, "Elven Coat");
+        ClickButton(&d, IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_EQ(boxes.History().size(), 2u);
+    EXPECT_EQ(boxes.History()[1].caption, "Import Failed");
 }
 
 TEST_F(CharFilesTest, OpeningAnUnreadableEntryKeepsTheDialogOpen) {
