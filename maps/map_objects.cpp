@@ -1,6 +1,7 @@
 #include "maps/map_objects.h"
 
 #include <algorithm>
+#include <type_traits>
 
 const CRuntimeClass CMapObject::runtimeClass =
     CRuntimeClass::Serial<CMapObject>("CMapObject", 1, &CObject::runtimeClass);
@@ -100,9 +101,11 @@ void CStroke::SerializeStroke(CArchive& ar, int ownType) {
         ar >> width >> m_crColor >> m_nPenStyle;
         m_nPenWidth = width;
         const DWORD count = ar.ReadCount(8);
-        m_pointArray.assign(count, CPoint());
-        for (CPoint& p : m_pointArray)
-            maps::SerializePoint(ar, p);
+        // The points are stored as they lie in memory (x, then y, 4 bytes
+        // each, in the archive's byte order): read in one copy.
+        static_assert(sizeof(CPoint) == 8 && std::is_standard_layout_v<CPoint>);
+        m_pointArray.resize(count);
+        ar.ReadExact(m_pointArray.data(), count * static_cast<UINT>(sizeof(CPoint)));
     }
 }
 
