@@ -16,9 +16,9 @@ public:
     static void SetInstall(const CString& folder);
 
     // Bitmaps + "\map\Icons\": the tile pictures, river and road strips.
-    static CString IconsFolder();
+    static const CString& IconsFolder();
     // Install + "\Map\CusIcons\": the user's custom tiles.
-    static CString CustomIconsFolder();
+    static const CString& CustomIconsFolder();
     // Install + "\Map\Saved\": the saved maps.
     static CString SavedMapsFolder();
 };

@@ -54,10 +54,20 @@ CMapLoadPictures::~CMapLoadPictures() {
 }
 
 HDIB CMapLoadPictures::SharedPictureOrReport(const CString& folder, const CString& name) {
+    // A map names a few pictures many times over (each river and road
+    // piece, the cells of a terrain): the pictures found lately serve
+    // without their paths being made again.
+    for (const Recent& recent : m_recent)
+        if (recent.dib && recent.name == name && recent.folder == folder)
+            return recent.dib;
     const CString path = PicturePath(folder, name);
     auto [read, first] = m_shared.try_emplace(path.str(), nullptr);
     if (first && (read->second = LoadMapPicture(path)))
         m_owned.insert(read->second);
+    if (read->second) {
+        m_recent[m_nextRecent] = {folder, name, read->second};
+        m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    }
     return ReportedIfMissing(read->second, path, name);
 }
 

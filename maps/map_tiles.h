@@ -9,6 +9,7 @@
 #include "maps/map_objects.h"
 #include "platform/ui/dib.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,6 +45,14 @@ public:
 private:
     std::unordered_map<std::string, HDIB> m_shared; // null: it could not be read
     std::unordered_set<HDIB> m_owned;
+    // Pictures found lately, by the folder and name they were asked by.
+    struct Recent {
+        CString folder;
+        CString name;
+        HDIB dib = nullptr;
+    };
+    std::array<Recent, 4> m_recent;
+    std::size_t m_nextRecent = 0;
 };
 
 // LoadMapPictureOrReport for an object read from `ar`: the shared picture
