@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -243,5 +244,8 @@ private:
     };
     UINT m_objectSchema = static_cast<UINT>(-1);
     UINT m_lastClassSchema = 0;
-    std::vector<LoadEntry> m_loadArray{LoadEntry{}};
+    // In blocks, not one array: a large file's hundreds of thousands of
+    // entries are never moved to a larger array, which would touch fresh
+    // memory twice their size.
+    std::deque<LoadEntry> m_loadArray{LoadEntry{}};
 };
