@@ -4,7 +4,7 @@
 #include "library/char_files_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
-#include "platform/ui/test_driver.h"
+#include "platform/testing/test_driver.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
 #include "records/record_store.h"

@@ -132,9 +132,9 @@ public:
         index.Close();
 
         // Every addition gets a second of its own.
-        CTime::SetClockForTesting([this] { return 1234567890 + m_seconds++; });
+        CTime::SetClock([this] { return 1234567890 + m_seconds++; });
     }
-    ~LargeStore() { CTime::SetClockForTesting({}); }
+    ~LargeStore() { CTime::SetClock({}); }
 
     CString IndexPath() const { return vyx::ProgramPath(m_folder / "index.ich"); }
 
@@ -267,7 +267,7 @@ void BM_ThousandAdditionsInARow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto folders = std::make_unique<LargeStore>(entries);
-        CTime::SetClockForTesting({});
+        CTime::SetClock({});
         PlainIndexRewrites plain(folders->IndexPath());
         const auto reads = vyx::FolderReadsForLookup();
         double storeRound = 0;

@@ -2,6 +2,7 @@
 // pages): laid out on the recording device (goal: at least 500 sheets a
 // second) and printed into a PDF file (goal: at most 0.2 s).
 
+#include "platform/testing/recording_dc.h"
 #include "platform/ui/print.h"
 #include "viewer/beastglass_view.h"
 

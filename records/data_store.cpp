@@ -289,7 +289,7 @@ BOOL CFileList::ChangeUnderLock(const std::function<BOOL()>& change) {
     return change();
 }
 
-void CFileList::SetAddStepHookForTesting(std::function<void(AddStep)> hook) {
+void CFileList::SetAddStepObserver(std::function<void(AddStep)> hook) {
     AddStepHook() = std::move(hook);
 }
 

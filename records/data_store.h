@@ -104,9 +104,10 @@ public:
     // taken; FALSE when the store is unusable; otherwise what `change` says.
     BOOL ChangeUnderLock(const std::function<BOOL()>& change);
 
-    // Where AddEntry stands, for tests that stop a program between its steps.
+    // Where AddEntry stands, told to an observer (one that stops the program
+    // between the steps shows what another program sees then).
     enum class AddStep { claimed, written };
-    static void SetAddStepHookForTesting(std::function<void(AddStep)> hook);
+    static void SetAddStepObserver(std::function<void(AddStep)> hook);
 
     // The index file format.
     void Serialize(CArchive& ar) override;

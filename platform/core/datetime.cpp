@@ -35,7 +35,7 @@ CTime CTime::GetCurrentTime() {
     return CTime(WallClock() ? WallClock()() : std::time(nullptr));
 }
 
-void CTime::SetClockForTesting(std::function<std::time_t()> clock) {
+void CTime::SetClock(std::function<std::time_t()> clock) {
     WallClock() = std::move(clock);
 }
 
@@ -168,6 +168,6 @@ DWORD GetTickCount() {
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-void SetTickCountForTesting(std::function<DWORD()> clock) {
+void SetTickClock(std::function<DWORD()> clock) {
     TickClock() = std::move(clock);
 }

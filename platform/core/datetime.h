@@ -28,8 +28,9 @@ public:
     CTime(int year, int month, int day, int hour, int minute, int second);
 
     static CTime GetCurrentTime();
-    // Replaces the wall clock (tests); an empty function restores it.
-    static void SetClockForTesting(std::function<std::time_t()> clock);
+    // Reads the time from `clock` instead of the wall clock; an empty
+    // function restores the wall clock.
+    static void SetClock(std::function<std::time_t()> clock);
 
     std::time_t GetTime() const { return m_time; }
     int GetYear() const;
@@ -55,5 +56,5 @@ private:
 
 // Milliseconds since the program started, as the framework's tick count.
 DWORD GetTickCount();
-// Replaces the tick clock (tests); an empty function restores it.
-void SetTickCountForTesting(std::function<DWORD()> clock);
+// Reads the ticks from `clock` instead; an empty function restores the real ones.
+void SetTickClock(std::function<DWORD()> clock);

@@ -33,14 +33,14 @@ CFileException::Cause CauseOf(int error) {
         return CFileException::generic;
     }
 }
-std::function<bool(const CString& path)>& WriteFault() {
-    static std::function<bool(const CString& path)> fails;
-    return fails;
+std::shared_ptr<vyx::IDiskSpace>& InstalledDiskSpace() {
+    static std::shared_ptr<vyx::IDiskSpace> space;
+    return space;
 }
 } // namespace
 
-void vyx::SetWriteFaultForTesting(std::function<bool(const CString& path)> fails) {
-    WriteFault() = std::move(fails);
+std::shared_ptr<vyx::IDiskSpace> vyx::SetDiskSpace(std::shared_ptr<IDiskSpace> space) {
+    return std::exchange(InstalledDiskSpace(), std::move(space));
 }
 
 CFile::CFile(const char* path, UINT flags) {
@@ -148,7 +148,7 @@ void CFile::Write(const void* buffer, UINT count) {
     Touch();
     if (!m_handle)
         throw CFileException(CFileException::invalidFile, m_path);
-    if (WriteFault() && WriteFault()(m_path))
+    if (const auto& space = InstalledDiskSpace(); space && !space->TakesMoreFor(m_path))
         throw CFileException(CFileException::diskFull, m_path);
     if (std::fwrite(buffer, 1, count, m_handle) != count)
         throw CFileException(errno == ENOSPC ? CFileException::diskFull : CFileException::hardIO,

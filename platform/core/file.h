@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,9 +74,16 @@ private:
 };
 
 namespace vyx {
-// For tests: every write into a file whose path `fails` accepts fails as on
-// a full disk; an empty function ends it.
-void SetWriteFaultForTesting(std::function<bool(const CString& path)> fails);
+// Whether the disk takes more bytes for a file, asked before each write:
+// the real disk answers by failing a write; another answer (a full disk in
+// the tests) is installed here. None is installed in the programs.
+class IDiskSpace {
+public:
+    virtual ~IDiskSpace() = default;
+    virtual bool TakesMoreFor(const CString& path) const = 0;
+};
+// Installs `space` (nullptr: the disk alone decides); returns the one before.
+std::shared_ptr<IDiskSpace> SetDiskSpace(std::shared_ptr<IDiskSpace> space);
 } // namespace vyx
 
 // A file in memory, for archives that never touch the disk.

@@ -129,7 +129,7 @@ PointerIndex::~PointerIndex() {
     KeepVector(m_added);
 }
 
-std::size_t PointerIndex::KeptBytesForTesting() {
+std::size_t PointerIndex::KeptBytes() {
     return PointerTable::KeptBytes() + AddressBits::KeptBytes() + KeptVectorBytes<Added>();
 }
 

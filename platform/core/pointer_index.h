@@ -249,7 +249,7 @@ public:
     void Reserve(std::size_t count);
 
     // The bytes kept on this thread for the next index.
-    static std::size_t KeptBytesForTesting();
+    static std::size_t KeptBytes();
 
 private:
     const DWORD* FindOrAddElsewhere(const void* key, DWORD index);

@@ -32,6 +32,6 @@ void GetLocalTime(SYSTEMTIME* time) {
     time->wMilliseconds = static_cast<WORD>(millis % 1000);
 }
 
-void SetLocalTimeForTesting(std::function<SYSTEMTIME()> clock) {
+void SetLocalTimeClock(std::function<SYSTEMTIME()> clock) {
     TimeOfDayClock() = std::move(clock);
 }

@@ -20,5 +20,5 @@ struct SYSTEMTIME {
 
 // Local time.
 void GetLocalTime(SYSTEMTIME* time);
-// Replaces the clock of GetLocalTime (tests); an empty function restores it.
-void SetLocalTimeForTesting(std::function<SYSTEMTIME()> clock);
+// GetLocalTime reads `clock` instead of the system's; an empty function restores it.
+void SetLocalTimeClock(std::function<SYSTEMTIME()> clock);

@@ -4,12 +4,18 @@
 
 #include "platform/core/file.h"
 
+#include <memory>
+
 class FullDisk {
 public:
-    FullDisk() {
-        vyx::SetWriteFaultForTesting([](const CString&) { return true; });
-    }
-    ~FullDisk() { vyx::SetWriteFaultForTesting(nullptr); }
+    FullDisk() : m_before(vyx::SetDiskSpace(std::make_shared<Full>())) {}
+    ~FullDisk() { vyx::SetDiskSpace(m_before); }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    struct Full : vyx::IDiskSpace {
+        bool TakesMoreFor(const CString&) const override { return false; }
+    };
+    std::shared_ptr<vyx::IDiskSpace> m_before;
 };

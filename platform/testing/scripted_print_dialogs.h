@@ -5,6 +5,7 @@
 // default), and every device handed out stays here for the test to read.
 // A print dialog nobody expected fails the test.
 
+#include "platform/testing/recording_dc.h"
 #include "platform/ui/print.h"
 
 #include <memory>

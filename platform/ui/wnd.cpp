@@ -1665,7 +1665,7 @@ CRect GetDesktopRect() {
     return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
 }
 
-void vyx::SetDesktopSizeForTesting(int width, int height) {
+void vyx::SetDesktopSize(int width, int height) {
     g_desktopOverride = CSize(width, height);
 }
 

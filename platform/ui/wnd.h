@@ -271,10 +271,12 @@ int GetSystemMetrics(int index);
 SHORT GetKeyState(int virtualKey);
 BOOL GetCursorPos(LPPOINT point);
 BOOL MessageBeep(UINT type);
-// The desktop rectangle (the screen). Tests can fix it.
+// The desktop rectangle (the screen, or the size given to SetDesktopSize).
 CRect GetDesktopRect();
 namespace vyx {
-void SetDesktopSizeForTesting(int width, int height); // 0, 0 restores the screen's
+// A desktop of this size instead of the screen's (a fixed size for layouts
+// that must not depend on the screen); 0, 0 restores the screen's.
+void SetDesktopSize(int width, int height);
 // Runs the posted messages and toolkit events that are waiting.
 void PumpMessages();
 

@@ -29,7 +29,7 @@ class ShippedCatalogueTest : public FoldersTest {
 protected:
     void SetUp() override {
         FoldersTest::SetUp();
-        CTime::SetClockForTesting([this] { return m_now++; });
+        CTime::SetClock([this] { return m_now++; });
         namespace fs = std::filesystem;
         const fs::path cid = fs::path(SampleCdFolder()) / "Cid";
         ASSERT_TRUE(fs::exists(cid / "index.cid")) << "the build writes " << cid;
@@ -768,13 +768,33 @@ TEST_F(ShippedCatalogueTest, UpdateWeaponListsNameWeaponsWithTheirCounts) {
     for (const std::string& name : lists["all"])
         all.insert(Folded(name.c_str()));
     EXPECT_EQ(all.size(), 79u);
-    for (const char* named : {"Arquebus", "Awl pike", "Bardiche", "Battle axe", "Bastard sword",
-                              "Bill-guisarme", "Glaive-guisarme", "Guisarme-voulge", "Halberd",
-                              "Lucern hammer", "Ranseur", "Spetum", "Voulge",
-                              "Composite long bow", "Composite short bow", "Long bow",
-                              "Short bow", "Hand crossbow", "Light crossbow", "Heavy crossbow",
-                              "Lance", "Light horse lance", "Medium horse lance",
-                              "Heavy horse lance", "Two-handed sword", "Trident", "Warhammer",
+    for (const char* named : {"Arquebus",
+                              "Awl pike",
+                              "Bardiche",
+                              "Battle axe",
+                              "Bastard sword",
+                              "Bill-guisarme",
+                              "Glaive-guisarme",
+                              "Guisarme-voulge",
+                              "Halberd",
+                              "Lucern hammer",
+                              "Ranseur",
+                              "Spetum",
+                              "Voulge",
+                              "Composite long bow",
+                              "Composite short bow",
+                              "Long bow",
+                              "Short bow",
+                              "Hand crossbow",
+                              "Light crossbow",
+                              "Heavy crossbow",
+                              "Lance",
+                              "Light horse lance",
+                              "Medium horse lance",
+                              "Heavy horse lance",
+                              "Two-handed sword",
+                              "Trident",
+                              "Warhammer",
                               "Whip"})
         EXPECT_TRUE(all.count(Folded(named))) << named;
     std::set<CString> missing;

@@ -65,7 +65,7 @@ protected:
         FoldersTest::SetUp();
         // Every look at the clock is a second later, so that new data files
         // never wait for a free name.
-        CTime::SetClockForTesting([this] { return m_now++; });
+        CTime::SetClock([this] { return m_now++; });
     }
 
     // Writes a category file of catalogue records through the catalogue.

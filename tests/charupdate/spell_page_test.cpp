@@ -8,7 +8,7 @@
 #include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
 #include "platform/core/random.h"
-#include "platform/ui/test_driver.h"
+#include "platform/testing/test_driver.h"
 #include "records/catalogue_item.h"
 #include "records/record_store.h"
 #include "records/spell.h"

@@ -7,6 +7,7 @@
 // are also written as PDFs among the build's pictures.
 
 #include "encounters_fixture.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/test_folders.h"
 
 #include "encounters/enc_tbl_print_view.h"

@@ -7,8 +7,8 @@
 #include "kit/wizard_sheet.h"
 
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/help_engine.h"
-#include "platform/ui/test_driver.h"
 #include "records/catalogue_item.h"
 #include "tests/platform_ui/qt_app.h"
 

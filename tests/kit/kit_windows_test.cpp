@@ -9,8 +9,8 @@
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/sound.h"
-#include "platform/ui/test_driver.h"
 #include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +177,7 @@ TEST(KitWindows, APictureDialogTakesThePicturesSizeAndTheDesktopsPlace) {
     CString picture = WritePicture(folder, "Test.bmp", 500, 520);
 
     for (CSize desktop : {CSize(800, 600), CSize(1024, 768)}) {
-        vyx::SetDesktopSizeForTesting(desktop.cx, desktop.cy);
+        vyx::SetDesktopSize(desktop.cx, desktop.cy);
         CRect shown = ShownWindowRect(picture, 500, 520);
         CPoint expected = PictureDialogPosition(CRect(0, 0, desktop.cx, desktop.cy), shown.Size());
         EXPECT_EQ(shown.TopLeft(), expected) << desktop.cx << "x" << desktop.cy;
@@ -185,7 +185,7 @@ TEST(KitWindows, APictureDialogTakesThePicturesSizeAndTheDesktopsPlace) {
             EXPECT_LE(shown.bottom, 570) << "clear of the task bar";
         }
     }
-    vyx::SetDesktopSizeForTesting(0, 0);
+    vyx::SetDesktopSize(0, 0);
 }
 
 // A dialog object run again (a caller that shows it once more with the

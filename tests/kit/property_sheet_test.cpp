@@ -1,6 +1,6 @@
 #include "platform/ui/property_sheet.h"
 
-#include "platform/ui/test_driver.h"
+#include "platform/testing/test_driver.h"
 #include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>

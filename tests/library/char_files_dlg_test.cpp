@@ -11,8 +11,8 @@
 #include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
-#include "platform/ui/test_driver.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
 #include "records/item_catalogue.h"
@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         FoldersTest::SetUp();
         TestApp();
-        CTime::SetClockForTesting([this] { return m_now++; });
+        CTime::SetClock([this] { return m_now++; });
         m_program = std::make_unique<CFixedFolderServices>(Install(), Cd());
         RegisterProgramServices(m_program.get());
         m_previousServices = RegisterLibraryServices(&m_services);

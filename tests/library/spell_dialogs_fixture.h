@@ -3,8 +3,8 @@
 // pictures, for the tests of the spell, spell book and catalogue dialogs.
 
 #include "kit/program_services.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
-#include "platform/ui/test_driver.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 

@@ -14,11 +14,12 @@
 #include "maps/tile_catalogue.h"
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/dib_bits.h"
-#include "platform/ui/test_driver.h"
+#include "platform/testing/test_driver.h"
 
 #include <gtest/gtest.h>
 

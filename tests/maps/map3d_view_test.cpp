@@ -9,6 +9,7 @@
 #include "maps/cartolin_doc.h"
 #include "maps/main_frame.h"
 #include "maps/map3d_view.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/dc.h"

@@ -4,8 +4,8 @@
 
 #include "maps/map_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/font_dialog.h"
-#include "platform/ui/test_driver.h"
 
 #include <gtest/gtest.h>
 

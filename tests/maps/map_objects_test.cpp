@@ -4,6 +4,7 @@
 
 #include "maps/map_tiles.h"
 #include "platform/core/file.h"
+#include "platform/testing/recording_dc.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "kit/program_services.h"
 #include "monsters/mon_document.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_buttons.h"
-#include "platform/ui/test_driver.h"
 #include "records/record_store.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         FoldersTest::SetUp();
         TestApp();
-        CTime::SetClockForTesting([this] { return m_now++; });
+        CTime::SetClock([this] { return m_now++; });
         RegisterProgramServices(this);
         vyx::SetProgramTitle("Runeval");
         vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });

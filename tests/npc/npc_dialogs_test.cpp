@@ -10,8 +10,8 @@
 #include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
-#include "platform/ui/test_driver.h"
 #include "records/char_record.h"
 #include "tests/platform_ui/qt_app.h"
 

@@ -5,6 +5,7 @@
 
 #include "npc/generator/npc_generator.h"
 #include "npc/generator/npc_item_fields.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/dc.h"

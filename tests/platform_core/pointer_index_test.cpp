@@ -66,7 +66,7 @@ TEST(PointerIndexTest, KeepsBoundedMemoryAfterAnIndexOfManyKeys) {
                                          static_cast<DWORD>(i + 1)),
                       nullptr);
     }
-    EXPECT_LE(PointerIndex::KeptBytesForTesting(), std::size_t{4} << 20);
+    EXPECT_LE(PointerIndex::KeptBytes(), std::size_t{4} << 20);
 }
 
 } // namespace

@@ -56,12 +56,12 @@ TEST(TimeTest, FormatsInEnglish) {
     EXPECT_EQ(t.Format("%m/%d/%Y, %I:%M:%S %p"), "03/07/2026, 03:04:09 PM");
     EXPECT_EQ(t.Format("%A %a %B %b %y %H %#d"), "Saturday Sat March Mar 26 15 7");
     EXPECT_EQ(CTime(2026, 1, 1, 0, 0, 0).Format("%I %p"), "12 AM");
-    CTime::SetClockForTesting([] { return std::time_t{1000}; });
+    CTime::SetClock([] { return std::time_t{1000}; });
     EXPECT_EQ(CTime::GetCurrentTime().GetTime(), 1000);
-    CTime::SetClockForTesting({});
-    SetTickCountForTesting([] { return DWORD{33}; });
+    CTime::SetClock({});
+    SetTickClock([] { return DWORD{33}; });
     EXPECT_EQ(GetTickCount(), 33u);
-    SetTickCountForTesting({});
+    SetTickClock({});
 }
 
 TEST(RandomTest, IsTheClassic15BitGenerator) {
@@ -103,12 +103,12 @@ TEST(TimeTest, TimeOfDayHasAMillisecondPartAndATestClock) {
     GetLocalTime(&now);
     EXPECT_LT(now.wMilliseconds, 1000);
     EXPECT_GE(now.wYear, 2020);
-    SetLocalTimeForTesting([] {
+    SetLocalTimeClock([] {
         SYSTEMTIME fixed{};
         fixed.wMilliseconds = 417;
         return fixed;
     });
     GetLocalTime(&now);
     EXPECT_EQ(now.wMilliseconds, 417);
-    SetLocalTimeForTesting({});
+    SetLocalTimeClock({});
 }

@@ -2,8 +2,8 @@
 // every key and mouse press of the program first.
 
 #include "platform/core/message_box.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"
-#include "platform/ui/test_driver.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // and real numbers, and the tree control, driven offscreen.
 
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/test_driver.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"
 #include "platform/ui/caption_bar.h"
 #include "platform/ui/dialog.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/system_menu.h"
-#include "platform/ui/test_driver.h"
 #include "platform/ui/window_stacking.h"
 #include "qt_app.h"
 

@@ -1,6 +1,7 @@
 // Packed pictures: measuring both header forms, reading picture files with
 // their checks, palettes, remapping and the two ways of painting.
 
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/picture_resources.h"

@@ -4,11 +4,11 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_services.h"
-#include "platform/ui/test_driver.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>

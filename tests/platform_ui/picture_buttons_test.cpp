@@ -1,7 +1,7 @@
 // Picture buttons and digit displays on a parent window, offscreen.
 
 #include "platform/testing/scripted_message_boxes.h"
-#include "platform/ui/test_driver.h"
+#include "platform/testing/test_driver.h"
 #include "qt_app.h"
 #include "test_page.h"
 

@@ -1,12 +1,13 @@
 // The print loop of views, the printer devices and print preview.
 
 #include "platform/core/paths.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print_preview.h"
-#include "platform/ui/test_driver.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/testing/recorded_system_services.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/media_control.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/program_start.h"
-#include "platform/ui/test_driver.h"
 #include "platform/ui/version_info.h"
 #include "qt_app.h"
 

@@ -3,10 +3,10 @@
 // owner.
 
 #include "platform/core/message_box.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/screen_fit.h"
-#include "platform/ui/test_driver.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>

@@ -92,7 +92,7 @@ class CarriedImportTest : public FoldersTest {
 protected:
     void SetUp() override {
         FoldersTest::SetUp();
-        CTime::SetClockForTesting([this] { return m_now++; });
+        CTime::SetClock([this] { return m_now++; });
     }
     void TearDown() override {
         DeleteObjects(m_carried);

@@ -31,11 +31,11 @@ protected:
         profile.WriteProfileString("Directories", "Install", Install());
         profile.WriteProfileString("Directories", "CDROM", Cd() + "\\");
         m_now = kStartTime;
-        CTime::SetClockForTesting([this] { return m_now; });
+        CTime::SetClock([this] { return m_now; });
     }
 
     void TearDown() override {
-        CTime::SetClockForTesting({});
+        CTime::SetClock({});
         std::error_code error;
         std::filesystem::remove_all(m_root, error);
     }

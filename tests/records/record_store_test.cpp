@@ -84,7 +84,7 @@ TEST_F(RecordStoreTest, AProgramKilledWhileAddingListsNothingAndARebuildClearsIt
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            CFileList::SetAddStepHookForTesting([&c](CFileList::AddStep step) {
+            CFileList::SetAddStepObserver([&c](CFileList::AddStep step) {
                 if (step == c.killedAt)
                     ::kill(::getpid(), SIGKILL);
             });

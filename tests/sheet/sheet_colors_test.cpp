@@ -1,7 +1,7 @@
 // The sheet colour dialog over the profile's five colour indexes.
 
 #include "platform/core/profile.h"
-#include "platform/ui/test_driver.h"
+#include "platform/testing/test_driver.h"
 #include "sheet/sheet_colors_dialog.h"
 #include "sheet_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"

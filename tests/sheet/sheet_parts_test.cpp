@@ -2,6 +2,7 @@
 // categories, repeated lines, containers, the spell-book split and the
 // nonweapon proficiency table.
 
+#include "platform/testing/recording_dc.h"
 #include "records/catalogue_item.h"
 #include "records/spell.h"
 #include "sheet/character_sheet.h"

@@ -2,8 +2,8 @@
 // preview and in PDF files.
 
 #include "platform/core/file.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/print_preview.h"
-#include "platform/ui/test_driver.h"
 #include "records/catalogue_item.h"
 #include "sheet_fixture.h"
 #include "tests/sheet/carried_chests.h"

@@ -16,9 +16,9 @@
 #include "platform/testing/recorded_system_services.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/help_engine.h"
-#include "platform/ui/test_driver.h"
 #include "qt_app.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
@@ -118,7 +118,7 @@ protected:
         for (const char* folder : {"install/Bitmaps", "cd/Bitmaps", "profile"})
             fs::create_directories(m_root / folder);
         ::setenv("VYX_PROFILE_DIR", (m_root / "profile").c_str(), 1);
-        vyx::SetDesktopSizeForTesting(800, 600);
+        vyx::SetDesktopSize(800, 600);
         m_help = std::make_shared<vyx::test::RecordedHelp>();
         m_previousHelp = vyx::SetHelp(m_help);
         m_app = std::make_unique<CRunevalApp>();
@@ -153,7 +153,7 @@ protected:
         vyx::PumpMessages();
         m_app.reset();
         vyx::SetHelp(m_previousHelp);
-        vyx::SetDesktopSizeForTesting(0, 0);
+        vyx::SetDesktopSize(0, 0);
     }
 
     CString Install() const { return vyx::ProgramPath(m_root / "install"); }
@@ -1013,7 +1013,7 @@ TEST_F(CreditsTest, StandsAtFiveFiveOnAnEightHundredDesktopAndInTheMiddleOfAWide
         credits.GetWindowRect(&window);
         EXPECT_EQ(window.TopLeft(), CPoint(5, 5));
     });
-    vyx::SetDesktopSizeForTesting(1024, 768);
+    vyx::SetDesktopSize(1024, 768);
     RunCredits([](CCreditsDlg& credits) {
         CRect window;
         credits.GetWindowRect(&window);

@@ -6,6 +6,7 @@
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
+#include "platform/testing/test_driver.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/caption_bar.h"
 #include "platform/ui/dib.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/print_preview.h"
 #include "platform/ui/sound.h"
 #include "platform/ui/system_menu.h"
-#include "platform/ui/test_driver.h"
 #include "platform/ui/window_stacking.h"
 #include "qt_app.h"
 #include "sheet/sheet_colors_dialog.h"
@@ -82,7 +82,7 @@ protected:
         std::filesystem::create_directories(m_root / "cd" / "Bitmaps");
         std::filesystem::create_directories(m_root / "profile");
         ::setenv("VYX_PROFILE_DIR", (m_root / "profile").c_str(), 1);
-        vyx::SetDesktopSizeForTesting(800, 600);
+        vyx::SetDesktopSize(800, 600);
         m_help = std::make_shared<RecordedHelp>();
         m_previousHelp = vyx::SetHelp(m_help);
         m_app = std::make_unique<CRunevalApp>();
@@ -96,7 +96,7 @@ protected:
         vyx::PumpMessages();
         m_app.reset();
         vyx::SetHelp(m_previousHelp);
-        vyx::SetDesktopSizeForTesting(0, 0);
+        vyx::SetDesktopSize(0, 0);
         std::error_code error;
         std::filesystem::remove_all(m_root, error);
     }
@@ -177,7 +177,7 @@ TEST_F(RunevalTest, AutomationStartMakesNoWindowAndEndsAtOnce) {
 }
 
 TEST_F(RunevalTest, DisplaySwitchedAtStartUpIsSwitchedBackAtExit) {
-    vyx::SetDesktopSizeForTesting(640, 480);
+    vyx::SetDesktopSize(640, 480);
     InstalledDisplayModes modes({{640, 480, 8, true}, {800, 600, 8, true}});
     ScriptedMessageBoxes boxes;
     boxes.ExpectContaining("Is it OK to switch to this resolution?", IDYES)
@@ -189,7 +189,7 @@ TEST_F(RunevalTest, DisplaySwitchedAtStartUpIsSwitchedBackAtExit) {
 }
 
 TEST_F(RunevalTest, RefusedSwitchLeavesTheDisplayAloneAtExit) {
-    vyx::SetDesktopSizeForTesting(640, 480);
+    vyx::SetDesktopSize(640, 480);
     InstalledDisplayModes modes({{800, 600, 8, true}});
     ScriptedMessageBoxes boxes;
     boxes.ExpectContaining("Is it OK to switch to this resolution?", IDNO)
@@ -270,7 +270,7 @@ TEST_F(RunevalTest, StartUpOpensFrameMainScreenAndTitle) {
 
 TEST_F(RunevalTest, FrameIsCentredOnAWideDesktop) {
     SetUpInstallation();
-    vyx::SetDesktopSizeForTesting(1024, 768);
+    vyx::SetDesktopSize(1024, 768);
     InstalledDisplayModes modes({{1024, 768, 8, true}});
     ScriptedMessageBoxes boxes;
     ASSERT_TRUE(m_app->InitInstance());
@@ -368,7 +368,7 @@ TEST_F(RunevalTest, ClickOnTheTitlePictureHidesIt) {
 }
 
 TEST_F(RunevalTest, ScreenSizeChangeReachesTheMainScreen) {
-    vyx::SetDesktopSizeForTesting(1024, 768);
+    vyx::SetDesktopSize(1024, 768);
     RecordingView* view = StartMainScreen();
     ASSERT_NE(view, nullptr);
     m_boxes.ExpectContaining("now running under an unsupported display resolution");
@@ -464,7 +464,7 @@ TEST_F(RunevalTest, ExitButtonEndsTheProgram) {
 }
 
 TEST_F(RunevalTest, NarrowDisplayChangeWarnsOnceAndMovesTheFrameToTheOrigin) {
-    vyx::SetDesktopSizeForTesting(1024, 768);
+    vyx::SetDesktopSize(1024, 768);
     RecordingView* view = StartMainScreen();
     ASSERT_NE(view, nullptr);
     CWnd* frame = AfxGetMainWnd();
@@ -477,7 +477,7 @@ TEST_F(RunevalTest, NarrowDisplayChangeWarnsOnceAndMovesTheFrameToTheOrigin) {
     EXPECT_EQ(WindowRect(frame).TopLeft(), CPoint(0, 0));
 
     // The desktop has the new size when the message comes.
-    vyx::SetDesktopSizeForTesting(1280, 1024);
+    vyx::SetDesktopSize(1280, 1024);
     view->SendMessage(WM_DISPLAYCHANGE, 8, MAKELPARAM(1280, 1024));
     EXPECT_EQ(WindowRect(frame).TopLeft(), CPoint(250, 236));
 }

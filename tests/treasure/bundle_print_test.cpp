@@ -4,6 +4,7 @@
 // page, an item taller than a page, and the names that print nothing. The
 // sample hoard is also written as a PDF beside the build's pictures.
 
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/test_folders.h"
 #include "treasure_fixture.h"
 

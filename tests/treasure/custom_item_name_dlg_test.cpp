@@ -4,7 +4,7 @@
 #include "treasure/custom_item_name_dlg.h"
 
 #include "platform/testing/scripted_message_boxes.h"
-#include "platform/ui/test_driver.h"
+#include "platform/testing/test_driver.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 

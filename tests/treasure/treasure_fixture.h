@@ -6,8 +6,8 @@
 
 #include "kit/program_services.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/test_driver.h"
 #include "platform/testing/test_folders.h"
-#include "platform/ui/test_driver.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 

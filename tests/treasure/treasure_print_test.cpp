@@ -2,6 +2,7 @@
 // wrapped paragraphs, and 100 accumulated hoards of type A over several
 // framed pages (also written as a PDF beside the build's pictures).
 
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/test_folders.h"
 #include "treasure_fixture.h"
 

@@ -4,6 +4,7 @@
 
 #include "viewer_fixtures.h"
 
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/print_preview.h"
 #include "viewer/beastglass_view.h"

@@ -1,4 +1,5 @@
 #include "viewer_fixtures.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/testing/test_folders.h"
 
 #include "platform/core/file.h"

@@ -3,6 +3,7 @@
 // sheet as a recording device saw it.
 
 #include "monsters/mon_record.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "viewer/monster_sheet.h"

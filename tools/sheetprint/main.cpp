@@ -10,6 +10,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/recording_dc.h"
 #include "platform/ui/print.h"
 #include "platform/ui/print_preview.h"
 #include "platform/ui/snapshot.h"

@@ -6,11 +6,11 @@
 // It shows a test picture dialog, a two-page test sheet of wizard pages, and
 // the narrator over the main screen's picture two seconds into its script.
 
+#include "kit/bitmap_dialog.h"
+#include "kit/my_page.h"
 #include "platform/core/profile.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/snapshot.h"
-#include "kit/bitmap_dialog.h"
-#include "kit/my_page.h"
 
 #include <QApplication>
 #include <QDir>
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         profile.WriteProfileString("Directories", "Install",
                                    CString(work.toLocal8Bit().constData()));
     }
-    vyx::SetDesktopSizeForTesting(1024, 768);
+    vyx::SetDesktopSize(1024, 768);
     auto runner = std::make_shared<SceneRunner>();
     vyx::SetModalRunner(runner);
 

@@ -1,4 +1,4 @@
-#include "platform/ui/test_driver.h"
+#include "platform/testing/test_driver.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
