@@ -2,24 +2,25 @@
 """Start-up of the programs beside a minimal Qt Widgets window.
 
 On an X server of its own (Xvfb, no window manager) the script starts each
-program and its yardsticks of bench/minimal_window in turn, RUNS times
-each, and takes the time from starting the process to the end of its first
+program and its yardsticks of bench/minimal_window in turn, RUNS times each,
+and takes the time from starting the process to the end of its first
 top-level window's first paint, what the user first sees: every one of them
 writes "vyx-first-window <monotonic ns>" then when VYX_FIRST_WINDOW_STAMP is
-set (platform/ui/first_window_stamp.h). Each program is held against the
-minimal window that shows what its first window shows (goal: at most 1.1
-times it): Cartolin, Beastglass and Virivaro against the minimal window with
-a line of text ("--text"; every program's first window starts the font
-system), Runeval, whose first window is its title picture over the whole
-screen, against a frameless window as large as the screen showing the same
-picture ("--picture"). The plain minimal window is printed beside them. It
-prints the medians, the ratios and the shared libraries each had mapped at
-that moment, with the load average, and beside them the processor time each
-process ran until then, which a busy machine disturbs less than the wall
-time. With --instructions it also counts the instructions each process runs
-to its first paint under valgrind (callgrind, the process ending at its
-stamp through VYX_FIRST_WINDOW_EXIT): a figure no load on the machine
-changes, beside its yardstick's.
+set (platform/diagnostics/first_window_stamp.h); the programs run are their
+diagnostic builds (build/diag), since the shipped ones carry no stamp. Each
+program is held against the minimal window that shows what its first window
+shows (goal: at most 1.1 times it): Cartolin, Beastglass and Virivaro
+against the minimal window with a line of text ("--text"; every program's
+first window starts the font system), Runeval, whose first window is its
+title picture over the whole screen, against a frameless window as large as
+the screen showing the same picture ("--picture"). The plain minimal window
+is printed beside them. It prints the medians, the ratios and the shared
+libraries each had mapped at that moment, with the load average, and beside
+them the processor time each process ran until then, which a busy machine
+disturbs less than the wall time. With --instructions it also counts the
+instructions each process runs to its first paint under valgrind (callgrind,
+the process ending at its stamp through VYX_FIRST_WINDOW_EXIT): a figure no
+load on the machine changes, beside its yardstick's.
 
     bench/startup.py [--build build] [--runs 10] [--instructions] [PROGRAM ...]
 
@@ -138,6 +139,11 @@ def main():
     minimal = [os.path.join(build, "bench", "minimal_window")]
     monster = os.path.join(build, "sample", "CD", "Samples", "Cinder Newt.mon")
     arguments = {"beastglass": [monster]}
+
+    def program(name):
+        # The diagnostic build: the shipped program carries no stamp.
+        return [os.path.join(build, "diag", name)] + arguments.get(name, [])
+
     title = os.path.join(build, "sample", "CD", "Bitmaps", "Title.bmp")
     yardsticks = {"runeval": minimal + ["--picture", title]}
 
@@ -165,7 +171,7 @@ def main():
         for name in options.programs:
             commands = {"minimal": minimal,
                         "yardstick": yardsticks.get(name, minimal + ["--text"]),
-                        "program": [os.path.join(build, "bin", name)] + arguments.get(name, [])}
+                        "program": program(name)}
             first_window(commands["program"], env)
             for _ in range(options.runs):
                 for kind, command in commands.items():
@@ -179,8 +185,7 @@ def main():
             for name in options.programs:
                 counted[name + " yardstick"] = instructions(
                     yardsticks.get(name, minimal + ["--text"]), env)
-                counted[name] = instructions(
-                    [os.path.join(build, "bin", name)] + arguments.get(name, []), env)
+                counted[name] = instructions(program(name), env)
     finally:
         if server:
             server.kill()

@@ -194,6 +194,7 @@ function(vyx_backend name)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   add_dependencies(vyx_backends ${name})
+  vyx_link_beside_diagnostic_programs(lib${name}.so)
 endfunction()
 
 # vyx_tests(<name> LIBS <libs...>)
@@ -226,13 +227,35 @@ function(vyx_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# vyx_program(<name> SOURCES <files...> LIBS <libs...> [HELP <file in the CD folder>])
+# vyx_link_beside_diagnostic_programs(<file>)
+# Links build/diag/<file> to build/bin/<file>, so that a diagnostic program
+# finds beside it what its shipped program finds (a back-end library, a
+# help file). Made when the build is configured; it points at nothing until
+# the file is built.
+function(vyx_link_beside_diagnostic_programs file)
+  if(NOT VYX_FUZZ)
+    file(MAKE_DIRECTORY ${VYX_DIAGNOSTIC_DIR})
+    file(RELATIVE_PATH target ${VYX_DIAGNOSTIC_DIR} ${VYX_PROGRAM_DIR}/${file})
+    file(CREATE_LINK ${target} ${VYX_DIAGNOSTIC_DIR}/${file} SYMBOLIC)
+  endif()
+endfunction()
+
+# vyx_program(<name> SOURCES <files...> LIBS <libs...> [HELP <file in the CD folder>]
+#             [DIAGNOSTICS [SWEEP_PLAN <files...>]])
 # One of the installation's programs, built into build/bin/. HELP copies a
 # help file of the sample CD folder next to it as "<name>.HLP".
+# DIAGNOSTICS builds the program's diagnostic twin too, build/diag/<name>:
+# the same objects and libraries, linked with the diagnostics' start
+# (platform/diagnostics) and the SWEEP_PLAN sources (the plan of the walk
+# through its windows). The sweep, the snap tool and the start-up
+# benchmark run the twin; the shipped program carries none of it.
 function(vyx_program name)
-  cmake_parse_arguments(ARG "" "HELP" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  cmake_parse_arguments(ARG "DIAGNOSTICS" "HELP" "SOURCES;LIBS;SWEEP_PLAN" ${ARGN})
+  # The program's own sources are compiled once for the program and its twin.
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  target_include_directories(${name}_objects PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_objects PRIVATE ${ARG_LIBS})
+  add_executable(${name} $<TARGET_OBJECTS:${name}_objects>)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VYX_PROGRAM_DIR})
   # Loaded from beside the program on first use.
@@ -248,6 +271,16 @@ function(vyx_program name)
     add_custom_target(${name}_help ALL DEPENDS ${help})
     add_dependencies(${name}_help sample_data)
     add_dependencies(${name} ${name}_help)
+    vyx_link_beside_diagnostic_programs(${name}.HLP)
+  endif()
+  if(ARG_DIAGNOSTICS AND NOT VYX_FUZZ)
+    set(twin ${name}_diagnostic)
+    add_executable(${twin} $<TARGET_OBJECTS:${name}_objects> ${ARG_SWEEP_PLAN})
+    target_include_directories(${twin} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${twin} PRIVATE ${ARG_LIBS} vyx_diagnostics_start)
+    set_target_properties(${twin} PROPERTIES OUTPUT_NAME ${name}
+                                             RUNTIME_OUTPUT_DIRECTORY ${VYX_DIAGNOSTIC_DIR})
+    add_dependencies(${twin} ${name})
   endif()
 endfunction()
 

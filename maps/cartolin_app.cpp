@@ -10,50 +10,10 @@
 #include "maps/map_folders.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
-#include "platform/ui/sweep.h"
 
 #include <filesystem>
 
 namespace {
-
-// The sweep of the program's windows sends the commands of both document
-// menus; printing the entire map would go to the printer unasked. The
-// section chooser, the encounter, text and transparency dialogs open only
-// from a click on the map or a picture's placing: the sweep opens them itself.
-constexpr UINT kPrintEntireMap = 33130;
-// The notes of a map: the walk sends the command while a 3-D window, which
-// keeps no notes, is the active one; the opener sends it to a map window.
-constexpr UINT kMapInfo = 33020;
-void OpenMapNotes(CWnd* main) {
-    auto* frame = dynamic_cast<CMDIFrameWnd*>(main);
-    if (!frame)
-        return;
-    for (CMDIChildWnd* child : frame->MDIChildren())
-        if (auto* view = dynamic_cast<CCartolinView*>(child->GetActiveView())) {
-            child->MDIActivate();
-            view->SendMessage(WM_COMMAND, kMapInfo, 0);
-            return;
-        }
-}
-template <class Dialog> vyx::SweepOpener Opens(const char* name) {
-    return {name, [](CWnd* main) {
-                Dialog dialog(main);
-                dialog.DoModal();
-            }};
-}
-const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{
-    .menus = {IDR_MAPTYPE, IDR_3DTYPE},
-    .commands = {},
-    .systemCommands = {},
-    .skipped = {kPrintEntireMap},
-    .overlaps = {},
-    .presses = {},
-    .openers = {Opens<CMapSectionDlg>("map section"),
-                Opens<CEncounterLabelDlg>("encounter label"),
-                Opens<CSavedEncounterDlg>("saved encounters"),
-                Opens<CMapTextDlg>("map text"),
-                Opens<CTransparencyDlg>("transparency"),
-                {"map notes", OpenMapNotes}}});
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kButton = kChild | WS_TABSTOP;

@@ -13,10 +13,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_resources.h"
-#include "platform/ui/sweep.h"
 #include "shell/main_frame.h"
 #include "shell/runeval_app.h"
-#include "shell/sweep_plan.h"
 #include "shell/title_window.h"
 #include "treasure/treasure_dlg.h"
 
@@ -68,53 +66,6 @@ DialogTemplate MainScreenTemplate() {
 
 const vyx::DialogTemplateRegistrar registerMainScreen(MainScreenTemplate());
 
-// Commands of the main screen: the gems, the hidden commands and the posted one.
-constexpr UINT kCommands[] = {
-    IDC_GENERATE_NEW_CHARACTER,
-    IDC_UPDATE_EXISTING_CHARACTER,
-    IDC_ENTER_EXISTING_CHARACTER,
-    IDC_VIEW_MOVIE,
-    IDC_KEY_TOPICS,
-    IDC_PLAYER_BOOK,
-    IDC_GAME_MASTER_BOOK,
-    IDC_MONSTER_BOOK,
-    IDC_ARMS_BOOK,
-    IDC_TOME_BOOK,
-    IDC_INSTRUCTIONS,
-    IDC_VIRIVARO,
-    IDC_TREASURE_GENERATORS,
-    IDC_MONSTER_GENERATOR,
-    IDC_NPC_CHARACTERS,
-    IDC_ENCOUNTER_GENERATOR,
-    IDC_MAP_EDITOR,
-    IDC_DICE_ROLLS,
-    IDC_TABLE_ROLLS,
-    IDC_WIZARD_BUTTON,
-    IDC_EXIT_BUTTON,
-    IDC_INTRO_WIZARD,
-    IDC_TREASURE_BUNDLES,
-    IDC_ADVENTURE_GENERATOR,
-    IDC_ENCOUNTER_DATABASE,
-    IDC_MONSTER_DATABASE,
-    IDC_SYNCH_TEMPLATES,
-    IDC_CONVERT_ASCII_CID,
-    IDC_EDIT_CID_FILES,
-    IDC_KITS,
-    IDC_SCRIPT_WRITER,
-};
-
-// The sweep of the program's windows: every command of the main screen, then
-// the system menu's boxes. The exit button would end it; the narrations open
-// no window and keep the screen from taking commands while they play.
-const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{
-    .menus = {},
-    .commands = {std::begin(kCommands), std::end(kCommands)},
-    .systemCommands = {IDM_ABOUTBOX, IDM_CREDITS, IDM_SHEET_COLORS},
-    .skipped = {IDC_EXIT_BUTTON, IDC_WIZARD_BUTTON, IDC_INTRO_WIZARD},
-    .overlaps = RunevalSweepOverlaps(),
-    .presses = RunevalSweepPresses(),
-    .openers = RunevalSweepOpeners()});
-
 // Commands whose handlers are empty.
 constexpr UINT kEmptyCommands[] = {IDC_INTRO, IDC_PLAYER_CHARACTERS_GROUP, IDC_BOOKS_ON_LINE_GROUP,
                                    IDC_DM_TOOL_KIT_GROUP};
@@ -143,7 +94,7 @@ CVYXP1View::CVYXP1View()
     for (const auto& region : mainscreen::kHelpRegions)
         m_helpRegions.Add(region.topic, region.left, region.top, region.right, region.bottom);
 
-    for (UINT command : kCommands)
+    for (UINT command : mainscreen::kCommands)
         OnCommandId(command, [this, command] { RunCommand(command); });
     for (UINT command : kEmptyCommands)
         OnCommandId(command, [] {});

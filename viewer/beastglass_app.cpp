@@ -3,7 +3,6 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/print.h"
-#include "platform/ui/sweep.h"
 #include "viewer/beastglass_doc.h"
 #include "viewer/beastglass_view.h"
 #include "viewer/main_frame.h"
@@ -14,15 +13,6 @@ constexpr UINT ID_EDIT_UNDO_ = 57643, ID_EDIT_CUT_ = 57635, ID_EDIT_COPY_ = 5763
                ID_EDIT_PASTE_ = 57637, ID_NEXT_PANE = 57680, ID_PREV_PANE = 57681;
 constexpr UINT VK_F6_ = 0x75;
 } // namespace
-
-// The sweep of the program's windows sends the commands of its menu.
-const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{.menus = {CBeastglassApp::kResourceId},
-                                                       .commands = {},
-                                                       .systemCommands = {},
-                                                       .skipped = {},
-                                                       .overlaps = {},
-                                                       .presses = {},
-                                                       .openers = {}});
 
 void viewer::RegisterBeastglassResources() {
     vyx::RegisterMenuResource(CBeastglassApp::kResourceId,

@@ -6,7 +6,7 @@
 // click, then ends; 1 when there was nothing it could play.
 
 #include "platform/ui/media_control.h"
-#include "platform/ui/sweep.h"
+#include "platform/ui/program_diagnostics.h"
 
 #include <QApplication>
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: mviaware [switches] MOVIE\n");
         return 1;
     }
-    // The sweep (tools/snap/sweep) looks at the player's window and ends it.
-    vyx::StartSweepFromEnvironment();
+    // A diagnostic build's walk looks at the player's window and ends it.
+    vyx::NoteServicesInstalled();
     return vyx::PlayVideoFullScreen(movie) ? 0 : 1;
 }

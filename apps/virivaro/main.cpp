@@ -11,15 +11,14 @@
 // maximised, as Runeval asks.
 
 #include "apps/virivaro/reader_window.h"
-#include "platform/ui/first_window_stamp.h"
-#include "platform/ui/snapshot.h"
-#include "platform/ui/sweep.h"
+#include "platform/ui/program_diagnostics.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    vyx::StampFirstWindowFromEnvironment();
+    vyx::NoteApplicationMade();
+    vyx::NoteServicesInstalled();
     CString file;
     for (int i = 1; i < argc; ++i) {
         const CString argument(argv[i]);
@@ -32,18 +31,6 @@ int main(int argc, char** argv) {
     if (!file.IsEmpty())
         window.Show(file);
     window.showMaximized();
-    // Pictures of the window when the snap tool asks for them.
-    vyx::ScheduleSnapshotFromEnvironment();
-    // The sweep (tools/snap/sweep) looks at the list, then at the first book.
-    vyx::SweepPlan plan;
-    plan.openers.push_back({"the first book",
-                            [&window](CWnd*) {
-                                const auto books = virivaro::InstalledBooks();
-                                if (!books.empty())
-                                    window.Show(books.front().path);
-                            },
-                            true});
-    vyx::SetSweepPlan(std::move(plan));
-    vyx::StartSweepFromEnvironment();
+    vyx::NoteMessageLoopStarting();
     return app.exec();
 }

@@ -5,7 +5,7 @@
 // "--picture FILE" it is a frameless window as large as the screen showing
 // the picture stretched over it, as Runeval's title window does.
 
-#include "platform/ui/first_window_stamp.h"
+#include "platform/diagnostics/first_window_stamp.h"
 
 #include <QApplication>
 #include <QImage>

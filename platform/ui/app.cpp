@@ -5,14 +5,12 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/deferred_icons.h"
 #include "platform/ui/document_commands.h"
-#include "platform/ui/first_window_stamp.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/media_control.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/print.h"
-#include "platform/ui/snapshot.h"
-#include "platform/ui/sweep.h"
+#include "platform/ui/program_diagnostics.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QApplication>
@@ -213,7 +211,7 @@ int CWinApp::ExitInstance() {
 }
 
 int CWinApp::Run() {
-    vyx::ScheduleSnapshotFromEnvironment();
+    vyx::NoteMessageLoopStarting();
     QApplication::exec();
     return ExitInstance();
 }
@@ -229,7 +227,7 @@ int CWinApp::RunProgram(int argc, char** argv) {
     vyx::SelectMediaBackend();
     if (!qApp)
         owned = std::make_unique<QApplication>(argc, argv);
-    vyx::StampFirstWindowFromEnvironment();
+    vyx::NoteApplicationMade();
     vyx::DeferStandardIcons();
     // The toolkit takes the user's locale; numbers in files, dialogs and
     // printouts are read and written with a decimal point whatever it is.
@@ -253,7 +251,7 @@ int CWinApp::RunProgram(int argc, char** argv) {
     if (m_pszAppName.IsEmpty())
         m_pszAppName = m_pszExeName;
     vyx::InstallWindowServices();
-    vyx::StartSweepFromEnvironment();
+    vyx::NoteServicesInstalled();
     m_bEndedAfterPrint = false;
     m_bPrintFailed = false;
     if (!InitInstance()) {

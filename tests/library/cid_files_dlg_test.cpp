@@ -2,7 +2,7 @@
 // test's own CD folder, and the old text conversion command.
 
 #include "library/cid_files_dlg.h"
-#include "platform/ui/layout_check.h"
+#include "platform/diagnostics/layout_check.h"
 
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/data_store.h"

@@ -3,7 +3,7 @@
 // do not fit, and the overlaps a window lists as meant.
 
 #include "platform/ui/dialog.h"
-#include "platform/ui/layout_check.h"
+#include "platform/diagnostics/layout_check.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "list_lines.h"
 
 #include "platform/testing/full_disk.h"
-#include "platform/ui/layout_check.h"
+#include "platform/diagnostics/layout_check.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
 #include "tests/treasure_engine/custom_store.h"

@@ -13,7 +13,7 @@
 #include "platform/testing/recording_dc.h"
 #include "platform/ui/print.h"
 #include "platform/ui/print_preview.h"
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 #include "records/char_document.h"
 #include "sheet/sheet_colors_dialog.h"
 #include "sheet/sheet_print_view.h"

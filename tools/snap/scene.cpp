@@ -5,7 +5,7 @@
 #include "platform/ui/digit_button.h"
 #include "platform/ui/picture_buttons.h"
 #include "platform/ui/picture_resources.h"
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 
 #include <QDir>
 #include <QFile>

@@ -34,7 +34,7 @@
 #include "kit/program_services.h"
 #include "platform/core/message_box.h"
 #include "platform/core/random.h"
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // a scene inside a dialog's run and then cancels whatever is still open.
 
 #include "platform/ui/dialog.h"
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 
 #include <QApplication>
 #include <QDir>

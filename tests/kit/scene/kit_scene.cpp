@@ -10,7 +10,7 @@
 #include "kit/my_page.h"
 #include "platform/core/profile.h"
 #include "platform/ui/dib.h"
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 
 #include <QApplication>
 #include <QDir>

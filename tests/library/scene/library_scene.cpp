@@ -14,7 +14,7 @@
 #include "library/spell_books_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
 #include "records/record_store.h"

@@ -11,7 +11,7 @@
 #include "npc/npc_dlg.h"
 #include "platform/core/message_box.h"
 #include "platform/core/random.h"
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 
 #include <QApplication>
 #include <QDir>

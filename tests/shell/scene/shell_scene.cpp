@@ -9,7 +9,7 @@
 #include "kit/program_services.h"
 #include "library/convert_files_dlg.h"
 #include "platform/core/message_box.h"
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 #include "shell/about_credits.h"
 #include "shell/books_on_line.h"
 #include "shell/kit_pickers.h"

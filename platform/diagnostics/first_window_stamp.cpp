@@ -1,4 +1,4 @@
-#include "platform/ui/first_window_stamp.h"
+#include "platform/diagnostics/first_window_stamp.h"
 
 #include <QCoreApplication>
 #include <QEvent>

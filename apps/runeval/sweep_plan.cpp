@@ -1,4 +1,4 @@
-#include "shell/sweep_plan.h"
+#include "apps/runeval/sweep_plan.h"
 
 #include "chargen/combination_page.h"
 #include "chargen/manage_multiples_dialog.h"
@@ -15,6 +15,8 @@
 #include "library/custom_spell_dlg.h"
 #include "library/spell_books_dlg.h"
 #include "monsters/dialogs/monster_dialog_ids.h"
+#include "shell/main_frame.h"
+#include "shell/main_screen_layout.h"
 #include "treasure/bundle_dlgs.h"
 #include "treasure/custom_item_editor_dlg.h"
 #include "treasure/custom_treasure_item_dlg.h"
@@ -115,3 +117,19 @@ std::vector<vyx::SweepOpener> RunevalSweepOpeners() {
          }},
     };
 }
+
+namespace {
+
+// The sweep of the program's windows: every command of the main screen, then
+// the system menu's boxes. The exit button would end it; the narrations open
+// no window and keep the screen from taking commands while they play.
+const vyx::SweepPlanRegistrar sweepPlan(vyx::SweepPlan{
+    .menus = {},
+    .commands = {std::begin(mainscreen::kCommands), std::end(mainscreen::kCommands)},
+    .systemCommands = {IDM_ABOUTBOX, IDM_CREDITS, IDM_SHEET_COLORS},
+    .skipped = {IDC_EXIT_BUTTON, IDC_WIZARD_BUTTON, IDC_INTRO_WIZARD},
+    .overlaps = RunevalSweepOverlaps(),
+    .presses = RunevalSweepPresses(),
+    .openers = RunevalSweepOpeners()});
+
+} // namespace

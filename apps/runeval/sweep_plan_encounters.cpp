@@ -1,6 +1,6 @@
+#include "apps/runeval/sweep_plan.h"
 #include "encounters/encounter_dlg.h"
 #include "encounters/encounter_ids.h"
-#include "shell/sweep_plan.h"
 
 std::vector<vyx::SweepPress> EncounterSweepPresses() {
     const auto control = [](auto id) { return static_cast<int>(id); };

@@ -1,4 +1,4 @@
-#include "platform/ui/layout_check.h"
+#include "platform/diagnostics/layout_check.h"
 
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dialog.h"

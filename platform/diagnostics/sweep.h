@@ -10,7 +10,7 @@
 // manager at the screen sizes the programs support.
 
 #include "platform/core/types.h"
-#include "platform/ui/layout_check.h"
+#include "platform/diagnostics/layout_check.h"
 
 #include <functional>
 #include <vector>

@@ -1,9 +1,10 @@
 #pragma once
-// What the sweep of Runeval's windows does beyond the main screen's
-// commands: the overlaps it accepts, the buttons it presses in the dialogs it opens, and the
-// windows it opens itself because only a gesture or a choice leads to them.
+// What the walk through Runeval's windows in its diagnostic build does
+// beyond the main screen's commands: the overlaps it accepts, the buttons it
+// presses in the dialogs it opens, and the windows it opens itself because
+// only a gesture or a choice leads to them.
 
-#include "platform/ui/sweep.h"
+#include "platform/diagnostics/sweep.h"
 
 #include <vector>
 

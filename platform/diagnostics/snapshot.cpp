@@ -1,4 +1,4 @@
-#include "platform/ui/snapshot.h"
+#include "platform/diagnostics/snapshot.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog.h"

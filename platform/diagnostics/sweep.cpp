@@ -1,4 +1,4 @@
-#include "platform/ui/sweep.h"
+#include "platform/diagnostics/sweep.h"
 
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
