@@ -91,8 +91,17 @@ public:
     // tree. The engine keeps the record: under rules that take the values
     // from the record, worn items write the abilities they raise into it.
     void Fill(CCharRecord& record);
+    // What Fill puts on and readies, and the armour class it gives, without
+    // the rest of the page: the worn and readied sections of `record`'s
+    // stored lines rebuilt with the items they name. The values are read
+    // from `values`, and worn items write the abilities they raise into it,
+    // as Fill does in its record. Lines that name more of an item than the
+    // record holds are not evened out against the purchases as Fill does.
+    void FillWorn(const CCharRecord& record, CCharRecord& values);
     void SetSavedLines(const CStringArray& lines);
     void CopyItems(const CCharRecord& record);
+    // Copies only the items `wanted` accepts, in the same order.
+    void CopyItems(const CCharRecord& record, const std::function<bool(const CID&)>& wanted);
     void BuildTree();
     // Each takes the counts of the stored lines by name (CountSavedLines).
     void PlaceMoney(std::unordered_map<std::string, int>& saved);
@@ -338,6 +347,13 @@ public:
 
 private:
     void Refuse(const char* text, const char* caption) const;
+    // The character values of the record the page is filled from.
+    void ReadRecordValues(CCharRecord& record);
+    // The headers alone, nothing readied, worn or carried.
+    void ResetTree();
+    // Puts on what the worn section holds, raises the abilities by it and
+    // works out the armour class and the weapon values.
+    void PutOnWornItems();
     NodeId Header(const char* text) const { return m_tree.FindHeader(text); }
     // Every name of the stored lines with its count, as CountInSavedLines adds them.
     std::unordered_map<std::string, int> CountSavedLines() const;

@@ -9,6 +9,9 @@
 #include "records/char_record.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 using namespace inventory_text;
 
@@ -87,6 +90,45 @@ CString KindOf(const CID& item) {
 // --- Showing -------------------------------------------------------------------
 
 void CInventory::Fill(CCharRecord& record) {
+    ReadRecordValues(record);
+    SetSavedLines(*record.GetInventoryLines());
+    CopyItems(record);
+    BuildTree();
+}
+
+void CInventory::FillWorn(const CCharRecord& record, CCharRecord& values) {
+    ReadRecordValues(values);
+    // The worn and readied sections, and the items they name: the rest of
+    // the lines and the purchases place nothing there.
+    m_savedLines.RemoveAll();
+    std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    const CStringArray& lines = *record.GetInventoryLines();
+    bool kept = false;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const CString& line = lines[i];
+        if (Indentation(line) == 0)
+            kept = IsOneOf(Trimmed(line), {"Items Worn", "Items Readied"});
+        if (!kept)
+            continue;
+        m_savedLines.Add(line);
+        // A count is not told from a name before the items are known: both
+        // readings are kept.
+        const std::string_view text = TrimmedView(line);
+        names.emplace(text);
+        if (const std::size_t blank = text.find(' '); blank != std::string_view::npos)
+            names.emplace(text.substr(blank + 1));
+    }
+    CopyItems(record, [&names](const CID& item) {
+        return names.find(TrimmedView(item.GetName())) != names.end();
+    });
+    ResetTree();
+    MarkUnownedLines();
+    RemoveSurplusFromLines();
+    RebuildFromLines();
+    PutOnWornItems();
+}
+
+void CInventory::ReadRecordValues(CCharRecord& record) {
     m_record = &record;
     m_ringsWorn = 0;
     m_bQuiet = 1;
@@ -104,13 +146,10 @@ void CInventory::Fill(CCharRecord& record) {
         m_silver = record.GetSilverPieces();
         m_copper = record.GetCopperPieces();
     }
-    SetSavedLines(*record.GetInventoryLines());
-    CopyItems(record);
     std::copy(std::begin(record.m_weaponProfIds), std::end(record.m_weaponProfIds),
               m_weaponProfIds);
     std::copy(std::begin(record.m_weaponSpecIds), std::end(record.m_weaponSpecIds),
               m_weaponSpecIds);
-    BuildTree();
 }
 
 void CInventory::SetSavedLines(const CStringArray& lines) {
@@ -118,6 +157,11 @@ void CInventory::SetSavedLines(const CStringArray& lines) {
 }
 
 void CInventory::CopyItems(const CCharRecord& record) {
+    CopyItems(record, [](const CID&) { return true; });
+}
+
+void CInventory::CopyItems(const CCharRecord& record,
+                           const std::function<bool(const CID&)>& wanted) {
     m_allItems.clear();
     m_indexedItems.clear(); // new copies may come at the addresses of the old
     m_armor.clear();
@@ -126,6 +170,8 @@ void CInventory::CopyItems(const CCharRecord& record) {
     m_magicItems.clear();
     auto copy = [&](const CObArray& list, std::vector<CID*>* into, auto&& mend) {
         for (int i = 0; i < list.GetSize(); ++i) {
+            if (!wanted(*static_cast<const CID*>(list[i])))
+                continue;
             auto item = std::make_unique<CID>();
             *item = *static_cast<const CID*>(list[i]);
             mend(*item);
@@ -199,6 +245,18 @@ void CInventory::ResetWornState() {
 }
 
 void CInventory::BuildTree() {
+    ResetTree();
+    MarkUnownedLines();
+    // Placing adds no stored line, so one count serves both.
+    auto saved = CountSavedLines();
+    PlaceMoney(saved);
+    PlacePurchases(saved);
+    RemoveSurplusFromLines();
+    RebuildFromLines();
+    PutOnWornItems();
+}
+
+void CInventory::ResetTree() {
     m_tree.Reset();
     m_hAnimals = Header("Animals");
     m_hFood = Header("Daily Food and Lodging");
@@ -219,15 +277,9 @@ void CInventory::BuildTree() {
     m_wornArmorWeight = 0;
     m_strWornArmor.Empty();
     m_surplusLines.RemoveAll();
+}
 
-    MarkUnownedLines();
-    // Placing adds no stored line, so one count serves both.
-    auto saved = CountSavedLines();
-    PlaceMoney(saved);
-    PlacePurchases(saved);
-    RemoveSurplusFromLines();
-    RebuildFromLines();
-
+void CInventory::PutOnWornItems() {
     // Worn items are put on once, after the weapons are readied, so that
     // the armour's consequences for two weapons stand once.
     ResetWornState();

@@ -8,22 +8,21 @@
 int WornArmorClass(const CCharRecord& record) {
     // The page's fill reads the abilities and raises them by worn items in
     // the record it fills from: a scratch record takes that instead.
-    CCharRecord scratch;
-    scratch.SetStrength(record.GetStrength());
-    scratch.SetExceptionalStrength(record.GetExceptionalStrength());
-    scratch.SetDexterity(record.GetDexterity());
-    scratch.SetConstitution(record.GetConstitution());
-    scratch.SetIntelligence(record.GetIntelligence());
-    scratch.SetWisdom(record.GetWisdom());
-    scratch.SetCharisma(record.GetCharisma());
+    CCharRecord values;
+    values.SetStrength(record.GetStrength());
+    values.SetExceptionalStrength(record.GetExceptionalStrength());
+    values.SetDexterity(record.GetDexterity());
+    values.SetConstitution(record.GetConstitution());
+    values.SetIntelligence(record.GetIntelligence());
+    values.SetWisdom(record.GetWisdom());
+    values.SetCharisma(record.GetCharisma());
     std::copy(std::begin(record.m_wornAdjustments), std::end(record.m_wornAdjustments),
-              scratch.m_wornAdjustments);
-    scratch.SetInventoryLines(*record.GetInventoryLines());
-    scratch.SetArmor(*record.GetArmor());
-    scratch.SetWeapons(*record.GetWeapons());
-    scratch.SetEquipment(*record.GetEquipment());
-    scratch.SetMagicItems(*record.GetMagicItems());
+              values.m_wornAdjustments);
+    std::copy(std::begin(record.m_weaponProfIds), std::end(record.m_weaponProfIds),
+              values.m_weaponProfIds);
+    std::copy(std::begin(record.m_weaponSpecIds), std::end(record.m_weaponSpecIds),
+              values.m_weaponSpecIds);
     CInventory inventory(kUpdateRules);
-    inventory.Fill(scratch);
+    inventory.FillWorn(record, values);
     return inventory.RecordArmorClass();
 }

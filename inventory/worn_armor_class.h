@@ -5,5 +5,7 @@
 
 class CCharRecord;
 
-// Works on copies: the record is not changed.
+// Works on copies: the record is not changed. Only what the page wears and
+// readies is filled (CInventory::FillWorn), so the record's stored lines
+// must not name more of an item than it holds, as a generator's never do.
 int WornArmorClass(const CCharRecord& record);

@@ -2,6 +2,7 @@
 // items, magic containers, protection items, worn abilities and saves.
 
 #include "inventory/magic_containers.h"
+#include "inventory/worn_armor_class.h"
 #include "inventory_fixture.h"
 #include "platform/testing/test_folders.h"
 #include "tools/datagen/catalogue_source.h"
@@ -322,6 +323,45 @@ TEST_F(UpdateArmorClass, ProtectionItemsCountOnlyWhereTheyWork) {
     }
     EXPECT_EQ(ArmorClassWearing({}, {"Staff of Power"}), 8);
     EXPECT_EQ(inv.m_strPrimaryWeapon, "Staff of Power");
+}
+
+// A record that never passed the page (a generated NPC) gets the class the
+// page's fill gives it from the worn and readied sections alone.
+TEST_F(UpdateArmorClass, TheWornClassIsThePagesForEveryOutfit) {
+    CID& cursed = Armor("Plate mail -2", 3, 50);
+    cursed.m_nMagical = 1;
+    cursed.m_nACAdjustment = -2;
+    Armor(" Banded mail ", 4, 35);
+    Magic("Gauntlets of Dexterity", "clothing", 1).m_nWornAsGloves = 1;
+    Equip("Quiver", "misc", 1).m_nContainer = 1;
+    record.SetDexterity(16);
+    const Lines cases[] = {
+        {},
+        {" Shield, Small"},
+        {" Elven Chain Mail", " Ring of Protection +1"},
+        {" Leather armor", " Elven Chain Mail", " Ring of Protection +3"},
+        {" Chain mail", " Leather armor", " Shield, Small"},
+        {" Plate mail -2", " Cloak of Protection +1"},
+        {"   Banded mail   ", " 1 Shield, Small"},
+        {" Gauntlets of Dexterity", " Leather armor"},
+        // Worn in a worn container, or loose from one not owned, a ring
+        // does not count.
+        {" Quiver", "  Ring of Protection +3"},
+        {" Belt pouch", "  Ring of Protection +3", " Bracers of Defense AC 4"},
+    };
+    for (const Lines& worn : cases) {
+        for (const Lines& readied : {Lines{}, Lines{" Staff of Power"}}) {
+            Lines lines{"Items Carried", " Ring of Protection, dull", "Items Readied"};
+            lines.insert(lines.end(), readied.begin(), readied.end());
+            lines.push_back("Items Worn");
+            lines.insert(lines.end(), worn.begin(), worn.end());
+            SetRecordLines(lines);
+            const int generated = WornArmorClass(record);
+            Fill();
+            EXPECT_EQ(generated, inv.RecordArmorClass()) << ::testing::PrintToString(lines) << "\n"
+                                                         << Dump();
+        }
+    }
 }
 
 TEST_F(UpdateArmorClass, ACancelledCloakTakesItsSavesAlong) {

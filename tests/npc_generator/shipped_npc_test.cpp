@@ -1,6 +1,8 @@
 // The generator over the shipped item catalogue: every name its tables
 // hold is a catalogue record of the kind its rules read, and a seeded run
-// of 10,000 NPCs of every race, class and level finds every name it chooses.
+// of 10,000 NPCs of every race, class and level finds every name it chooses
+// and keeps the armour class the inventory page gives it.
+#include "inventory/inventory.h"
 #include "npc/generator/npc_catalogue.h"
 #include "npc/generator/npc_gear_tables.h"
 #include "npc/generator/npc_generator.h"
@@ -125,7 +127,7 @@ TEST_F(ShippedNPCTest, TheTablesNamesAreRecordsOfTheKindsTheRulesRead) {
 
 // Slow on purpose (a few seconds): it takes about ten thousand NPCs to meet
 // every name of the shipped lists at least once.
-TEST_F(ShippedNPCTest, ASeededRunOfTenThousandFindsEveryNameAndSortsItsLines) {
+TEST_F(ShippedNPCTest, ASeededRunOfTenThousandFindsEveryNameSortsItsLinesAndWearsItsClass) {
     auto findings = std::make_shared<CFindingsCatalogue>(SharedShipped());
     const char* const headers[] = {"Animals",       "Daily Food and Lodging",
                                    "Items Carried", "Items Readied",
@@ -200,6 +202,12 @@ TEST_F(ShippedNPCTest, ASeededRunOfTenThousandFindsEveryNameAndSortsItsLines) {
         }
         gen.StoreToRecord(record, flags);
         EXPECT_EQ(record.GetSkillSystem(), "Nonweapon");
+        // The class the NPC keeps is the one the update sheet's inventory
+        // page shows it.
+        const int kept = record.GetArmorClass();
+        CInventory page(kUpdateRules);
+        page.Fill(record);
+        EXPECT_EQ(kept, page.RecordArmorClass()) << choice.classText << " " << n;
     }
     EXPECT_EQ(findings->NeverFound(), std::vector<CString>{}) << "no chosen name is skipped";
     EXPECT_GT(fightersChecked, 0);
