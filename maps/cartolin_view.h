@@ -215,8 +215,9 @@ public:
     void PrintSectionPage(CDC* dc, CPrintInfo* info);
     void PrintAllSections(CDC* dc, CPrintInfo* info);
     void WriteSectionName(int section);
-    // m_hPrintDIB from the off-screen picture (the old one freed).
-    void MakePrintPicture();
+    // m_hPrintDIB from the off-screen picture (the old one freed). When it
+    // cannot be made the user is told and the job on `dc` ended.
+    bool MakePrintPicture(CDC* dc);
 
     // The preloaded picture of an index (null outside 0-60 or when missing),
     // read from its file when first asked for: a new map shows one of them.

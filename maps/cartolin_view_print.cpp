@@ -6,6 +6,7 @@
 #include "maps/cartolin_view.h"
 #include "maps/dib_support.h"
 #include "maps/main_frame.h"
+#include "platform/core/failure_report.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/print.h"
 
@@ -50,13 +51,21 @@ void CCartolinView::WriteSectionName(int section) {
     m_dcMem.TextOut(350, 1030, SectionName(section));
 }
 
-void CCartolinView::MakePrintPicture() {
+bool CCartolinView::MakePrintPicture(CDC* dc) {
     if (m_hPrintDIB)
         GlobalFree(m_hPrintDIB);
     m_hPrintDIB = BitmapToDIB(&m_bmpMem, BI_RGB, 8, m_pPalette);
+    if (m_hPrintDIB)
+        return true;
+    // The picture is the page: without it the job stops rather than print
+    // an empty page as if all went well.
+    vyx::ReportFailure(
+        "The map could not be printed: there was not enough memory to make its picture.");
+    dc->AbortDoc();
+    return false;
 }
 
-void CCartolinView::OnBeginPrinting(CDC*, CPrintInfo*) {
+void CCartolinView::OnBeginPrinting(CDC* dc, CPrintInfo*) {
     // A map printed before it was ever shown (the print switch prints
     // without showing it) is drawn first, in the tiles' own colours.
     MakeFirstPicture();
@@ -68,9 +77,7 @@ void CCartolinView::OnBeginPrinting(CDC*, CPrintInfo*) {
     if (CMainFrame* frame = MainFrame())
         m_nSection = frame->m_wndComboBar.m_wndSectionBox.GetCurSel();
     WriteSectionName(m_nSection);
-    MakePrintPicture();
-    if (!m_hPrintDIB)
-        AfxMessageBox("m_hPrintDIB == NULL", MB_OK);
+    MakePrintPicture(dc);
 }
 
 void CCartolinView::OnPrint(CDC* dc, CPrintInfo* info) {
@@ -110,13 +117,12 @@ void CCartolinView::PrintAllSections(CDC* dc, CPrintInfo* info) {
         document->SelectSection(i);
         RenderSection();
         WriteSectionName(i);
-        MakePrintPicture();
-        if (dc->StartPage() <= 0)
+        if (!MakePrintPicture(dc) || dc->StartPage() <= 0)
             break;
         PrintSectionPage(dc, info);
         dc->EndPage();
     }
-    if (started && !dc->PageFailed())
+    if (started && dc->IsInDoc() && !dc->PageFailed())
         dc->EndDoc();
     if (CMainFrame* frame = MainFrame())
         m_nSection = frame->m_wndComboBar.m_wndSectionBox.GetCurSel();

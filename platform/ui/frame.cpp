@@ -436,14 +436,16 @@ BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
     }
     bool failed = false;
     OnBeginPrinting(&dc, &info);
+    // A printout that cannot go on has said why and ended the job itself.
+    bool endedByPrintout = !dc.IsInDoc();
     // Every page is laid out from the first, so that a printout paginating
     // as it goes reaches the range's pages as it would printing them all;
     // the device lets only the range's pages reach paper. The range is the
     // one the view leaves once it has begun (a printout may take none).
     const UINT last = info.GetToPage();
     dc.SetPrintedPages(info.GetFromPage(), last);
-    for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= info.GetMaxPage();
-         ++info.m_nCurPage) {
+    for (info.m_nCurPage = info.GetMinPage();
+         !endedByPrintout && info.m_nCurPage <= info.GetMaxPage(); ++info.m_nCurPage) {
         OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting)
             break;
@@ -453,14 +455,17 @@ BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
         failed = dc.StartPage() <= 0;
         if (!failed)
             OnPrint(&dc, &info);
+        endedByPrintout = !failed && !dc.IsInDoc();
         failed = failed || dc.PageFailed();
-        if (failed)
+        if (failed || endedByPrintout)
             break;
         dc.EndPage();
         if (dc.GetJobPages() >= last || info.m_nCurPage >= 0xFFFF)
             break;
     }
     OnEndPrinting(&dc, &info);
+    if (endedByPrintout)
+        return FALSE;
     if (failed) {
         vyx::EndFailedPrintJob(dc);
         return FALSE;

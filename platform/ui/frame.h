@@ -133,7 +133,10 @@ private:
 // first to the dialog's last, or to the maximum page; pages before the
 // dialog's first are laid out on the device but reach no paper
 // (CDC::SetPrintedPages), also pages a view's OnPrint starts itself. The
-// loop reads m_nCurPage back after OnPrint, so a view may move it. A view that is only
+// loop reads m_nCurPage back after OnPrint, so a view may move it. A
+// printout that cannot go on (in OnBeginPrinting or OnPrint) tells the user
+// why and ends the job itself (CDC::AbortDoc): the loop stops there, with
+// no message of its own, and the job fails. A view that is only
 // printed needs no window: construct it, give it a document, call OnFilePrint.
 class CView : public CWnd, public IDocumentView {
 public:

@@ -18,8 +18,8 @@
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
-#include "platform/ui/dib_bits.h"
 #include "platform/testing/test_driver.h"
+#include "platform/ui/dib_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -681,6 +681,53 @@ TEST_F(CartolinView, ThePrintSwitchPrintsTheMapWithoutTheDialogAndEnds) {
     for (const DCRecord& r : printers.LastDevice()->PageRecords(1))
         pictures += r.kind == DCRecord::Picture;
     EXPECT_EQ(pictures, 1);
+}
+
+// A picture that cannot be made (here the off-screen picture is gone, as
+// when there was no memory for it) stops the job with one message, and the
+// job fails: no empty page is printed as if all went well.
+TEST_F(CartolinView, AMapPictureThatCannotBeMadeFailsThePrintJobAndSaysWhy) {
+    Start();
+    frame->m_wndComboBar.m_wndSectionBox.SetCurSel(1);
+    view->OnChangeSection(); // a second section, for Print Entire Map
+    BITMAP size;
+    view->m_bmpMem.GetBitmap(&size);
+    // The view draws on a stand-in while its own picture is gone.
+    CBitmap standIn;
+    standIn.CreateCompatibleBitmap(nullptr, size.bmWidth, size.bmHeight);
+    view->m_dcMem.SelectObject(&standIn);
+    view->m_bmpMem.DeleteObject();
+    const CString message =
+        "The map could not be printed: there was not enough memory to make its picture.";
+    ScriptedPrintDialogs printers;
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(message);
+        printers.PrintAll();
+        EXPECT_FALSE(view->OnFilePrint());
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(message);
+        EXPECT_FALSE(view->OnFilePrint(TRUE));
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(message);
+        printers.PrintAll();
+        view->m_bPrintAll = 1;
+        EXPECT_FALSE(view->OnFilePrint());
+        view->m_bPrintAll = 0;
+    }
+    ASSERT_EQ(printers.Devices().size(), 3u);
+    for (const auto& device : printers.Devices()) {
+        EXPECT_FALSE(device->IsInDoc());
+        for (UINT page = 1; page <= device->GetPagesStarted(); ++page)
+            for (const DCRecord& r : device->PageRecords(page))
+                EXPECT_NE(r.kind, DCRecord::Picture);
+    }
+    view->m_bmpMem.CreateCompatibleBitmap(nullptr, size.bmWidth, size.bmHeight);
+    view->m_dcMem.SelectObject(&view->m_bmpMem);
 }
 
 // A map opened twice, by a link whose path is written another way or by
