@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 using namespace inventory_text;
 
@@ -101,25 +101,27 @@ void CInventory::FillWorn(const CCharRecord& record, CCharRecord& values) {
     // The worn and readied sections, and the items they name: the rest of
     // the lines and the purchases place nothing there.
     m_savedLines.RemoveAll();
-    std::unordered_set<std::string, NameHash, std::equal_to<>> names;
+    // Views of the record's lines, which outlive the fill.
+    std::vector<std::string_view> names;
     const CStringArray& lines = *record.GetInventoryLines();
     bool kept = false;
     for (int i = 0; i < lines.GetSize(); ++i) {
-        const CString& line = lines[i];
-        if (Indentation(line) == 0)
-            kept = IsOneOf(Trimmed(line), {"Items Worn", "Items Readied"});
+        const CString& line = lines.ElementAt(i); // the record's own, not a copy
+        const std::string_view text = TrimmedView(line);
+        // An unindented line starts a section, as Indentation counts.
+        if (text.empty() || line[0] != ' ')
+            kept = text == "Items Worn" || text == "Items Readied";
         if (!kept)
             continue;
         m_savedLines.Add(line);
         // A count is not told from a name before the items are known: both
         // readings are kept.
-        const std::string_view text = TrimmedView(line);
-        names.emplace(text);
+        names.push_back(text);
         if (const std::size_t blank = text.find(' '); blank != std::string_view::npos)
-            names.emplace(text.substr(blank + 1));
+            names.push_back(text.substr(blank + 1));
     }
     CopyItems(record, [&names](const CID& item) {
-        return names.find(TrimmedView(item.GetName())) != names.end();
+        return std::find(names.begin(), names.end(), TrimmedView(item.GetName())) != names.end();
     });
     ResetTree();
     MarkUnownedLines();

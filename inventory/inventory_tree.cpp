@@ -25,6 +25,7 @@ void CInventoryTree::Clear() {
 
 void CInventoryTree::Reset() {
     Clear();
+    m_nodes.reserve(kHeaderCount + 1);
     for (const char* header : kHeaders)
         Insert(kNone, header, 0, false);
 }
