@@ -1,5 +1,6 @@
 #include "platform/ui/screen_fit.h"
 
+#include "platform/ui/window_manager_check.h"
 #include "platform/ui/wnd.h"
 
 #include <QPointer>
@@ -12,8 +13,8 @@ namespace {
 constexpr char kWaiting[] = "vyxFitFrame";
 constexpr char kTriesMade[] = "vyxFitFrameTries";
 // A window manager frames a window within moments of its mapping, a busy
-// machine's within a few seconds; a window it leaves unframed (or no window
-// manager at all) stops being looked at.
+// machine's within a few seconds; a window it leaves unframed stops being
+// looked at. Without a window manager no frame is looked for.
 constexpr int kMostTries = 200;
 constexpr int kTryEveryMs = 25;
 
@@ -55,21 +56,18 @@ void vyx::detail::KeepFrameOnScreen(QWidget* window) {
     // known: it is fitted now and again when the frame arrives.
     const bool framed =
         frame != window->geometry() || (window->windowFlags() & Qt::FramelessWindowHint);
-    if (framed) {
-        window->setProperty(kWaiting, false);
-    } else {
+    const int tries = window->property(kTriesMade).toInt();
+    if (!framed && tries < kMostTries && WindowManagerRuns(window)) {
         // The frame's arrival need not move the client area, so no move
         // event tells of it: look again shortly.
-        const int tries = window->property(kTriesMade).toInt();
-        if (tries < kMostTries) {
-            window->setProperty(kTriesMade, tries + 1);
-            QTimer::singleShot(kTryEveryMs, window, [w = QPointer<QWidget>(window)] {
-                if (w)
-                    KeepFrameOnScreen(w);
-            });
-        } else {
-            window->setProperty(kWaiting, false);
-        }
+        window->setProperty(kTriesMade, tries + 1);
+        QTimer::singleShot(kTryEveryMs, window, [w = QPointer<QWidget>(window)] {
+            if (w)
+                KeepFrameOnScreen(w);
+        });
+    } else {
+        // Framed, or no frame is to come: the window is fitted as it stands.
+        window->setProperty(kWaiting, false);
     }
     const bool resizable = window->minimumSize() != window->maximumSize();
     const QRect fitted =

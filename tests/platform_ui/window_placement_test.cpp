@@ -7,12 +7,15 @@
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/window_manager_check.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <utility>
 
 namespace {
 
@@ -92,6 +95,58 @@ TEST(FrameInside, AShownWindowKeepsItsCaptionOnTheScreen) {
     placed.SetWindowPos(nullptr, 10, screen.bottom() - 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     vyx::PumpMessages();
     EXPECT_LE(FrameOf(placed).bottom, screen.bottom() + 1);
+}
+
+// Stands in for the display's answer to whether a window manager runs.
+class WindowManagerAnswer {
+public:
+    explicit WindowManagerAnswer(bool runs)
+        : m_replaced(vyx::SetWindowManagerCheck([runs](const QWidget*) { return runs; })) {}
+    ~WindowManagerAnswer() { vyx::SetWindowManagerCheck(std::move(m_replaced)); }
+    WindowManagerAnswer(const WindowManagerAnswer&) = delete;
+    WindowManagerAnswer& operator=(const WindowManagerAnswer&) = delete;
+
+private:
+    vyx::WindowManagerCheck m_replaced;
+};
+
+TEST(FrameInside, OffXNoWindowManagerIsFound) {
+    TestApp();
+    QWidget window;
+    window.show();
+    EXPECT_FALSE(vyx::WindowManagerRuns(&window));
+    EXPECT_FALSE(vyx::WindowManagerRuns(nullptr));
+}
+
+// A window manager frames a window only after it is mapped; a window on the
+// whole screen has no frame here either, and stands for one not yet framed.
+// The layer looks for the frame while a window manager runs, and stops once
+// the frame is there; without one it fits the window as it stands, at once.
+TEST(FrameInside, AWindowWaitsForItsFrameOnlyWhileAWindowManagerRuns) {
+    TestApp();
+    for (const bool runs : {false, true}) {
+        SCOPED_TRACE(runs ? "a window manager runs" : "no window manager");
+        const WindowManagerAnswer answer(runs);
+        CWnd wnd;
+        ASSERT_TRUE(
+            wnd.CreateEx(0, nullptr, "Map", WS_OVERLAPPEDWINDOW, 120, 90, 300, 200, nullptr, 0));
+        wnd.ShowWindow(SW_SHOW);
+        vyx::PumpMessages();
+        QWidget* window = wnd.GetSafeHwnd();
+        window->showFullScreen();
+        vyx::PumpMessages();
+        ASSERT_EQ(window->frameGeometry(), window->geometry());
+
+        vyx::detail::FitFrameWhenPlaced(window);
+        EXPECT_EQ(vyx::detail::FittingFrame(window), runs);
+
+        // The frame arrives: the next look finds it and the looking stops.
+        window->showNormal();
+        vyx::PumpMessages();
+        ASSERT_NE(window->frameGeometry(), window->geometry());
+        vyx::detail::KeepFrameOnScreen(window);
+        EXPECT_FALSE(vyx::detail::FittingFrame(window));
+    }
 }
 
 CRect ClientOf(CWnd& wnd) {
