@@ -12,11 +12,13 @@
 
 #include "apps/virivaro/reader_window.h"
 #include "platform/ui/program_diagnostics.h"
+#include "platform/ui/whole_pixel_text.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vyx::PlaceApplicationTextOnWholePixels();
     vyx::NoteApplicationMade();
     vyx::NoteServicesInstalled();
     CString file;

@@ -11,6 +11,7 @@
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/print.h"
 #include "platform/ui/program_diagnostics.h"
+#include "platform/ui/whole_pixel_text.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QApplication>
@@ -227,6 +228,7 @@ int CWinApp::RunProgram(int argc, char** argv) {
     vyx::SelectMediaBackend();
     if (!qApp)
         owned = std::make_unique<QApplication>(argc, argv);
+    vyx::PlaceApplicationTextOnWholePixels();
     vyx::NoteApplicationMade();
     vyx::DeferStandardIcons();
     // The toolkit takes the user's locale; numbers in files, dialogs and

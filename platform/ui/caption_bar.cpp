@@ -2,6 +2,7 @@
 
 #include "platform/ui/frame.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/whole_pixel_text.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -118,7 +119,7 @@ void CaptionBar::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::Antialiasing, false);
     }
 
-    QFont font("Arial");
+    QFont font = vyx::OnWholePixels(QFont("Arial"));
     font.setPixelSize(11);
     font.setBold(true);
     p.setFont(font);

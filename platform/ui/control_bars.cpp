@@ -4,6 +4,7 @@
 #include "platform/ui/dib.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/string_table.h"
+#include "platform/ui/whole_pixel_text.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QPainter>
@@ -410,7 +411,7 @@ void CStatusBar::OnPaint() {
         return;
     const QRect all = m_hWnd->rect();
     p->fillRect(all, FaceColour());
-    p->setFont(QFont(MapFontFace("MS Sans Serif", 0), 9));
+    p->setFont(vyx::OnWholePixels(QFont(MapFontFace("MS Sans Serif", 0), 9)));
     constexpr int kIndicatorWidth = 44;
     int right = all.right() - 2;
     for (int i = GetCount() - 1; i >= 0; --i) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/qt_text.h"
 #include "platform/ui/raster_pixels.h"
+#include "platform/ui/whole_pixel_text.h"
 #include "platform/ui/window_painting.h"
 #include "platform/ui/wnd.h"
 
@@ -472,7 +473,7 @@ double CharacterHeight(const LOGFONT& lf, double scaleY) {
 
 // A screen's font: whole device pixels, hinted.
 QFont ScreenFont(const LOGFONT& lf, double scaleX, double scaleY) {
-    QFont q = BaseFont(lf);
+    QFont q = vyx::OnWholePixels(BaseFont(lf));
     auto devicePixels = [scaleY](int height) {
         return static_cast<int>(std::lround(std::abs(height * scaleY)));
     };

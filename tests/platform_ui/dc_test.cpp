@@ -4,10 +4,17 @@
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/whole_pixel_text.h"
 #include "platform/ui/wnd.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -170,6 +177,45 @@ TEST(DeviceContext, AnOpaqueTextFillsItsCellAndATransparentOneDoesNot) {
         for (int x = red.left(); x <= red.right(); ++x)
             EXPECT_EQ(image.pixel(x, red.top()), qRgb(255, 0, 0)) << x;
     }
+}
+
+// Screen text is placed on whole pixels: each letter advances by a whole
+// number of pixels, so a word is exactly as wide as its letters side by
+// side, in the fonts a device context makes and in the application's font
+// that the controls draw with.
+TEST(DeviceContext, ScreenTextAdvancesByWholePixelsSoAWordIsAsWideAsItsLetters) {
+    TestApp();
+    vyx::PlaceApplicationTextOnWholePixels();
+    const CString word = "Cinder Newt's warm scree, 35 XP";
+    struct Case {
+        const char* face;
+        int height;
+        int weight;
+    };
+    for (const Case& c :
+         {Case{"TimesNewRoman", -13, FW_BOLD}, Case{"TimesNewRoman", -27, FW_NORMAL},
+          Case{"MS Sans Serif", -12, FW_NORMAL}}) {
+        SCOPED_TRACE(testing::Message() << c.face << " " << c.height);
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        CDC dc;
+        dc.AttachPainter(&painter);
+        CFont font;
+        font.CreateFont(c.height, 0, 0, 0, c.weight, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0,
+                        FF_ROMAN, c.face);
+        dc.SelectObject(&font);
+        int letters = 0;
+        for (int i = 0; i < word.GetLength(); ++i)
+            letters += dc.GetTextExtent(word.Mid(i, 1)).cx;
+        EXPECT_EQ(dc.GetTextExtent(word).cx, letters);
+    }
+    const QFontMetricsF controls(QApplication::font());
+    const QString text = QStringFromCp1252(word);
+    double letters = 0;
+    for (const QChar letter : text)
+        letters += controls.horizontalAdvance(letter);
+    EXPECT_EQ(controls.horizontalAdvance(text), letters);
+    EXPECT_EQ(letters, std::round(letters));
 }
 
 // A line's pixels run from its first point up to, not including, its last,
