@@ -265,21 +265,28 @@ void CPPUChar4::ShowLevelEntries() {
 void CPPUChar4::ShowModel() {
     // Lists, counters and pictures each ask for a paint: one, afterwards.
     const vyx::DeferredPainting painting(*this);
+    if (m_lstSchool.GetSafeHwnd()) {
+        m_lstSchool.EnableWindow(m_model.SchoolListEnabled() ? TRUE : FALSE);
+        m_lstSchool.ShowWindow(m_model.SchoolListShown() ? SW_SHOW : SW_HIDE);
+    }
     for (int id = 0; id < Model::kListCount; ++id) {
         const auto list = static_cast<Model::ListId>(id);
         CListBox* box = ListOf(list);
         if (!box->GetSafeHwnd())
             continue;
+        // A hidden school list (all but a specialist's) is never seen or
+        // chosen from: it is left empty rather than filled at each refresh.
+        if (list == Model::kSchool && !m_model.SchoolListShown()) {
+            if (box->GetCount() > 0)
+                box->ResetContent();
+            continue;
+        }
         chargen::ShowItems(*box, m_model.List(list));
         if (m_model.Selected(list) >= 0)
             box->SetCurSel(m_model.Selected(list));
     }
     if (m_cbLevel.GetSafeHwnd() && m_cbLevel.GetCurSel() != m_model.SelectedLevel())
         m_cbLevel.SetCurSel(m_model.SelectedLevel());
-    if (m_lstSchool.GetSafeHwnd()) {
-        m_lstSchool.EnableWindow(m_model.SchoolListEnabled() ? TRUE : FALSE);
-        m_lstSchool.ShowWindow(m_model.SchoolListShown() ? SW_SHOW : SW_HIDE);
-    }
     const std::pair<CDigitButton*, int> counters[] = {{&m_digLeft, m_model.SpellsLeft()},
                                                       {&m_digSpecLeft, m_model.SpecialistLeft()},
                                                       {&m_digAvail, m_model.MaxPerLevel()}};

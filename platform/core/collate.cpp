@@ -1,17 +1,18 @@
 #include "platform/core/collate.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace {
 
 // Windows-1252 letters with their base letter (0 for a non-letter).
-char BaseLetter(unsigned char c) {
+constexpr char BaseLetter(unsigned char c) {
     if (c >= 'a' && c <= 'z')
         return static_cast<char>(c - 'a' + 'A');
     if (c >= 'A' && c <= 'Z')
         return static_cast<char>(c);
-    static const char* const high = // 0xC0 .. 0xFF
+    constexpr const char* high = // 0xC0 .. 0xFF
         "AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTS"
         "AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTY";
     if (c >= 0xC0)
@@ -34,22 +35,24 @@ char BaseLetter(unsigned char c) {
 }
 
 // Sort key of one character: class (0 punctuation, 1 digit, 2 letter), then
-// value, as one number; a table, since sorted lists compare often.
+// value, as one number. A table made when the program is built: sorted
+// lists and their keys look a character up at every step.
+constexpr std::array<std::uint16_t, 256> kKeys = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        const auto ch = static_cast<unsigned char>(i);
+        if (const char base = BaseLetter(ch))
+            table[ch] = static_cast<std::uint16_t>(2 * 256 + static_cast<unsigned char>(base));
+        else if (ch >= '0' && ch <= '9')
+            table[ch] = static_cast<std::uint16_t>(1 * 256 + ch);
+        else
+            table[ch] = ch;
+    }
+    return table;
+}();
+
 int Key(unsigned char c) {
-    static const auto keys = [] {
-        std::array<int, 256> table{};
-        for (int i = 0; i < 256; ++i) {
-            const auto ch = static_cast<unsigned char>(i);
-            if (char base = BaseLetter(ch))
-                table[ch] = 2 * 256 + static_cast<unsigned char>(base);
-            else if (ch >= '0' && ch <= '9')
-                table[ch] = 1 * 256 + ch;
-            else
-                table[ch] = ch;
-        }
-        return table;
-    }();
-    return keys[c];
+    return kKeys[c];
 }
 
 int CompareKeys(const CString& left, const CString& right, bool skipHyphens) {
@@ -77,14 +80,18 @@ int CompareKeys(const CString& left, const CString& right, bool skipHyphens) {
 // Each character's key in two bytes, high first, then two zero bytes: a
 // text that ends sorts before a longer one, as CompareKeys has it.
 void AppendKeys(std::string& key, const std::string& text, bool skipHyphens) {
+    std::size_t at = key.size();
+    key.resize(at + 2 * text.size() + 2);
     for (char c : text) {
         if (skipHyphens && (c == '-' || c == '\''))
             continue;
         const int k = Key(static_cast<unsigned char>(c));
-        key.push_back(static_cast<char>(k >> 8));
-        key.push_back(static_cast<char>(k & 0xFF));
+        key[at++] = static_cast<char>(k >> 8);
+        key[at++] = static_cast<char>(k & 0xFF);
     }
-    key.append(2, '\0');
+    key[at++] = '\0';
+    key[at++] = '\0';
+    key.resize(at);
 }
 
 } // namespace
