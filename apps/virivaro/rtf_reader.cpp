@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -405,23 +406,39 @@ private:
     void InsertRun() {
         if (m_run.isEmpty())
             return;
-        m_cursor.insertText(m_run, FormatOf(m_runState));
+        const auto key = std::make_tuple(m_runState.font, m_runState.halfPoints, m_runState.bold,
+                                         m_runState.italic);
+        auto known = m_formats.find(key);
+        if (known != m_formats.end()) {
+            m_cursor.insertText(m_run, known->second);
+        } else {
+            m_cursor.insertText(m_run, FormatOf(m_runState));
+            m_formats.emplace(key, StoredFormat());
+        }
         m_run.clear();
     }
 
-    // The look of a run; a book has few of them and thousands of runs.
-    const QTextCharFormat& FormatOf(const State& look) {
-        const auto key = std::make_tuple(look.font, look.halfPoints, look.bold, look.italic);
-        auto known = m_formats.find(key);
-        if (known != m_formats.end())
-            return known->second;
+    // The look of a run, made anew.
+    QTextCharFormat FormatOf(const State& look) {
         QTextCharFormat format;
         QFont font(m_fonts.count(look.font) ? m_fonts[look.font] : QString("Times New Roman"));
         font.setPointSizeF(look.halfPoints / 2.0);
         font.setBold(look.bold);
         font.setItalic(look.italic);
         format.setFont(font);
-        return m_formats.emplace(key, format).first->second;
+        return format;
+    }
+
+    // The document's own copy of the format of the run just inserted. A
+    // book has few looks and hundreds of thousands of runs: the document
+    // finds its own copy of a format at once, where it compares any other
+    // with each of its formats property by property.
+    QTextCharFormat StoredFormat() const {
+        const QTextBlock block = m_cursor.block();
+        QTextCharFormat stored;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            stored = fragment.fragment().charFormat();
+        return stored;
     }
 
     void StartParagraph() {
