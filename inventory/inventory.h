@@ -180,7 +180,6 @@ public:
     BOOL ReadyWeapon(const CString& label);
     BOOL SetCarriedFlag(const CString& label, int flag);
     BOOL SetReadiedFlag(const CString& label, int flag);
-    int GetCarriedFlag(const CString& name) const;
     void CollectReadiedLines();
     BOOL IsWeaponLabel(const CString& label) const;
     void SetWeaponProficiencies(const CStringArray& list);

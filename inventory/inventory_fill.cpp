@@ -313,6 +313,9 @@ void CInventory::PlaceMoney(std::unordered_map<std::string, int>& saved) {
 }
 
 void CInventory::PlacePurchases(std::unordered_map<std::string, int>& saved) {
+    // The stored lines of a name are shared out among the records of that
+    // name in order (two bought apart, or one found later, are each a
+    // record): each takes up to what it holds and places the rest as bought.
     for (const auto& owned : m_allItems) {
         CID& item = *owned;
         const CString name = Trimmed(item.GetName());
@@ -321,16 +324,10 @@ void CInventory::PlacePurchases(std::unordered_map<std::string, int>& saved) {
         const int pieces = std::max(1, item.m_nPackage);
         const CString kind = KindOf(item);
 
-        int already = saved[name.str()];
-        if (units == 1 && carried != -1) {
-            // A second record of the same name kept elsewhere is a different purchase.
-            const int first = GetCarriedFlag(name);
-            if ((carried == 1 && first == 0) || (carried == 0 && first != 0))
-                already = 0;
-        }
         const int total = units * pieces;
-        if (already > total)
-            m_surplusLines.Add(Counted(already - total, name));
+        int& unclaimed = saved[name.str()];
+        const int already = std::min(unclaimed, std::max(0, total));
+        unclaimed -= already;
         if (total <= already)
             continue;
         const int added = total - already;
@@ -371,6 +368,14 @@ void CInventory::PlacePurchases(std::unordered_map<std::string, int>& saved) {
             if (onPerson)
                 m_carriedWeight += static_cast<float>(shown) / pieces * item.m_fWeight;
         }
+    }
+    // What the records of a name together leave of its lines is surplus.
+    for (const auto& owned : m_allItems) {
+        const CString name = Trimmed(owned->GetName());
+        int& unclaimed = saved[name.str()];
+        if (unclaimed > 0)
+            m_surplusLines.Add(Counted(unclaimed, name));
+        unclaimed = 0;
     }
 }
 

@@ -304,11 +304,6 @@ BOOL CInventory::SetReadiedFlag(const CString& label, int flag) {
     return matched;
 }
 
-int CInventory::GetCarriedFlag(const CString& name) const {
-    const CID* item = FindItem(name);
-    return item ? item->m_nLevel : -1;
-}
-
 BOOL CInventory::IsWeaponLabel(const CString& label) const {
     if (IsCoins(label))
         return FALSE;

@@ -213,6 +213,82 @@ TEST_F(InventoryFixture, SurplusComesOffTheLinesStoredLastFirst) {
     }
 }
 
+// Items of one name held as separate records (bought apart, found later)
+// share the stored lines of that name: each keeps its place, and only lines
+// beyond what all of them hold are surplus.
+TEST_F(InventoryFixture, ItemsOfOneNameShareTheirStoredLines) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> records; // name, quantity
+        Lines lines;
+        std::vector<std::pair<const char*, Lines>> shown;
+    } cases[] = {
+        {"two in one section",
+         {{"Dagger", 1}, {"Dagger", 1}},
+         {"Items Carried", " Backpack", "  Dagger", "  Dagger"},
+         {{"Items Carried", {"Backpack"}}, {"Items Carried/Backpack", {"Dagger", "Dagger"}}}},
+        {"two in two sections",
+         {{"Dagger", 1}, {"Dagger", 1}},
+         {"Items Readied", " Dagger", "Items Stored", " Dagger"},
+         {{"Items Carried", {"Backpack"}},
+          {"Items Readied", {"Dagger"}},
+          {"Items Stored", {"Dagger"}}}},
+        {"one worn, one in a pack",
+         {{"Cloak", 1}, {"Cloak", 1}},
+         {"Items Carried", " Backpack", "  Cloak", "Items Worn", " Cloak"},
+         {{"Items Carried", {"Backpack"}},
+          {"Items Carried/Backpack", {"Cloak"}},
+          {"Items Worn", {"Cloak"}}}},
+        {"three with two lines: the third is placed as bought",
+         {{"Dagger", 1}, {"Dagger", 1}, {"Dagger", 1}},
+         {"Items Readied", " Dagger", "Items Stored", " Dagger"},
+         {{"Items Carried", {"Backpack", "Dagger"}},
+          {"Items Readied", {"Dagger"}},
+          {"Items Stored", {"Dagger"}}}},
+        {"two with three lines: the line stored last goes",
+         {{"Dagger", 1}, {"Dagger", 1}},
+         {"Items Readied", " Dagger", "Items Carried", " Dagger", "Items Stored", " Dagger"},
+         {{"Items Carried", {"Backpack", "Dagger"}},
+          {"Items Readied", {"Dagger"}},
+          {"Items Stored", {}}}},
+        {"counted lines against records of several units",
+         {{"Torch", 2}, {"Torch", 1}},
+         {"Items Carried", " Backpack", "  1 Torch", "Items Stored", " 2 Torch"},
+         {{"Items Carried", {"Backpack"}},
+          {"Items Carried/Backpack", {"1 Torch"}},
+          {"Items Stored", {"2 Torch"}}}},
+        {"counted lines holding more than the records",
+         {{"Torch", 1}, {"Torch", 1}},
+         {"Items Carried", " Backpack", "  1 Torch", "Items Stored", " 2 Torch"},
+         {{"Items Carried", {"Backpack"}},
+          {"Items Carried/Backpack", {"1 Torch"}},
+          {"Items Stored", {"1 Torch"}}}},
+    };
+    for (const Case& c : cases) {
+        weapons.clear();
+        equipment.clear();
+        purchasesStored = false;
+        Equip("Backpack", "Misc", 2).m_fCapacity = 50;
+        for (const auto& [name, quantity] : c.records) {
+            const std::string kind = name;
+            if (kind == "Dagger")
+                Weapon(name, "S", 1, 2);
+            else if (kind == "Cloak")
+                Equip(name, "Clothing", 1).m_nWearable = 1;
+            else
+                Equip(name, "Household", 1, quantity);
+        }
+        SetRecordLines(c.lines);
+        Fill();
+        for (const auto& [path, labels] : c.shown)
+            EXPECT_EQ(Children(path), labels) << c.what << ": " << path << "\n" << Dump();
+        // Stored and shown again, the arrangement holds.
+        const std::string shape = Dump();
+        StoreAndFill();
+        EXPECT_EQ(Dump(), shape) << c.what;
+    }
+}
+
 TEST_F(InventoryFixture, StoredLinesFromAFileAreReadSafely) {
     Equip("Backpack", "Misc", 2).m_fCapacity = 50;
     Equip("Rope", "Misc", 8);

@@ -334,6 +334,7 @@ TEST_F(UpdateArmorClass, TheWornClassIsThePagesForEveryOutfit) {
     Armor(" Banded mail ", 4, 35);
     Magic("Gauntlets of Dexterity", "clothing", 1).m_nWornAsGloves = 1;
     Equip("Quiver", "misc", 1).m_nContainer = 1;
+    Protection("Ring of Protection +3", "jewelry", 3); // a second ring of that name
     record.SetDexterity(16);
     const Lines cases[] = {
         {},
@@ -348,6 +349,9 @@ TEST_F(UpdateArmorClass, TheWornClassIsThePagesForEveryOutfit) {
         // does not count.
         {" Quiver", "  Ring of Protection +3"},
         {" Belt pouch", "  Ring of Protection +3", " Bracers of Defense AC 4"},
+        // Both rings of one name worn, or one of them in a worn container.
+        {" Ring of Protection +3", " Ring of Protection +3"},
+        {" Quiver", "  Ring of Protection +3", " Ring of Protection +3"},
     };
     for (const Lines& worn : cases) {
         for (const Lines& readied : {Lines{}, Lines{" Staff of Power"}}) {
