@@ -4,14 +4,13 @@
 // times reading, and into the file at most 1.5 times the plain fwrite.
 
 #include "bench/bench_folders.h"
+#include "bench/kept_heap.h"
 #include "platform/core/archive.h"
 #include "platform/core/collections.h"
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <cstdio>
 #include <string>
@@ -55,24 +54,6 @@ void DeleteRecords(CObArray& records) {
     records.RemoveAll();
 }
 
-// The C library gives memory freed at the top of the heap back to the system
-// once more than the trim threshold lies free there; a benchmark that frees
-// in each iteration what it made would then fault the same pages in again in
-// the next, and time the kernel instead of the archive. Every benchmark of
-// the write/read and write/fwrite ratios keeps its heap while it runs, so
-// both sides of each ratio pay the same.
-class KeptHeap {
-public:
-    KeptHeap() { mallopt(M_TRIM_THRESHOLD, kKept); }
-    ~KeptHeap() { mallopt(M_TRIM_THRESHOLD, kDefault); }
-    KeptHeap(const KeptHeap&) = delete;
-    KeptHeap& operator=(const KeptHeap&) = delete;
-
-private:
-    static constexpr int kKept = 256 << 20;
-    static constexpr int kDefault = 128 << 10;
-};
-
 std::vector<BYTE> Store(CObArray& records) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
@@ -82,7 +63,7 @@ std::vector<BYTE> Store(CObArray& records) {
 }
 
 void BM_ArchiveWrite(benchmark::State& state) {
-    const KeptHeap heap;
+    const bench::KeptHeap heap;
     CObArray records = MakeRecords();
     for (auto _ : state)
         benchmark::DoNotOptimize(Store(records));
@@ -91,7 +72,7 @@ void BM_ArchiveWrite(benchmark::State& state) {
 BENCHMARK(BM_ArchiveWrite)->UseRealTime();
 
 void BM_ArchiveWriteToFile(benchmark::State& state) {
-    const KeptHeap heap;
+    const bench::KeptHeap heap;
     BenchFolders folder;
     const CString path = vyx::ProgramPath(folder.Root() / "records.dat");
     CObArray records = MakeRecords();
@@ -109,7 +90,7 @@ BENCHMARK(BM_ArchiveWriteToFile)->UseRealTime();
 // The yardstick of the file: the archive's bytes, made beforehand, written
 // with one fwrite.
 void BM_PlainFwriteOfTheSameBytes(benchmark::State& state) {
-    const KeptHeap heap;
+    const bench::KeptHeap heap;
     BenchFolders folder;
     const std::string path = (folder.Root() / "records.dat").string();
     CObArray records = MakeRecords();
@@ -127,7 +108,7 @@ void BM_PlainFwriteOfTheSameBytes(benchmark::State& state) {
 BENCHMARK(BM_PlainFwriteOfTheSameBytes)->UseRealTime();
 
 void BM_ArchiveRead(benchmark::State& state) {
-    const KeptHeap heap;
+    const bench::KeptHeap heap;
     CObArray records = MakeRecords();
     std::vector<BYTE> bytes = Store(records);
     DeleteRecords(records);
