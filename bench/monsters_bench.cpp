@@ -33,8 +33,7 @@ private:
 void BM_LoadByNameAndCopy(benchmark::State& state) {
     SampleFolders folders;
     CMonFullRay doc(FALSE);
-    CStringArray names;
-    names.Copy(doc.GetFileList()->GetNames());
+    const CStringArray names = doc.GetFileList()->GetNames().ToArray();
     if (names.GetSize() == 0) {
         state.SkipWithError("no catalogue monsters: build the sample data first");
         return;

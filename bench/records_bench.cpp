@@ -165,12 +165,14 @@ void BM_FirstIndexOpenInAFreshProcessOf10000(benchmark::State& state) {
     LargeStore folders(kLargeStore);
     int entries = 0;
     double processor = 0;
+    double faults = 0;
     for (auto _ : state) {
         FILE* run = ::popen(VYX_FIRST_INDEX_OPEN, "r");
         long long microseconds = -1;
         long long processorMicroseconds = 0;
-        if (!run || std::fscanf(run, "%lld %d %lld", &microseconds, &entries,
-                                &processorMicroseconds) != 3) {
+        long pageFaults = 0;
+        if (!run || std::fscanf(run, "%lld %d %lld %ld", &microseconds, &entries,
+                                &processorMicroseconds, &pageFaults) != 4) {
             if (run)
                 ::pclose(run);
             state.SkipWithError("the first index open did not run");
@@ -179,9 +181,13 @@ void BM_FirstIndexOpenInAFreshProcessOf10000(benchmark::State& state) {
         ::pclose(run);
         state.SetIterationTime(static_cast<double>(microseconds) / 1e6);
         processor += static_cast<double>(processorMicroseconds) / 1000;
+        faults += static_cast<double>(pageFaults);
     }
     state.counters["entries"] = entries;
     state.counters["processor_ms"] = processor / static_cast<double>(state.iterations());
+    // The pages of fresh memory the open touched: on a busy machine each
+    // costs far more than the instructions around it.
+    state.counters["page_faults"] = faults / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FirstIndexOpenInAFreshProcessOf10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

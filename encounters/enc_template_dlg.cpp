@@ -93,7 +93,8 @@ template <class Entry> int FindEntry(const CObArray& list, const CString& name) 
     return -1;
 }
 
-void FillLines(CListBox& list, const CStringArray& lines) {
+// `lines`: an array of lines, or a store's names.
+template <class Lines> void FillLines(CListBox& list, const Lines& lines) {
     list.ResetContent();
     for (const CString& line : lines)
         list.AddString(line);

@@ -170,7 +170,7 @@ void CCarriedDataImport::ImportCustomWizardSpells(const CObArray& spellBooks) {
         return;
     CFileList store(CFileList::kWizardSpells);
     CStringArray stored;
-    stored.Copy(store.GetNames());
+    stored.Copy(store.GetNames().ToArray());
     CStringArray added;
     for (CObject* object : spellBooks) {
         if (const CSpellBook* book = static_cast<const CSpellBook*>(object))
@@ -183,7 +183,7 @@ void CCarriedDataImport::ImportCustomPriestSpells(const CObArray& spells) {
         return;
     CFileList store(CFileList::kPriestSpells);
     CStringArray stored;
-    stored.Copy(store.GetNames());
+    stored.Copy(store.GetNames().ToArray());
     CStringArray added;
     ImportSpells(store, spells, added, stored);
 }

@@ -59,12 +59,12 @@ CString NameKey(const CString& name) {
 
 // Whether NameKey(name) == key, without making the name's key: a lookup
 // compares every name of a store, and most differ at their first letter.
-bool HasNameKey(const CString& name, const CString& key) {
+bool HasNameKey(std::string_view name, const CString& key) {
     // The white space CString::Trim takes off.
     const auto space = [](char ch) {
         return std::string_view(" \t\n\r\v\f").find(ch) != std::string_view::npos;
     };
-    std::string_view text = name.str();
+    std::string_view text = name;
     while (!text.empty() && space(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && space(text.back()))
@@ -151,7 +151,7 @@ BOOL LockTaken(const vyx::FileLock& lock) {
 
 // The index reader keeps the two lists of one length; a position found in
 // one is still checked against both before either is used.
-bool IsEntryOf(int i, const CStringArray& displayNames, const CStringArray& fileNames) {
+bool IsEntryOf(int i, const records::NameList& displayNames, const records::NameList& fileNames) {
     return i >= 0 && i < displayNames.GetSize() && i < fileNames.GetSize();
 }
 
@@ -234,6 +234,17 @@ void CFileList::Serialize(CArchive& ar) {
         return;
     }
     records::ReadStoreIndex(ar, m_displayNames, m_fileNames);
+    ListsReplaced();
+}
+
+BOOL CFileList::OnOpenDocument(const char* path) {
+    if (!records::ReadStoreIndexFile(*this, path, m_displayNames, m_fileNames))
+        return FALSE;
+    ListsReplaced();
+    return TRUE;
+}
+
+void CFileList::ListsReplaced() {
     m_listedFiles.reset();
 }
 
@@ -244,7 +255,7 @@ BOOL CFileList::LoadIndex() {
     if (identity && identity->size == 0) {
         m_displayNames.RemoveAll();
         m_fileNames.RemoveAll();
-        m_listedFiles.reset();
+        ListsReplaced();
         m_bUsable = TRUE;
     } else {
         m_bUsable = OnOpenDocument(m_strIndexPath);
@@ -317,7 +328,7 @@ BOOL CFileList::SaveIndex() {
 int CFileList::FindIndex(const CString& name) const {
     const CString key = NameKey(name);
     for (int i = 0; i < m_displayNames.GetSize(); ++i) {
-        if (HasNameKey(m_displayNames.GetAt(i), key))
+        if (HasNameKey(m_displayNames.View(i), key))
             return i;
     }
     return -1;
@@ -327,7 +338,7 @@ CString CFileList::FindByName(const CString& name) const {
     const int i = FindIndex(name);
     if (!IsEntryOf(i, m_displayNames, m_fileNames))
         return CString();
-    CString fileName = m_fileNames.GetAt(i);
+    const CString fileName = m_fileNames.GetAt(i);
     if (!IsDataFileName(fileName))
         return CString();
     return m_strFolderPath + fileName;
@@ -359,12 +370,13 @@ CString CFileList::AddEntry(const CString& name,
         return CString();
     }
     StepReached(AddStep::written);
-    m_displayNames.Add(name);
-    m_fileNames.Add(fileName);
+    m_displayNames.Add(name.str());
+    m_fileNames.Add(fileName.str());
     AddListed(fileName, 1);
     if (!SaveIndex()) {
-        m_displayNames.RemoveAt(m_displayNames.GetUpperBound());
-        m_fileNames.RemoveAt(m_fileNames.GetUpperBound());
+        const int last = m_displayNames.GetSize() - 1;
+        m_displayNames.RemoveAt(last);
+        m_fileNames.RemoveAt(last);
         AddListed(fileName, -1);
         vyx::DeleteFile(path);
         return CString();
@@ -421,7 +433,7 @@ BOOL CFileList::RemoveEntryOfFile(const CString& path) {
     const std::string wanted = FileNameKey(vyx::BaseName(path));
     return RemoveFoundEntry([this, &wanted] {
         for (int i = 0; i < m_fileNames.GetSize(); ++i)
-            if (FileNameKey(m_fileNames[i]) == wanted)
+            if (FileNameKey(m_fileNames.GetAt(i)) == wanted)
                 return i;
         return -1;
     });
@@ -436,7 +448,7 @@ BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
     const int i = find();
     if (!IsEntryOf(i, m_displayNames, m_fileNames))
         return FALSE;
-    AddListed(m_fileNames[i], -1);
+    AddListed(m_fileNames.GetAt(i), -1);
     m_displayNames.RemoveAt(i);
     m_fileNames.RemoveAt(i);
     return SaveIndex();
@@ -452,7 +464,7 @@ BOOL CFileList::RebuildIndex() {
 BOOL CFileList::Rebuild(const vyx::FileLock& lock, RebuildSave save) {
     m_displayNames.RemoveAll();
     m_fileNames.RemoveAll();
-    m_listedFiles.reset();
+    ListsReplaced();
     for (const CString& fileName : vyx::ListFiles(m_strFolderPath, "*.dat")) {
         std::optional<CString> name =
             ReadLeadingString(m_strFolderPath + fileName, NameOffset(m_nKind));
@@ -471,8 +483,8 @@ BOOL CFileList::Rebuild(const vyx::FileLock& lock, RebuildSave save) {
             AfxMessageBox(message, MB_OK);
             continue;
         }
-        m_displayNames.Add(*name);
-        m_fileNames.Add(fileName);
+        m_displayNames.Add(name->str());
+        m_fileNames.Add(fileName.str());
     }
     // A rebuilt index replaces a damaged one.
     m_bUsable = TRUE;

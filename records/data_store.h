@@ -25,6 +25,7 @@
 #include "platform/core/document.h"
 #include "platform/core/file_lock.h"
 #include "platform/core/paths.h"
+#include "records/name_list.h"
 
 #include <functional>
 #include <optional>
@@ -64,9 +65,9 @@ public:
     explicit CFileList(int kind);
 
     // The display names, in index order.
-    CStringArray& GetNames() { return m_displayNames; }
+    const records::NameList& GetNames() const { return m_displayNames; }
     // The data-file names, in index order.
-    const CStringArray& GetFileNames() const { return m_fileNames; }
+    const records::NameList& GetFileNames() const { return m_fileNames; }
 
     // Folder path + data-file name of the first entry whose display name
     // equals `name` (trimmed, without regard to case); empty when there is
@@ -111,6 +112,8 @@ public:
 
     // The index file format.
     void Serialize(CArchive& ar) override;
+    // Reads the index file through a small buffer rather than whole.
+    BOOL OnOpenDocument(const char* path) override;
     // The framework's message, unless the save is one that nobody asked for.
     void ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
                                  const char* defaultMessage) override;
@@ -154,6 +157,8 @@ private:
     // on disk, created empty; empty when no file can be created.
     CString ClaimDataFileName(long long seconds);
     int FindIndex(const CString& name) const;
+    // Both lists were replaced or emptied.
+    void ListsReplaced();
     // Removes the entry at the index `find` gives once the index was read
     // again under the folder's lock.
     BOOL RemoveFoundEntry(const std::function<int()>& find);
@@ -169,8 +174,8 @@ private:
 
     CString m_strIndexPath;
     CString m_strFolderPath;
-    CStringArray m_fileNames;
-    CStringArray m_displayNames;
+    records::NameList m_fileNames;
+    records::NameList m_displayNames;
     int m_nKind = 0;
     std::optional<ListedFiles> m_listedFiles;
     // The index file as this store read or saved it last.

@@ -10,12 +10,11 @@ namespace {
 // is refused as the store itself refuses it.
 class IndexReader : public CDocument {
 public:
-    void Serialize(CArchive& ar) override {
-        if (ar.IsLoading())
-            records::ReadStoreIndex(ar, names, fileNames);
+    BOOL OnOpenDocument(const char* path) override {
+        return records::ReadStoreIndexFile(*this, path, names, fileNames);
     }
-    CStringArray names;
-    CStringArray fileNames;
+    records::NameList names;
+    records::NameList fileNames;
 };
 
 // Reads the first text of a data file: the record's name or title.
@@ -36,8 +35,7 @@ CStringArray vyx::ReadStoreNames(const CString& folder, const CString& indexName
     if (vyx::FileExists(indexPath)) {
         IndexReader reader;
         if (vyx::FileSize(indexPath) > 0 && reader.OnOpenDocument(indexPath))
-            for (int i = 0; i < reader.names.GetSize(); ++i)
-                result.Add(reader.names[i]);
+            result = reader.names.ToArray();
         return result;
     }
     if (!vyx::FolderExists(folder))

@@ -1,43 +1,175 @@
 #include "records/store_index.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/document.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace records {
 
-void ReadStoreIndex(CArchive& ar, CStringArray& displayNames, CStringArray& fileNames) {
-    // Every entry takes at least its name's length byte and a data-file name
-    // of twelve characters with its own, so a count the file cannot hold is
-    // refused before anything is made for it, and what is made stays within
-    // a small multiple of the file.
-    constexpr UINT kDataFileNameBytes = 1 + 12;
-    constexpr UINT kLeastEntryBytes = 1 + kDataFileNameBytes;
-    const DWORD count = ar.ReadCount(kLeastEntryBytes);
-    CStringArray names;
-    names.SetSize(static_cast<int>(count));
-    for (CString& name : names)
-        ar >> name;
-    if (ar.ReadCount() != count)
+namespace {
+
+// Every entry takes at least its name's length byte and a data-file name
+// of twelve characters with its own, so a count the file cannot hold is
+// refused before anything is made for it, and what is made stays within
+// a small multiple of the file.
+constexpr UINT kDataFileNameBytes = 1 + 12;
+constexpr UINT kLeastEntryBytes = 1 + kDataFileNameBytes;
+
+// The bytes of an index held by a loading archive.
+class ArchiveBytes {
+public:
+    explicit ArchiveBytes(CArchive& ar) : m_ar(ar) {}
+    std::uint64_t Remaining() const { return m_ar.Remaining(); }
+    // `count` is no more than Remaining().
+    void Take(void* to, std::uint64_t count) { m_ar.ReadExact(to, static_cast<UINT>(count)); }
+
+private:
+    CArchive& m_ar;
+};
+
+// The bytes of an index file, read a buffer at a time: the lists are made
+// from it without the file's bytes held whole beside them.
+class BufferedFileBytes {
+public:
+    explicit BufferedFileBytes(CFile& file)
+        : m_file(file),
+          m_remaining(file.GetLength() - std::min(file.GetPosition(), file.GetLength())) {}
+    std::uint64_t Remaining() const { return m_remaining; }
+    // `count` is no more than Remaining().
+    void Take(void* to, std::uint64_t count) {
+        auto* out = static_cast<BYTE*>(to);
+        while (count > 0) {
+            if (m_next == m_end)
+                Refill();
+            const std::size_t take =
+                static_cast<std::size_t>(std::min<std::uint64_t>(count, m_end - m_next));
+            std::memcpy(out, m_buffer.data() + m_next, take);
+            m_next += take;
+            out += take;
+            count -= take;
+            m_remaining -= take;
+        }
+    }
+
+private:
+    void Refill() {
+        // The buffer is used up: what remains is all unread.
+        const auto want = static_cast<UINT>(std::min<std::uint64_t>(m_buffer.size(), m_remaining));
+        const UINT got = m_file.Read(m_buffer.data(), want);
+        if (got == 0) // the file is shorter than its length said
+            throw CArchiveException(CArchiveException::endOfFile);
+        m_next = 0;
+        m_end = got;
+    }
+
+    CFile& m_file;
+    std::uint64_t m_remaining;
+    std::size_t m_next = 0;
+    std::size_t m_end = 0;
+    std::array<BYTE, 16384> m_buffer;
+};
+
+template <class Bytes> void TakeExact(Bytes& bytes, void* to, std::uint64_t count) {
+    if (count > bytes.Remaining())
+        throw CArchiveException(CArchiveException::endOfFile);
+    bytes.Take(to, count);
+}
+
+template <class Value, class Bytes> Value ValueFrom(Bytes& bytes) {
+    Value value;
+    TakeExact(bytes, &value, sizeof value);
+    return value;
+}
+
+// A list's count as the archive writes it: two bytes, or FF FF and four.
+template <class Bytes> DWORD ReadCount(Bytes& bytes, UINT leastElementBytes) {
+    DWORD count = ValueFrom<WORD>(bytes);
+    if (count == 0xFFFF)
+        count = ValueFrom<DWORD>(bytes);
+    if (static_cast<std::uint64_t>(count) * leastElementBytes > bytes.Remaining())
+        throw CArchiveException(CArchiveException::endOfFile, "count beyond the data");
+    return count;
+}
+
+// An archive string (one length byte below 255; else FF and a WORD below
+// FFFE; else FF FF FF and a DWORD), added to `list`.
+template <class Bytes> void ReadName(Bytes& bytes, NameList& list) {
+    DWORD length = ValueFrom<BYTE>(bytes);
+    if (length == 0xFF) {
+        length = ValueFrom<WORD>(bytes);
+        if (length == 0xFFFE) // the marker of a wide-character string: not ours
+            throw CArchiveException(CArchiveException::generic, "wide string in archive");
+        if (length == 0xFFFF)
+            length = ValueFrom<DWORD>(bytes);
+    }
+    if (length > bytes.Remaining())
+        throw CArchiveException(CArchiveException::endOfFile);
+    bytes.Take(list.AddUnfilled(length), length);
+}
+
+template <class Bytes> void ReadIndex(Bytes& bytes, NameList& displayNames, NameList& fileNames) {
+    const DWORD count = ReadCount(bytes, kLeastEntryBytes);
+    // The characters of either list are fewer than the bytes that remain:
+    // room taken for them is never touched beyond what they fill.
+    NameList names;
+    names.Reserve(count, static_cast<std::size_t>(bytes.Remaining()));
+    for (DWORD i = 0; i < count; ++i)
+        ReadName(bytes, names);
+    if (ReadCount(bytes, 1) != count)
         throw CArchiveException(CArchiveException::badIndex,
                                 "an index's names and data files differ in number");
-    CStringArray files;
-    files.SetSize(static_cast<int>(count));
-    for (CString& file : files)
-        ar >> file;
-    if (ar.Remaining() != 0)
+    NameList files;
+    files.Reserve(count, static_cast<std::size_t>(bytes.Remaining()));
+    for (DWORD i = 0; i < count; ++i)
+        ReadName(bytes, files);
+    if (bytes.Remaining() != 0)
         throw CArchiveException(CArchiveException::badIndex, "bytes after an index's lists");
     displayNames.Swap(names);
     fileNames.Swap(files);
 }
 
-void WriteStoreIndex(CArchive& ar, const CStringArray& displayNames,
-                     const CStringArray& fileNames) {
-    ar.WriteCount(static_cast<DWORD>(displayNames.GetSize()));
-    for (const CString& name : displayNames)
-        ar << name;
-    ar.WriteCount(static_cast<DWORD>(fileNames.GetSize()));
-    for (const CString& file : fileNames)
-        ar << file;
+void WriteList(CArchive& ar, const NameList& list) {
+    ar.WriteCount(static_cast<DWORD>(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i)
+        ar << CString(list.View(i));
+}
+
+} // namespace
+
+void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames) {
+    ArchiveBytes bytes(ar);
+    ReadIndex(bytes, displayNames, fileNames);
+}
+
+BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
+                        NameList& fileNames) {
+    CFile file;
+    CFileException error(CFileException::none, path);
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        document.ReportSaveLoadException(path, &error, FALSE, CDocument::kFailedToOpen);
+        return FALSE;
+    }
+    try {
+        BufferedFileBytes bytes(file);
+        ReadIndex(bytes, displayNames, fileNames);
+        file.Close();
+    } catch (const std::exception& e) {
+        file.Abort();
+        document.ReportSaveLoadException(path, &e, FALSE, CDocument::kFailedToOpen);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames) {
+    WriteList(ar, displayNames);
+    WriteList(ar, fileNames);
 }
 
 } // namespace records

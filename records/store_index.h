@@ -4,9 +4,10 @@
 // Every program that reads a store's index reads it here, so that all of
 // them take and refuse the same files.
 
-#include "platform/core/collections.h"
+#include "records/name_list.h"
 
 class CArchive;
+class CDocument;
 
 namespace records {
 
@@ -15,7 +16,13 @@ namespace records {
 // the file is damaged: lists of different lengths (names would stand beside
 // other entries' files), a count the bytes cannot hold, or bytes after the
 // lists. Saving what was read gives the same bytes.
-void ReadStoreIndex(CArchive& ar, CStringArray& displayNames, CStringArray& fileNames);
-void WriteStoreIndex(CArchive& ar, const CStringArray& displayNames, const CStringArray& fileNames);
+void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames);
+// The same, from the file at `path` read through a small buffer: an index
+// of thousands of entries is never held whole in memory beside its lists.
+// A file that cannot be opened or read is reported through `document` as
+// its own opening would report it; FALSE then, the lists as they were.
+BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
+                        NameList& fileNames);
+void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames);
 
 } // namespace records

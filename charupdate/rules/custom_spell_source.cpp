@@ -22,7 +22,7 @@ const std::vector<CustomSpell>& CStoreCustomSpells::ReadAll() {
         return *m_spells;
     CFileList store(m_kind);
     std::vector<CustomSpell>& spells = m_spells.emplace();
-    const CStringArray& names = store.GetNames();
+    const records::NameList& names = store.GetNames();
     for (int i = 0; i < names.GetSize(); ++i) {
         CustomSpell spell;
         if (Open(store.FindByName(names[i]), names[i], spell))

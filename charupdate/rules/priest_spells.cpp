@@ -116,7 +116,7 @@ const std::vector<BuiltinPriestSpell>& BuiltinPriestSpellTable() {
 std::vector<CustomPriestSpell> ReadCustomPriestSpells() {
     std::vector<CustomPriestSpell> spells;
     CFileList store(CFileList::kPriestSpells);
-    const CStringArray& names = store.GetNames();
+    const records::NameList& names = store.GetNames();
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString path = store.FindByName(names[i]);
         CSpell spell;

@@ -184,7 +184,7 @@ void CCustomMonsterListDlg::OnShowWindow(BOOL show, UINT status) {
 
 void CCustomMonsterListDlg::FillList() {
     m_listMonsters.ResetContent();
-    const CStringArray& names = m_pMonDoc->GetFileList()->GetNames();
+    const records::NameList& names = m_pMonDoc->GetFileList()->GetNames();
     for (int i = 0; i < names.GetSize(); ++i)
         m_listMonsters.AddString(names[i]);
 }

@@ -183,7 +183,7 @@ void CMonstersDlg::OnShowWindow(BOOL show, UINT status) {
 
 void CMonstersDlg::FillList() {
     m_listMonsters.ResetContent();
-    const CStringArray& names = m_pFileList->GetNames();
+    const records::NameList& names = m_pFileList->GetNames();
     for (int i = 0; i < names.GetSize(); ++i)
         m_listMonsters.AddString(names[i]);
 }

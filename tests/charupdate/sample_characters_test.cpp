@@ -37,7 +37,7 @@ protected:
 } // namespace
 
 TEST_F(SampleCharactersTest, EachSampleFinishedUnchangedKeepsEveryLineAndValue) {
-    const CStringArray names = CFileList(CFileList::kCharacters).GetNames();
+    const CStringArray names = CFileList(CFileList::kCharacters).GetNames().ToArray();
     ASSERT_EQ(names.GetSize(), 3);
     for (const CString& name : names) {
         SCOPED_TRACE(name.c_str());

@@ -188,7 +188,7 @@ protected:
         CProfile("Runeval").WriteProfileString("Directories", "Install", vyx::ProgramPath(profile));
         CProfile("Runeval").WriteProfileString("Directories", "CDROM", vyx::ProgramPath(kCd));
         CMonFullRay doc(FALSE);
-        const CStringArray& names = doc.GetFileList()->GetNames();
+        const records::NameList& names = doc.GetFileList()->GetNames();
         for (int i = 0; i < names.GetSize(); ++i) {
             auto mon = std::make_unique<CMon>();
             if (doc.LoadByName(names[i]))

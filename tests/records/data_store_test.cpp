@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -139,6 +140,59 @@ TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     EXPECT_EQ(store.FindByName("Goblin Scout"), "");
     // The data file stays for the caller to delete.
     EXPECT_TRUE(vyx::FileExists(first));
+}
+
+// An index read a buffer at a time: thousands of entries, names of every
+// length prefix, one longer than the buffer, lying across its ends. The
+// store takes them all, and its own save gives the file's bytes again.
+TEST_F(DataStoreTest, ALargeIndexWithLongNamesLoadsAndSavesToItsOwnBytes) {
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    std::vector<std::string> names;
+    std::vector<std::string> files;
+    for (int i = 0; i < 3000; ++i) {
+        names.push_back("Character " + std::to_string(i) + std::string(i % 40, ' '));
+        char file[16];
+        std::snprintf(file, sizeof file, "%08d.dat", 10000000 + i);
+        files.push_back(file);
+    }
+    names[700] = std::string(254, 'a');
+    names[701] = std::string(255, 'b');
+    names[1500] = std::string(0xFFFD, 'c');
+    Bytes index;
+    index.count(static_cast<unsigned>(names.size()));
+    for (const std::string& name : names)
+        index.str(name);
+    // A name too long for a two-byte length.
+    const std::string longest(70000, 'd');
+    names.push_back(longest);
+    files.push_back("99999999.dat");
+    index.data[0] = static_cast<BYTE>(names.size() & 0xFF);
+    index.data[1] = static_cast<BYTE>(names.size() >> 8);
+    index.u8(0xFF).u16(0xFFFF).i32(static_cast<std::int32_t>(longest.size())).chars(longest);
+    index.count(static_cast<unsigned>(files.size()));
+    for (const std::string& file : files)
+        index.str(file);
+    WriteBytes(CharIndex(), index.data);
+
+    ScriptedMessageBoxes boxes;
+    {
+        CFileList store(CFileList::kCharacters);
+        ASSERT_TRUE(store.IsUsable());
+        ASSERT_EQ(store.GetNames().GetSize(), static_cast<int>(names.size()));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            ASSERT_EQ(store.GetNames().View(static_cast<int>(i)), names[i]) << i;
+            ASSERT_EQ(store.GetFileNames().View(static_cast<int>(i)), files[i]) << i;
+        }
+        EXPECT_EQ(store.FindByName(CString(longest)), CharFolder() + "99999999.dat");
+        EXPECT_EQ(store.FindByName("character 2999"), CharFolder() + "10002999.dat");
+        EXPECT_EQ(vyx::ReadStoreNames(CharFolder(), "index.ich").GetSize(),
+                  static_cast<int>(names.size()));
+        const CString added = AddNamedEntry(store, "Newcomer");
+        ASSERT_FALSE(added.IsEmpty());
+        EXPECT_TRUE(store.RemoveEntryOfFile(added));
+    }
+    EXPECT_EQ(ReadBytes(CharIndex()), index.data);
 }
 
 TEST_F(DataStoreTest, TakenNamesGiveTheNextFreeSecondsNameWithoutWaiting) {

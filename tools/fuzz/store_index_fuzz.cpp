@@ -39,7 +39,7 @@ Run& TheRun() {
     std::abort();
 }
 
-std::vector<CString> Entries(const CStringArray& names, const CStringArray& files) {
+std::vector<CString> Entries(const records::NameList& names, const records::NameList& files) {
     if (names.GetSize() != files.GetSize())
         Fault("a store holds lists of different lengths");
     std::vector<CString> entries;

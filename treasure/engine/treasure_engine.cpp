@@ -94,7 +94,7 @@ CTreasureEngine::CTreasureEngine(const CTreasureTexts& texts) : m_texts(texts) {
 }
 
 void CTreasureEngine::BindSubTables(CFileList& store) {
-    const CStringArray& names = store.GetNames();
+    const records::NameList& names = store.GetNames();
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString name = names.GetAt(i);
         m_tableNames.Add(name);
