@@ -50,32 +50,6 @@ const KindInfo kKinds[18] = {
     {"\\", "index.tpp", Root::install},
 };
 
-CString NameKey(const CString& name) {
-    CString key = name;
-    key.Trim();
-    key.MakeUpper();
-    return key;
-}
-
-// Whether NameKey(name) == key, without making the name's key: a lookup
-// compares every name of a store, and most differ at their first letter.
-bool HasNameKey(std::string_view name, const CString& key) {
-    // The white space CString::Trim takes off.
-    const auto space = [](char ch) {
-        return std::string_view(" \t\n\r\v\f").find(ch) != std::string_view::npos;
-    };
-    std::string_view text = name;
-    while (!text.empty() && space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && space(text.back()))
-        text.remove_suffix(1);
-    if (text.size() != key.str().size())
-        return false;
-    return std::equal(text.begin(), text.end(), key.str().begin(), [](char a, char k) {
-        return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == k;
-    });
-}
-
 // The display name a data file holds: its first archive string after
 // `skip` bytes. Nothing when the file cannot be opened; an empty name when
 // the file does not hold a whole one.
@@ -246,6 +220,7 @@ BOOL CFileList::OnOpenDocument(const char* path) {
 
 void CFileList::ListsReplaced() {
     m_listedFiles.reset();
+    m_nameLookup.Forget();
 }
 
 BOOL CFileList::LoadIndex() {
@@ -326,12 +301,7 @@ BOOL CFileList::SaveIndex() {
 }
 
 int CFileList::FindIndex(const CString& name) const {
-    const CString key = NameKey(name);
-    for (int i = 0; i < m_displayNames.GetSize(); ++i) {
-        if (HasNameKey(m_displayNames.View(i), key))
-            return i;
-    }
-    return -1;
+    return m_nameLookup.Find(m_displayNames, name.str());
 }
 
 CString CFileList::FindByName(const CString& name) const {
@@ -371,11 +341,13 @@ CString CFileList::AddEntry(const CString& name,
     }
     StepReached(AddStep::written);
     m_displayNames.Add(name.str());
+    m_nameLookup.Added(m_displayNames);
     m_fileNames.Add(fileName.str());
     AddListed(fileName, 1);
     if (!SaveIndex()) {
         const int last = m_displayNames.GetSize() - 1;
         m_displayNames.RemoveAt(last);
+        m_nameLookup.Removed(m_displayNames, last);
         m_fileNames.RemoveAt(last);
         AddListed(fileName, -1);
         vyx::DeleteFile(path);
@@ -450,6 +422,7 @@ BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
         return FALSE;
     AddListed(m_fileNames.GetAt(i), -1);
     m_displayNames.RemoveAt(i);
+    m_nameLookup.Removed(m_displayNames, i);
     m_fileNames.RemoveAt(i);
     return SaveIndex();
 }

@@ -26,6 +26,7 @@
 #include "platform/core/file_lock.h"
 #include "platform/core/paths.h"
 #include "records/name_list.h"
+#include "records/name_lookup.h"
 
 #include <functional>
 #include <optional>
@@ -176,6 +177,8 @@ private:
     CString m_strFolderPath;
     records::NameList m_fileNames;
     records::NameList m_displayNames;
+    // Where each display name stands, kept up to date by every change.
+    mutable records::NameLookup m_nameLookup;
     int m_nKind = 0;
     std::optional<ListedFiles> m_listedFiles;
     // The index file as this store read or saved it last.

@@ -142,6 +142,25 @@ TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     EXPECT_TRUE(vyx::FileExists(first));
 }
 
+// Another program replaces the index with one of as many entries: names
+// are found in the index read again, not where the old one had them.
+TEST_F(DataStoreTest, NamesAreFoundInTheIndexAnotherProgramSaved) {
+    ScriptedMessageBoxes boxes;
+    CFileList mine(CFileList::kCharacters);
+    const CString alaric = AddNamedEntry(mine, "Alaric");
+    EXPECT_EQ(mine.FindByName("alaric"), alaric);
+    m_now += 1;
+    CString cedric;
+    {
+        CFileList other(CFileList::kCharacters);
+        cedric = AddNamedEntry(other, "Cedric");
+        EXPECT_TRUE(other.RemoveEntry("Alaric"));
+    }
+    ASSERT_TRUE(mine.ReadAgainIfChanged());
+    EXPECT_EQ(mine.FindByName("ALARIC"), "");
+    EXPECT_EQ(mine.FindByName(" cedric"), cedric);
+}
+
 // An index read a buffer at a time: thousands of entries, names of every
 // length prefix, one longer than the buffer, lying across its ends. The
 // store takes them all, and its own save gives the file's bytes again.
