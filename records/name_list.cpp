@@ -25,11 +25,18 @@ std::string_view NameList::View(int i) const {
 }
 
 void NameList::Add(std::string_view name) {
-    char* letters = AddUnfilled(name.size());
-    name.copy(letters, name.size());
+    CountName(name.size());
+    m_text.append(name);
 }
 
 char* NameList::AddUnfilled(std::size_t length) {
+    CountName(length);
+    const std::size_t start = m_text.size();
+    m_text.resize(start + length);
+    return m_text.data() + start;
+}
+
+void NameList::CountName(std::size_t length) {
     const std::size_t start = m_text.size();
     if (length > std::numeric_limits<std::uint32_t>::max() - start)
         throw std::length_error("names longer than a list holds");
@@ -37,11 +44,9 @@ char* NameList::AddUnfilled(std::size_t length) {
         m_length = length;
     else if (OfOneLength() && length != m_length)
         KeepEnds();
-    m_text.resize(start + length);
     if (!OfOneLength())
         m_ends.push_back(static_cast<std::uint32_t>(start + length));
     ++m_count;
-    return m_text.data() + start;
 }
 
 void NameList::KeepEnds() {

@@ -76,6 +76,8 @@ private:
     std::size_t StartOf(std::size_t i) const;
     std::size_t EndOf(std::size_t i) const;
     void KeepEnds();
+    // Counts a name of `length` characters about to be appended.
+    void CountName(std::size_t length);
 
     std::string m_text;
     std::size_t m_count = 0;

@@ -26,6 +26,9 @@ class ArchiveBytes {
 public:
     explicit ArchiveBytes(CArchive& ar) : m_ar(ar) {}
     std::uint64_t Remaining() const { return m_ar.Remaining(); }
+    // The archive's bytes are read through its calls only.
+    const BYTE* Buffered(std::size_t) const { return nullptr; }
+    void Skip(std::size_t) {}
     // `count` is no more than Remaining().
     void Take(void* to, std::uint64_t count) { m_ar.ReadExact(to, static_cast<UINT>(count)); }
 
@@ -41,6 +44,15 @@ public:
         : m_file(file),
           m_remaining(file.GetLength() - std::min(file.GetPosition(), file.GetLength())) {}
     std::uint64_t Remaining() const { return m_remaining; }
+    // The next `count` bytes where they lie in the buffer, when all of them
+    // do; nullptr otherwise. Skip(count) then passes them.
+    const BYTE* Buffered(std::size_t count) const {
+        return count <= m_end - m_next ? m_buffer.data() + m_next : nullptr;
+    }
+    void Skip(std::size_t count) {
+        m_next += count;
+        m_remaining -= count;
+    }
     // `count` is no more than Remaining().
     void Take(void* to, std::uint64_t count) {
         auto* out = static_cast<BYTE*>(to);
@@ -100,6 +112,16 @@ template <class Bytes> DWORD ReadCount(Bytes& bytes, UINT leastElementBytes) {
 // An archive string (one length byte below 255; else FF and a WORD below
 // FFFE; else FF FF FF and a DWORD), added to `list`.
 template <class Bytes> void ReadName(Bytes& bytes, NameList& list) {
+    // Most names are short and lie whole in what is buffered: their length
+    // byte and characters are taken where they lie.
+    if (const BYTE* lengthByte = bytes.Buffered(1); lengthByte && *lengthByte < 0xFF) {
+        const std::size_t shortLength = *lengthByte;
+        if (const BYTE* whole = bytes.Buffered(1 + shortLength)) {
+            list.Add(std::string_view(reinterpret_cast<const char*>(whole) + 1, shortLength));
+            bytes.Skip(1 + shortLength);
+            return;
+        }
+    }
     DWORD length = ValueFrom<BYTE>(bytes);
     if (length == 0xFF) {
         length = ValueFrom<WORD>(bytes);
