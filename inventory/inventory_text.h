@@ -71,17 +71,6 @@ inline int LeadingNumber(const CString& text) {
     return static_cast<int>(std::min<long long>(value, INT_MAX));
 }
 
-// `text` without blanks at either end, as CString::Trim takes them off,
-// viewed in place instead of copied.
-inline std::string_view TrimmedView(const CString& text) {
-    constexpr std::string_view kBlanks = " \t\n\r\v\f";
-    std::string_view view = text.str();
-    const std::size_t first = view.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return view.substr(first, view.find_last_not_of(kBlanks) - first + 1);
-}
-
 // Blanks at the start of a line, once its end is trimmed.
 inline int Indentation(CString line) {
     line.TrimRight();

@@ -1,26 +1,15 @@
 #include "records/name_lookup.h"
 
+#include "platform/core/cstring.h"
+
 #include <algorithm>
 
 namespace records {
 
 namespace {
 
-// The white space CString::Trim takes off.
-bool IsSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
-}
-
 char Upper(char ch) {
     return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // FNV-1a over the key's letters, its high half folded into the low bits
@@ -35,7 +24,7 @@ std::uint64_t KeyHash(std::string_view trimmed) {
 }
 
 bool SameKey(std::string_view name, std::string_view trimmedKey) {
-    const std::string_view trimmed = Trimmed(name);
+    const std::string_view trimmed = TrimmedView(name);
     return trimmed.size() == trimmedKey.size() &&
            std::equal(trimmed.begin(), trimmed.end(), trimmedKey.begin(),
                       [](char a, char b) { return Upper(a) == Upper(b); });
@@ -46,7 +35,7 @@ bool SameKey(std::string_view name, std::string_view trimmedKey) {
 int NameLookup::Find(const NameList& names, std::string_view name) {
     if (m_slots.empty() || m_held != names.GetSize())
         Make(names);
-    const std::string_view key = Trimmed(name);
+    const std::string_view key = TrimmedView(name);
     const std::size_t mask = m_slots.size() - 1;
     // Names of one key lie in one run of the table, not in list order.
     int first = -1;
@@ -131,7 +120,7 @@ void NameLookup::Insert(const NameList& names, std::int32_t position) {
 }
 
 std::size_t NameLookup::HomeOf(const NameList& names, std::int32_t position) const {
-    return KeyHash(Trimmed(names.View(position))) & (m_slots.size() - 1);
+    return KeyHash(TrimmedView(names.View(position))) & (m_slots.size() - 1);
 }
 
 } // namespace records

@@ -10,7 +10,7 @@ void CNPCCatalogueSnapshot::Add(int category, const CID& record) {
     Category& list = m_categories[category];
     auto copy = std::make_unique<CID>();
     *copy = record;
-    list.byName.try_emplace(std::string(TrimmedName(copy->GetName().str())), copy.get());
+    list.byName.try_emplace(std::string(TrimmedView(copy->GetName())), copy.get());
     list.records.push_back(std::move(copy));
 }
 
@@ -18,7 +18,7 @@ const CID* CNPCCatalogueSnapshot::Find(int category, const CString& name) const 
     const auto list = m_categories.find(category);
     if (list == m_categories.end())
         return nullptr;
-    const auto found = list->second.byName.find(TrimmedName(name.str()));
+    const auto found = list->second.byName.find(TrimmedView(name));
     return found == list->second.byName.end() ? nullptr : found->second;
 }
 

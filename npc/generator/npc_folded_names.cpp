@@ -14,10 +14,6 @@ constexpr unsigned char Folded(char ch) {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
 
-constexpr bool IsSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
-}
-
 } // namespace
 
 namespace {
@@ -62,14 +58,6 @@ bool SameFolded(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return Folded(x) == Folded(y);
            });
-}
-
-std::string_view TrimmedName(std::string_view name) {
-    while (!name.empty() && IsSpace(name.front()))
-        name.remove_prefix(1);
-    while (!name.empty() && IsSpace(name.back()))
-        name.remove_suffix(1);
-    return name;
 }
 
 } // namespace npc

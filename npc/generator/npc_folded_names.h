@@ -10,8 +10,6 @@ namespace npc {
 
 std::size_t FoldedHash(std::string_view text);
 bool SameFolded(std::string_view a, std::string_view b);
-// The name without the white space around it (what CString::Trim removes).
-std::string_view TrimmedName(std::string_view name);
 
 // For unordered containers keyed by such texts, found by any string view.
 struct FoldedTextHash {

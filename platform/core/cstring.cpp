@@ -24,6 +24,14 @@ int Clamp(int value, int low, int high) {
 
 } // namespace
 
+std::string_view TrimmedView(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 char CString::GetAt(int index) const {
     if (index < 0 || index >= GetLength())
         return '\0';

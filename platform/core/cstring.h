@@ -174,6 +174,13 @@ inline CString Trimmed(CString text) {
     return text;
 }
 
+// `text` without the blanks CString::Trim takes off either end, viewed in
+// place instead of copied.
+std::string_view TrimmedView(std::string_view text);
+inline std::string_view TrimmedView(const CString& text) {
+    return TrimmedView(std::string_view(text.str()));
+}
+
 template <> struct std::hash<CString> {
     std::size_t operator()(const CString& s) const noexcept {
         return std::hash<std::string>()(s.str());
