@@ -1,6 +1,7 @@
 #include "apps/virivaro/reader_window.h"
 
 #include "apps/virivaro/rtf_reader.h"
+#include "apps/virivaro/title_size_delegate.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/ui/qt_text.h"
@@ -130,12 +131,10 @@ ReaderWindow::ReaderWindow() {
     heading->setTextFormat(Qt::PlainText);
     sideLayout->addWidget(heading);
     m_list = new QListWidget(side);
+    m_list->setItemDelegate(new TitleSizeDelegate(m_list));
     sideLayout->addWidget(m_list);
     m_text = new QTextBrowser(splitter);
     m_text->setOpenExternalLinks(false);
-    // A scroll bar that comes when a long book has been laid out narrows the
-    // page and has the whole book laid out again.
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     splitter->addWidget(side);
     splitter->addWidget(m_text);
     splitter->setStretchFactor(1, 4);
@@ -211,6 +210,10 @@ void ReaderWindow::Present(QTextDocument* document) {
     // A page of no size is not laid out: the document is laid out once, when
     // the browser gives it its page, not also when the browser takes it.
     document->setPageSize(QSizeF(0, 0));
+    // A scroll bar that comes when a long book has been laid out narrows the
+    // page and has the whole book laid out again, so the bar stays from the
+    // first page shown on; the empty page before it has nothing to scroll.
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     document->setParent(m_text);
     m_text->setDocument(document);
     if (shown && shown->parent() == m_text && shown != document)

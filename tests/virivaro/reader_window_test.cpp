@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QThreadPool>
@@ -115,6 +116,29 @@ TEST(ReaderWindowTest, BooksAreReadWhileTheWindowAnswers) {
     WaitUntilShown(window);
     EXPECT_NE(window.Text()->toPlainText().indexOf("cannot be read"), -1);
     EXPECT_EQ(window.windowTitle().toStdString(), "Virivaro");
+}
+
+// The empty page before any book has nothing to scroll; from the first page
+// shown on, the scroll bar is there before the book comes, so a book is laid
+// out once, at the width it is shown in.
+TEST(ReaderWindowTest, TheScrollBarComesWithTheFirstPageAndStays) {
+    App();
+    QTemporaryDir folder;
+    WriteBook(folder.filePath("AlphaBook.rtf"), "Alpha Book");
+    const CString root = vyx::ProgramPath(folder.path().toStdString());
+    virivaro::ReaderWindow window;
+    window.List({{"Alpha Book", root + "\\AlphaBook.rtf"}});
+    window.resize(600, 400);
+    window.show();
+    const QScrollBar* bar = window.Text()->verticalScrollBar();
+    EXPECT_FALSE(bar->isVisible());
+    window.Show(root + "\\AlphaBook.rtf");
+    EXPECT_TRUE(window.Loading());
+    EXPECT_TRUE(bar->isVisible());
+    const int pageWidth = window.Text()->viewport()->width();
+    WaitUntilShown(window);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(window.Text()->viewport()->width(), pageWidth);
 }
 
 } // namespace
