@@ -120,7 +120,7 @@ public:
             m_cursor.beginEditBlock();
         }
         m_states.push_back(State());
-        while (m_at < m_text.size()) {
+        while (m_at < m_text.size() && !m_titleKnown) {
             const char c = m_text[m_at];
             if (c == '{' || c == '}') {
                 DecodeBytes();      // in the look of the group they were written in
@@ -137,10 +137,8 @@ public:
                 if (m_states.size() > 1)
                     m_states.pop_back();
                 m_groupStart = false;
-                if (titleEnds && !m_document) {
-                    m_titleEnded = true;
-                    break; // the title is all that was asked for
-                }
+                if (titleEnds && !m_document)
+                    m_titleKnown = true; // the title is all that was asked for
             } else if (c == '\\') {
                 ControlWord();
                 m_groupStart = false;
@@ -169,7 +167,9 @@ public:
     }
 
     QString Title() const { return m_title.trimmed(); }
-    bool TitleEnded() const { return m_titleEnded; }
+    // Whether the title read stands whatever follows: its group has ended,
+    // or the book's text has begun without one.
+    bool TitleKnown() const { return m_titleKnown; }
 
 private:
     State& Now() { return m_states.back(); }
@@ -355,8 +355,15 @@ private:
                 m_fonts[m_fontNumber] += c;
             return;
         }
-        if (state.skip || !m_document)
+        if (state.skip)
             return;
+        if (!m_document) {
+            // The \info group comes before the book's text: a book whose text
+            // begins without one has no title, and the rest need not be read.
+            if (!c.isSpace())
+                m_titleKnown = true;
+            return;
+        }
         if (!m_started)
             StartParagraph();
         if (!m_separators.isEmpty()) {
@@ -540,7 +547,7 @@ private:
     int m_fallbackLeft = 0; // characters of a \uN's fallback still to skip
     QString m_separators;   // of table cells and rows, shown before the next text
     QString m_title;
-    bool m_titleEnded = false;
+    bool m_titleKnown = false;
     bool m_started = false;
     bool m_groupStart = false;
     int m_paragraphs = 0;
@@ -558,7 +565,7 @@ QString RtfTitle(const QByteArray& text, bool* whole) {
     RtfBook book;
     const bool read = reader.Read(&book);
     if (whole)
-        *whole = !read || reader.TitleEnded();
+        *whole = !read || reader.TitleKnown();
     return read ? book.title : QString();
 }
 

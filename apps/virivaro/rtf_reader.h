@@ -32,9 +32,10 @@ struct RtfBook {
 // Fills `document`; false when the text does not begin as rich text ("{\rtf").
 bool ReadRtf(const QByteArray& text, QTextDocument& document, RtfBook* book = nullptr);
 
-// The title of a rich-text file's \info group, or an empty text. `text` may
-// be only the file's beginning: `whole`, when given, tells whether the
-// answer stands (the title's group ended in it, or it is no rich text) or
+// The title of a rich-text file's \info group, which comes before the
+// book's text, or an empty text. `text` may be only the file's beginning:
+// `whole`, when given, tells whether the answer stands (the title's group
+// ended in it, the book's text began without one, or it is no rich text) or
 // the rest of the file may still hold the title or more of it.
 QString RtfTitle(const QByteArray& text, bool* whole = nullptr);
 

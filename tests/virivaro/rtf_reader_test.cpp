@@ -55,25 +55,32 @@ TEST(RtfReaderTest, RefusesWhatIsNoRichText) {
 }
 
 // The title read from a file's beginning stands once its group has ended
-// there; cut inside the title or before it, the rest of the file is needed.
-TEST(RtfReaderTest, ATitleFromTheBeginningStandsOnlyWhenItsGroupEnded) {
+// there, or once the book's text has begun without one; cut inside the
+// title or before it, the rest of the file is needed.
+TEST(RtfReaderTest, ATitleFromTheBeginningStandsOnlyWhenItsGroupEndedOrTheTextBegan) {
     App();
     const QByteArray book = kBook;
     const int titleEnd = book.indexOf('}', book.indexOf("\\title")) + 1;
     ASSERT_GT(titleEnd, 0);
+    const QString title = QString::fromUtf8("The Valdricon Player\u2019s Codex");
+    const QByteArray untitled = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}} {\\pard Text";
     struct Case {
         QByteArray text;
         bool whole;
+        QString title;
     };
-    for (const Case& c :
-         {Case{book, true}, Case{book.left(titleEnd), true}, Case{book.left(titleEnd - 3), false},
-          Case{book.left(8), false}, Case{"plain", true}}) {
+    for (const Case& c : {Case{book, true, title}, Case{book.left(titleEnd), true, title},
+                          Case{book.left(titleEnd - 3), false, {}}, Case{book.left(8), false, {}},
+                          Case{"plain", true, {}}, Case{untitled, true, {}},
+                          // A space between the header's groups is no text yet.
+                          Case{untitled.left(untitled.indexOf("{\\pard")), false, {}},
+                          Case{untitled + " more{\\info{\\title Late}}\\par}}", true, {}}}) {
         SCOPED_TRACE(c.text.toStdString());
         bool whole = !c.whole;
-        const QString title = virivaro::RtfTitle(c.text, &whole);
+        const QString read = virivaro::RtfTitle(c.text, &whole);
         EXPECT_EQ(whole, c.whole);
-        if (whole && c.text.startsWith("{")) {
-            EXPECT_EQ(title, QString::fromUtf8("The Valdricon Player\u2019s Codex"));
+        if (whole) {
+            EXPECT_EQ(read.toStdString(), c.title.toStdString());
         }
     }
 }
