@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -71,8 +72,8 @@ std::unique_ptr<QStringDecoder> DecoderOf(int codePage) {
 }
 
 // The characters the symbol words stand for.
-const std::map<QByteArray, char16_t>& SymbolWords() {
-    static const std::map<QByteArray, char16_t> kSymbols = {
+const std::map<std::string_view, char16_t>& SymbolWords() {
+    static const std::map<std::string_view, char16_t> kSymbols = {
         {"emdash", 0x2014},  {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
         {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
         {"enspace", 0x2002}, {"qmspace", 0x2005}};
@@ -230,10 +231,13 @@ private:
             }
             return;
         }
-        QByteArray word;
+        // The word is read in place: a book has hundreds of thousands of them.
+        const qsizetype wordStart = m_at;
         while (m_at < m_text.size() && ((m_text[m_at] >= 'a' && m_text[m_at] <= 'z') ||
                                         (m_text[m_at] >= 'A' && m_text[m_at] <= 'Z')))
-            word += m_text[m_at++];
+            ++m_at;
+        const std::string_view word(m_text.constData() + wordStart,
+                                    static_cast<std::size_t>(m_at - wordStart));
         bool hasNumber = false;
         bool negative = false;
         if (m_at < m_text.size() && m_text[m_at] == '-') {
@@ -259,7 +263,7 @@ private:
         Apply(word, hasNumber, number);
     }
 
-    void Apply(const QByteArray& word, bool hasNumber, int number) {
+    void Apply(std::string_view word, bool hasNumber, int number) {
         State& state = Now();
         if (word == "fonttbl") {
             state.fontTable = true;
@@ -422,7 +426,7 @@ private:
             m_cursor.insertText(m_run, FormatOf(m_runState));
             m_formats.emplace(key, StoredFormat());
         }
-        m_run.clear();
+        m_run.resize(0); // keeps its room for the next run
     }
 
     // The look of a run, made anew.

@@ -6,8 +6,14 @@
 
 #include "virivaro_app.h"
 
+#include <QFont>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -212,6 +218,142 @@ TEST(RtfReaderTest, AVeryLongParagraphIsHeldInPartsWithoutSpaceBetween) {
     EXPECT_EQ(joined.toStdString(), shown.toStdString());
     ASSERT_TRUE(block.next().isValid());
     EXPECT_EQ(block.next().text(), "next");
+}
+
+} // namespace
+
+namespace {
+
+// The look a character is shown in.
+struct Look {
+    bool bold = false;
+    bool italic = false;
+    int font = 0; // of the font table below
+    int halfPoints = 24;
+    bool operator==(const Look&) const = default;
+};
+
+// A book's characters, each with its look; a paragraph's end is kParagraphEnd.
+constexpr char16_t kParagraphEnd = 0xFFFF;
+using Shown = std::vector<std::pair<char16_t, Look>>;
+
+// A book whose look changes every character or two, in a paragraph longer
+// than a block holds and in short and empty ones: the rich text written and
+// what it is to show.
+std::pair<QByteArray, Shown> ChangingBook() {
+    QByteArray text = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}"
+                      "{\\pard\\sa20 ";
+    Shown shown;
+    std::vector<Look> groups{Look()};
+    std::uint32_t seed = 65;
+    const auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    const auto character = [&](const char* written, char16_t c) {
+        text += written;
+        shown.push_back({c, groups.back()});
+    };
+    for (int step = 0; step < 80000; ++step) {
+        Look& look = groups.back();
+        // The first paragraph runs on past the longest block; short ones follow.
+        const bool paragraphEnds = step > 60000 && next() % 300 == 0;
+        if (paragraphEnds) {
+            text += "\\par ";
+            shown.push_back({kParagraphEnd, Look()});
+            continue;
+        }
+        switch (next() % 20) {
+        case 0:
+            look.bold = !look.bold;
+            text += look.bold ? "\\b " : "\\b0 ";
+            break;
+        case 1:
+            look.italic = !look.italic;
+            text += look.italic ? "\\i " : "\\i0 ";
+            break;
+        case 2:
+            look.font = 1 - look.font;
+            text += look.font ? "\\f1 " : "\\f0 ";
+            break;
+        case 3:
+            look.halfPoints = look.halfPoints == 36 ? 20 : 36;
+            text += "\\fs" + QByteArray::number(look.halfPoints) + " ";
+            break;
+        case 4:
+            look = Look();
+            text += "\\plain ";
+            break;
+        case 5:
+            if (groups.size() < 4) {
+                text += "{";
+                groups.push_back(look);
+            }
+            break;
+        case 6:
+            if (groups.size() > 1) {
+                text += "}";
+                groups.pop_back();
+            }
+            break;
+        case 7:
+            character("\\tab ", u'\t');
+            break;
+        case 8:
+            character("\\'e9", u'\u00e9');
+            break;
+        case 9:
+            character("\\u8364?", u'\u20ac');
+            break;
+        case 10:
+            character("\\line ", QChar::LineSeparator);
+            break;
+        case 11:
+        case 12:
+            character(" ", u' ');
+            break;
+        default:
+            const char letter = static_cast<char>('a' + next() % 26);
+            character(QByteArray(1, letter).constData(), static_cast<char16_t>(letter));
+            break;
+        }
+    }
+    text += QByteArray(static_cast<qsizetype>(groups.size() - 1), '}') + "\\par}}";
+    shown.push_back({kParagraphEnd, Look()});
+    return {text, shown};
+}
+
+// What a document shows: each block's characters in their looks, and the
+// end of each paragraph (its last block has the paragraph's spacing after).
+Shown ShownBy(const QTextDocument& document) {
+    Shown shown;
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QFont font = it.fragment().charFormat().font();
+            const Look look{font.bold(), font.italic(), font.family() == "Arial" ? 1 : 0,
+                            static_cast<int>(font.pointSizeF() * 2)};
+            for (const QChar c : it.fragment().text())
+                shown.push_back({c.unicode(), look});
+        }
+        if (block.blockFormat().bottomMargin() > 0)
+            shown.push_back({kParagraphEnd, Look()});
+    }
+    return shown;
+}
+
+// Every character keeps its own look, however often the look changes, in
+// a paragraph held in several blocks as in short ones.
+TEST(RtfReaderTest, EveryCharacterKeepsItsLookWhereverTheLookChanges) {
+    App();
+    const auto [text, expected] = ChangingBook();
+    QTextDocument document;
+    virivaro::RtfBook book;
+    ASSERT_TRUE(virivaro::ReadRtf(text, document, &book));
+    ASSERT_GT(document.blockCount(), book.paragraphs); // the first paragraph is in parts
+    const Shown shown = ShownBy(document);
+    const auto differs =
+        std::mismatch(shown.begin(), shown.end(), expected.begin(), expected.end());
+    const auto at = differs.first - shown.begin();
+    EXPECT_EQ(shown.size(), expected.size());
+    EXPECT_TRUE(differs.first == shown.end() && differs.second == expected.end())
+        << "the first difference is at character " << at << " of " << expected.size();
 }
 
 } // namespace
