@@ -441,9 +441,14 @@ namespace {
 // advances scale linearly, so widths do not depend on the device's resolution.
 constexpr int kReferencePixels = 1024;
 
+// A device context draws a text as its letters side by side, each as it looks
+// alone: no kerning and, for scripts that do not need it, none of the font's
+// shaping (ligatures such as "fi", contextual forms), as text on the system
+// the programs come from was drawn. Text is then drawn as it was measured,
+// and no shaping is run for it.
 QFont BaseFont(const LOGFONT& lf) {
     QFont q(MapFontFace(lf.lfFaceName, lf.lfPitchAndFamily));
-    q.setStyleStrategy(QFont::PreferMatch);
+    q.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::PreferNoShaping));
     q.setWeight(static_cast<QFont::Weight>(
         std::clamp<int>(lf.lfWeight ? lf.lfWeight : FW_NORMAL, 100, 900)));
     q.setItalic(lf.lfItalic);

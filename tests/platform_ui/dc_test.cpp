@@ -218,6 +218,41 @@ TEST(DeviceContext, ScreenTextAdvancesByWholePixelsSoAWordIsAsWideAsItsLetters) 
     EXPECT_EQ(letters, std::round(letters));
 }
 
+// A text is its letters side by side, each as it looks alone: letters are
+// never joined (a face's "fi" or "ffi" ligature) nor moved by the font's
+// shaping rules, so what was measured letter by letter is what is drawn.
+TEST(DeviceContext, ATextIsDrawnAsItsLettersDrawnOneByOne) {
+    TestApp();
+    const CString word = "office fjord ffl";
+    for (const char* face : {"DejaVu Sans", "TimesNewRoman"}) {
+        SCOPED_TRACE(face);
+        CFont font;
+        font.CreateFont(-15, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0,
+                        FF_ROMAN, face);
+        auto draw = [&](bool oneByOne) {
+            QImage image(200, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            CDC dc;
+            dc.AttachPainter(&painter);
+            dc.SelectObject(&font);
+            dc.SetBkMode(TRANSPARENT);
+            if (!oneByOne) {
+                dc.TextOut(5, 5, word);
+                return image;
+            }
+            int x = 5;
+            for (int i = 0; i < word.GetLength(); ++i) {
+                const CString letter = word.Mid(i, 1);
+                dc.TextOut(x, 5, letter);
+                x += dc.GetTextExtent(letter).cx;
+            }
+            return image;
+        };
+        EXPECT_TRUE(draw(false) == draw(true));
+    }
+}
+
 // A line's pixels run from its first point up to, not including, its last,
 // on a picture's own pixels and through the painter (a clip makes the
 // device context hand the line to the painter).
