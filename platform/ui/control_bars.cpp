@@ -4,7 +4,6 @@
 #include "platform/ui/dib.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/string_table.h"
-#include "platform/ui/whole_pixel_text.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QPainter>
@@ -302,21 +301,21 @@ void CToolBar::OnPaint() {
         const CRect& r = m_rects[i];
         const QRect box(r.left, r.top, r.Width(), r.Height());
         if (b.style & TBBS_SEPARATOR) {
-            if (b.id == ID_SEPARATOR && box.width() <= kSeparatorWidth) {
-                p->setPen(QColor(128, 128, 128));
-                p->drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
-            }
+            if (b.id == ID_SEPARATOR && box.width() <= kSeparatorWidth)
+                p->fillRect(QRect(box.center().x(), box.top() + 2, 1, box.height() - 4),
+                            QColor(128, 128, 128));
             continue;
         }
         const bool down = static_cast<int>(i) == m_pressed || (b.style & TBBS_CHECKED);
         if (down)
             p->fillRect(box.adjusted(1, 1, -1, -1), QColor(224, 224, 224));
-        p->setPen(down ? QColor(128, 128, 128) : QColor(255, 255, 255));
-        p->drawLine(box.topLeft(), box.topRight());
-        p->drawLine(box.topLeft(), box.bottomLeft());
-        p->setPen(down ? QColor(255, 255, 255) : QColor(64, 64, 64));
-        p->drawLine(box.bottomLeft(), box.bottomRight());
-        p->drawLine(box.topRight(), box.bottomRight());
+        // The edges are rows and columns of whole pixels: filled, not stroked.
+        const QColor lit = down ? QColor(128, 128, 128) : QColor(255, 255, 255);
+        const QColor shade = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
+        p->fillRect(QRect(box.left(), box.top(), box.width(), 1), lit);
+        p->fillRect(QRect(box.left(), box.top(), 1, box.height()), lit);
+        p->fillRect(QRect(box.left(), box.bottom(), box.width(), 1), shade);
+        p->fillRect(QRect(box.right(), box.top(), 1, box.height()), shade);
         if (b.image >= 0 && !Strip().isNull()) {
             const QRect source(b.image * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy);
             const int offset = down ? 1 : 0;
@@ -411,7 +410,9 @@ void CStatusBar::OnPaint() {
         return;
     const QRect all = m_hWnd->rect();
     p->fillRect(all, FaceColour());
-    p->setFont(vyx::OnWholePixels(QFont(MapFontFace("MS Sans Serif", 0), 9)));
+    // The bar writes in the font the menus and controls write in, as the
+    // system's status bars did: no font of its own to set up.
+    p->setFont(m_hWnd->font());
     constexpr int kIndicatorWidth = 44;
     int right = all.right() - 2;
     for (int i = GetCount() - 1; i >= 0; --i) {

@@ -64,23 +64,27 @@ int StepOf(int across, int along) {
 }
 
 // One pixel a step along the major axis from the pixel centre nearest the
-// start to the one before the end; the minor coordinate in 16.16.
-// `plot(major, minor)`.
-template <typename Plotter>
-void Walk(int major1, int minor1, int major2, int minor2, Plotter plot) {
+// start to the one before the end (`first` to before `end`); the minor
+// coordinate in 16.16, from `minor` by `step` a pixel.
+struct Steps {
+    int first = 0;
+    int end = 0;
+    int minor = 0;
+    int step = 0;
+};
+
+Steps StepsOf(int major1, int minor1, int major2, int minor2) {
     if (major1 > major2) {
         std::swap(major1, major2);
         std::swap(minor1, minor2);
     }
-    const int step = StepOf(minor2 - minor1, major2 - major1);
-    int first = (major1 + 32) >> 6;
-    const int end = (major2 + 32) >> 6;
-    if (first == end)
-        return;
-    int minor = minor1 << 10;
-    minor += ((first << 6) + (step > 0 ? 32 : 0) - major1) * step >> 6;
-    for (; first < end; ++first, minor += step)
-        plot(first, minor >> 16);
+    Steps steps;
+    steps.step = StepOf(minor2 - minor1, major2 - major1);
+    steps.first = (major1 + 32) >> 6;
+    steps.end = (major2 + 32) >> 6;
+    steps.minor = minor1 << 10;
+    steps.minor += ((steps.first << 6) + (steps.step > 0 ? 32 : 0) - major1) * steps.step >> 6;
+    return steps;
 }
 
 // A run of pixels of one row, inside the clip.
@@ -91,6 +95,16 @@ void Fill(const RasterTarget& target, int x, int length, int y, quint32 color) {
     const int first = std::max(x, c.left()), last = std::min(x + length - 1, c.right());
     if (first <= last)
         std::fill_n(target.bits + y * target.pixelsPerLine + first, last - first + 1, color);
+}
+
+// A run of pixels of one column, inside the clip.
+void FillColumn(const RasterTarget& target, int x, int y, int length, quint32 color) {
+    const QRect& c = target.clip;
+    if (x < c.left() || x > c.right())
+        return;
+    const int last = std::min(y + length - 1, c.bottom());
+    for (int row = std::max(y, c.top()); row <= last; ++row)
+        target.bits[row * target.pixelsPerLine + x] = color;
 }
 
 // The painter's 16.16 values for the wide line's edges, saturated.
@@ -220,10 +234,27 @@ bool DrawThinLine(const RasterTarget& target, QPointF a, QPointF b, quint32 colo
         return true;
     const int fx1 = static_cast<int>(a.x() * 64.), fy1 = static_cast<int>(a.y() * 64.);
     const int fx2 = static_cast<int>(b.x() * 64.), fy2 = static_cast<int>(b.y() * 64.);
-    if (std::abs(fx2 - fx1) < std::abs(fy2 - fy1))
-        Walk(fy1, fx1, fy2, fx2, [&](int y, int x) { Plot(target, x, y, color); });
-    else if (fx1 != fx2)
-        Walk(fx1, fy1, fx2, fy2, [&](int x, int y) { Plot(target, x, y, color); });
+    const bool upright = std::abs(fx2 - fx1) < std::abs(fy2 - fy1);
+    if (!upright && fx1 == fx2)
+        return true;
+    Steps steps = upright ? StepsOf(fy1, fx1, fy2, fx2) : StepsOf(fx1, fy1, fx2, fy2);
+    if (steps.first == steps.end)
+        return true;
+    if (steps.step == 0) {
+        // A level or upright line (a grid's, a frame's): one run of pixels.
+        const int minor = steps.minor >> 16;
+        if (upright)
+            FillColumn(target, minor, steps.first, steps.end - steps.first, color);
+        else
+            Fill(target, steps.first, steps.end - steps.first, minor, color);
+        return true;
+    }
+    for (; steps.first < steps.end; ++steps.first, steps.minor += steps.step) {
+        if (upright)
+            Plot(target, steps.minor >> 16, steps.first, color);
+        else
+            Plot(target, steps.first, steps.minor >> 16, color);
+    }
     return true;
 }
 

@@ -115,4 +115,52 @@ TEST(ControlBars, ABarDrawsItsImagesWhenFirstPaintedAndOnlyOnce) {
     EXPECT_FALSE(unknown.LoadBitmap(4713));
 }
 
+// A raised button is lit along its top and left edges and shaded along its
+// bottom and right ones, the shade taking the two far corners; a checked
+// button the other way round; a separator is a grey line down its middle,
+// two pixels short of the bar's ends.
+TEST(ControlBars, ButtonEdgesAndSeparatorsAreWholePixelLines) {
+    TestApp();
+    CommandLog frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CToolBar tools;
+    ASSERT_TRUE(tools.Create(&frame, WS_CHILD | CBRS_TOP));
+    const UINT ids[] = {kArrow, ID_SEPARATOR, kZoom};
+    ASSERT_TRUE(tools.SetButtons(ids, 3));
+    tools.SetButtonStyle(2, TBBS_CHECKED);
+    tools.MoveWindow(0, 0, 300, tools.CalcFixedLayout(300, TRUE).cy);
+    const QImage shown = tools.GetSafeHwnd()->grab().toImage();
+    const QColor white(255, 255, 255), dark(64, 64, 64), grey(128, 128, 128);
+    const auto at = [&](int x, int y) { return shown.pixelColor(x, y); };
+    const struct {
+        int index;
+        QColor lit, shade;
+    } buttons[] = {{0, white, dark}, {2, grey, white}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.index);
+        CRect r;
+        tools.GetItemRect(button.index, &r);
+        const int right = r.right - 1, bottom = r.bottom - 1;
+        for (int x = r.left; x < right; ++x) {
+            EXPECT_EQ(at(x, r.top), button.lit) << x;
+            EXPECT_EQ(at(x, bottom), button.shade) << x;
+        }
+        for (int y = r.top; y < bottom; ++y) {
+            EXPECT_EQ(at(r.left, y), button.lit) << y;
+            EXPECT_EQ(at(right, y), button.shade) << y;
+        }
+        EXPECT_EQ(at(right, r.top), button.shade);
+        EXPECT_EQ(at(r.left, bottom), button.shade);
+        EXPECT_EQ(at(right, bottom), button.shade);
+    }
+    CRect separator;
+    tools.GetItemRect(1, &separator);
+    const int middle = separator.left + (separator.Width() - 1) / 2;
+    for (int y = separator.top; y < separator.bottom; ++y) {
+        const bool drawn = y >= separator.top + 2 && y <= separator.bottom - 3;
+        EXPECT_EQ(at(middle, y) == grey, drawn) << y;
+    }
+    frame.DestroyWindow();
+}
+
 } // namespace

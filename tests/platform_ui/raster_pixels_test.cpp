@@ -57,7 +57,7 @@ TEST(RasterPixels, LinesAreThePaintersOwn) {
     QImage painted(kWidth, kHeight, QImage::Format_RGB32);
     QImage written(kWidth, kHeight, QImage::Format_RGB32);
     RandomLines random(7);
-    enum Kind { Whole, Fractional, Quarters, Fine, FarOut, Tiny, kKinds };
+    enum Kind { Whole, Fractional, Quarters, Fine, FarOut, Level, Tiny, kKinds };
     // Pen widths in device pixels: one, and wide ones (zoomed pens are not whole).
     const double widths[] = {1, 1, 1.19, 2, 3, 5, 2.517, 12.6};
     int mismatches = 0;
@@ -97,6 +97,14 @@ TEST(RasterPixels, LinesAreThePaintersOwn) {
             if (i % 2)
                 std::swap(a, b);
             break;
+        case Level: { // grids and frames: level or upright, at quarters or whole
+            a = QPointF(random.Whole(-8, kWidth * 4 + 8), random.Whole(-8, kHeight * 4 + 8)) / 4;
+            if (i % 2)
+                a = QPointF(std::round(a.x()), std::round(a.y()));
+            const double length = random.Whole(-300, 300) / 4.;
+            b = a + (i % 4 < 2 ? QPointF(length, 0) : QPointF(0, length));
+            break;
+        }
         default: // points and lines shorter than a pixel
             a = QPointF(random.Whole(-8, kWidth * 4 + 8), random.Whole(-8, kHeight * 4 + 8)) / 4;
             b = a + QPointF(random.Whole(-2, 2), random.Whole(-2, 2)) / 4;
