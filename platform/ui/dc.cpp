@@ -652,16 +652,18 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
     const UINT horizontal = m_state.textAlign & TA_CENTER;
     const int escapement = m_state.font ? m_state.font->m_font.lfEscapement : 0;
     // The toolkit fills an opaque text's cell itself as it draws the text, to
-    // the width it shapes the text to: the same pixels as the cell filled
-    // here when the text is neither turned nor scaled. Measured beforehand,
-    // the text would be shaped twice; it is measured only when its width
-    // places it, moves the current position or goes into the record.
+    // the width it shapes the text to and its font's height, in the
+    // painter's scale: the same cell as the one filled here when the text is
+    // not turned. Measured beforehand, the text would be shaped twice (on
+    // paper, at the print resolution, as dear as its drawing); it is
+    // measured only when its width places it, moves the current position or
+    // goes into the record.
     const bool opaque = m_state.bkMode == OPAQUE;
     // A tab or other control character is skipped by the toolkit's drawing,
     // and so would be its part of the cell.
     const bool plain = std::none_of(value.c_str(), value.c_str() + value.GetLength(),
                                     [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-    const bool toolkitFills = opaque && escapement == 0 && m.scale == 1.0 && plain;
+    const bool toolkitFills = opaque && escapement == 0 && plain;
     const bool widthNeeded = horizontal != TA_LEFT || (m_state.textAlign & TA_UPDATECP) ||
                              m_recording || (opaque && !toolkitFills);
     const double width = widthNeeded ? m.Advance(value) * m.scale : 0.0;

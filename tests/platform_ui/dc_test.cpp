@@ -126,8 +126,9 @@ TEST(DeviceContext, DrawsOnAnImageWithCopyAndXorPens) {
 }
 
 // An opaque text fills its cell, as wide as the text and a line high, in
-// the background colour behind its letters, wherever its alignment puts it;
-// a transparent one leaves what is behind it.
+// the background colour behind its letters, wherever its alignment puts it,
+// on the screen and on paper (whose exact fonts are drawn scaled); a
+// transparent one leaves what is behind it.
 TEST(DeviceContext, AnOpaqueTextFillsItsCellAndATransparentOneDoesNot) {
     TestApp();
     struct Case {
@@ -135,19 +136,25 @@ TEST(DeviceContext, AnOpaqueTextFillsItsCellAndATransparentOneDoesNot) {
         int mode;
         int x;
         const char* text;
+        bool paper = false;
     };
     for (const Case& c : {Case{TA_LEFT | TA_TOP, OPAQUE, 10, "Wide cell"},
                           Case{TA_CENTER | TA_TOP, OPAQUE, 60, "Wide cell"},
                           Case{TA_RIGHT | TA_TOP, OPAQUE, 110, "Wide cell"},
                           Case{TA_LEFT | TA_TOP, OPAQUE, 10, "Wide\tcell"},
-                          Case{TA_LEFT | TA_TOP, TRANSPARENT, 10, "Wide cell"}}) {
-        SCOPED_TRACE(testing::Message() << c.align << " " << c.mode << " " << c.text);
+                          Case{TA_LEFT | TA_TOP, TRANSPARENT, 10, "Wide cell"},
+                          Case{TA_LEFT | TA_TOP, OPAQUE, 10, "Wide cell", true},
+                          Case{TA_RIGHT | TA_TOP, OPAQUE, 110, "Wide cell", true},
+                          Case{TA_LEFT | TA_TOP, TRANSPARENT, 10, "Wide cell", true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.align << " " << c.mode << " " << c.text << (c.paper ? " paper" : ""));
         QImage image(120, 40, QImage::Format_RGB32);
         image.fill(Qt::white);
         CSize extent;
         {
             QPainter painter(&image);
             CDC dc;
+            dc.SetPrinting(c.paper);
             dc.AttachPainter(&painter);
             dc.SetTextAlign(c.align);
             dc.SetBkMode(c.mode);
