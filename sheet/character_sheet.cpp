@@ -276,6 +276,20 @@ int CCharacterSheet::RowsThatFit(int id) {
     const int savedRows = m_nListRows;
     int low = 0;
     int high = std::max(0, (remaining - 1) / 3);
+    // A page holds the same few rows however long the list: the rows
+    // double from one until they no longer fit, and the search narrows
+    // between the last that fitted and that, instead of over the rest of
+    // the list (a measure of the whole page for each halving of it).
+    for (int step = 1; low < high;) {
+        const int rows = std::min(high, low + step);
+        m_nListRows = rows;
+        if (!MeasureFits(id)) {
+            high = rows - 1;
+            break;
+        }
+        low = rows;
+        step *= 2;
+    }
     while (low < high) {
         const int rows = (low + high + 1) / 2;
         m_nListRows = rows;

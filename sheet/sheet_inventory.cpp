@@ -229,7 +229,7 @@ void CCharacterSheet::DrawItemList(const DisplayList& display, int x1, int x2, i
         const int left = column == 1 ? x1 : column == 2 ? x2 : x3;
         const int right = column == 1 ? x2 : x3;
         if (m_pOutputDC && left != right)
-            while (!entry.IsEmpty() && TextWidth(entry) > right - left)
+            while (!entry.IsEmpty() && !FitsWidth(entry, right - left))
                 entry = entry.Left(entry.GetLength() - 1);
         const int indent = containerMode ? LeadingBlanks(entry) : 0;
         entry.TrimLeft(' ');

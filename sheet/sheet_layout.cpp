@@ -39,6 +39,23 @@ int CSheetLayout::TextWidth(const CString& text) const {
     return dc ? dc->GetTextExtent(text).cx : 0;
 }
 
+bool CSheetLayout::FitsWidth(const CString& text, int width) const {
+    CDC* dc = m_pOutputDC ? m_pOutputDC : m_pAttributeDC;
+    if (!dc)
+        return width >= 0;
+    // On paper a text is shaped at the print resolution, as dear as drawing
+    // it, while a letter's width is kept by the device once measured. A text
+    // whose letters side by side come within the width, each with a quarter
+    // of itself and a twip to spare for the pairs the font sets apart and
+    // for rounding, fits without being shaped whole.
+    long long letters = 0;
+    for (int i = 0; i < text.GetLength() && letters <= width; ++i) {
+        const long long letter = dc->GetTextExtent(text.c_str() + i, 1).cx;
+        letters += letter + letter / 4 + 1;
+    }
+    return letters <= width || TextWidth(text) <= width;
+}
+
 COLORREF CSheetLayout::SetSheetTextColor(COLORREF color) {
     if (!m_pOutputDC)
         return 0;

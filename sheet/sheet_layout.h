@@ -98,6 +98,8 @@ protected:
     // The bottom of the printable area (negative).
     int PageBottom() const;
     int TextWidth(const CString& text) const;
+    // Whether `text` is at most `width` wide in the selected font.
+    bool FitsWidth(const CString& text, int width) const;
     // A section placed although it is taller than the page draws nothing
     // below the page's bottom.
     bool m_bCutAtPageBottom = false;

@@ -217,9 +217,10 @@ void CCharacterSheet::DrawWizardSpells() {
 }
 
 void CCharacterSheet::DrawSpellBookSection(int n) {
-    CStringArray names;
-    names.Append(m_inventory[kItemsWorn]);
-    names.Append(m_inventory[kItemsCarried]);
+    // The worn items' names, then the carried items', read where they are:
+    // every section asks, and a long list copied for each would cost more
+    // than all the books.
+    const CStringArray* const lists[] = {&m_inventory[kItemsWorn], &m_inventory[kItemsCarried]};
     CSpellBook* found = nullptr;
     int pairs = 0;
     for (CObject* object : *m_record.GetSpellBooks()) {
@@ -229,12 +230,13 @@ void CCharacterSheet::DrawSpellBookSection(int n) {
         CString title = book->m_strTitle;
         title.Trim();
         title.MakeLower();
-        for (CString name : names) {
-            name.Trim();
-            name.MakeLower();
-            if (name == title && ++pairs == n)
-                found = book;
-        }
+        for (const CStringArray* list : lists)
+            for (CString name : *list) {
+                name.Trim();
+                name.MakeLower();
+                if (name == title && ++pairs == n)
+                    found = book;
+            }
         if (found)
             break;
     }

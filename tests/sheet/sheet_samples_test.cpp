@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -254,6 +255,81 @@ TEST_F(SheetTest, CarriedItemsGoOnOverPagesWithTheirHeadingAndNothingOverTheFoot
     });
     view.OnFilePrintPreview();
     EXPECT_TRUE(modal.Problems().empty());
+}
+
+// A list that goes on over pages fills each page it is cut on: its lowest
+// row ends above the footer's margin of three lines, and one row more would
+// not (the footer stands two lines above the page's bottom).
+TEST_F(SheetTest, ALongListFillsEachPageItIsCutOn) {
+    CVYXP1Doc document;
+    FillChests(document, 60, 1200);
+    auto dc = Print(document);
+    auto listed = [](const CString& text) {
+        return text.Left(9) == "Keepsake " || text.Left(11) == "Iron-bound ";
+    };
+    std::vector<UINT> listPages;
+    for (UINT page = 1; page <= dc->GetPagesStarted(); ++page) {
+        const std::vector<CString> texts = Texts(dc->PageRecords(page));
+        if (std::any_of(texts.begin(), texts.end(), listed))
+            listPages.push_back(page);
+    }
+    ASSERT_GE(listPages.size(), 5u);
+    // The last two pages may share out what remains.
+    for (std::size_t i = 0; i + 2 < listPages.size(); ++i) {
+        const auto texts = TextRecords(dc->PageRecords(listPages[i]));
+        const DCRecord& footer = texts.back();
+        // The rows of the list, a separator's blank among them.
+        std::set<int> rows;
+        for (const DCRecord& r : texts)
+            if (listed(r.text) || r.text.IsEmpty())
+                rows.insert(r.logical.top);
+        ASSERT_GE(rows.size(), 3u);
+        int line = INT_MAX;
+        for (auto row = rows.begin(); std::next(row) != rows.end(); ++row)
+            line = std::min(line, *std::next(row) - *row);
+        const int lowest = *rows.begin();
+        SCOPED_TRACE(footer.text.str());
+        EXPECT_GT(lowest, footer.logical.top + 3 * line);
+        EXPECT_LE(lowest, footer.logical.top + 4 * line);
+    }
+}
+
+// An item's name wider than its column is cut to the most letters that fit;
+// one that fits, however narrowly, prints whole.
+TEST_F(SheetTest, AnItemNameWiderThanItsColumnIsCutToIt) {
+    // The list's first column, two inches wide, in the list's Arial 10.
+    CRecordingDC ruler(ScriptedPrintDialogs::Sheet300Dpi());
+    ruler.SetMapMode(MM_TWIPS);
+    CFont font;
+    font.CreateFont(-200, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, "Arial");
+    ruler.SelectObject(&font);
+    constexpr int kColumn = 2880;
+    auto fits = [&](const CString& text) { return ruler.GetTextExtent(text).cx <= kColumn; };
+    CString narrowly = "  W";
+    while (fits(narrowly + "W"))
+        narrowly += "W";
+    const CString names[] = {"  Lantern", narrowly, narrowly + "W",
+                             "  " + CString(std::string(90, 'i').c_str()),
+                             "  " + CString(std::string(60, 'W').c_str())};
+
+    CVYXP1Doc document;
+    CCharRecord& r = document.GetCharRecord();
+    r.SetName("Orla Threnwick");
+    CStringArray lines;
+    lines.Add("Items Carried");
+    for (const CString& name : names)
+        lines.Add(name);
+    r.SetInventoryLines(lines);
+    auto dc = Print(document);
+    for (const CString& name : names) {
+        CString expected = name;
+        while (!fits(expected))
+            expected = expected.Left(expected.GetLength() - 1);
+        expected.TrimLeft(' ');
+        SCOPED_TRACE(name.str());
+        EXPECT_EQ(expected.GetLength() < name.GetLength() - 2, !fits(name));
+        EXPECT_TRUE(Has(dc->Records(), expected));
+    }
 }
 
 TEST_F(SheetTest, OutlandishCharactersPrintWithoutCrashOrHang) {
