@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace records {
 
@@ -156,11 +158,47 @@ template <class Bytes> void ReadIndex(Bytes& bytes, NameList& displayNames, Name
     fileNames.Swap(files);
 }
 
-void WriteList(CArchive& ar, const NameList& list) {
-    ar.WriteCount(static_cast<DWORD>(list.GetSize()));
-    for (int i = 0; i < list.GetSize(); ++i)
-        ar << CString(list.View(i));
-}
+// Writes the lists a buffer at a time: a short name (all but a few) goes
+// into the buffer as its length byte and characters, without a string made
+// for it or a call into the archive; the buffer goes to the archive whole.
+// Counts and long names go through the archive, after what is buffered.
+class IndexWriter {
+public:
+    explicit IndexWriter(CArchive& ar) : m_ar(ar) {}
+    IndexWriter(const IndexWriter&) = delete;
+    IndexWriter& operator=(const IndexWriter&) = delete;
+
+    void List(const NameList& list) {
+        Flush();
+        m_ar.WriteCount(static_cast<DWORD>(list.GetSize()));
+        for (int i = 0; i < list.GetSize(); ++i)
+            Name(list.View(i));
+    }
+    // Hands what is buffered to the archive.
+    void Flush() {
+        if (m_used > 0)
+            m_ar.Write(m_buffer.data(), static_cast<UINT>(std::exchange(m_used, 0)));
+    }
+
+private:
+    void Name(std::string_view name) {
+        if (name.size() >= 0xFF) { // the archive's longer length forms
+            Flush();
+            m_ar << CString(name);
+            return;
+        }
+        if (1 + name.size() > m_buffer.size() - m_used)
+            Flush();
+        BYTE* out = m_buffer.data() + m_used;
+        out[0] = static_cast<BYTE>(name.size());
+        std::memcpy(out + 1, name.data(), name.size());
+        m_used += 1 + name.size();
+    }
+
+    CArchive& m_ar;
+    std::size_t m_used = 0;
+    std::array<BYTE, 16384> m_buffer;
+};
 
 } // namespace
 
@@ -190,8 +228,10 @@ BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& display
 }
 
 void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames) {
-    WriteList(ar, displayNames);
-    WriteList(ar, fileNames);
+    IndexWriter writer(ar);
+    writer.List(displayNames);
+    writer.List(fileNames);
+    writer.Flush();
 }
 
 } // namespace records
