@@ -51,8 +51,12 @@ BOOL CDocument::OnSaveDocument(const char* path) {
     CArchiveException archiveError(CArchiveException::none);
     bool saved = vyx::SaveFileAtomically(path, [&](const CString& temp) {
         try {
+            // The temporary was claimed empty and is opened as it is; it is
+            // created only when it is not there, which meets the fault that
+            // kept it from being claimed and says what it is.
             CFile file;
-            if (!file.Open(temp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive,
+            if (!file.Open(temp, CFile::modeReadWrite | CFile::shareExclusive, &fileError) &&
+                !file.Open(temp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive,
                            &fileError)) {
                 failure = &fileError;
                 return false;

@@ -78,6 +78,8 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
     } else if (openFlags & O_CREAT) {
         vyx::FolderEntryChange making(native);
         fd = ::open(native.c_str(), openFlags, 0644);
+        if (fd >= 0)
+            making.Succeeded(true);
     } else {
         fd = ::open(native.c_str(), openFlags, 0644);
     }

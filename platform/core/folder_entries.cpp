@@ -178,8 +178,10 @@ private:
         const std::vector<std::string> spellings = Spellings(name, kMostSpellingsToTry);
         if (spellings.empty())
             return false; // too many to try: the folder is read again
+        // The name as given is the answer when it is there as well as when
+        // no spelling is: only the others need a look.
         for (const std::string& spelling : spellings)
-            if (Exists(folder / spelling))
+            if (spelling != name && Exists(folder / spelling))
                 return false;
         return true;
     }
@@ -222,7 +224,9 @@ FolderEntryChange::~FolderEntryChange() {
     if (!m_known)
         return;
     struct stat info {};
-    FolderNames::Instance().Changed(m_file, m_before, ::lstat(m_file.c_str(), &info) == 0);
+    const bool exists = m_exists == Outcome::unknown ? ::lstat(m_file.c_str(), &info) == 0
+                                                     : m_exists == Outcome::there;
+    FolderNames::Instance().Changed(m_file, m_before, exists);
 }
 
 std::uint64_t FolderReadsForLookup() {

@@ -40,6 +40,12 @@ public:
     FolderEntryChange(const FolderEntryChange&) = delete;
     FolderEntryChange& operator=(const FolderEntryChange&) = delete;
 
+    // The call that made the change succeeded: the file is there (`exists`)
+    // or gone, with no look at the disk. Another program's change in that
+    // moment is missed as one in the same tick is; names kept after the
+    // program's own changes are checked on the disk when looked up.
+    void Succeeded(bool exists) { m_exists = exists ? Outcome::there : Outcome::gone; }
+
     struct Stamp {
         std::uint64_t device = 0;
         std::uint64_t node = 0;
@@ -49,8 +55,10 @@ public:
     };
 
 private:
+    enum class Outcome { unknown, there, gone };
     std::filesystem::path m_file;
     bool m_known = false; // the folder was known when the change began
+    Outcome m_exists = Outcome::unknown;
     Stamp m_before;
 };
 

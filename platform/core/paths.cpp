@@ -303,6 +303,8 @@ bool SaveFileAtomically(const CString& path,
         temp += ".tmp" + std::to_string(names() % 1000000);
         FolderEntryChange making(temp);
         claimed = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (claimed >= 0)
+            making.Succeeded(true);
         if (claimed < 0 && errno != EEXIST)
             break; // `write` meets the same fault and reports it
     }
@@ -324,6 +326,10 @@ bool SaveFileAtomically(const CString& path,
         if (written) {
             fs::rename(temp, target, error);
             saved = !error;
+        }
+        if (saved) {
+            removing.Succeeded(false);
+            making.Succeeded(true);
         }
         if (!saved)
             fs::remove(temp, error);
