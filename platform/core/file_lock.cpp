@@ -1,5 +1,6 @@
 #include "platform/core/file_lock.h"
 
+#include "platform/core/folder_entries.h"
 #include "platform/core/paths.h"
 
 #include <cerrno>
@@ -11,7 +12,16 @@ namespace vyx {
 
 FileLock::FileLock(const CString& path) {
     std::string native = NativePath(path).string();
-    int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        // Made once for all later locks, and told to the folder's kept
+        // names, which would otherwise take it for a change from outside
+        // and read the folder again.
+        FolderEntryChange making(native);
+        fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            making.Succeeded(true);
+    }
     if (fd < 0)
         fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC); // another user's lock file
     if (fd < 0)
