@@ -83,7 +83,9 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
     } else {
         fd = ::open(native.c_str(), openFlags, 0644);
     }
-    if (fd >= 0) {
+    // Only an open for reading alone can give a folder: the system refuses
+    // a folder to any open that writes or creates.
+    if (fd >= 0 && readOnly) {
         struct stat info {};
         if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
             if (m_handle)

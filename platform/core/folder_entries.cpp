@@ -4,9 +4,11 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <initializer_list>
 #include <mutex>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -102,10 +104,10 @@ public:
         return names;
     }
 
-    std::string Match(const fs::path& folder, const std::string& name) {
+    std::optional<std::string> Match(const fs::path& folder, const std::string& name) {
         Stamp now;
         if (!StampOf(folder, now))
-            return name;
+            return std::nullopt;
         const std::string key = folder.string();
         const std::string folded = Folded(name);
         std::lock_guard lock(m_mutex);
@@ -126,8 +128,10 @@ public:
         return m_known.count(folder.string()) != 0;
     }
 
-    void Changed(const fs::path& file, const Stamp& before, bool exists) {
-        const fs::path folder = file.parent_path();
+    // The names of `folder` that the change beginning at `before` made or
+    // removed, each with whether it is there now.
+    void Changed(const fs::path& folder, const Stamp& before,
+                 std::initializer_list<std::pair<std::string, bool>> files) {
         Stamp after;
         const bool folderThere = StampOf(folder, after);
         std::lock_guard lock(m_mutex);
@@ -146,13 +150,14 @@ public:
         entry.stamp = after;
         // Another program's change in the same moment would not show.
         entry.trusted = false;
-        const std::string name = file.filename().string();
-        std::vector<std::string>& variants = entry.names[Folded(name)];
-        std::erase(variants, name);
-        if (exists)
-            variants.push_back(name);
-        if (variants.empty())
-            entry.names.erase(Folded(name));
+        for (const auto& [name, exists] : files) {
+            std::vector<std::string>& variants = entry.names[Folded(name)];
+            std::erase(variants, name);
+            if (exists)
+                variants.push_back(name);
+            if (variants.empty())
+                entry.names.erase(Folded(name));
+        }
     }
 
 private:
@@ -210,7 +215,7 @@ private:
 
 } // namespace
 
-std::string MatchFolderEntry(const fs::path& folder, const std::string& name) {
+std::optional<std::string> MatchFolderEntry(const fs::path& folder, const std::string& name) {
     return FolderNames::Instance().Match(folder, name);
 }
 
@@ -220,13 +225,28 @@ FolderEntryChange::FolderEntryChange(const fs::path& file) : m_file(file) {
               StampOf(file.parent_path(), m_before);
 }
 
+FolderEntryChange::FolderEntryChange(const fs::path& from, const fs::path& to)
+    : FolderEntryChange(to) {
+    m_renamedFrom = from;
+}
+
 FolderEntryChange::~FolderEntryChange() {
     if (!m_known)
         return;
-    struct stat info {};
-    const bool exists = m_exists == Outcome::unknown ? ::lstat(m_file.c_str(), &info) == 0
-                                                     : m_exists == Outcome::there;
-    FolderNames::Instance().Changed(m_file, m_before, exists);
+    auto there = [](const fs::path& file) {
+        struct stat info {};
+        return ::lstat(file.c_str(), &info) == 0;
+    };
+    const bool exists = m_exists == Outcome::unknown ? there(m_file) : m_exists == Outcome::there;
+    const fs::path folder = m_file.parent_path();
+    if (m_renamedFrom.empty()) {
+        FolderNames::Instance().Changed(folder, m_before, {{m_file.filename().string(), exists}});
+        return;
+    }
+    const bool fromExists = m_exists == Outcome::unknown && there(m_renamedFrom);
+    FolderNames::Instance().Changed(
+        folder, m_before,
+        {{m_renamedFrom.filename().string(), fromExists}, {m_file.filename().string(), exists}});
 }
 
 std::uint64_t FolderReadsForLookup() {

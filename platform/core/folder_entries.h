@@ -20,13 +20,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vyx {
 
 // The name of the entry of `folder` that is `name` without regard to ASCII
-// letter case (the first one the folder lists), or `name` when there is none.
-std::string MatchFolderEntry(const std::filesystem::path& folder, const std::string& name);
+// letter case (the first one the folder lists), or `name` when there is none;
+// nothing when `folder` is no folder.
+std::optional<std::string> MatchFolderEntry(const std::filesystem::path& folder,
+                                            const std::string& name);
 
 // Around a change the program makes to one file (creation, removal, the two
 // ends of a rename): made before the change, it records on destruction
@@ -36,14 +39,18 @@ std::string MatchFolderEntry(const std::filesystem::path& folder, const std::str
 class FolderEntryChange {
 public:
     explicit FolderEntryChange(const std::filesystem::path& file);
+    // Around a rename from `from` to `to` in the same folder: both ends with
+    // one look at the folder before the rename and one after it.
+    FolderEntryChange(const std::filesystem::path& from, const std::filesystem::path& to);
     ~FolderEntryChange();
     FolderEntryChange(const FolderEntryChange&) = delete;
     FolderEntryChange& operator=(const FolderEntryChange&) = delete;
 
     // The call that made the change succeeded: the file is there (`exists`)
-    // or gone, with no look at the disk. Another program's change in that
-    // moment is missed as one in the same tick is; names kept after the
-    // program's own changes are checked on the disk when looked up.
+    // or gone (a rename: `to` there and `from` gone), with no look at the
+    // disk. Another program's change in that moment is missed as one in the
+    // same tick is; names kept after the program's own changes are checked
+    // on the disk when looked up.
     void Succeeded(bool exists) { m_exists = exists ? Outcome::there : Outcome::gone; }
 
     struct Stamp {
@@ -57,7 +64,8 @@ public:
 private:
     enum class Outcome { unknown, there, gone };
     std::filesystem::path m_file;
-    bool m_known = false; // the folder was known when the change began
+    std::filesystem::path m_renamedFrom; // empty but for a rename
+    bool m_known = false;                // the folder was known when the change began
     Outcome m_exists = Outcome::unknown;
     Stamp m_before;
 };

@@ -159,9 +159,11 @@ fs::path NativePath(const CString& path) {
     // makes): only its own name is looked for in other letter cases, which
     // spares a look at each folder on the way.
     const fs::path name = asWritten.filename();
-    if (!name.empty() && name != "." && name != ".." && asWritten.has_parent_path() &&
-        fs::is_directory(asWritten.parent_path(), error))
-        return asWritten.parent_path() / MatchFolderEntry(asWritten.parent_path(), name.string());
+    if (!name.empty() && name != "." && name != ".." && asWritten.has_parent_path()) {
+        if (std::optional<std::string> found =
+                MatchFolderEntry(asWritten.parent_path(), name.string()))
+            return asWritten.parent_path() / *found;
+    }
 
     // Resolve component by component without regard to case, as long as the
     // folders found so far exist.
@@ -173,11 +175,10 @@ fs::path NativePath(const CString& path) {
             continue;
         }
         fs::path exact = resolved / component;
-        if (fs::exists(exact, error) ||
-            !fs::is_directory(resolved.empty() ? fs::path(".") : resolved, error))
-            resolved = exact;
-        else
-            resolved /= MatchFolderEntry(resolved, name);
+        std::optional<std::string> found;
+        if (!fs::exists(exact, error))
+            found = MatchFolderEntry(resolved, name);
+        resolved = found ? resolved / *found : exact;
     }
     return resolved;
 }
@@ -321,17 +322,14 @@ bool SaveFileAtomically(const CString& path,
     std::error_code error;
     bool saved = false;
     {
-        FolderEntryChange removing(temp);
-        FolderEntryChange making(target);
+        FolderEntryChange renaming(temp, target);
         if (written) {
             fs::rename(temp, target, error);
             saved = !error;
         }
-        if (saved) {
-            removing.Succeeded(false);
-            making.Succeeded(true);
-        }
-        if (!saved)
+        if (saved)
+            renaming.Succeeded(true);
+        else
             fs::remove(temp, error);
     }
     if (claimed >= 0)
