@@ -116,7 +116,12 @@ def main():
         if e:
             row(name, f"{ms(e):.3f} ms", "", "")
     ratio("BM_ArchiveWrite", "BM_ArchiveRead", 1.5)
-    ratio("BM_ArchiveWriteToFile", "BM_PlainFwriteOfTheSameBytes", 1.5)
+    e = get("BM_ArchiveWriteToFile")
+    if e and "per_plain_write" in e:
+        r = e["per_plain_write"]
+        row("BM_ArchiveWriteToFile", f"{ms(e):.3f} ms",
+            "<= 1.5x the plain fwrite of the same bytes, each just before it",
+            f"{e['plain_write_ms']:.3f} ms ({r:.2f}x)", r <= 1.5)
     # The update sheet's spell page.
     for name in ("BM_UpdateSpellPageRefresh", "BM_UpdateNextToTheSpellPage"):
         for count in (0, 200, 1000):
