@@ -8,16 +8,12 @@ namespace records {
 
 namespace {
 
-char Upper(char ch) {
-    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
 // FNV-1a over the key's letters, its high half folded into the low bits
 // the table uses.
 std::uint64_t KeyHash(std::string_view trimmed) {
     std::uint64_t hash = 14695981039346656037ull;
     for (char ch : trimmed) {
-        hash ^= static_cast<unsigned char>(Upper(ch));
+        hash ^= static_cast<unsigned char>(AsciiUpper(ch));
         hash *= 1099511628211ull;
     }
     return hash ^ (hash >> 32);
@@ -27,7 +23,7 @@ bool SameKey(std::string_view name, std::string_view trimmedKey) {
     const std::string_view trimmed = TrimmedView(name);
     return trimmed.size() == trimmedKey.size() &&
            std::equal(trimmed.begin(), trimmed.end(), trimmedKey.begin(),
-                      [](char a, char b) { return Upper(a) == Upper(b); });
+                      [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
 } // namespace

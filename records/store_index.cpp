@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
 namespace records {
 
@@ -95,24 +94,16 @@ template <class Bytes> void TakeExact(Bytes& bytes, void* to, std::uint64_t coun
     bytes.Take(to, count);
 }
 
-template <class Value, class Bytes> Value ValueFrom(Bytes& bytes) {
-    Value value;
-    TakeExact(bytes, &value, sizeof value);
-    return value;
-}
-
-// A list's count as the archive writes it: two bytes, or FF FF and four.
+// A list's count as the archive writes it.
 template <class Bytes> DWORD ReadCount(Bytes& bytes, UINT leastElementBytes) {
-    DWORD count = ValueFrom<WORD>(bytes);
-    if (count == 0xFFFF)
-        count = ValueFrom<DWORD>(bytes);
+    const DWORD count =
+        vyx::ReadArchiveCount([&](void* to, UINT size) { TakeExact(bytes, to, size); });
     if (static_cast<std::uint64_t>(count) * leastElementBytes > bytes.Remaining())
         throw CArchiveException(CArchiveException::endOfFile, "count beyond the data");
     return count;
 }
 
-// An archive string (one length byte below 255; else FF and a WORD below
-// FFFE; else FF FF FF and a DWORD), added to `list`.
+// An archive string, added to `list`.
 template <class Bytes> void ReadName(Bytes& bytes, NameList& list) {
     // Most names are short and lie whole in what is buffered: their length
     // byte and characters are taken where they lie.
@@ -124,14 +115,8 @@ template <class Bytes> void ReadName(Bytes& bytes, NameList& list) {
             return;
         }
     }
-    DWORD length = ValueFrom<BYTE>(bytes);
-    if (length == 0xFF) {
-        length = ValueFrom<WORD>(bytes);
-        if (length == 0xFFFE) // the marker of a wide-character string: not ours
-            throw CArchiveException(CArchiveException::generic, "wide string in archive");
-        if (length == 0xFFFF)
-            length = ValueFrom<DWORD>(bytes);
-    }
+    const DWORD length =
+        vyx::ReadArchiveStringLength([&](void* to, UINT size) { TakeExact(bytes, to, size); });
     if (length > bytes.Remaining())
         throw CArchiveException(CArchiveException::endOfFile);
     bytes.Take(list.AddUnfilled(length), length);
@@ -158,47 +143,11 @@ template <class Bytes> void ReadIndex(Bytes& bytes, NameList& displayNames, Name
     fileNames.Swap(files);
 }
 
-// Writes the lists a buffer at a time: a short name (all but a few) goes
-// into the buffer as its length byte and characters, without a string made
-// for it or a call into the archive; the buffer goes to the archive whole.
-// Counts and long names go through the archive, after what is buffered.
-class IndexWriter {
-public:
-    explicit IndexWriter(CArchive& ar) : m_ar(ar) {}
-    IndexWriter(const IndexWriter&) = delete;
-    IndexWriter& operator=(const IndexWriter&) = delete;
-
-    void List(const NameList& list) {
-        Flush();
-        m_ar.WriteCount(static_cast<DWORD>(list.GetSize()));
-        for (int i = 0; i < list.GetSize(); ++i)
-            Name(list.View(i));
-    }
-    // Hands what is buffered to the archive.
-    void Flush() {
-        if (m_used > 0)
-            m_ar.Write(m_buffer.data(), static_cast<UINT>(std::exchange(m_used, 0)));
-    }
-
-private:
-    void Name(std::string_view name) {
-        if (name.size() >= 0xFF) { // the archive's longer length forms
-            Flush();
-            m_ar << CString(name);
-            return;
-        }
-        if (1 + name.size() > m_buffer.size() - m_used)
-            Flush();
-        BYTE* out = m_buffer.data() + m_used;
-        out[0] = static_cast<BYTE>(name.size());
-        std::memcpy(out + 1, name.data(), name.size());
-        m_used += 1 + name.size();
-    }
-
-    CArchive& m_ar;
-    std::size_t m_used = 0;
-    std::array<BYTE, 16384> m_buffer;
-};
+void WriteList(CArchive& ar, const NameList& list) {
+    ar.WriteCount(static_cast<DWORD>(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i)
+        ar.WriteString(list.View(i));
+}
 
 } // namespace
 
@@ -228,10 +177,8 @@ BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& display
 }
 
 void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames) {
-    IndexWriter writer(ar);
-    writer.List(displayNames);
-    writer.List(fileNames);
-    writer.Flush();
+    WriteList(ar, displayNames);
+    WriteList(ar, fileNames);
 }
 
 } // namespace records

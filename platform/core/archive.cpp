@@ -180,14 +180,14 @@ template <class T> T ValueFrom(CArchive& ar) {
 
 // Strings: one length byte below 255; else FF and a WORD below FFFE; else
 // FF FF FF and a DWORD.
-CArchive& CArchive::operator<<(const CString& s) {
-    auto length = static_cast<DWORD>(s.GetLength());
+CArchive& CArchive::WriteString(std::string_view s) {
+    const auto length = static_cast<DWORD>(s.size());
     if (length < 0xFF && length < m_outputSize - m_outputUsed) {
         // The usual short string that fits: its length byte and its
         // characters in one copy's worth of work.
         BYTE* out = m_output.get() + m_outputUsed;
         out[0] = static_cast<BYTE>(length);
-        std::memcpy(out + 1, s.c_str(), length);
+        std::memcpy(out + 1, s.data(), length);
         m_outputUsed += length + 1;
         return *this;
     }
@@ -198,19 +198,13 @@ CArchive& CArchive::operator<<(const CString& s) {
     } else {
         *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << length;
     }
-    Write(s.c_str(), length);
+    Write(s.data(), length);
     return *this;
 }
 
 CArchive& CArchive::operator>>(CString& s) {
-    DWORD length = ValueFrom<BYTE>(*this);
-    if (length == 0xFF) {
-        length = ValueFrom<WORD>(*this);
-        if (length == 0xFFFE) // the marker of a wide-character string: not ours
-            throw CArchiveException(CArchiveException::generic, "wide string in archive");
-        if (length == 0xFFFF)
-            length = ValueFrom<DWORD>(*this);
-    }
+    const DWORD length =
+        vyx::ReadArchiveStringLength([this](void* to, UINT count) { ReadExact(to, count); });
     Need(length);
     s = CString(reinterpret_cast<const char*>(m_input.Data() + m_readPos),
                 static_cast<int>(length));
@@ -227,9 +221,8 @@ void CArchive::WriteCount(DWORD count) {
 }
 
 DWORD CArchive::ReadCount(UINT minElementSize) {
-    DWORD count = ValueFrom<WORD>(*this);
-    if (count == 0xFFFF)
-        count = ValueFrom<DWORD>(*this);
+    const DWORD count =
+        vyx::ReadArchiveCount([this](void* to, UINT bytes) { ReadExact(to, bytes); });
     if (static_cast<std::uint64_t>(count) * std::max<UINT>(minElementSize, 1) > Remaining())
         throw CArchiveException(CArchiveException::endOfFile, "count beyond the data");
     return count;

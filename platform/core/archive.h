@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CFile;
@@ -107,7 +108,9 @@ public:
     CArchive& operator<<(unsigned long v) { return *this << static_cast<DWORD>(v); }
     CArchive& operator<<(float v) { return WriteValue(v); }
     CArchive& operator<<(double v) { return WriteValue(v); }
-    CArchive& operator<<(const CString& s);
+    CArchive& operator<<(const CString& s) { return WriteString(s.str()); }
+    // A string in the archive's form, from any characters.
+    CArchive& WriteString(std::string_view s);
     CArchive& operator<<(const char* s) { return *this << CString(s); }
     CArchive& operator<<(const CObject* object) {
         WriteObject(object);
@@ -249,3 +252,34 @@ private:
     // memory twice their size.
     std::deque<LoadEntry> m_loadArray{LoadEntry{}};
 };
+
+namespace vyx {
+
+namespace archive_detail {
+template <class T, class Read> T ValueRead(Read& read) {
+    T value;
+    read(&value, static_cast<UINT>(sizeof value));
+    return value;
+}
+} // namespace archive_detail
+
+// The archive's length forms, for readers of its bytes from any source:
+// `read(to, count)` fills `to` with the next `count` bytes or throws.
+// A list's count: two bytes, or FF FF and four.
+template <class Read> DWORD ReadArchiveCount(Read&& read) {
+    const DWORD count = archive_detail::ValueRead<WORD>(read);
+    return count == 0xFFFF ? archive_detail::ValueRead<DWORD>(read) : count;
+}
+// A string's length: one byte below FF; else FF and a WORD below FFFE; else
+// FF FF FF and a DWORD.
+template <class Read> DWORD ReadArchiveStringLength(Read&& read) {
+    const DWORD length = archive_detail::ValueRead<BYTE>(read);
+    if (length != 0xFF)
+        return length;
+    const DWORD wide = archive_detail::ValueRead<WORD>(read);
+    if (wide == 0xFFFE) // the marker of a wide-character string: not ours
+        throw CArchiveException(CArchiveException::generic, "wide string in archive");
+    return wide == 0xFFFF ? archive_detail::ValueRead<DWORD>(read) : wide;
+}
+
+} // namespace vyx

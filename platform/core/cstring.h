@@ -168,6 +168,15 @@ private:
     std::string m_text;
 };
 
+// `ch` with the letters a-z made A-Z (AsciiUpper) or A-Z made a-z
+// (AsciiLower), whatever the locale; other bytes as they are.
+inline char AsciiUpper(char ch) {
+    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+}
+inline char AsciiLower(char ch) {
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
+}
+
 // A copy of `text` without blanks at either end.
 inline CString Trimmed(CString text) {
     text.Trim();

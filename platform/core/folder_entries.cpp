@@ -1,5 +1,8 @@
 #include "platform/core/folder_entries.h"
 
+#include "platform/core/cstring.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <ctime>
@@ -31,9 +34,7 @@ constexpr int kMostSpellingsToTry = 16;
 std::atomic<std::uint64_t> g_folderReads{0};
 
 std::string Folded(std::string name) {
-    for (char& ch : name)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch + 32);
+    std::ranges::transform(name, name.begin(), AsciiLower);
     return name;
 }
 

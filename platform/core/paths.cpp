@@ -25,10 +25,6 @@ namespace vyx {
 
 namespace {
 
-char FoldAscii(char ch) {
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch;
-}
-
 // Calls `visit` with the name of each entry of `folder` ("." and ".."
 // left out) until it returns true. Reads the names alone: stores of many
 // records are scanned often.
@@ -55,7 +51,7 @@ bool WildcardMatch(const char* pattern, const char* text) {
         if (p == '*') {
             star = pattern++;
             resume = text;
-        } else if (p == '?' || (p && FoldAscii(p) == FoldAscii(*text))) {
+        } else if (p == '?' || (p && AsciiLower(p) == AsciiLower(*text))) {
             ++pattern;
             ++text;
         } else if (star) {
