@@ -67,8 +67,10 @@ CString vyx::IndicatorText(UINT id) {
 }
 
 CRect vyx::LayoutBars(const std::vector<CControlBar*>& bars, CRect area) {
+    // A bar's own visibility, not its frame's: a frame laid out before it
+    // is first shown places the bars it will show with it.
     auto visible = [](CControlBar* bar) {
-        return bar && bar->GetSafeHwnd() && bar->IsWindowVisible();
+        return bar && bar->GetSafeHwnd() && !bar->GetSafeHwnd()->isHidden();
     };
     for (DWORD side : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM}) {
         for (CControlBar* bar : bars) {

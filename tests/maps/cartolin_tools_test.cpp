@@ -79,6 +79,9 @@ protected:
 // Every tool that draws while the mouse moves, by the command that picks it.
 TEST_F(CartolinTools, EveryDraggingToolKeepsItsStroke) {
     Start();
+    // As large as a maximised frame on a desktop: every tool's place in
+    // sight beside the bars.
+    frame->MoveWindow(0, 0, 1024, 768);
     struct Case {
         const char* tool;
         void (*pick)(CCartolinView&);

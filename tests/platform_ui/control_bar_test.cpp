@@ -4,11 +4,13 @@
 #include "platform/ui/control_bars.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/mdi.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMdiArea>
 #include <QTest>
 
 #include <functional>
@@ -160,6 +162,38 @@ TEST(ControlBars, ButtonEdgesAndSeparatorsAreWholePixelLines) {
         const bool drawn = y >= separator.top + 2 && y <= separator.bottom - 3;
         EXPECT_EQ(at(middle, y) == grey, drawn) << y;
     }
+    frame.DestroyWindow();
+}
+
+// A frame lays its bars out before it is first shown: shown at the size it
+// was made at, with no resize to come, it shows them beside its work area.
+TEST(ControlBars, AFrameLaidOutBeforeItIsShownPlacesItsBars) {
+    TestApp();
+    CMDIFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CToolBar tools;
+    ASSERT_TRUE(tools.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    const UINT ids[] = {kArrow, kZoom};
+    ASSERT_TRUE(tools.SetButtons(ids, 2));
+    CToolBar spare;
+    ASSERT_TRUE(spare.Create(&frame, WS_CHILD | CBRS_TOP));
+    ASSERT_TRUE(spare.SetButtons(ids, 2));
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(&frame));
+    frame.RecalcLayout();
+    frame.ShowWindow(SW_SHOW);
+
+    const QRect client = frame.GetSafeHwnd()->rect();
+    const QRect area = frame.GetSafeHwnd()->findChild<QMdiArea*>()->geometry();
+    const QRect side = tools.GetSafeHwnd()->geometry();
+    const QRect bottom = status.GetSafeHwnd()->geometry();
+    EXPECT_EQ(side.right() + 1, area.left());
+    EXPECT_EQ(side.top(), area.top());
+    EXPECT_EQ(bottom.top(), area.bottom() + 1);
+    EXPECT_EQ(bottom.bottom(), client.bottom());
+    EXPECT_EQ(bottom.width(), client.width());
+    EXPECT_EQ(area.right(), client.right());
+    EXPECT_FALSE(spare.IsWindowVisible()); // a hidden bar takes no room
     frame.DestroyWindow();
 }
 
