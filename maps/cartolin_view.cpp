@@ -354,7 +354,8 @@ void CCartolinView::PaintMap() {
         if (auto* frame = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
             if (frame->GetMDIFrame() && frame->GetMDIFrame()->MDIGetActive() == frame)
                 frame->OnChildActivate();
-        return;
+        // The section just drawn is shown in this same paint, not an empty
+        // window until the next.
     }
     GetClientRect(&m_rectClient);
     const CPoint scroll = GetScrollPosition();

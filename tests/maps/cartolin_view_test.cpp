@@ -31,6 +31,16 @@ namespace {
 
 using maptest::CartolinView;
 
+// The sample map with turned cells, and its custom icons, in `install`.
+std::filesystem::path CopySampleMap(const std::filesystem::path& install) {
+    const std::filesystem::path saved = install / "Map" / "Saved" / "Greywater Vale.map";
+    std::filesystem::copy_file(
+        maptest::kSample / "Install" / "Map" / "Saved" / "Greywater Vale.map", saved);
+    std::filesystem::copy(maptest::kSample / "Install" / "Map" / "CusIcons",
+                          install / "Map" / "CusIcons");
+    return saved;
+}
+
 TEST(CartolinViewGeometry, ZoomFactorsPictureSizeAndScrollTotals) {
     // Zoomed, a 400 x 300 client copies 158 x 113 of the picture; (100, 100) is (39, 37).
     EXPECT_EQ(CCartolinView::ZoomX(400), 158);
@@ -618,14 +628,25 @@ TEST_F(CartolinView, TurnedOverlaysShowNoKeyColour) {
     }
 }
 
+// A map window's first paint shows its map: the section is drawn and put on
+// the window in that paint, with no empty window shown before it.
+TEST_F(CartolinView, TheFirstPaintOfAMapWindowShowsItsMap) {
+    const std::filesystem::path saved = CopySampleMap(install);
+    Start();
+    ASSERT_NE(app.OpenDocumentFile(saved.string().c_str()), nullptr);
+    view = ActiveView();
+    ASSERT_FALSE(view->m_bBitmapReady);
+    const QImage shown = vyx::test::Grab(view).convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(view->m_bBitmapReady);
+    // Left of and above the scroll bars.
+    const QRect map(0, 0, shown.width() - 20, shown.height() - 20);
+    EXPECT_EQ(shown.copy(map), Picture().copy(map));
+}
+
 // A section drawn again in parts, cell by cell, looks as it does drawn
 // whole: a turned cell of a map read from its file is drawn turned either way.
 TEST_F(CartolinView, APartDrawnAgainLooksAsTheWholeSection) {
-    const std::filesystem::path saved = install / "Map" / "Saved" / "Greywater Vale.map";
-    std::filesystem::copy_file(
-        maptest::kSample / "Install" / "Map" / "Saved" / "Greywater Vale.map", saved);
-    std::filesystem::copy(maptest::kSample / "Install" / "Map" / "CusIcons",
-                          install / "Map" / "CusIcons");
+    const std::filesystem::path saved = CopySampleMap(install);
     Start();
     ASSERT_NE(app.OpenDocumentFile(saved.string().c_str()), nullptr);
     view = ActiveView();
