@@ -1,6 +1,7 @@
 #include "platform/core/folder_entries.h"
 
 #include "platform/core/cstring.h"
+#include "platform/core/folder_notices.h"
 
 #include <algorithm>
 #include <atomic>
@@ -98,6 +99,19 @@ std::int64_t Now() {
     return Nanoseconds(now);
 }
 
+// Marks `name` as an entry of `names` or as none, in the order found.
+template <class Names> void SetEntry(Names& names, const std::string& name, bool there) {
+    const std::string folded = Folded(name);
+    std::vector<std::string>& variants = names[folded];
+    const auto at = std::ranges::find(variants, name);
+    if (there && at == variants.end())
+        variants.push_back(name);
+    else if (!there && at != variants.end())
+        variants.erase(at);
+    if (variants.empty())
+        names.erase(folded);
+}
+
 class FolderNames {
 public:
     static FolderNames& Instance() {
@@ -112,21 +126,25 @@ public:
         const std::string key = folder.string();
         const std::string folded = Folded(name);
         std::lock_guard lock(m_mutex);
+        TakeNotices();
         auto known = m_known.find(key);
-        if (known == m_known.end() || !(known->second.stamp == now))
-            known = m_known.insert_or_assign(key, Read(folder, now)).first;
-        Known& entry = known->second;
-        auto found = entry.names.find(folded);
-        if (entry.trusted || LooksTheSame(folder, name, entry, found))
-            return found == entry.names.end() ? name : found->second.front();
-        entry = Read(folder, now);
-        found = entry.names.find(folded);
-        return found == entry.names.end() ? name : found->second.front();
+        if (known == m_known.end() || !StillAsRead(known->second, now))
+            known = Remember(key, folder, now);
+        auto found = known->second.names.find(folded);
+        if (known->second.watch < 0 && !known->second.trusted &&
+            !LooksTheSame(folder, name, known->second, found)) {
+            known = Remember(key, folder, now);
+            found = known->second.names.find(folded);
+        }
+        return found == known->second.names.end() ? name : found->second.front();
     }
 
-    bool IsKnown(const fs::path& folder) {
+    // Whether the program must tell the changes it makes to `folder`: its
+    // names are kept, and not by the kernel's notices.
+    bool NeedsToBeTold(const fs::path& folder) {
         std::lock_guard lock(m_mutex);
-        return m_known.count(folder.string()) != 0;
+        const auto known = m_known.find(folder.string());
+        return known != m_known.end() && known->second.watch < 0;
     }
 
     // The names of `folder` that the change beginning at `before` made or
@@ -137,8 +155,8 @@ public:
         const bool folderThere = StampOf(folder, after);
         std::lock_guard lock(m_mutex);
         auto known = m_known.find(folder.string());
-        if (known == m_known.end())
-            return;
+        if (known == m_known.end() || known->second.watch >= 0)
+            return; // its notices tell the change
         Known& entry = known->second;
         // Someone else changed the folder meanwhile, or it went: read it
         // again. Changes that enclose each other (a rename within a folder)
@@ -151,14 +169,15 @@ public:
         entry.stamp = after;
         // Another program's change in the same moment would not show.
         entry.trusted = false;
-        for (const auto& [name, exists] : files) {
-            std::vector<std::string>& variants = entry.names[Folded(name)];
-            std::erase(variants, name);
-            if (exists)
-                variants.push_back(name);
-            if (variants.empty())
-                entry.names.erase(Folded(name));
-        }
+        for (const auto& [name, exists] : files)
+            SetEntry(entry.names, name, exists);
+    }
+
+    void UseNotices(bool use) {
+        std::lock_guard lock(m_mutex);
+        m_useNotices = use;
+        if (!use)
+            ForgetWatchedFolders();
     }
 
 private:
@@ -166,14 +185,98 @@ private:
 
     struct Known {
         Stamp stamp;
-        // No change can have hidden from the stamp: the folder had settled
-        // when it was read and the program has not changed it since.
+        // The kernel's watch whose notices keep the names whole, if any.
+        int watch = -1;
+        // Without a watch: no change can have hidden from the stamp, as the
+        // folder had settled when it was read and the program has not
+        // changed it since.
         bool trusted = false;
         Stamp ownFrom; // where the program's last change of it began
 
         // Folded name -> the names of that spelling, in the folder's order.
         Names names;
     };
+
+    // A watched folder changes its times with every change its notices
+    // tell; only another folder at its path makes it another.
+    static bool StillAsRead(const Known& entry, const Stamp& now) {
+        if (entry.watch < 0)
+            return entry.stamp == now;
+        return entry.stamp.device == now.device && entry.stamp.node == now.node;
+    }
+
+    // Reads `folder` for `key`, watched from before the reading where it
+    // can be, in place of what was kept.
+    std::unordered_map<std::string, Known>::iterator
+    Remember(const std::string& key, const fs::path& folder, const Stamp& now) {
+        const int watch = m_useNotices ? m_notices.Watch(folder) : -1;
+        if (auto old = m_known.find(key); old != m_known.end() && old->second.watch != watch)
+            Unlink(key, old->second.watch);
+        Known read = Read(folder, now);
+        read.watch = watch;
+        auto known = m_known.insert_or_assign(key, std::move(read)).first;
+        if (watch >= 0) {
+            std::vector<std::string>& keys = m_keysOfWatch[watch];
+            if (std::ranges::find(keys, key) == keys.end())
+                keys.push_back(key);
+            // The changes made while the folder was read.
+            TakeNotices();
+            known = m_known.find(key);
+            if (known == m_known.end()) // they could not be told: read again
+                known = m_known.insert_or_assign(key, Read(folder, now)).first;
+        }
+        return known;
+    }
+
+    // Ends what `key` kept through `watch`, and the watch with the last
+    // folder kept through it.
+    void Unlink(const std::string& key, int watch) {
+        const auto keys = m_keysOfWatch.find(watch);
+        if (keys == m_keysOfWatch.end())
+            return;
+        std::erase(keys->second, key);
+        if (keys->second.empty()) {
+            m_keysOfWatch.erase(keys);
+            m_notices.Unwatch(watch);
+        }
+    }
+
+    void TakeNotices() {
+        using Kind = FolderNotices::Notice::Kind;
+        m_notices.Take([this](const FolderNotices::Notice& notice) {
+            if (notice.kind == Kind::lost) {
+                ForgetWatchedFolders();
+                return;
+            }
+            const auto keys = m_keysOfWatch.find(notice.watch);
+            if (keys == m_keysOfWatch.end())
+                return; // a watch ended
+            if (notice.kind == Kind::unsure) {
+                Forget(notice.watch);
+                return;
+            }
+            const std::string name(notice.name);
+            for (const std::string& key : keys->second)
+                if (auto known = m_known.find(key); known != m_known.end())
+                    SetEntry(known->second.names, name, notice.kind == Kind::there);
+        });
+    }
+
+    // The folders kept through `watch` are read again when next looked in.
+    void Forget(int watch) {
+        const auto keys = m_keysOfWatch.find(watch);
+        if (keys == m_keysOfWatch.end())
+            return;
+        for (const std::string& key : keys->second)
+            m_known.erase(key);
+        m_keysOfWatch.erase(keys);
+        m_notices.Unwatch(watch);
+    }
+
+    void ForgetWatchedFolders() {
+        while (!m_keysOfWatch.empty())
+            Forget(m_keysOfWatch.begin()->first);
+    }
 
     // Whether the disk still answers for `name` as the kept names do: the
     // spelling found is there, or no spelling of a name not found is.
@@ -212,6 +315,11 @@ private:
 
     std::mutex m_mutex;
     std::unordered_map<std::string, Known> m_known;
+    FolderNotices m_notices;
+    bool m_useNotices = true;
+    // The keys of the folders kept through each watch: one folder may be
+    // reached by several paths.
+    std::unordered_map<int, std::vector<std::string>> m_keysOfWatch;
 };
 
 } // namespace
@@ -221,8 +329,9 @@ std::optional<std::string> MatchFolderEntry(const fs::path& folder, const std::s
 }
 
 FolderEntryChange::FolderEntryChange(const fs::path& file) : m_file(file) {
-    // A folder the look-up never read needs nothing.
-    m_known = FolderNames::Instance().IsKnown(file.parent_path()) &&
+    // A folder the look-up never read needs nothing, nor one whose changes
+    // the kernel tells it.
+    m_known = FolderNames::Instance().NeedsToBeTold(file.parent_path()) &&
               StampOf(file.parent_path(), m_before);
 }
 
@@ -252,6 +361,10 @@ FolderEntryChange::~FolderEntryChange() {
 
 std::uint64_t FolderReadsForLookup() {
     return g_folderReads;
+}
+
+void SetFolderNotices(bool use) {
+    FolderNames::Instance().UseNotices(use);
 }
 
 void SetFolderStampSource(FolderStampSource source) {

@@ -1,21 +1,25 @@
 #pragma once
 // What the case-insensitive look-up of paths (NativePath) learnt of the
 // folders it had to read. A folder is read once and its names are kept for
-// as long as the folder stays as it was read: its identity and its change
-// times are looked at on each look-up, so a change from outside is seen and
-// the folder is read again.
+// as long as the folder stays as it was read: its identity is looked at on
+// each look-up, so another folder put at its path is read in turn.
 //
-// What the program itself makes or removes is told to it (FolderEntryChange;
-// the file operations of the platform do it themselves), so a folder the
-// program writes into stays known without being read again.
+// Where the file system gives them, the kernel's notices of the folder's
+// changes (folder_notices.h), by this program or any other, keep the names
+// whole: they are trusted as they stand.
 //
-// The kept names are trusted as they stand only while no change can have
-// hidden in them: a change in the same tick of the file system's clock as
-// the reading does not show in the folder's times (ticks of a second or two
-// on some file systems), nor does one made by another program while this
-// one changes the folder. Otherwise a name found is checked on the disk and
-// a name not found is looked for again: in each of its letter cases when it
-// has few letters, else by reading the folder.
+// Elsewhere the folder's change times are looked at on each look-up, so a
+// change from outside is seen and the folder is read again. What the
+// program itself makes or removes is told to it (FolderEntryChange; the
+// file operations of the platform do it themselves), so a folder the
+// program writes into stays known without being read again. The kept names
+// are trusted as they stand only while no change can have hidden in them: a
+// change in the same tick of the file system's clock as the reading does
+// not show in the folder's times (ticks of a second or two on some file
+// systems), nor does one made by another program while this one changes the
+// folder. Otherwise a name found is checked on the disk and a name not found
+// is looked for again: in each of its letter cases when it has few letters,
+// else by reading the folder.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,7 +37,8 @@ std::optional<std::string> MatchFolderEntry(const std::filesystem::path& folder,
 
 // Around a change the program makes to one file (creation, removal, the two
 // ends of a rename): made before the change, it records on destruction
-// whether the file exists, for the folder it lies in. Only a folder that
+// whether the file exists, for the folder it lies in, when the folder's
+// names are kept by its times. Only a folder that
 // nobody else changed in between stays known (a change from outside in the
 // very tick of the program's own is the one thing it cannot tell apart).
 class FolderEntryChange {
@@ -73,6 +78,11 @@ private:
 // How many times the look-up has read a folder's names (for tests and
 // benchmarks).
 std::uint64_t FolderReadsForLookup();
+
+// Whether the look-up keeps folders up to date by the kernel's notices
+// where their file system gives them (the default), or by their times
+// alone: tests switch the notices off to try the times.
+void SetFolderNotices(bool use);
 
 // Where the look-up takes a folder's identity and times from: false when
 // the path is no folder. Tests give times of a coarser clock; an empty

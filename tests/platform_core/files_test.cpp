@@ -1,10 +1,12 @@
 #include "platform/core/file.h"
 #include "platform/core/file_errors.h"
 #include "platform/core/folder_entries.h"
+#include "platform/core/folder_notices.h"
 #include "platform/core/paths.h"
 #include "platform/core/same_file.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -62,13 +64,22 @@ bool CoarseStamp(const fs::path& folder, vyx::FolderEntryChange::Stamp& stamp) {
     return true;
 }
 
-// Runs `check` with the system's folder times and with coarse ones.
-template <class Check> void WithSystemAndCoarseTimes(Check check) {
-    for (const bool coarse : {false, true}) {
-        SCOPED_TRACE(coarse ? "coarse times" : "system times");
-        vyx::SetFolderStampSource(coarse ? vyx::FolderStampSource(CoarseStamp) : nullptr);
-        check(coarse ? "Coarse" : "System");
+// Runs `check` with the kernel's notices of folder changes, and with the
+// folders' times alone: the system's and coarse ones.
+template <class Check> void WithNoticesAndTimes(Check check) {
+    struct Way {
+        const char* kind;
+        bool notices;
+        bool coarse;
+    };
+    for (const Way way :
+         {Way{"Notices", true, false}, Way{"System", false, false}, Way{"Coarse", false, true}}) {
+        SCOPED_TRACE(way.kind);
+        vyx::SetFolderNotices(way.notices);
+        vyx::SetFolderStampSource(way.coarse ? vyx::FolderStampSource(CoarseStamp) : nullptr);
+        check(way.kind);
         vyx::SetFolderStampSource(nullptr);
+        vyx::SetFolderNotices(true);
     }
 }
 
@@ -80,7 +91,7 @@ void MakeSettled(const fs::path& folder) {
 } // namespace
 
 TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
-    WithSystemAndCoarseTimes([&](const char* kind) {
+    WithNoticesAndTimes([&](const char* kind) {
         const fs::path folder = root / "Install" / kind;
         fs::create_directories(folder);
         std::ofstream(folder / "river.BMP") << "r";
@@ -119,7 +130,7 @@ TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
 // folder does not show in the folder's times: its files are found all the
 // same, new ones and those it renamed to another letter case.
 TEST_F(FilesTest, FilesAnotherProgramMakesAsThisOneChangesTheFolderAreFound) {
-    WithSystemAndCoarseTimes([&](const char* kind) {
+    WithNoticesAndTimes([&](const char* kind) {
         const fs::path folder = root / "Install" / kind;
         fs::create_directories(folder);
         std::ofstream(folder / "Case.dat") << "c";
@@ -148,37 +159,169 @@ TEST_F(FilesTest, FilesAnotherProgramMakesAsThisOneChangesTheFolderAreFound) {
 // again and again: the file is found. Each trial has a settled folder of
 // its own, read before the race.
 TEST_F(FilesTest, AFileASecondProgramMakesWhileThisOneSavesIsFound) {
-    int missed = 0;
-    for (int trial = 0; trial < 40; ++trial) {
-        const std::string shared = "Shared" + std::to_string(trial);
-        const fs::path folder = root / "Install" / shared;
-        MakeSettled(folder);
-        const CString at = At("\\Install\\") + CString(shared.c_str()) + "\\";
-        EXPECT_EQ(vyx::NativePath(at + "saved.map"), folder / "saved.map");
-        const std::string path = (folder / "NEW.DAT").string();
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            char byte = 0;
-            if (::read(go[0], &byte, 1) == 1)
-                ::close(::open(path.c_str(), O_CREAT | O_WRONLY, 0644));
-            ::_exit(0);
+    for (const bool notices : {true, false}) {
+        SCOPED_TRACE(notices ? "notices" : "times");
+        vyx::SetFolderNotices(notices);
+        int missed = 0;
+        for (int trial = 0; trial < 40; ++trial) {
+            const std::string shared =
+                std::string(notices ? "Noticed" : "Timed") + std::to_string(trial);
+            const fs::path folder = root / "Install" / shared;
+            MakeSettled(folder);
+            const CString at = At("\\Install\\") + CString(shared.c_str()) + "\\";
+            EXPECT_EQ(vyx::NativePath(at + "saved.map"), folder / "saved.map");
+            const std::string path = (folder / "NEW.DAT").string();
+            int go[2];
+            ASSERT_EQ(::pipe(go), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                char byte = 0;
+                if (::read(go[0], &byte, 1) == 1)
+                    ::close(::open(path.c_str(), O_CREAT | O_WRONLY, 0644));
+                ::_exit(0);
+            }
+            EXPECT_EQ(::write(go[1], "x", 1), 1);
+            int saves = 0;
+            do {
+                EXPECT_TRUE(
+                    vyx::SaveFileAtomically(at + "Saved.MAP", [](const CString&) { return true; }));
+                ++saves;
+            } while (::waitpid(child, nullptr, WNOHANG) == 0 || saves < 2);
+            ::close(go[0]);
+            ::close(go[1]);
+            if (vyx::NativePath(at + "new.dat") != folder / "NEW.DAT")
+                ++missed;
         }
-        EXPECT_EQ(::write(go[1], "x", 1), 1);
-        int saves = 0;
-        do {
-            EXPECT_TRUE(
-                vyx::SaveFileAtomically(at + "Saved.MAP", [](const CString&) { return true; }));
-            ++saves;
-        } while (::waitpid(child, nullptr, WNOHANG) == 0 || saves < 2);
-        ::close(go[0]);
-        ::close(go[1]);
-        if (vyx::NativePath(at + "new.dat") != folder / "NEW.DAT")
-            ++missed;
+        EXPECT_EQ(missed, 0);
     }
-    EXPECT_EQ(missed, 0);
+    vyx::SetFolderNotices(true);
+}
+
+namespace {
+
+// Runs `change` in a second program and waits for it to end.
+template <class Change> void InASecondProgram(Change change) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        change();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+}
+
+void Touch(const fs::path& file) {
+    ::close(::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+}
+
+} // namespace
+
+// Where the kernel tells of a folder's changes, the names read once stay
+// whole whoever changes them, with no second reading: the name a store is
+// about to claim is found taken in another letter case.
+TEST_F(FilesTest, AWatchedFolderKnowsEveryProgramsChangesWithoutReadingItAgain) {
+    const fs::path folder = root / "Install" / "Watched";
+    fs::create_directories(folder);
+    if (!vyx::ChangesOnlyThroughThisKernel(folder))
+        GTEST_SKIP() << "the temporary folder's file system gives no notices";
+    for (const char* name : {"Old.dat", "Gone.DAT", "Kept.dat", "Left.dat", "RIGHT.dat"})
+        Touch(folder / name);
+    const CString at = At("\\Install\\Watched\\");
+    auto native = [&](const char* name) { return vyx::NativePath(at + name); };
+    EXPECT_EQ(native("kept.DAT"), folder / "Kept.dat");
+    const auto reads = vyx::FolderReadsForLookup();
+
+    InASecondProgram([&] {
+        Touch(folder / "00000007.DAT");
+        ::rename((folder / "Old.dat").c_str(), (folder / "NEW.DAT").c_str());
+        ::unlink((folder / "Gone.DAT").c_str());
+    });
+    EXPECT_EQ(native("new.dat"), folder / "NEW.DAT");
+    EXPECT_EQ(native("old.dat"), folder / "old.dat");
+    EXPECT_EQ(native("gone.dat"), folder / "gone.dat");
+    EXPECT_EQ(native("KEPT.dat"), folder / "Kept.dat");
+    CFile claim;
+    EXPECT_FALSE(claim.Open(at + "00000007.dat",
+                            CFile::modeCreate | CFile::modeWrite | CFile::modeCreateExclusive));
+    EXPECT_EQ(vyx::FolderReadsForLookup(), reads);
+
+    // Two names exchanged are both still there, though their notices read
+    // as two renames in a row.
+    InASecondProgram([&] {
+        ::renameat2(AT_FDCWD, (folder / "Left.dat").c_str(), AT_FDCWD,
+                    (folder / "RIGHT.dat").c_str(), RENAME_EXCHANGE);
+    });
+    EXPECT_EQ(native("right.dat"), folder / "RIGHT.dat");
+    EXPECT_EQ(native("left.dat"), folder / "Left.dat");
+}
+
+// Another folder put at the path of one read before is read in its turn,
+// however it came there.
+TEST_F(FilesTest, AFolderPutInPlaceOfOneReadBeforeIsReadInItsTurn) {
+    struct Way {
+        const char* name;
+        void (*replace)(const fs::path& parent, const fs::path& folder);
+    };
+    const Way ways[] = {
+        {"moved away",
+         [](const fs::path&, const fs::path& folder) {
+             fs::rename(folder, folder.string() + ".old");
+             fs::create_directory(folder);
+         }},
+        {"removed and made again",
+         [](const fs::path&, const fs::path& folder) {
+             fs::remove_all(folder);
+             fs::create_directory(folder);
+         }},
+        {"its parent moved away",
+         [](const fs::path& parent, const fs::path& folder) {
+             fs::rename(parent, parent.string() + ".old");
+             fs::create_directories(folder);
+         }},
+    };
+    for (const bool notices : {true, false}) {
+        vyx::SetFolderNotices(notices);
+        int round = 0;
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (notices ? ", notices" : ", times"));
+            const std::string parentName =
+                "Parent" + std::to_string(round++) + (notices ? "n" : "t");
+            const fs::path parent = root / parentName;
+            const fs::path folder = parent / "Folder";
+            fs::create_directories(folder);
+            Touch(folder / "Stale.DAT");
+            const CString at = At("\\") + CString(parentName.c_str()) + "\\Folder\\";
+            EXPECT_EQ(vyx::NativePath(at + "stale.dat"), folder / "Stale.DAT");
+            way.replace(parent, folder);
+            Touch(folder / "Fresh.DAT");
+            EXPECT_EQ(vyx::NativePath(at + "fresh.dat"), folder / "Fresh.DAT");
+            EXPECT_EQ(vyx::NativePath(at + "stale.dat"), folder / "stale.dat");
+        }
+    }
+    vyx::SetFolderNotices(true);
+}
+
+// More changes than the kernel queues between two look-ups: those past the
+// limit are lost, and the folder is read again.
+TEST_F(FilesTest, ChangesBeyondTheKernelsQueueHaveTheFolderReadAgain) {
+    const fs::path folder = root / "Install" / "Flooded";
+    fs::create_directories(folder);
+    long queued = 0;
+    std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> queued;
+    if (!vyx::ChangesOnlyThroughThisKernel(folder) || queued <= 0 || queued > 1'000'000)
+        GTEST_SKIP() << "no notices, or a queue too long to fill here";
+    const CString at = At("\\Install\\Flooded\\");
+    EXPECT_EQ(vyx::NativePath(at + "late.dat"), folder / "late.dat");
+    const fs::path flood = folder / "flood";
+    for (long change = 0; change < queued; change += 2) {
+        ::mkdir(flood.c_str(), 0755);
+        ::rmdir(flood.c_str());
+    }
+    Touch(folder / "Late.DAT");
+    EXPECT_EQ(vyx::NativePath(at + "late.dat"), folder / "Late.DAT");
 }
 
 TEST_F(FilesTest, BaseNameKeepsNamesInsideTheirFolder) {
