@@ -235,12 +235,16 @@ void CFrameWnd::OnSize(UINT type, int cx, int cy) {
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible) {
-    if (m_pViewActive)
-        m_pViewActive->OnInitialUpdate();
     (void)document;
+    InitialUpdateViews();
     OnUpdateFrameTitle(TRUE);
     if (makeVisible)
         ActivateFrame();
+}
+
+void CFrameWnd::InitialUpdateViews() {
+    if (m_pViewActive)
+        m_pViewActive->OnInitialUpdate();
 }
 
 void CFrameWnd::ActivateFrame(int cmdShow) {

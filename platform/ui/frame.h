@@ -71,6 +71,8 @@ public:
     CDocument* GetActiveDocument() const;
     virtual void RecalcLayout(BOOL notify = TRUE);
     void InitialUpdateFrame(CDocument* document, BOOL makeVisible);
+    // The first update of the frame's views, before it shows or takes its title.
+    void InitialUpdateViews();
     virtual void ActivateFrame(int cmdShow = -1);
     void SetTitle(LPCTSTR title) { m_strTitle = title; }
     CString GetTitle() const { return m_strTitle; }

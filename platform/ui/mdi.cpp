@@ -904,14 +904,17 @@ CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd*) {
 
 void CMultiDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* document,
                                            BOOL makeVisible) {
-    if (!WithoutFileError([&] { frame->InitialUpdateFrame(document, FALSE); })) {
+    (void)document;
+    if (!WithoutFileError([&] { frame->InitialUpdateViews(); })) {
         if (auto* child = dynamic_cast<CMDIChildWnd*>(frame))
             child->MDIDestroy();
         else
             frame->DestroyWindow();
         return;
     }
-    frame->OnUpdateFrameTitle(TRUE);
+    // Maximised before it takes its title: the toolkit works its title bar
+    // out again at each step of maximising, eliding the title each time.
     if (makeVisible)
         frame->ActivateFrame(SW_SHOWMAXIMIZED);
+    frame->OnUpdateFrameTitle(TRUE);
 }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -72,6 +73,11 @@ TEST_F(CartolinFrame, StartsWithItsBarsAndANewMap) {
     EXPECT_EQ(vyx::CommandTooltip(32941), "Hills");
     EXPECT_EQ(frame->m_wndComboBar.m_wndSectionBox.GetCurSel(), 4);
     EXPECT_EQ(frame->GetWindowText(), CString("Cartolin - ") + GetActiveMapDoc()->GetTitle());
+    // The map's window is maximised and titled with its map's name.
+    QMdiSubWindow* map = frame->MDIGetActive()->SubWindow();
+    EXPECT_TRUE(map->isMaximized());
+    EXPECT_EQ(map->windowTitle(), QString(static_cast<const char*>(GetActiveMapDoc()->GetTitle())));
+    EXPECT_EQ(frame->MDIGetActive()->GetWindowText(), GetActiveMapDoc()->GetTitle());
 }
 
 TEST_F(CartolinFrame, TheWindowIconIsTheCompassWithoutItsKeyColour) {
