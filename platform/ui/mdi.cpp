@@ -655,8 +655,13 @@ BOOL CMDIChildWnd::CreateChild(CMDIFrameWnd* frame, UINT menuId, CCreateContext*
     m_menuId = menuId;
     if (!CreateEx(0, nullptr, nullptr, WS_CHILD, 0, 0, 400, 300, frame, 0, context))
         return FALSE;
+    const QSize made = m_hWnd->size();
     m_sub = frame->MDIClient()->addSubWindow(m_hWnd);
     m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The toolkit sizes its window within the frame by the contents' size
+    // hint, which a window here has none of: a window maximised at once
+    // would restore to a bare title bar. It keeps the size it was made at.
+    m_sub->resize(made.grownBy(m_sub->contentsMargins()));
     return TRUE;
 }
 

@@ -80,6 +80,16 @@ TEST_F(CartolinFrame, StartsWithItsBarsAndANewMap) {
     EXPECT_EQ(frame->MDIGetActive()->GetWindowText(), GetActiveMapDoc()->GetTitle());
 }
 
+// Restored from maximised, the map window takes the size it was made at,
+// not a bare title bar.
+TEST_F(CartolinFrame, AMapWindowRestoredShowsItsMap) {
+    Start();
+    QMdiSubWindow* map = frame->MDIGetActive()->SubWindow();
+    ASSERT_TRUE(map->isMaximized());
+    map->showNormal();
+    EXPECT_EQ(map->widget()->size(), QSize(400, 300));
+}
+
 TEST_F(CartolinFrame, TheWindowIconIsTheCompassWithoutItsKeyColour) {
     Start();
     const QImage icon = QApplication::windowIcon().pixmap(maps::kTileSize).toImage();
