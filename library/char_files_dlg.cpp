@@ -417,12 +417,8 @@ void CCharFilesDlg::OnExport() {
     std::vector<BYTE> bytes;
     // A copy that fails half way must not leave a damaged file behind.
     const bool copied = !source.IsEmpty() && vyx::ReadWholeFile(source, bytes) &&
-                        vyx::SaveFileAtomically(target, [&bytes](const CString& temporary) {
-                            CFile file;
-                            if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite))
-                                return false;
+                        vyx::SaveFileAtomically(target, [&bytes](CFile& file) {
                             file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-                            file.Close();
                             return true;
                         });
     if (!copied)

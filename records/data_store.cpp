@@ -386,8 +386,7 @@ CString CFileList::ClaimDataFileName(long long seconds) {
             continue;
         // Creating the file claims the name for this addition.
         CString path = m_strFolderPath + fileName;
-        CFile file;
-        if (file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::modeCreateExclusive)) {
+        if (vyx::MakeNewFile(path)) {
             m_nextSeconds = seconds + step + 1;
             return fileName;
         }

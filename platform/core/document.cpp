@@ -49,35 +49,31 @@ BOOL CDocument::OnSaveDocument(const char* path) {
     const std::exception* failure = nullptr;
     CFileException fileError(CFileException::none, path);
     CArchiveException archiveError(CArchiveException::none);
-    bool saved = vyx::SaveFileAtomically(path, [&](const CString& temp) {
-        try {
-            // The temporary was claimed empty and is opened as it is; it is
-            // created only when it is not there, which meets the fault that
-            // kept it from being claimed and says what it is.
-            CFile file;
-            if (!file.Open(temp, CFile::modeReadWrite | CFile::shareExclusive, &fileError) &&
-                !file.Open(temp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive,
-                           &fileError)) {
+    const bool saved = vyx::SaveFileAtomically(
+        path,
+        [&](CFile& file) {
+            try {
+                CArchive archive(&file, CArchive::store);
+                archive.m_pDocument = this;
+                Serialize(archive);
+                archive.Close();
+                file.Close();
+                return true;
+            } catch (const CFileException& e) {
+                fileError = e;
                 failure = &fileError;
-                return false;
+            } catch (const CArchiveException& e) {
+                archiveError = e;
+                failure = &archiveError;
+            } catch (...) {
             }
-            CArchive archive(&file, CArchive::store);
-            archive.m_pDocument = this;
-            Serialize(archive);
-            archive.Close();
-            file.Close();
-            return true;
-        } catch (const CFileException& e) {
-            fileError = e;
-            failure = &fileError;
-        } catch (const CArchiveException& e) {
-            archiveError = e;
-            failure = &archiveError;
-        } catch (...) {
-        }
-        return false;
-    });
+            return false;
+        },
+        &fileError);
     if (!saved) {
+        // No temporary could be made: the save tells why.
+        if (!failure && fileError.m_cause != CFileException::none)
+            failure = &fileError;
         ReportSaveLoadException(path, failure, TRUE, kFailedToSave);
         return FALSE;
     }

@@ -11,8 +11,14 @@
 namespace vyx {
 
 FileLock::FileLock(const CString& path) {
-    std::string native = NativePath(path).string();
+    // A lock file is there as written once its first lock made it: opened so
+    // with no look at its folder first.
+    std::string native = PathAsWritten(path).string();
     int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        native = NativePath(path).string(); // another letter case, or none made yet
+        fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC);
+    }
     if (fd < 0 && errno == ENOENT) {
         // Made once for all later locks, and told to the folder's kept
         // names, which would otherwise take it for a change from outside

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -136,17 +137,36 @@ void RemoveLeftoversNowAndThen(const fs::path& folder) {
     RemoveLeftoversIn(folder);
 }
 
-// A program path as the system writes it, letter case as given.
-fs::path AsWritten(const CString& path) {
+// The temporary of a save as its writer gets it: a stream on a copy of the
+// descriptor that claimed it, so the claim's lock holds until the rename
+// whatever the writer closes. Unbuffered: the writers hand it whole blocks,
+// and each goes to the system in one call. When no temporary was claimed,
+// or its descriptor cannot be copied, it is opened by name, which meets the
+// fault again and says what it is in `error`.
+class SaveTemporary : public CFile {
+public:
+    SaveTemporary(int claimed, const CString& path, CFileException* error) {
+        m_path = path;
+        const int own = claimed >= 0 ? ::fcntl(claimed, F_DUPFD_CLOEXEC, 0) : -1;
+        if (own >= 0 && !(m_handle = ::fdopen(own, "r+b")))
+            ::close(own);
+        if (m_handle)
+            std::setvbuf(m_handle, nullptr, _IONBF, 0);
+        else
+            Open(path, modeCreate | modeReadWrite, error);
+    }
+};
+
+} // namespace
+
+fs::path PathAsWritten(const CString& path) {
     std::string text = Utf8FromCp1252(path.str());
     std::replace(text.begin(), text.end(), '\\', '/');
     return fs::path(std::move(text));
 }
 
-} // namespace
-
 fs::path NativePath(const CString& path) {
-    const fs::path asWritten = AsWritten(path);
+    const fs::path asWritten = PathAsWritten(path);
     std::error_code error;
     if (asWritten.empty() || fs::exists(asWritten, error))
         return asWritten;
@@ -223,6 +243,17 @@ bool CreateFolder(const CString& path) {
     return fs::is_directory(native, error);
 }
 
+bool MakeNewFile(const CString& path) {
+    const fs::path native = NativePath(path);
+    FolderEntryChange making(native);
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    making.Succeeded(true);
+    ::close(fd);
+    return true;
+}
+
 bool DeleteFile(const CString& path) {
     std::error_code error;
     fs::path native = NativePath(path);
@@ -258,7 +289,8 @@ std::optional<FileIdentity> IdentityOf(const CString& path) {
     struct stat info {};
     // A store asks for its index's identity at every change: the path as
     // written is tried first, with one look at the disk.
-    if (::stat(AsWritten(path).c_str(), &info) != 0 && ::stat(NativePath(path).c_str(), &info) != 0)
+    if (::stat(PathAsWritten(path).c_str(), &info) != 0 &&
+        ::stat(NativePath(path).c_str(), &info) != 0)
         return std::nullopt;
     if (!S_ISREG(info.st_mode))
         return std::nullopt;
@@ -286,8 +318,8 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
     return names;
 }
 
-bool SaveFileAtomically(const CString& path,
-                        const std::function<bool(const CString& tempPath)>& write) {
+bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& temp)>& write,
+                        CFileException* error) {
     fs::path target = NativePath(path);
     RemoveLeftoversNowAndThen(target.parent_path());
     // Claim a temporary of our own and lock it, so that no other program
@@ -303,7 +335,7 @@ bool SaveFileAtomically(const CString& path,
         if (claimed >= 0)
             making.Succeeded(true);
         if (claimed < 0 && errno != EEXIST)
-            break; // `write` meets the same fault and reports it
+            break; // opened by name below, it meets the same fault and says what it is
     }
     if (claimed < 0 && errno == EEXIST)
         return false; // every name tried belongs to another save
@@ -311,22 +343,25 @@ bool SaveFileAtomically(const CString& path,
         ::flock(claimed, LOCK_EX | LOCK_NB);
     bool written = false;
     try {
-        written = write(ProgramPath(temp));
+        SaveTemporary file(claimed, ProgramPath(temp), error);
+        written = file.IsOpen() && write(file);
+        if (written)
+            file.Close(); // a failure to close is a failure to write
     } catch (...) {
         written = false;
     }
-    std::error_code error;
+    std::error_code renameError;
     bool saved = false;
     {
         FolderEntryChange renaming(temp, target);
         if (written) {
-            fs::rename(temp, target, error);
-            saved = !error;
+            fs::rename(temp, target, renameError);
+            saved = !renameError;
         }
         if (saved)
             renaming.Succeeded(true);
         else
-            fs::remove(temp, error);
+            fs::remove(temp, renameError);
     }
     if (claimed >= 0)
         ::close(claimed);

@@ -13,10 +13,17 @@
 #include <optional>
 #include <vector>
 
+class CFile;
+class CFileException;
+
 namespace vyx {
 
 // The path on this file system for a path as the programs write it.
 std::filesystem::path NativePath(const CString& path);
+// The same path as written, letter case and all, with no look at the disk:
+// for a file that is nearly always there so, opened first by this path and
+// through NativePath only when it is not there.
+std::filesystem::path PathAsWritten(const CString& path);
 // A path on this file system as the programs write it (Windows-1252, '/' kept).
 CString ProgramPath(const std::filesystem::path& native);
 
@@ -35,6 +42,9 @@ bool FolderExists(const CString& path); // a folder
 bool PathExists(const CString& path);   // a file or a folder
 // Creates one folder (its parent must exist). True if it exists afterwards.
 bool CreateFolder(const CString& path);
+// Makes an empty file where there is none in any letter case; false when
+// one is there or none can be made.
+bool MakeNewFile(const CString& path);
 bool DeleteFile(const CString& path);
 bool CopyFile(const CString& from, const CString& to, bool failIfExists);
 // Renames, replacing the target if it exists.
@@ -60,14 +70,18 @@ std::optional<FileIdentity> IdentityOf(const CString& path);
 std::vector<CString> ListFiles(const CString& folder, const CString& pattern);
 
 // Writes a file by writing a temporary file in the same folder and renaming
-// it over the target, so the old file survives any failure. `write` throws
-// or returns false to abandon the save. Returns false on failure.
+// it over the target, so the old file survives any failure. `write` gets the
+// temporary open to read and write, through the descriptor that made it and
+// unbuffered (each Write goes to the system in one call: hand it whole
+// blocks, as an archive does); it throws or returns false to abandon the
+// save, and may leave the file open. Returns false on failure; when the
+// temporary could not be made, `error` (if given) says why.
 // The temporary is the target's name + ".tmp" + up to six digits; it is
 // locked (see FileLock) while the save lives. A save first clears its
 // folder of temporaries that killed saves left (RemoveLeftoverTemporaries)
 // unless a save of this program did so less than a minute ago.
-bool SaveFileAtomically(const CString& path,
-                        const std::function<bool(const CString& tempPath)>& write);
+bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& temp)>& write,
+                        CFileException* error = nullptr);
 
 // Removes the temporaries of SaveFileAtomically in `folder` that are older
 // than a minute and not locked by a save still running.

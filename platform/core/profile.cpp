@@ -70,10 +70,8 @@ bool CProfile::Save() const {
     if (!folder.IsEmpty())
         std::filesystem::create_directories(vyx::NativePath(folder), error);
     std::string text = out.str();
-    return vyx::SaveFileAtomically(m_path, [&](const CString& temp) {
-        CFile file(temp, CFile::modeCreate | CFile::modeWrite);
+    return vyx::SaveFileAtomically(m_path, [&](CFile& file) {
         file.Write(text.data(), static_cast<UINT>(text.size()));
-        file.Close();
         return true;
     });
 }

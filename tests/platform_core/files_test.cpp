@@ -110,7 +110,7 @@ TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
         // again, since another program may have made it meanwhile.
         CFile(at + "New.DAT", CFile::modeCreate | CFile::modeWrite).Close();
         ASSERT_TRUE(vyx::MoveFile(at + "New.DAT", at + "Moved.DAT"));
-        ASSERT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](const CString&) { return true; }));
+        ASSERT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
         const auto readsAfterChanges = vyx::FolderReadsForLookup();
         EXPECT_EQ(native("moved.dat"), folder / "Moved.DAT");
         EXPECT_EQ(native("saved.map"), folder / "Saved.MAP");
@@ -149,8 +149,7 @@ TEST_F(FilesTest, FilesAnotherProgramMakesAsThisOneChangesTheFolderAreFound) {
             EXPECT_EQ(vyx::NativePath(at + "case.dat"), folder / "CASE.DAT");
             EXPECT_EQ(vyx::NativePath(at + "mine.DAT"), folder / "Mine.dat");
             // Still after the program's next save there.
-            ASSERT_TRUE(
-                vyx::SaveFileAtomically(at + "Saved.MAP", [](const CString&) { return true; }));
+            ASSERT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
         }
     });
 }
@@ -184,8 +183,7 @@ TEST_F(FilesTest, AFileASecondProgramMakesWhileThisOneSavesIsFound) {
             EXPECT_EQ(::write(go[1], "x", 1), 1);
             int saves = 0;
             do {
-                EXPECT_TRUE(
-                    vyx::SaveFileAtomically(at + "Saved.MAP", [](const CString&) { return true; }));
+                EXPECT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
                 ++saves;
             } while (::waitpid(child, nullptr, WNOHANG) == 0 || saves < 2);
             ::close(go[0]);
@@ -368,18 +366,13 @@ TEST_F(FilesTest, FileOperations) {
 
 TEST_F(FilesTest, AtomicSaveKeepsTheOldFileOnFailure) {
     CString target = At("\\record.dat");
-    auto write = [](const char* text) {
-        return [text](const CString& temp) {
-            CFile file(temp, CFile::modeCreate | CFile::modeWrite);
-            file.Write(text, static_cast<UINT>(std::strlen(text)));
-            return true;
-        };
-    };
-    ASSERT_TRUE(vyx::SaveFileAtomically(target, write("first")));
-    EXPECT_FALSE(vyx::SaveFileAtomically(target, [](const CString& temp) -> bool {
-        CFile file(temp, CFile::modeCreate | CFile::modeWrite);
+    ASSERT_TRUE(vyx::SaveFileAtomically(target, [](CFile& file) {
+        file.Write("first", 5);
+        return true;
+    }));
+    EXPECT_FALSE(vyx::SaveFileAtomically(target, [](CFile& file) -> bool {
         file.Write("partial", 7);
-        throw CFileException(CFileException::diskFull, temp);
+        throw CFileException(CFileException::diskFull, file.GetFilePath());
     }));
     std::vector<BYTE> bytes;
     ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
@@ -398,13 +391,13 @@ TEST_F(FilesTest, AtomicSaveClearsLeftoversOfKilledSavesButNeverARunningOne) {
 
     bool leftoverGone = false;
     bool runningSaveKept = false;
-    ASSERT_TRUE(vyx::SaveFileAtomically(target, [&](const CString& temp) {
+    ASSERT_TRUE(vyx::SaveFileAtomically(target, [&](CFile& file) {
         leftoverGone = !fs::exists(leftover);
         // Another program clears leftovers while this slow save runs.
-        fs::last_write_time(vyx::NativePath(temp), aMinuteAgoAndMore);
+        const fs::path temp = vyx::NativePath(file.GetFilePath());
+        fs::last_write_time(temp, aMinuteAgoAndMore);
         vyx::RemoveLeftoverTemporaries(CString(root.string()));
-        runningSaveKept = fs::exists(vyx::NativePath(temp));
-        CFile file(temp, CFile::modeCreate | CFile::modeWrite);
+        runningSaveKept = fs::exists(temp);
         file.Write("saved", 5);
         return true;
     }));

@@ -1,5 +1,6 @@
 #include "records/data_store.h"
 
+#include "platform/core/file.h"
 #include "platform/core/file_lock.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/read_only_store.h"
@@ -337,6 +338,46 @@ TEST_F(DataStoreTest, StoreWithoutItsFoldersLeavesTheRealIndexAlone) {
     EXPECT_EQ(AddNamedEntry(store, "Brenna"), "");
     EXPECT_EQ(ReadBytes(CharIndex()), before);
     EXPECT_EQ(vyx::ListFiles(CharFolder(), "*.dat").size(), 1u);
+}
+
+TEST_F(DataStoreTest, AnIndexSaveThatFailsMidwayLeavesTheOldIndexWholeAndNothingBehind) {
+    // An index of over a megabyte, which goes to the disk in two writes.
+    std::vector<std::string> names;
+    std::vector<std::string> files;
+    for (int i = 0; i < 10000; ++i) {
+        names.push_back(std::string(100, 'a') + std::to_string(i));
+        files.push_back(std::to_string(10000000 + i) + ".dat");
+    }
+    vyx::CreateFolder(Install() + "\\Import");
+    vyx::CreateFolder(CharFolder());
+    const Bytes before = IndexBytes(names, files);
+    WriteBytes(CharIndex(), before.data);
+
+    // The record is written (by the test's own writer, which the disk
+    // does not stop); the index's first write goes in, its second fails.
+    struct TakesOneWrite : vyx::IDiskSpace {
+        mutable int writes = 0;
+        bool TakesMoreFor(const CString&) const override { return ++writes == 1; }
+    };
+    auto disk = std::make_shared<TakesOneWrite>();
+    ScriptedMessageBoxes boxes;
+    CFileList store(CFileList::kCharacters);
+    ASSERT_EQ(store.GetNames().GetSize(), 10000);
+    boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
+    const auto spaceBefore = vyx::SetDiskSpace(disk);
+    const CString added = AddNamedEntry(store, "Cedric");
+    vyx::SetDiskSpace(spaceBefore);
+
+    EXPECT_EQ(added, "");
+    EXPECT_EQ(disk->writes, 2);
+    EXPECT_FALSE(store.NameExists("Cedric"));
+    EXPECT_EQ(ReadBytes(CharIndex()), before.data);
+    EXPECT_TRUE(vyx::ListFiles(CharFolder(), "*.tmp*").empty());
+    EXPECT_TRUE(vyx::ListFiles(CharFolder(), "*.dat").empty()); // the claimed file went too
+    // The next addition goes in whole.
+    EXPECT_NE(AddNamedEntry(store, "Cedric"), "");
+    CFileList again(CFileList::kCharacters);
+    EXPECT_EQ(again.GetNames().GetSize(), 10001);
 }
 
 TEST_F(DataStoreTest, DamagedIndexIsNeverOverwritten) {
