@@ -907,9 +907,8 @@ CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd*) {
     return frame;
 }
 
-void CMultiDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* document,
+void CMultiDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* /*document*/,
                                            BOOL makeVisible) {
-    (void)document;
     if (!WithoutFileError([&] { frame->InitialUpdateViews(); })) {
         if (auto* child = dynamic_cast<CMDIChildWnd*>(frame))
             child->MDIDestroy();
