@@ -1,6 +1,5 @@
 #include "platform/core/file.h"
 
-#include "platform/core/folder_entries.h"
 #include "platform/core/paths.h"
 
 #include <cerrno>
@@ -76,10 +75,7 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
         m_handle = std::fopen(native.c_str(), "rbe");
         fd = m_handle ? ::fileno(m_handle) : -1;
     } else if (openFlags & O_CREAT) {
-        vyx::FolderEntryChange making(native);
-        fd = ::open(native.c_str(), openFlags, 0644);
-        if (fd >= 0)
-            making.Succeeded(true);
+        fd = vyx::OpenMaking(native, openFlags);
     } else {
         fd = ::open(native.c_str(), openFlags, 0644);
     }

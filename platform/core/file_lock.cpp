@@ -1,6 +1,5 @@
 #include "platform/core/file_lock.h"
 
-#include "platform/core/folder_entries.h"
 #include "platform/core/paths.h"
 
 #include <cerrno>
@@ -23,10 +22,7 @@ FileLock::FileLock(const CString& path) {
         // Made once for all later locks, and told to the folder's kept
         // names, which would otherwise take it for a change from outside
         // and read the folder again.
-        FolderEntryChange making(native);
-        fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            making.Succeeded(true);
+        fd = OpenMaking(native, O_RDWR | O_CREAT | O_CLOEXEC);
     }
     if (fd < 0)
         fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC); // another user's lock file

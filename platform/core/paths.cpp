@@ -243,13 +243,27 @@ bool CreateFolder(const CString& path) {
     return fs::is_directory(native, error);
 }
 
+int OpenMaking(const fs::path& native, int flags) {
+    int fd = -1;
+    int openError = 0;
+    {
+        FolderEntryChange making(native);
+        fd = ::open(native.c_str(), flags, 0644);
+        if (fd >= 0)
+            making.Succeeded(true);
+        else
+            openError = errno;
+    }
+    // The look at the disk after a failed open must not change its reason.
+    if (fd < 0)
+        errno = openError;
+    return fd;
+}
+
 bool MakeNewFile(const CString& path) {
-    const fs::path native = NativePath(path);
-    FolderEntryChange making(native);
-    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = OpenMaking(NativePath(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
     if (fd < 0)
         return false;
-    making.Succeeded(true);
     ::close(fd);
     return true;
 }
@@ -330,10 +344,7 @@ bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& tem
     for (int attempt = 0; attempt < 100 && claimed < 0; ++attempt) {
         temp = target;
         temp += ".tmp" + std::to_string(names() % 1000000);
-        FolderEntryChange making(temp);
-        claimed = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (claimed >= 0)
-            making.Succeeded(true);
+        claimed = OpenMaking(temp, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
         if (claimed < 0 && errno != EEXIST)
             break; // opened by name below, it meets the same fault and says what it is
     }

@@ -45,6 +45,10 @@ bool CreateFolder(const CString& path);
 // Makes an empty file where there is none in any letter case; false when
 // one is there or none can be made.
 bool MakeNewFile(const CString& path);
+// Opens `native` with `flags`, which hold O_CREAT (a file made gets mode
+// 0644), and tells the folder's kept names of the file it makes. The
+// descriptor, or -1 with errno as the open left it.
+int OpenMaking(const std::filesystem::path& native, int flags);
 bool DeleteFile(const CString& path);
 bool CopyFile(const CString& from, const CString& to, bool failIfExists);
 // Renames, replacing the target if it exists.
