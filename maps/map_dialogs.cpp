@@ -235,8 +235,7 @@ BOOL PrintMapNotes(CDC* dc, const CString& notes) {
         y += 17;
     }
     dc->EndPage();
-    dc->EndDoc();
-    return TRUE;
+    return vyx::EndPrintJob(*dc);
 }
 
 void CMapInfoDlg::OnPrint() {

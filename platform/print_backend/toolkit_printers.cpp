@@ -3,14 +3,17 @@
 
 #include "platform/ui/print_backend.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,11 +21,16 @@ using vyx::PrinterChoice;
 
 // Letter, 600 dpi, a quarter inch of border: x = 0 lies a quarter inch in
 // from the paper's edge, where the printers of the original system began.
+void SetUpPdfPage(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+}
+
+// The print dialog's printer, when it offers a PDF file.
 void SetUpPdf(QPrinter& printer, const QString& outputFile) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(600);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    SetUpPdfPage(printer);
     printer.setFullPage(false);
     if (!outputFile.isEmpty())
         printer.setOutputFileName(outputFile);
@@ -44,10 +52,10 @@ QString PaperName(const QPageSize& size) {
     return QString();
 }
 
-void SetPaper(QPrinter& printer, const QString& paper) {
+void SetPaper(QPagedPaintDevice& device, const QString& paper) {
     for (const auto& known : kPapers)
         if (paper.compare(known.name, Qt::CaseInsensitive) == 0)
-            printer.setPageSize(QPageSize(known.id));
+            device.setPageSize(QPageSize(known.id));
 }
 
 // The printer a dialog starts from: `preferred`'s printer and paper.
@@ -70,6 +78,7 @@ PrinterChoice ChoiceOf(const QPrinter& printer) {
     return choice;
 }
 
+// A system printer: the toolkit's printer sends it the job.
 class PrinterDevice : public vyx::IPrinterDevice {
 public:
     explicit PrinterDevice(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
@@ -82,9 +91,40 @@ public:
     void SetDocName(const QString& name) override { m_printer->setDocName(name); }
     bool NewPage() override { return m_printer->newPage(); }
     void Abort() override { m_printer->abort(); }
+    QByteArray TakePdf() override { return QByteArray(); }
 
 private:
     std::unique_ptr<QPrinter> m_printer;
+};
+
+// A PDF file, written into memory: the layer puts the finished bytes on
+// disk, whole or not at all.
+class PdfDevice : public vyx::IPrinterDevice {
+public:
+    explicit PdfDevice(const QString& paper) : m_writer(&m_bytes) {
+        m_bytes.open(QIODevice::WriteOnly);
+        m_writer.setResolution(600);
+        SetUpPdfPage(m_writer);
+        SetPaper(m_writer, paper);
+    }
+    QPaintDevice& Device() override { return m_writer; }
+    vyx::PrinterPage Page() const override {
+        const int dpi = m_writer.resolution();
+        const QPageLayout layout = m_writer.pageLayout();
+        return {dpi, layout.fullRectPixels(dpi), layout.paintRectPixels(dpi)};
+    }
+    void SetDocName(const QString& name) override { m_writer.setTitle(name); }
+    bool NewPage() override { return m_writer.newPage(); }
+    void Abort() override { m_aborted = true; }
+    QByteArray TakePdf() override {
+        QByteArray pdf = std::exchange(m_bytes.buffer(), QByteArray());
+        return m_aborted ? QByteArray() : pdf;
+    }
+
+private:
+    QBuffer m_bytes;
+    QPdfWriter m_writer;
+    bool m_aborted = false;
 };
 
 // The toolkit's dialog leaves its "Pages from ... to" choice open even when
@@ -119,19 +159,15 @@ private:
 class ToolkitPrinters : public vyx::IPrintBackend {
 public:
     std::unique_ptr<vyx::IPrinterDevice> OpenPrinter(const PrinterChoice& choice) override {
-        std::unique_ptr<QPrinter> printer;
-        if (choice.IsPdf()) {
-            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            SetUpPdf(*printer, choice.outputFile);
-        } else {
-            const QPrinterInfo info = QPrinterInfo::printerInfo(choice.printerName);
-            if (info.isNull())
-                return nullptr;
-            printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-            printer->setFullPage(false);
-            if (!choice.outputFile.isEmpty())
-                printer->setOutputFileName(choice.outputFile);
-        }
+        if (choice.IsPdf())
+            return std::make_unique<PdfDevice>(choice.paper);
+        const QPrinterInfo info = QPrinterInfo::printerInfo(choice.printerName);
+        if (info.isNull())
+            return nullptr;
+        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer->setFullPage(false);
+        if (!choice.outputFile.isEmpty())
+            printer->setOutputFileName(choice.outputFile);
         SetPaper(*printer, choice.paper);
         return std::make_unique<PrinterDevice>(std::move(printer));
     }

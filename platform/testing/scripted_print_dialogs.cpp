@@ -29,6 +29,8 @@ public:
     PrinterMetrics Metrics(const PrintSettings&) override { return metrics; }
     std::shared_ptr<CDC> CreateDC(const PrintSettings& printer) override {
         printers.push_back(printer);
+        if (printer.IsPdf())
+            return CSystemPrinters().CreateDC(printer);
         devices.push_back(std::make_shared<CRecordingDC>(metrics));
         devices.back()->FailPage(failPage);
         return devices.back();
@@ -95,6 +97,13 @@ ScriptedPrintDialogs& ScriptedPrintDialogs::PrintPages(UINT from, UINT to) {
 
 ScriptedPrintDialogs& ScriptedPrintDialogs::Cancel() {
     m_service->answers.emplace_back(std::nullopt);
+    return *this;
+}
+
+ScriptedPrintDialogs& ScriptedPrintDialogs::PrintToPdf(const CString& path) {
+    PrintDialogAnswer answer;
+    answer.printer.outputFile = path;
+    m_service->answers.emplace_back(answer);
     return *this;
 }
 

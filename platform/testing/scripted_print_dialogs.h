@@ -23,6 +23,9 @@ public:
     ScriptedPrintDialogs& PrintAll();
     ScriptedPrintDialogs& PrintPages(UINT from, UINT to);
     ScriptedPrintDialogs& Cancel();
+    // All pages into the PDF file `path`, on the system's PDF printer (its
+    // job gets no recording device).
+    ScriptedPrintDialogs& PrintToPdf(const CString& path);
     // The devices handed out from now on cannot start that page (from 1).
     ScriptedPrintDialogs& FailPage(UINT page);
     // The answer of the next Print Setup: that printer and paper.

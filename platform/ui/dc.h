@@ -304,6 +304,8 @@ public:
     // that paginates as it goes prints a range as it prints the whole. Set
     // before the job starts; the job's end gives every page again.
     void SetPrintedPages(UINT from, UINT to);
+    UINT GetPrintedFrom() const { return m_printedFrom; }
+    UINT GetPrintedTo() const { return m_printedTo; }
     // Whether the page open now (else the next one started) reaches paper.
     bool IsPagePrinted() const { return m_inPage ? !m_blankPage : PrintsPage(m_jobPage + 1); }
     // The name of the running (or last) job; the pages that reached paper,

@@ -433,8 +433,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
 }
 
 BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
-    const CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
-    if (dc.StartDoc(title.c_str()) <= 0) {
+    // The job (and a PDF's title) bears the printout's own name.
+    if (dc.StartDoc(PrintJobName().c_str()) <= 0) {
         vyx::EndFailedPrintJob(dc);
         return FALSE;
     }
@@ -474,8 +474,7 @@ BOOL CView::PrintJob(CDC& dc, CPrintInfo& info) {
         vyx::EndFailedPrintJob(dc);
         return FALSE;
     }
-    dc.EndDoc();
-    return TRUE;
+    return vyx::EndPrintJob(dc);
 }
 
 BOOL CView::OnFilePrint(BOOL direct) {

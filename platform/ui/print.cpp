@@ -1,5 +1,7 @@
 #include "platform/ui/print.h"
 
+#include "platform/core/failure_report.h"
+#include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/core/write_failure.h"
@@ -175,25 +177,59 @@ PrintSettings vyx::CurrentPrinter() {
     return SetupChoice() ? *SetupChoice() : PrintDialogs().DefaultPrinter();
 }
 
+namespace {
+
+// "\n\nThe file ... could not be written: why." for a PDF job on `dc`;
+// empty for any other job. `reason` is what the write met, if it told.
+CString PdfNotWritten(CDC& dc, CString reason = CString()) {
+    auto* printer = dynamic_cast<CPrinterDC*>(&dc);
+    if (!printer || printer->OutputFile().IsEmpty())
+        return CString();
+    if (reason.IsEmpty())
+        reason = vyx::WhyNotWritable(printer->OutputFile());
+    return "\n\nThe file \"" + vyx::DisplayPath(printer->OutputFile()) + "\" could not be written" +
+           (reason.IsEmpty() ? CString() : ": " + reason) + ".";
+}
+
+} // namespace
+
 void vyx::EndFailedPrintJob(CDC& dc) {
     const UINT printed = dc.GetPagesStarted();
     dc.AbortDoc();
     if (printed == 0) {
-        CString message = "The print job could not be started.";
         // A PDF job that cannot start could not write its file.
-        if (auto* printer = dynamic_cast<CPrinterDC*>(&dc);
-            printer && !printer->OutputFile().IsEmpty()) {
-            const CString reason = vyx::WhyNotWritable(printer->OutputFile());
-            message += "\n\nThe file \"" + vyx::DisplayPath(printer->OutputFile()) +
-                       "\" could not be written" + (reason.IsEmpty() ? CString() : ": " + reason) +
-                       ".";
-        }
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        vyx::ReportFailure("The print job could not be started." + PdfNotWritten(dc));
         return;
     }
     CString message;
     message.Format("Page %u could not be printed. The print job was ended.", printed + 1);
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    vyx::ReportFailure(message);
+}
+
+BOOL vyx::EndPrintJob(CDC& dc) {
+    if (dc.GetPagesStarted() == 0 && dc.GetJobPages() > 0 &&
+        dc.GetPrintedFrom() > dc.GetJobPages()) {
+        // The dialog could not refuse a range past the printout's end
+        // while its length was open; nothing reached paper.
+        const UINT from = dc.GetPrintedFrom(), to = dc.GetPrintedTo(), last = dc.GetJobPages();
+        dc.AbortDoc();
+        CString range;
+        if (from == to)
+            range.Format("page %u lies", from);
+        else
+            range.Format("pages %u to %u lie", from, to);
+        CString message;
+        message.Format("Nothing was printed: %s beyond the printout's last page, page %u.",
+                       range.c_str(), last);
+        vyx::ReportFailure(message);
+        return FALSE;
+    }
+    if (dc.EndDoc() > 0)
+        return TRUE;
+    auto* printer = dynamic_cast<CPrinterDC*>(&dc);
+    vyx::ReportFailure("The print job could not be finished." +
+                       PdfNotWritten(dc, printer ? printer->WriteFailure() : CString()));
+    return FALSE;
 }
 
 CString vyx::PdfBesideDocument(const CString& documentPath) {
@@ -288,6 +324,34 @@ UINT CPrintInfo::GetToPage() const {
 
 // --- the printer device ---
 
+namespace {
+
+// Writes `bytes` as the file `path`, whole or not at all: beside it, then
+// renamed over it. False when it could not, with why in `reason` when the
+// write told.
+bool WriteWhole(const CString& path, const QByteArray& bytes, CString& reason) {
+    CFileException error(CFileException::none, path);
+    const bool written = !bytes.isEmpty() &&
+                         vyx::SaveFileAtomically(
+                             path,
+                             [&](CFile& file) {
+                                 try {
+                                     file.Write(bytes.constData(), static_cast<UINT>(bytes.size()));
+                                     file.Close();
+                                     return true;
+                                 } catch (const CFileException& e) {
+                                     error = e;
+                                     return false;
+                                 }
+                             },
+                             &error);
+    if (!written)
+        reason = vyx::FileErrorReason(error.m_cause, true);
+    return written;
+}
+
+} // namespace
+
 CPrinterDC::CPrinterDC(const PrintSettings& printer)
     : m_printer(OpenPrinter(printer)),
       m_outputFile(printer.IsPdf() ? printer.outputFile : CString()) {
@@ -325,7 +389,11 @@ int CPrinterDC::StartPage() {
     if (!m_printer || !IsInDoc())
         return failed();
     if (!m_printerPainter) {
-        // The first page opens the printer or the PDF file.
+        // The first page opens the printer. A PDF is written only at the
+        // job's end, but a file that cannot be written there now stops the
+        // job before it lays out a page.
+        if (!m_outputFile.IsEmpty() && !vyx::WhyNotWritable(m_outputFile).IsEmpty())
+            return failed();
         m_printerPainter = std::make_unique<QPainter>();
         if (!m_printerPainter->begin(&m_printer->Device())) {
             m_printerPainter.reset();
@@ -347,12 +415,19 @@ int CPrinterDC::EndPage() {
 
 int CPrinterDC::EndDoc() {
     const int result = CDC::EndDoc();
-    if (result > 0 && !IsInDoc() && m_printerPainter) {
-        AttachPainter(nullptr, m_printer->Page().dpi, m_printer->Page().dpi);
-        m_printerPainter->end();
-        m_printerPainter.reset();
-    }
+    if (result > 0 && !IsInDoc() && m_printerPainter && !FinishJob())
+        return SP_ERROR;
     return result;
+}
+
+bool CPrinterDC::FinishJob() {
+    AttachPainter(nullptr, m_printer->Page().dpi, m_printer->Page().dpi);
+    const bool ended = m_printerPainter->end();
+    m_printerPainter.reset();
+    m_writeFailure.Empty();
+    if (!ended || m_outputFile.IsEmpty())
+        return ended;
+    return WriteWhole(m_outputFile, m_printer->TakePdf(), m_writeFailure);
 }
 
 int CPrinterDC::AbortDoc() {

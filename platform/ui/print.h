@@ -109,6 +109,12 @@ QString ProposedPdfPath(const CString& jobName, const QString& lastFolder, const
 // could not be written, and why, when the disk tells), else which page
 // stopped it.
 void EndFailedPrintJob(CDC& dc);
+// Ends the job on `dc` (its outermost EndDoc finishes the printer's job or
+// the PDF file). FALSE, once it has said so, when the output could not be
+// finished: "The print job could not be finished.", with the PDF file that
+// could not be written whole and why; or when the job's printed range lay
+// past its last page, so that nothing reached paper.
+BOOL EndPrintJob(CDC& dc);
 } // namespace vyx
 
 // The framework's print dialog over the service. DoModal hands back the
@@ -189,7 +195,11 @@ private:
 
 // A device that prints on the toolkit's printer. Pages and the job follow
 // the framework's calls: the first StartPage opens the printer, later ones
-// begin new sheets, the outermost EndDoc finishes the file or the job.
+// begin new sheets, the outermost EndDoc finishes the file or the job. A
+// PDF is made in memory and written by the outermost EndDoc beside its name
+// and renamed over it, so a file that could not be written whole leaves
+// nothing under its name (an older file of that name stays); EndDoc is then
+// SP_ERROR, and WriteFailure says why.
 class CPrinterDC : public CDC {
 public:
     // A device of the printer; IsValid is false when it cannot be reached.
@@ -198,6 +208,9 @@ public:
     bool IsValid() const { return m_printer != nullptr; }
     // The PDF file the device writes; empty for a system printer.
     const CString& OutputFile() const { return m_outputFile; }
+    // Why the last job's PDF file could not be written ("the disk is
+    // full"); empty when it was, or when nothing told why.
+    const CString& WriteFailure() const { return m_writeFailure; }
 
     int StartDoc(const DOCINFO* info) override;
     int EndDoc() override;
@@ -207,7 +220,10 @@ public:
 
 private:
     std::unique_ptr<vyx::IPrinterDevice> m_printer;
+    bool FinishJob();
+
     CString m_outputFile;
+    CString m_writeFailure;
     std::unique_ptr<QPainter> m_printerPainter;
     bool m_pageOpen = false;
     bool m_aborted = false;

@@ -7,6 +7,7 @@
 // it: the toolkit's own types and plain values only, since the library
 // links the toolkit and nothing of the layer.
 
+#include <QByteArray>
 #include <QPaintDevice>
 #include <QRect>
 #include <QString>
@@ -17,12 +18,13 @@ namespace vyx {
 
 // Raised whenever the calls below change; a library of another version is
 // refused when loaded.
-inline constexpr int kPrintBackendVersion = 1;
+inline constexpr int kPrintBackendVersion = 2;
 
 // A system printer by name, or a PDF file.
 struct PrinterChoice {
     QString printerName; // empty: a PDF file
-    QString outputFile;  // the file's path on this system; empty: none yet
+    QString outputFile;  // the file's path on this system; empty: none yet. A PDF
+                         // printer leaves it to the layer (IPrinterDevice::TakePdf).
     QString paper;       // "Letter", "Legal", "A4", ...; empty: the printer's own
     bool IsPdf() const { return printerName.isEmpty(); }
 };
@@ -35,7 +37,10 @@ struct PrinterPage {
 };
 
 // One opened printer or PDF file. A painter begins on Device() for the
-// first page; NewPage begins each later sheet.
+// first page; NewPage begins each later sheet. A system printer is sent the
+// job when the painter ends; a PDF is written into memory, and its bytes
+// are taken once the painter has ended, so that the layer puts the file on
+// disk whole or not at all.
 class IPrinterDevice {
 public:
     virtual ~IPrinterDevice() = default;
@@ -43,8 +48,10 @@ public:
     virtual PrinterPage Page() const = 0;
     virtual void SetDocName(const QString& name) = 0;
     virtual bool NewPage() = 0;
-    // Drops the job (a PDF file is not finished).
+    // Drops the job (a PDF gives no bytes).
     virtual void Abort() = 0;
+    // The finished PDF; empty for a system printer or a dropped job.
+    virtual QByteArray TakePdf() = 0;
 };
 
 // What the print dialog opens with and what the user chose in it.

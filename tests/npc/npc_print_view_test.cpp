@@ -5,8 +5,12 @@
 
 #include "npc/generator/npc_generator.h"
 #include "npc/generator/npc_item_fields.h"
+#include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/recording_dc.h"
+#include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
@@ -483,4 +487,31 @@ TEST_F(NPCPrintTest, AnEmptyListPrintsTheTitleAndACancelledDialogNothing) {
     CNPCPrintView view({anka.get()});
     view.DoPrint();
     EXPECT_EQ(printers.LastDevice(), nullptr);
+}
+
+// A job whose output is not whole fails aloud: a PDF the disk cannot take
+// names its file and why and leaves no file; a range past the one page
+// prints nothing and says so.
+TEST_F(NPCPrintTest, APdfTheDiskCannotTakeOrARangePastTheLastPageIsReported) {
+    auto anka = Character("Anka");
+    CNPCPrintView view({anka.get()});
+    view.SetCatalogue(Weapons());
+    TempFolder folder("npc-print");
+    const CString pdf = vyx::ProgramPath(folder / "Anka.pdf");
+    {
+        m_printers.PrintToPdf(pdf);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("The print job could not be finished.\n\nThe file \"" + vyx::DisplayPath(pdf) +
+                     "\" could not be written: the disk is full.");
+        FullDisk full;
+        EXPECT_FALSE(view.DoPrint());
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    }
+    m_printers.PrintPages(2, 3);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Nothing was printed: pages 2 to 3 lie beyond the printout's last page, page 1.");
+    CNPCPrintView again({anka.get()});
+    again.SetCatalogue(Weapons());
+    EXPECT_FALSE(again.DoPrint());
+    EXPECT_EQ(m_printers.LastDevice()->GetPagesStarted(), 0u);
 }

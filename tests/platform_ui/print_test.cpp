@@ -1,6 +1,7 @@
 // The print loop of views, the printer devices and print preview.
 
 #include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
@@ -526,5 +527,68 @@ TEST(PrintLoop, APageThatCannotBeStartedEndsTheJobAndIsReported) {
         EXPECT_FALSE(view.PrintJob(printer, info));
         EXPECT_FALSE(printer.IsInDoc());
         EXPECT_EQ(boxes.Pending(), 0u);
+    }
+}
+
+// A PDF is written beside its name and renamed over it at the job's end:
+// one the disk cannot take whole says so, naming the file and why, and
+// leaves under its name nothing, or the older file it was to replace.
+TEST(PrinterDevice, APdfTheDiskCannotTakeWholeIsReportedAndLeavesNothingUnderItsName) {
+    TestApp();
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "over an older file" : "a new file");
+        TempFolder folder("print");
+        const std::filesystem::path file = folder / "pages.pdf";
+        if (older)
+            std::ofstream(file) << "older";
+        PrintSettings pdf;
+        pdf.outputFile = vyx::ProgramPath(file);
+        CPrinterDC printer(pdf);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("The print job could not be finished.\n\nThe file \"" +
+                     vyx::DisplayPath(pdf.outputFile) +
+                     "\" could not be written: the disk is full.");
+        {
+            FullDisk full;
+            PageView view(2);
+            CPrintInfo info;
+            EXPECT_FALSE(view.PrintJob(printer, info));
+        }
+        EXPECT_FALSE(printer.IsInDoc());
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, older ? std::vector<std::string>{"pages.pdf"} : std::vector<std::string>{});
+        if (older) {
+            std::ifstream kept(file);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "older");
+        }
+    }
+}
+
+// A range that starts past the printout's last page prints nothing and
+// says so; one that reaches past it prints the pages there are.
+TEST(PrintLoop, ARangePastThePrintoutsEndPrintsNothingAndSaysSo) {
+    TestApp();
+    struct Case {
+        UINT from, to;
+        const char* message; // nullptr: the page there is prints
+    };
+    const Case cases[] = {
+        {2, 3, "Nothing was printed: pages 2 to 3 lie beyond the printout's last page, page 1."},
+        {3, 3, "Nothing was printed: page 3 lies beyond the printout's last page, page 1."},
+        {1, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        ScriptedPrintDialogs printers;
+        printers.PrintPages(c.from, c.to);
+        ScriptedMessageBoxes boxes;
+        if (c.message)
+            boxes.Expect(c.message);
+        PageView view(1);
+        EXPECT_EQ(view.OnFilePrint(), c.message == nullptr);
+        EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), c.message ? 0u : 1u);
+        EXPECT_FALSE(printers.LastDevice()->IsInDoc());
     }
 }

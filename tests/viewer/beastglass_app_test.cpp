@@ -5,6 +5,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
@@ -201,6 +202,23 @@ TEST_F(Beastglass, WithoutASystemPrinterThePrintSwitchWritesAPdfBesideTheFile) {
     EXPECT_TRUE(std::filesystem::exists(folder / "Cinder Newt.pdf"));
 }
 
+// The PDF is written whole or not at all: a disk that cannot take it
+// says so, names the file and why, and the switch ends with a failure.
+TEST_F(Beastglass, APrintSwitchWhosePdfTheDiskCannotTakeSaysSoAndLeavesNoFile) {
+    if (!CSystemPrinters().DefaultPrinter().IsPdf())
+        GTEST_SKIP() << "a system printer is installed";
+    vyx::SetPrintDialogs(nullptr);
+    const std::filesystem::path pdf = folder / "Cinder Newt.pdf";
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The print job could not be finished.\n\nThe file \"" +
+                 vyx::DisplayPath(vyx::ProgramPath(pdf)) +
+                 "\" could not be written: the disk is full.");
+    FullDisk full;
+    EXPECT_FALSE(Start({"/p", vyx::ProgramPath(shortFile)}));
+    EXPECT_TRUE(app.PrintSwitchFailed());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST_F(Beastglass, APrintJobBearsTheMonstersNameAndTheCaptionKeepsItsTitle) {
     ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
     const CString caption = Frame()->GetWindowText();
@@ -210,6 +228,9 @@ TEST_F(Beastglass, APrintJobBearsTheMonstersNameAndTheCaptionKeepsItsTitle) {
     ASSERT_EQ(printers.Requests().size(), 1u);
     EXPECT_EQ(printers.Requests()[0].documentName, Document()->m_mon.GetName());
     EXPECT_NE(Document()->m_mon.GetName(), CBeastglassDoc::kTitle);
+    Command(ID_FILE_PRINT_DIRECT);
+    ASSERT_NE(printers.LastDevice(), nullptr);
+    EXPECT_EQ(printers.LastDevice()->GetDocName(), Document()->m_mon.GetName());
     EXPECT_EQ(Frame()->GetWindowText(), caption);
     EXPECT_EQ(Document()->GetTitle(), CBeastglassDoc::kTitle);
 }

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace viewer_test;
@@ -50,7 +52,13 @@ TEST(BeastglassProgram, PrintsThroughTheLibraryBesideIt) {
     const std::string command =
         "QT_QPA_PLATFORM=offscreen '" + Program() + "' /p '" + monster.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_GT(std::filesystem::file_size(folder.Path() / "Cinder Newt.pdf"), 0u);
+    // The PDF's title is the monster's name (in the file as UTF-16).
+    std::ifstream file(folder.Path() / "Cinder Newt.pdf", std::ios::binary);
+    const std::string pdf{std::istreambuf_iterator<char>(file), {}};
+    std::string title;
+    for (const char c : std::string("Cinder Newt"))
+        title += std::string(1, '\0') + c;
+    EXPECT_NE(pdf.find("/Title (\xFE\xFF" + title + ")"), std::string::npos);
 }
 
 } // namespace
