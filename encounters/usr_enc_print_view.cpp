@@ -5,8 +5,8 @@
 #include "encounters/engine/sheet_text.h"
 #include "encounters/engine/trap.h"
 #include "encounters/engine/usr_enc.h"
-#include "encounters/wide_word.h"
 #include "monsters/mon_sheet_texts.h"
+#include "platform/core/line_breaker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "records/char_document.h"
@@ -81,51 +81,13 @@ void CUsrEncPrintView::NewLines(int n) {
 
 int CUsrEncPrintView::PrintWrapped(const CString& text, int left, int right) {
     CString trimmed = text;
-    const CString rest = ExpandLineBreaks(trimmed.Trim());
     const int width = right - left;
-    CString line;
-    int count = 1;
-    auto fits = [&](const CString& word) { return TextWidth(line + word) < width; };
-    auto printLine = [&](const CString& shown) {
-        PrintLabel(left, shown);
-        NewLines(1);
-        ++count;
-    };
-    // A word wider than the width starts a line and is cut into pieces that
-    // fit, the last of them beginning the next line.
-    auto place = [&](const CString& word) {
-        if (fits(word)) {
-            line += word;
-            return;
-        }
-        if (!line.IsEmpty())
-            printLine(line);
-        line.Empty();
-        std::vector<CString> pieces = BreakWideWord(word, fits);
-        for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
-            printLine(pieces[i]);
-        line = pieces.empty() ? CString() : pieces.back();
-    };
-    int at = 0;
-    while (true) {
-        const int space = rest.Find(' ', at);
-        const int lineBreak = rest.Find("\r\n", at);
-        if (space >= 0 && (lineBreak < 0 || space < lineBreak)) {
-            place(rest.Mid(at, space - at + 1));
-            at = space + 1;
-        } else if (lineBreak >= 0) {
-            place(rest.Mid(at, lineBreak - at));
-            printLine(line);
-            line.Empty();
-            at = lineBreak + 2;
-        } else {
-            place(rest.Mid(at));
-            break;
-        }
-    }
-    PrintLabel(left, line);
-    NewLines(1);
-    return count;
+    const std::vector<vyx::BrokenLine> lines =
+        vyx::BreakLines(ExpandLineBreaks(trimmed.Trim()),
+                        [&](const CString& line) { return TextWidth(line) < width; });
+    for (const vyx::BrokenLine& line : lines)
+        PrintLine(left, line.text);
+    return static_cast<int>(lines.size());
 }
 
 void CUsrEncPrintView::BreakPageIfNeeded(int reserve) {

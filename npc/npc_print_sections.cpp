@@ -130,8 +130,7 @@ void CNPCPrintView::PrintBlock(const CCharRecord& r) {
 
 void CNPCPrintView::PrintName(const CCharRecord& r) {
     UseFont(m_fontName);
-    DrawTextAt(m_nCol[0], m_nY, r.GetName());
-    Down(1);
+    DrawLines(r.GetName(), m_nCol[0], m_nCol[7]);
     UseFont(m_fontText);
 }
 
@@ -148,8 +147,8 @@ void CNPCPrintView::PrintClassLine(const CCharRecord& r) {
     CString line;
     line.Format("%s; %s; %s Level  %s", r.GetAlignment().c_str(), r.GetRace().c_str(),
                 levelText.c_str(), r.GetClassName().c_str());
-    DrawTextAt(m_nCol[0], m_nY, line);
-    Down(2);
+    DrawLines(line, m_nCol[0], m_nCol[7]);
+    Down(1);
 }
 
 CString CNPCPrintView::AttacksText(const CCharRecord& r) {

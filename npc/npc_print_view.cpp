@@ -1,5 +1,6 @@
 #include "npc/npc_print_view.h"
 
+#include "platform/core/line_breaker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "records/char_record.h"
@@ -52,10 +53,13 @@ void CNPCPrintView::OnDraw(CDC*) {}
 // --- text drawing ---
 
 void CNPCPrintView::UseFont(CFont& font) {
-    if (!m_pDC)
+    // Measuring selects on the page's device too, so that it breaks lines
+    // and moves down as drawing does.
+    CDC* dc = m_pDC ? m_pDC : m_pMeasureDC;
+    if (!dc)
         return;
-    m_pDC->SelectObject(&font);
-    m_pDC->GetTextMetrics(&m_tm);
+    dc->SelectObject(&font);
+    dc->GetTextMetrics(&m_tm);
     m_nLineHeight = m_tm.tmHeight + m_tm.tmExternalLeading;
     m_nCharWidth = m_tm.tmAveCharWidth;
 }
@@ -84,34 +88,20 @@ void CNPCPrintView::DrawLabelValue(int x1, const CString& label, int x2, int val
     DrawPair(x1, label, x2, m_strWork);
 }
 
-void CNPCPrintView::DrawWrappedList(const CString& text, int left, int right) {
+void CNPCPrintView::DrawLines(const CString& text, int left, int right, const char* separator) {
     const int width = right - left;
     auto fits = [&](const CString& line) {
-        // Without the page's device (never on the print loop) a line takes any item.
+        // Without the page's device (never on the print loop) a line takes any word.
         return !m_pMeasureDC || m_pMeasureDC->GetTextExtent(line).cx < width;
     };
-    CString line;
-    int start = 0;
-    while (start <= text.GetLength()) {
-        const int comma = text.Find(',', start);
-        // An item keeps its comma and the blank after it.
-        const CString item = comma < 0
-                                 ? text.Mid(start)
-                                 : text.Mid(start, std::min(comma + 2, text.GetLength()) - start);
-        const CString longer = line + item;
-        if (line.IsEmpty() || fits(longer)) {
-            line = longer;
-        } else {
-            DrawTextAt(left, m_nY, line);
-            m_nY -= m_nLineHeight;
-            line = item;
-        }
-        if (comma < 0)
-            break;
-        start = comma + 2;
+    for (const vyx::BrokenLine& line : vyx::BreakLines(text, fits, separator)) {
+        DrawTextAt(left, m_nY, line.text);
+        m_nY -= m_nLineHeight;
     }
-    DrawTextAt(left, m_nY, line);
-    m_nY -= m_nLineHeight;
+}
+
+void CNPCPrintView::DrawWrappedList(const CString& text, int left, int right) {
+    DrawLines(text, left, right, ", ");
 }
 
 // --- pages ---

@@ -47,13 +47,17 @@ public:
     // The eight columns from inches, truncated to twips (2.8 gives 4031).
     void SetColumns(double c0, double c1, double c2, double c3, double c4, double c5, double c6,
                     double c7);
-    // Selects the font and takes its metrics; without a device nothing changes.
+    // Selects the font on the page's device and takes its metrics; without a
+    // device nothing changes.
     void UseFont(CFont& font);
     void DrawPair(int x1, const CString& text1, int x2, const CString& text2);
     // Nothing for a value of -99; else the label and the value ("%d").
     void DrawLabelValue(int x1, const CString& label, int x2, int value);
-    // Items separated by ", " in lines between left and right, broken only
-    // between items; then one line height down. At least one line.
+    // `text` in lines between left and right (vyx::BreakLines, words ending
+    // after `separator`), each one line height down. At least one line.
+    void DrawLines(const CString& text, int left, int right, const char* separator = " ");
+    // Items separated by ", " in lines between left and right, broken
+    // between items where they fit.
     void DrawWrappedList(const CString& text, int left, int right);
 
     // --- the sections of a character's block, in printing order ---

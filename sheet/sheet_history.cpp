@@ -2,6 +2,7 @@
 // the portrait framed at the top right of the first history page.
 
 #include "platform/core/file.h"
+#include "platform/core/line_breaker.h"
 #include "platform/core/paths.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/print.h"
@@ -39,15 +40,14 @@ void CCharacterSheet::WrapHistory() {
             LinesDown(3);
         }
     };
-    const CString last = BreakLines(
+    // A page's piece is broken again where it prints, as wide as here.
+    vyx::ForEachLine(
         text, [&](const CString& line) { return TextWidth(line) < right - left; },
-        [&](const CString& line, bool lineBreak) {
-            append(lineBreak ? line + "\r\n" : line);
+        [&](const vyx::BrokenLine& line) {
+            append(line.endsWithLineBreak ? line.text + "\r\n" : line.text);
             LinesDown(1);
             pageTest();
         });
-    append(last);
-    pageTest();
 }
 
 void CCharacterSheet::DrawHistoryPage(int n) {

@@ -1,6 +1,7 @@
 // Sections 69 to 78: the money carried and the inventory lists by category,
 // in three columns; carried and worn items show what each container holds.
 
+#include "platform/core/line_breaker.h"
 #include "records/catalogue_item.h"
 #include "sheet/character_sheet.h"
 
@@ -240,7 +241,17 @@ void CCharacterSheet::DrawItemList(const DisplayList& display, int x1, int x2, i
             SelectSheetFont(&m_fonts.pageNumber);
         }
         SetSheetTextColor(SheetColor(kValue));
-        TextLine(left + 150 * indent, entry);
+        const int x = left + 150 * indent;
+        if (left == right && (m_pOutputDC || m_pAttributeDC)) {
+            // The third column is not cut: a long entry goes on over further
+            // lines, up to the sheet's right edge.
+            const int width = FrameRight() - x;
+            for (const vyx::BrokenLine& line : vyx::BreakLines(
+                     entry, [&](const CString& text) { return FitsWidth(text, width); }))
+                TextLine(x, line.text);
+        } else {
+            TextLine(x, entry);
+        }
         m_nLowestLine = std::min(m_nLowestLine, m_nCurrentLine);
         // A list measured past the page's end no longer fits, however long
         // its rest: measuring it whole on every page would cost its square.

@@ -1,5 +1,6 @@
 #include "sheet/sheet_layout.h"
 
+#include "platform/core/line_breaker.h"
 #include "platform/ui/print.h"
 
 #include <cmath>
@@ -134,56 +135,14 @@ int CSheetLayout::WrapText(CString text, int left, int right) {
         return n;
     }
     const COLORREF old = SetSheetTextColor(m_colors[kValue]);
-    int count = 1;
-    const CString last = BreakLines(
-        text, [&](const CString& line) { return TextWidth(line) < width; },
-        [&](const CString& line, bool) {
-            TextHere(left, line);
-            LinesDown(1);
-            ++count;
-        });
-    TextHere(left, last);
-    LinesDown(1);
-    SetSheetTextColor(old);
-    return count;
-}
-
-CString CSheetLayout::BreakLines(const CString& text,
-                                 const std::function<bool(const CString&)>& fits,
-                                 const std::function<void(const CString&, bool)>& line) {
-    CString buffer;
-    int at = 0;
-    for (;;) {
-        const int space = text.Find(' ', at);
-        const int lineBreak = text.Find("\r\n", at);
-        if (space < 0 && lineBreak < 0)
-            break;
-        if (space >= 0 && (lineBreak < 0 || space < lineBreak)) {
-            const CString word = text.Mid(at, space - at + 1);
-            if (fits(buffer + word)) {
-                buffer += word;
-            } else {
-                line(buffer, false);
-                buffer = word;
-            }
-            at = space + 1;
-        } else {
-            const CString word = text.Mid(at, lineBreak - at);
-            if (fits(buffer + word)) {
-                line(buffer + word, true);
-            } else {
-                line(buffer, false);
-                line(word, true);
-            }
-            buffer.Empty();
-            at = lineBreak + 2;
-        }
+    const std::vector<vyx::BrokenLine> lines =
+        vyx::BreakLines(text, [&](const CString& line) { return TextWidth(line) < width; });
+    for (const vyx::BrokenLine& line : lines) {
+        TextHere(left, line.text);
+        LinesDown(1);
     }
-    const CString rest = text.Mid(at);
-    if (fits(buffer + rest))
-        return buffer + rest;
-    line(buffer, false);
-    return rest;
+    SetSheetTextColor(old);
+    return static_cast<int>(lines.size());
 }
 
 void CSheetLayout::DrawSectionBox(CString title, CFont* font) {
@@ -192,7 +151,7 @@ void CSheetLayout::DrawSectionBox(CString title, CFont* font) {
     const COLORREF old = SetSheetTextColor(m_colors[kBox]);
     SelectSheetFont(font);
     const int left = m_nColumns[0] - 144;
-    const int right = m_nColumns[7] + 864;
+    const int right = FrameRight();
     const int top = static_cast<int>(std::trunc(m_nLineHeight * 0.75 + m_nSectionTop));
     int bottom = m_nSectionBottom - m_nLineHeight;
     if (m_bCutAtPageBottom)
@@ -216,7 +175,7 @@ void CSheetLayout::DrawRowRule() {
         return;
     CPen* old = m_pOutputDC->SelectObject(&m_fonts.rulePen);
     m_pOutputDC->MoveTo(m_nColumns[0] - 144, m_nCurrentLine);
-    m_pOutputDC->LineTo(m_nColumns[7] + 864, m_nCurrentLine);
+    m_pOutputDC->LineTo(FrameRight(), m_nCurrentLine);
     m_pOutputDC->SelectObject(old);
 }
 

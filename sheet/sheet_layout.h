@@ -15,8 +15,6 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/gdi.h"
 
-#include <functional>
-
 class CPrintInfo;
 
 // The sheet's fonts and its rule pen, made once with the sheet. Heights
@@ -65,18 +63,14 @@ public:
     void SelectSheetFont(CFont* font);
     void LinesDown(double k);
     void LinesDown(int n) { LinesDown(static_cast<double>(n)); }
-    // A word-wrapped block in the value colour; the number of lines. While
-    // measuring: an estimate of 80 twips per character, plus one line.
+    // A word-wrapped block in the value colour (vyx::BreakLines); the number
+    // of lines. While measuring: an estimate of 80 twips per character, plus
+    // one line.
     int WrapText(CString text, int left, int right);
-    // Breaks a text into lines as WrapText does: a word runs up to and
-    // including a blank, or up to a line break (a carriage return and line
-    // feed); it joins the line while `fits` holds for line and word. Every
-    // finished line goes to `line`, with whether a line break ended it; the
-    // last, unfinished line is returned.
-    static CString BreakLines(const CString& text, const std::function<bool(const CString&)>& fits,
-                              const std::function<void(const CString&, bool)>& line);
     void DrawSectionBox(CString title, CFont* font);
     void DrawRowRule();
+    // The right edge of the sheet's boxes and rules, by the current columns.
+    int FrameRight() const { return m_nColumns[7] + 864; }
     // The offset that centres `value` under `heading` printed at the same x.
     int CenterUnder(CString heading, CString value) const;
     void DrawPageNumber(int page);

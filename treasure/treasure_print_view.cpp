@@ -1,5 +1,6 @@
 #include "treasure/treasure_print_view.h"
 
+#include "platform/core/line_breaker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 
@@ -158,46 +159,16 @@ void CTreasurePrintView::OnPrint(CDC* dc, CPrintInfo* info) {
 }
 
 int CTreasurePrintView::PrintWrapped(const CString& text, int left, int right) {
-    CString rest = text;
-    rest.Trim();
+    CString trimmed = text;
     const int width = right - left;
-    CString line;
-    int count = 1;
-    auto flush = [&] {
+    const std::vector<vyx::BrokenLine> lines = vyx::BreakLines(
+        trimmed.Trim(), [&](const CString& line) { return m_pDC->GetTextExtent(line).cx < width; });
+    for (const vyx::BrokenLine& line : lines) {
         // Each line checks the page first, so a paragraph never runs off it.
         CheckPageBreak();
-        PrintLine(left, line);
-        line.Empty();
-        ++count;
-    };
-    auto place = [&](const CString& piece) {
-        if (m_pDC->GetTextExtent(line + piece).cx < width)
-            line += piece;
-        else {
-            flush();
-            line = piece;
-        }
-    };
-    int at = 0;
-    const int length = rest.GetLength();
-    while (at < length) {
-        const int blank = rest.Find(' ', at);
-        const int lineBreak = rest.Find("\r\n", at);
-        if (lineBreak >= 0 && (blank < 0 || lineBreak < blank)) {
-            place(rest.Mid(at, lineBreak - at));
-            flush();
-            at = lineBreak + 2;
-        } else if (blank >= 0) {
-            place(rest.Mid(at, blank - at + 1));
-            at = blank + 1;
-        } else {
-            place(rest.Mid(at));
-            at = length;
-        }
+        PrintLine(left, line.text);
     }
-    CheckPageBreak();
-    PrintLine(left, line);
-    return count;
+    return static_cast<int>(lines.size());
 }
 
 void CTreasurePrintView::CheckPageBreak() {

@@ -39,8 +39,8 @@ private:
     void PrintAt(int x, const CString& text);
     void PrintLabelValue(int x1, const CString& label, int x2, const CString& value);
     void PrintCentredTitle(const CString& title);
-    // Word-wraps a paragraph between `left` and `right`; a page that fills
-    // up on the way is ended, so a long paragraph goes on overleaf.
+    // A paragraph in lines between `left` and `right` (vyx::BreakLines); a
+    // page that fills up on the way is ended, so it goes on overleaf.
     int PrintWrapped(const CString& text, int left, int right);
     void CheckPageBreak();
     void DrawFrame();

@@ -1,6 +1,7 @@
 #include "viewer/monster_sheet.h"
 
 #include "monsters/mon_rules.h"
+#include "platform/core/line_breaker.h"
 
 #include <algorithm>
 
@@ -92,65 +93,42 @@ int CMonsterSheet::WordWidth(const CString& word) {
     return at->second;
 }
 
-// Lines break only at blanks and line breaks; a blank stays at the end of
-// the word before it. A word wider than the block stands alone on its line.
+int CMonsterSheet::LineWidth(const CString& line, int from) {
+    int width = 0;
+    while (from < line.GetLength()) {
+        const int blank = line.Find(' ', from);
+        const int end = blank < 0 ? line.GetLength() : blank + 1;
+        width += WordWidth(line.Mid(from, end - from));
+        from = end;
+    }
+    return width;
+}
+
+// The lines of vyx::BreakLines. The breaker asks for each line again as it
+// grows by a word: the width of the line asked before is kept, and only the
+// words added to it are looked up.
 void CMonsterSheet::WrapText(const CString& text, int xLeft, int xRight) {
     CString block = text;
     block.TrimLeft();
     block.TrimRight();
-    block = ConvertLineBreaks(block);
     const int width = xRight - xLeft;
-    auto drawLine = [&](const CString& line) {
-        if (!line.IsEmpty())
-            TextAt(xLeft, m_yCur, line);
+    CString known;
+    int knownWidth = 0;
+    const auto fits = [&](const CString& line) {
+        const std::string& whole = line.str();
+        const bool grown = !known.IsEmpty() && known.str().back() == ' ' &&
+                           whole.compare(0, known.str().size(), known.str()) == 0;
+        const int lineWidth =
+            grown ? knownWidth + LineWidth(line, known.GetLength()) : LineWidth(line, 0);
+        known = line;
+        knownWidth = lineWidth;
+        return lineWidth < width;
     };
-    CString line;
-    int lineWidth = 0;
-    int at = 0;
-    for (;;) {
-        const int blank = block.Find(' ', at);
-        const int lineBreak = block.Find("\r\n", at);
-        if (blank >= 0 && (lineBreak < 0 || blank < lineBreak)) {
-            const CString word = block.Mid(at, blank + 1 - at);
-            const int wordWidth = WordWidth(word);
-            if (lineWidth + wordWidth < width) {
-                line += word;
-                lineWidth += wordWidth;
-            } else {
-                drawLine(line);
-                LinesDown(1);
-                line = word;
-                lineWidth = wordWidth;
-            }
-            at = blank + 1;
-        } else if (lineBreak >= 0) {
-            const CString word = block.Mid(at, lineBreak - at);
-            if (lineWidth + WordWidth(word) < width) {
-                drawLine(line + word);
-                LinesDown(1);
-            } else {
-                drawLine(line);
-                LinesDown(1);
-                drawLine(word);
-                LinesDown(1);
-            }
-            line.Empty();
-            lineWidth = 0;
-            at = lineBreak + 2;
-        } else {
-            const CString rest = block.Mid(at);
-            if (lineWidth + WordWidth(rest) < width) {
-                drawLine(line + rest);
-            } else {
-                drawLine(line);
-                LinesDown(1);
-                drawLine(rest);
-            }
-            break;
-        }
+    for (const vyx::BrokenLine& line : vyx::BreakLines(ConvertLineBreaks(block), fits)) {
+        if (!line.text.IsEmpty())
+            TextAt(xLeft, m_yCur, line.text);
+        LinesDown(1);
     }
-    // The last line was drawn as the walk ended; the block ends below it.
-    LinesDown(1);
 }
 
 // --- passes and pages ---

@@ -89,10 +89,13 @@ private:
                     double c7);
     void SelectSheetFont(CFont& font);
     int LineHeight();
+    // A block of lines (vyx::BreakLines) between the two x, then one line down.
     void WrapText(const CString& text, int xLeft, int xRight);
     // The width of a word (with its blank) in the selected font, measured
     // once a pass: a line's width is the sum of its words'.
     int WordWidth(const CString& word);
+    // The width of `line` from character `from` on, as the sum of its words'.
+    int LineWidth(const CString& line, int from);
 
     void ResetPass();
     // The screen's one page, on `dc`; drawn when `draw`.

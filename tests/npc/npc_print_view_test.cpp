@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <memory>
 
@@ -290,6 +291,38 @@ TEST_F(NPCPrintTest, ListsWrapBetweenItemsAndTheBlockIsMeasuredAsDrawn) {
     // The frame closes below the last wrapped line.
     const std::vector<DCRecord> lines = Of(dc, DCRecord::Line);
     EXPECT_LT(lines[1].logical.bottom, wrapped.back().logical.top);
+}
+
+TEST_F(NPCPrintTest, ALongNameAndALongItemBreakInsideTheFrame) {
+    const CString name = CString('N', 100) + " of the Seventeen-Gated-Citadel";
+    auto r = Character(name);
+    CStringArray profs;
+    profs.Add("Club");
+    profs.Add(CString('X', 90));
+    r->SetWeaponProficiencies(profs);
+    CRecordingDC& dc = Print({r.get()});
+    const std::vector<DCRecord> lines = Of(dc, DCRecord::Line);
+    ASSERT_EQ(lines.size(), 4u);
+    int frameRight = INT_MIN, frameBottom = INT_MAX;
+    for (const DCRecord& line : lines) {
+        frameRight = std::max({frameRight, line.device.left, line.device.right});
+        frameBottom = std::min({frameBottom, line.logical.top, line.logical.bottom});
+    }
+    const DCRecord* heading = Text(dc, "Weapon Proficiencies: ");
+    ASSERT_NE(heading, nullptr);
+    CString printedName, printedList;
+    for (const DCRecord& t : Of(dc, DCRecord::Text)) {
+        EXPECT_LE(t.device.right, frameRight) << t.text.str();
+        if (t.text == "Non-Player Characters")
+            continue;
+        EXPECT_GT(t.logical.top + t.fontHeight, frameBottom) << "inside the frame: " << t.text;
+        if (t.fontHeight == -200 && t.fontWeight == FW_BOLD) // the name's font
+            printedName += t.text;
+        if (t.logical.left == 4031 && t.logical.top <= heading->logical.top)
+            printedList += t.text;
+    }
+    EXPECT_EQ(printedName, name) << "every character of the name, in order";
+    EXPECT_EQ(printedList, "Club, " + CString('X', 90));
 }
 
 TEST_F(NPCPrintTest, SectionTextsAndPlaces) {

@@ -8,6 +8,8 @@
 #include "sheet_fixture.h"
 #include "tests/sheet/carried_chests.h"
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <map>
 #include <set>
@@ -330,6 +332,50 @@ TEST_F(SheetTest, AnItemNameWiderThanItsColumnIsCutToIt) {
         EXPECT_EQ(expected.GetLength() < name.GetLength() - 2, !fits(name));
         EXPECT_TRUE(Has(dc->Records(), expected));
     }
+}
+
+// The third column is never cut: its long lines go on below, breaking after a
+// hyphen where one fits, else anywhere, and end inside the sheet's frame.
+TEST_F(SheetTest, ALongLineOfTheThirdColumnBreaksInsideTheFrame) {
+    const CString hyphenated = "Lantern-of-the-Seventeen-Gated-Citadel-of-Thorn";
+    const CString unbroken('W', 60);
+    CVYXP1Doc document;
+    CCharRecord& r = document.GetCharRecord();
+    r.SetName("Orla Threnwick");
+    CStringArray lines;
+    lines.Add("Items Stored");
+    for (int i = 0; i < 12; ++i)
+        lines.Add("  Rope");
+    lines.Add("  " + hyphenated);
+    lines.Add("  Sack of " + unbroken);
+    r.SetInventoryLines(lines);
+    auto dc = Print(document);
+    constexpr int kThirdColumn = 7560; // 5.5 inches on the paper
+    const DCRecord* heading = nullptr;
+    for (const DCRecord& t : dc->Records())
+        if (!heading && t.kind == DCRecord::Text && t.text == "Items Stored:")
+            heading = &t;
+    ASSERT_NE(heading, nullptr);
+    const auto records = dc->PageRecords(heading->page);
+    int frameRight = INT_MIN;
+    for (const DCRecord& line : records)
+        if (line.kind == DCRecord::Line)
+            frameRight = std::max({frameRight, line.device.left, line.device.right});
+    ASSERT_NE(frameRight, INT_MIN);
+    CString third;
+    for (const DCRecord& t : records) {
+        if (t.kind != DCRecord::Text)
+            continue;
+        EXPECT_LE(t.device.right, dc->GetDeviceCaps(HORZRES)) << "on the page: " << t.text;
+        if (t.logical.left != kThirdColumn || t.logical.top >= heading->logical.top)
+            continue;
+        EXPECT_LE(t.device.right, frameRight) << "inside the frame: " << t.text;
+        third += t.text;
+        if (t.text.Find("Seventeen") >= 0 && hyphenated.Right(t.text.GetLength()) != t.text) {
+            EXPECT_EQ(t.text.Right(1), "-") << t.text.str();
+        }
+    }
+    EXPECT_EQ(third, hyphenated + "Sack of " + unbroken) << "every character, in order";
 }
 
 TEST_F(SheetTest, OutlandishCharactersPrintWithoutCrashOrHang) {

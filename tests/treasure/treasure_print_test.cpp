@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -90,6 +91,33 @@ TEST_F(TreasureWindowsTest, ArtObjectsMakeOneParagraphAndLineBreaksBreakTheLine)
     EXPECT_TRUE(Has(texts, "437, 1200, 90"));
     EXPECT_TRUE(Has(texts, "1000 XP Rings: first part"));
     EXPECT_TRUE(Has(texts, "second part"));
+}
+
+TEST_F(TreasureWindowsTest, ALongNameBreaksInsideTheFrameAtAHyphenElseAnywhere) {
+    const CString unbroken('Q', 104);
+    CString hyphenated;
+    for (int part = 0; part < 12; ++part)
+        hyphenated += CString(part ? "-" : "") + "Glassfire";
+    CTrea trea;
+    trea.m_magicItems.Add(unbroken);
+    trea.m_gems.Add("1 " + hyphenated);
+    const auto dc = Print(trea);
+    const auto records = dc->PageRecords(1);
+    int frameRight = INT_MIN;
+    for (const DCRecord& r : records)
+        if (r.kind == DCRecord::Line)
+            frameRight = std::max({frameRight, r.device.left, r.device.right});
+    CString printed;
+    for (const DCRecord& r : records)
+        if (r.kind == DCRecord::Text) {
+            EXPECT_LE(r.device.right, frameRight) << r.text.str();
+            printed += r.text;
+            if (r.text.Find("Glassfire") >= 0 && hyphenated.Right(r.text.GetLength()) != r.text) {
+                EXPECT_EQ(r.text.Right(1), "-") << "broken after a hyphen: " << r.text.str();
+            }
+        }
+    EXPECT_GE(printed.Find(unbroken), 0) << "every character, in order";
+    EXPECT_GE(printed.Find("1 " + hyphenated), 0);
 }
 
 TEST_F(TreasureWindowsTest, AHundredHoardsOfTypeAFillFramedPages) {

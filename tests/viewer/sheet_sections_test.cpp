@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 
 using viewer_test::BlankMonster;
@@ -112,9 +114,6 @@ const SectionCase kCases[] = {
       {"Tall.", V, 1},
       {"Variants:", L, 2},
       {"None\r", V, 2}}},
-    {"a first word wider than the block stands alone below an empty line",
-     [](CMon& m) { m.SetEcologyText(CString('W', 300) + " end"); },
-     {{"Ecology:", L, 0}, {CString('W', 300) + " ", V, 1}, {"end", V, 2}}},
 };
 
 TEST(MonsterSheetSections, ShowTheirTextsInTheirColumnsAndLines) {
@@ -164,6 +163,45 @@ TEST(MonsterSheetSections, EveryLabelIsBoldAndEveryTextTheSheetFace) {
             EXPECT_EQ(r.fontWeight, FW_BOLD) << r.text.str();
             EXPECT_EQ(r.color, RGB(0, 0, 0)) << r.text.str();
         }
+}
+
+// Long words on the screen and on paper: each line ends inside the frame,
+// a word breaking after a hyphen where one fits, else anywhere, and every
+// character shows once, in order.
+TEST(MonsterSheetSections, LongWordsBreakInsideTheFrameAtAHyphenElseAnywhere) {
+    CString hyphenated;
+    for (int part = 0; part < 18; ++part)
+        hyphenated += CString(part ? "-" : "") + "Claw1d8";
+    const CString unbroken('W', 104);
+    auto mon = BlankMonster();
+    mon->SetDamageText(hyphenated);
+    mon->SetAppearance("Seen as " + unbroken + " at dusk.");
+    ScreenSheet screen(*mon);
+    int frameRight = INT_MIN;
+    for (const DCRecord& r : screen.dc.Records())
+        if (r.kind == DCRecord::Line)
+            frameRight = std::max({frameRight, r.device.left, r.device.right});
+    for (const DCRecord& r : screen.dc.Records()) {
+        if (r.kind == DCRecord::Text) {
+            EXPECT_LE(r.device.right, frameRight) << r.text.str();
+        }
+    }
+    CString damage, appearance;
+    CString* block = nullptr;
+    for (const SheetText& t : screen.SectionTexts()) {
+        if (t.x == L)
+            block = t.text == "Damage/Attack:" ? &damage
+                    : t.text == "Appearance:"  ? &appearance
+                                               : nullptr;
+        else if (block) {
+            if (block == &damage && t.text != hyphenated.Mid(damage.GetLength())) {
+                EXPECT_EQ(t.text.Right(1), "-") << t.text.str();
+            }
+            *block += t.text;
+        }
+    }
+    EXPECT_EQ(damage, hyphenated);
+    EXPECT_EQ(appearance, "Seen as " + unbroken + " at dusk.");
 }
 
 TEST(MonsterSheetSections, LineBreaksBecomeCarriageReturnAndLineFeed) {
