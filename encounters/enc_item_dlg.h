@@ -3,6 +3,7 @@
 // (at most 40 characters), how many there are and the gold-piece value of
 // each (0 to 9999999). OK writes the item only when every field reads.
 
+#include "encounters/engine/entry_ranges.h"
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"
 
@@ -12,8 +13,8 @@ class CUsrEnc;
 class CEncItemDlg : public CBitmapDialog {
 public:
     static constexpr int kHelpRegions = 7;
-    static constexpr int kMaxName = 40;
-    static constexpr int kMaxNumber = 9999999;
+    static constexpr int kMaxName = encounters::kItemNameLength;
+    static constexpr int kMaxNumber = encounters::kEncounterItemHigh;
 
     explicit CEncItemDlg(CWnd* parent = nullptr);
 

@@ -154,7 +154,7 @@ void CLeaderDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_LEADER_AC, m_nArmorClass);
     DDV_MinMaxInt(dx, m_nArmorClass, kLeaderArmorClassLow, kLeaderArmorClassHigh);
     DDX_Text(dx, IDC_LEADER_THAC0, m_nThac0);
-    DDV_MinMaxInt(dx, m_nThac0, 0, INT_MAX);
+    DDV_MinMaxInt(dx, m_nThac0, 0, kThac0High);
     DDX_Text(dx, IDC_LEADER_XP, m_nXp);
     DDV_MinMaxInt(dx, m_nXp, 0, kLeaderXpHigh);
     DDX_Text(dx, IDC_LEADER_DAMAGE, m_strDamage);
@@ -185,6 +185,9 @@ void CLeaderDlg::FillControls() {
         for (const CString& name : monsters.GetNames())
             m_listMonsters.AddString(name);
     }
+    // No longer than the special monster it makes may be named.
+    if (auto* name = dynamic_cast<CEdit*>(GetDlgItem(IDC_LEADER_NAME)))
+        name->LimitText(encounters::kLeaderNameLength);
     if (m_bEditing) {
         const CLeader& leader = *m_pLeader;
         SetDlgItemText(IDC_LEADER_NAME, leader.m_strName);

@@ -165,11 +165,11 @@ void CSpecialMonsterDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_SPECIAL_LEVEL, m_nLevel);
     DDV_MinMaxInt(dx, m_nLevel, 0, 10000);
     DDX_Text(dx, IDC_SPECIAL_NAME, m_strName);
-    DDV_MaxChars(dx, m_strName, 100);
+    DDV_MaxChars(dx, m_strName, encounters::kLeaderNameLength);
     DDX_Text(dx, IDC_SPECIAL_COUNT, m_nCount);
     DDV_MinMaxInt(dx, m_nCount, 0, kMaxCount);
     DDX_Text(dx, IDC_SPECIAL_THAC0, m_nThac0);
-    DDV_MinMaxInt(dx, m_nThac0, -99, 20);
+    DDV_MinMaxInt(dx, m_nThac0, encounters::kThac0Low, encounters::kThac0High);
     DDX_Text(dx, IDC_SPECIAL_TREASURE_TEXT, m_strTreasureText);
     DDX_Text(dx, IDC_SPECIAL_TREASURE_GOLD, m_nTreasureGold);
     DDV_MinMaxInt(dx, m_nTreasureGold, 0, 1000000000);

@@ -54,6 +54,9 @@ void CTemplateItemDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTemplateItemDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // No longer than the encounter item it makes may be named.
+    if (auto* name = dynamic_cast<CEdit*>(GetDlgItem(IDC_ITEM_NAME)))
+        name->LimitText(encounters::kItemNameLength);
     SetDlgItemText(IDC_ITEM_NAME, m_pItem->m_strName);
     m_nPercent = m_pItem->m_nPercent;
     m_nPerMonsters = m_pItem->m_nPerMonsters;

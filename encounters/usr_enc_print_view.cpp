@@ -14,7 +14,6 @@
 #include "treasure/bundle_print_view.h"
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -329,9 +328,7 @@ void CUsrEncPrintView::PrintItems() {
     PrintSection("Items:", kItemReserve, static_cast<int>(items.GetSize()), [&](int i) {
         const auto& item = *static_cast<const CItem*>(items[i]);
         PrintPair(c2, "Item Name:", c3, item.m_strName);
-        // A quantity rolled per group of monsters may be more than a count keeps.
-        m_strNumber =
-            item.m_nNumber == INT_MAX ? FormatInt(INT_MAX) + " or more" : FormatInt(item.m_nNumber);
+        m_strNumber = FormatInt(item.m_nNumber);
         PrintPair(c2, "Num Appearing:", c3, m_strNumber);
         PrintNumber(c2, "Gold:", c3, item.m_nGoldValue);
     });

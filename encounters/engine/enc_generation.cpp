@@ -286,7 +286,9 @@ void CUsrEnc::GenerateItems(const CEnc& encounter, int total) {
             continue;
         auto* copy = new CItem;
         copy->CopyFrom(item);
-        copy->m_nNumber = Saturated(quantity);
+        // No more than the encounter's Item Detail dialog takes.
+        copy->m_nNumber =
+            static_cast<int>(std::min<long long>(quantity, encounters::kEncounterItemHigh));
         m_items.Add(copy);
     }
 }

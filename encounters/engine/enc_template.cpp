@@ -1,43 +1,82 @@
 #include "encounters/engine/enc_template.h"
 
 #include "encounters/engine/entry_ranges.h"
+#include "platform/core/message_box.h"
 #include "treasure/engine/treasure_engine.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
-// Counts, dice and values beyond what the template dialogs accept are held
-// to their ranges as a template is read, so that no file makes generation
-// run long or the sheet print what no dialog would take.
-void HoldToDialogRanges(CEnc& encounter) {
+// Values beyond what the template dialogs accept are held to their ranges
+// as a template is read, so that no file makes generation run long, the
+// sheet print what no dialog would take, or a generated entry open in its
+// dialog with a value the dialog refuses. Whether any was cut.
+class DialogRangeHold {
+public:
+    bool Cut() const { return m_cut; }
+
+    void Number(int& value, int high, int low = 0) { Set(value, std::clamp(value, low, high)); }
+    void Name(CString& name, int length) {
+        if (name.GetLength() > length)
+            Set(name, name.Left(length));
+    }
+    void Percents(CDWordArray& percents) {
+        for (int row = 0; row < percents.GetSize(); ++row)
+            if (percents[row] > static_cast<DWORD>(encounters::kPercentHigh))
+                Set(percents[row], static_cast<DWORD>(encounters::kPercentHigh));
+    }
+
+private:
+    template <class T> void Set(T& value, const T& held) {
+        if (value == held)
+            return;
+        value = held;
+        m_cut = true;
+    }
+    bool m_cut = false;
+};
+
+bool HoldToDialogRanges(CEnc& encounter) {
     using namespace encounters;
-    auto hold = [](int& value, int high, int low = 0) { value = std::clamp(value, low, high); };
-    hold(encounter.m_nMinAppearing, kMaxAppearingHigh);
-    hold(encounter.m_nMaxAppearing, kMaxAppearingHigh);
+    DialogRangeHold hold;
+    hold.Number(encounter.m_nMinAppearing, kMaxAppearingHigh);
+    hold.Number(encounter.m_nMaxAppearing, kMaxAppearingHigh);
+    hold.Number(encounter.m_nTreasureGold, kTemplateGoldHigh);
+    hold.Percents(encounter.m_weaponPercents);
     // A letter never rolls more than the treasure engine's limit of its group.
     for (std::size_t letter = 0; letter < encounter.m_letterCounts.size(); ++letter)
-        hold(encounter.m_letterCounts[letter],
-             CTreasureEngine::MostRollsOf(static_cast<int>(letter) + 1));
+        hold.Number(encounter.m_letterCounts[letter],
+                    CTreasureEngine::MostRollsOf(static_cast<int>(letter) + 1));
     for (CObject* object : encounter.m_leaders) {
         auto& leader = *static_cast<CLeader*>(object);
-        hold(leader.m_nMinAppearing, kLeaderAppearingHigh);
-        hold(leader.m_nMaxAppearing, kLeaderAppearingHigh);
-        hold(leader.m_nPerMonsters, kMaxAppearingHigh);
-        hold(leader.m_nHitDice, kHitDiceHigh);
-        hold(leader.m_nHitDiceBonus, kHitDiceBonusHigh, -kHitDiceBonusHigh);
+        hold.Name(leader.m_strName, kLeaderNameLength);
+        hold.Number(leader.m_nPercent, INT_MAX);
+        hold.Number(leader.m_nMinAppearing, kLeaderAppearingHigh);
+        hold.Number(leader.m_nMaxAppearing, kLeaderAppearingHigh);
+        hold.Number(leader.m_nPerMonsters, kMaxAppearingHigh);
+        hold.Number(leader.m_nHitDice, kHitDiceHigh);
+        hold.Number(leader.m_nHitDiceBonus, kHitDiceBonusHigh, -kHitDiceBonusHigh);
         for (int* level : {&leader.m_nLevelFrom1, &leader.m_nLevelTo1, &leader.m_nLevelFrom2,
                            &leader.m_nLevelTo2, &leader.m_nLevelFrom3, &leader.m_nLevelTo3})
-            hold(*level, kLevelHigh);
-        hold(leader.m_nXp, kLeaderXpHigh);
-        hold(leader.m_nTreasureGold, kLeaderGoldHigh);
+            hold.Number(*level, kLevelHigh);
+        hold.Number(leader.m_nArmorClass, kLeaderArmorClassHigh, kLeaderArmorClassLow);
+        hold.Number(leader.m_nThac0, kThac0High);
+        hold.Number(leader.m_nXp, kLeaderXpHigh);
+        hold.Number(leader.m_nTreasureGold, kLeaderGoldHigh);
+        hold.Percents(leader.m_weaponPercents);
     }
     for (CObject* object : encounter.m_items) {
         auto& item = *static_cast<CItem*>(object);
-        hold(item.m_nNumber, kItemNumberHigh);
-        hold(item.m_nMaxNumber, kItemNumberHigh);
-        hold(item.m_nPerMonsters, kItemNumberHigh);
+        hold.Name(item.m_strName, kItemNameLength);
+        hold.Number(item.m_nPercent, kPercentHigh, kPercentLow);
+        hold.Number(item.m_nNumber, kItemNumberHigh);
+        hold.Number(item.m_nMaxNumber, kItemNumberHigh);
+        hold.Number(item.m_nPerMonsters, kItemNumberHigh);
+        hold.Number(item.m_nGoldValue, kItemNumberHigh);
     }
+    return hold.Cut();
 }
 
 } // namespace
@@ -178,7 +217,21 @@ void CEnc::Serialize(CArchive& ar) {
     m_weapon2.Serialize(ar);
     m_weapon3.Serialize(ar);
     if (!ar.IsStoring())
-        HoldToDialogRanges(*this);
+        m_bValuesHeld = HoldToDialogRanges(*this);
+}
+
+BOOL CEnc::OnOpenDocument(const char* path) {
+    m_bValuesHeld = false;
+    if (!CDocument::OnOpenDocument(path))
+        return FALSE;
+    if (m_bValuesHeld) {
+        CString text;
+        text.Format("Some values of the encounter template \"%s\" were beyond what its dialogs "
+                    "accept and have been cut to fit them.",
+                    m_strName.c_str());
+        VyxMessageBox(text, "Encounter Template", MB_OK | MB_ICONINFORMATION);
+    }
+    return TRUE;
 }
 
 void CEnc::CopyFrom(const CEnc& src) {

@@ -117,7 +117,13 @@ public:
     ~CEnc() override;
 
     BOOL OnNewDocument() override;
+    // Reading holds every value to the range its dialog accepts (so that
+    // every entry generated from it can be confirmed unchanged in its own
+    // dialog) and notes whether any had to be cut.
     void Serialize(CArchive& ar) override;
+    // Opens the file; a template whose values were cut says so once,
+    // naming it.
+    BOOL OnOpenDocument(const char* path) override;
     // Appends a deep copy of `src` to this new template.
     void CopyFrom(const CEnc& src);
     CWeaponRows WeaponRows() { return {&m_weapon1, &m_weapon2, &m_weapon3, &m_weaponPercents}; }
@@ -140,6 +146,8 @@ public:
     CStringArray m_monsters;
     CDWordArray m_weaponPercents;
     std::array<int, 26> m_letterCounts{};
+    // Whether the last read cut a value to its dialog's range.
+    bool m_bValuesHeld = false;
 };
 
 // The entries of a list of a record, typed.

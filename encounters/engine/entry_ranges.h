@@ -34,6 +34,15 @@ inline constexpr int kPercentHigh = 100;
 // A leader's adjusted armour class.
 inline constexpr int kLeaderArmorClassLow = -99;
 inline constexpr int kLeaderArmorClassHigh = 10;
+// A THAC0: a special monster's, -99 to 20; a leader's, 0 (its monster's) to 20.
+inline constexpr int kThac0Low = -99;
+inline constexpr int kThac0High = 20;
+// The longest name of a special monster (and so of a template's leader).
+inline constexpr int kLeaderNameLength = 100;
+// An encounter item's name, count and gold value (the Item Detail dialog);
+// a template's item names and generated counts are held to them.
+inline constexpr int kItemNameLength = 40;
+inline constexpr int kEncounterItemHigh = 9999999;
 
 // The classes and multi-classes of a leader's class list.
 inline constexpr std::array<const char*, 31> kLeaderClasses = {"Fighter",

@@ -7,16 +7,19 @@
 #include "encounters_fixture.h"
 #include "platform/testing/test_folders.h"
 
+#include "encounters/enc_item_dlg.h"
 #include "encounters/enc_monster_dlg.h"
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/encounter_dialog_rules.h"
 #include "encounters/engine/encounter_services.h"
 #include "encounters/special_monster_dlg.h"
 #include "platform/core/random.h"
+#include "tests/encounters_engine/largest_template.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <tuple>
 
 namespace {
 
@@ -418,4 +421,67 @@ TEST_F(MonsterDlgsTest, AnEditedSpecialMonsterShowsItsEntryAndNeedsAName) {
     EXPECT_EQ(leader.m_nHitDiceBonus, -1000);
     EXPECT_EQ(leader.m_strHitPoints, " 2x5hp,"); // the roll at open: no count change since
     EXPECT_EQ(leader.m_nXp, 120);
+}
+
+// A template whose file holds values beyond its dialogs' ranges is held to
+// them as it is read: every entry generated from it opens in its own dialog
+// and is confirmed unchanged.
+TEST_F(MonsterDlgsTest, EntriesGeneratedFromAHeldTemplateAreConfirmedUnchanged) {
+    constexpr int kHuge = 2000000000;
+    CopyPictures({"Enc9.bmp"});
+    CEnc file;
+    file.m_strName = "Wolf Lords";
+    file.m_monsters.Add("Ash Wolf");
+    file.m_nMinAppearing = file.m_nMaxAppearing = 20;
+    auto* lord = new CLeader;
+    lord->m_strName = CString('G', 150);
+    lord->m_strMonsterType = "Ash Wolf";
+    lord->m_nMinAppearing = lord->m_nMaxAppearing = 1;
+    lord->m_nArmorClass = lord->m_nThac0 = lord->m_nXp = lord->m_nTreasureGold = kHuge;
+    lord->m_nLevelFrom1 = lord->m_nLevelTo1 = kHuge;
+    file.m_leaders.Add(lord);
+    auto* bones = new CItem;
+    bones->m_strName = CString('B', 60);
+    bones->m_nPerMonsters = 1;
+    bones->m_nPercent = 100;
+    bones->m_nNumber = bones->m_nMaxNumber = bones->m_nGoldValue = kHuge;
+    file.m_items.Add(bones);
+    CEnc read;
+    ReadBack(file, read);
+    vyx::SeedRandom(7);
+    CUsrEnc encounter;
+    encounter.Generate(read);
+    ASSERT_EQ(encounter.m_leaders.GetSize(), 1);
+    ASSERT_EQ(encounter.m_items.GetSize(), 1);
+
+    ScriptedMessageBoxes boxes; // no value is refused
+    ModalScript script;
+    script.Expect(IDD_SPECIAL_MONSTER, [](CDialog& d) {
+        ClickButton(&d, IDOK);
+        EXPECT_TRUE(d.HasEnded());
+    });
+    script.Expect(IDD_ENC_ITEM, [](CDialog& d) {
+        ClickButton(&d, IDOK);
+        EXPECT_TRUE(d.HasEnded());
+    });
+    auto& leader = EntryAt<CUsrLeader>(encounter.m_leaders, 0);
+    const auto before = std::make_tuple(leader.m_strName, leader.m_nArmorClass, leader.m_nThac0,
+                                        leader.m_nXp, leader.m_nTreasureGold, leader.m_nLevel,
+                                        leader.m_nNumber, leader.m_nHitDice);
+    CSpecialMonsterDlg special;
+    special.m_pEncounter = &encounter;
+    special.m_pLeader = &leader;
+    special.m_bEditing = 1;
+    EXPECT_EQ(special.DoModal(), IDOK);
+    EXPECT_EQ(std::make_tuple(leader.m_strName, leader.m_nArmorClass, leader.m_nThac0, leader.m_nXp,
+                              leader.m_nTreasureGold, leader.m_nLevel, leader.m_nNumber,
+                              leader.m_nHitDice),
+              before);
+    auto& item = EntryAt<CItem>(encounter.m_items, 0);
+    const auto itemBefore = std::make_tuple(item.m_strName, item.m_nNumber, item.m_nGoldValue);
+    CEncItemDlg detail;
+    detail.m_pItem = &item;
+    EXPECT_EQ(detail.DoModal(), IDOK);
+    EXPECT_EQ(std::make_tuple(item.m_strName, item.m_nNumber, item.m_nGoldValue), itemBefore);
+    EXPECT_TRUE(boxes.History().empty());
 }

@@ -704,8 +704,8 @@ TEST_F(EncounterPrintTest, MissingMonsterTrapNpcAndBundlePrintWhatIsKnown) {
 }
 
 // The largest encounter the template dialogs allow prints a sheet of a few
-// pages, its experience totals whole and an item's quantity beyond what a
-// count keeps said to be so.
+// pages, its experience totals whole and its items as many as the Item
+// Detail dialog takes.
 TEST_F(EncounterPrintTest, TheLargestTemplatesEncounterPrintsABoundedSheetWithWholeTotals) {
     using namespace encounters;
     m_services.Add("Zz Titan", kHitDiceHigh, kHitDiceBonusHigh).m_nXP = kLeaderXpHigh;
@@ -718,7 +718,7 @@ TEST_F(EncounterPrintTest, TheLargestTemplatesEncounterPrintsABoundedSheetWithWh
     EXPECT_LE(printout.Pages(), 30u);
     // Ten million at ten million experience points each.
     EXPECT_EQ(printout.Count("100000000000000"), 6);
-    EXPECT_EQ(printout.Count("2147483647 or more"), 5);
+    EXPECT_EQ(printout.Count("9999999"), 5);
     EXPECT_EQ(printout.ValueOf("Level:", m_lineHeight), "10000");
 }
 

@@ -113,6 +113,7 @@ protected:
             auto encounter = std::make_unique<CEnc>();
             const CString path = store.GetFolderPath() + store.GetFileNames()[i];
             EXPECT_TRUE(encounter->OnOpenDocument(path.c_str())) << path.str();
+            EXPECT_FALSE(encounter->m_bValuesHeld) << "nothing to cut: " << path.str();
             EXPECT_EQ(encounter->m_strName, store.GetNames()[i]);
             templates.push_back(std::move(encounter));
         }
@@ -237,6 +238,7 @@ TEST_F(EncounterContentTest, TemplateValuesKeepTheEntryDialogsRangesAndCatalogue
             EXPECT_LE(leader.m_nArmorClass, encounters::kLeaderArmorClassHigh) << who;
             EXPECT_GE(leader.m_nPercent, 0) << who;
             EXPECT_GE(leader.m_nThac0, 0) << who;
+            EXPECT_LE(leader.m_nThac0, encounters::kThac0High) << who;
             EXPECT_TRUE(inList(armour, leader.m_armor)) << who;
             EXPECT_TRUE(inList(equipment, leader.m_equipment)) << who;
             EXPECT_TRUE(inList(spells, leader.m_spells)) << who;

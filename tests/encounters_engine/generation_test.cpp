@@ -5,7 +5,10 @@
 #include "encounters/engine/usr_enc.h"
 #include "platform/core/file.h"
 #include "platform/core/random.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temp_folder.h"
 #include "services_double.h"
+#include "tests/encounters_engine/largest_template.h"
 #include "treasure/engine/treasure_engine.h"
 
 #include <gtest/gtest.h>
@@ -366,8 +369,16 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     huge.m_monsters.Add("Ash Wolf");
     huge.m_nMinAppearing = 2000000000;
     huge.m_nMaxAppearing = 2000000000;
+    huge.m_nTreasureGold = 2000000000;
+    AddRow(huge, {"Spear", "", "", 500});
     auto* leader = new CLeader;
     leader->m_strName = "Alpha";
+    leader->m_nArmorClass = leader->m_nThac0 = 2000000000;
+    leader->m_nPercent = -5;
+    leader->m_weapon1.Add("Club");
+    leader->m_weapon2.Add("");
+    leader->m_weapon3.Add("");
+    leader->m_weaponPercents.Add(200);
     leader->m_strMonsterType = "Ash Wolf";
     leader->m_nMinAppearing = 2000000000;
     leader->m_nMaxAppearing = 2000000000;
@@ -378,8 +389,10 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     huge.m_leaders.Add(leader);
     huge.m_letterCounts.fill(2000000000);
     auto* other = new CLeader;
+    other->m_strName = CString('O', 150);
     other->m_nPerMonsters = 2000000000;
     other->m_nHitDiceBonus = -2000000000;
+    other->m_nArmorClass = other->m_nThac0 = -2000000000;
     huge.m_leaders.Add(other);
     auto* item = new CItem;
     item->m_strName = "Bone";
@@ -387,21 +400,24 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     item->m_nPerMonsters = 2000000000;
     item->m_nNumber = 2000000000;
     item->m_nMaxNumber = 2000000000;
+    item->m_nGoldValue = 2000000000;
     huge.m_items.Add(item);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        huge.Serialize(ar);
-    }
-    file.SeekToBegin();
+    auto* long_named = new CItem;
+    long_named->m_strName = CString('L', 60);
+    long_named->m_nPercent = 300;
+    huge.m_items.Add(long_named);
     CEnc read;
-    {
-        CArchive ar(&file, CArchive::load);
-        read.Serialize(ar);
-    }
+    ReadBack(huge, read);
+    EXPECT_TRUE(read.m_bValuesHeld);
     ASSERT_EQ(read.m_nMinAppearing, kMaxAppearingHigh);
     ASSERT_EQ(read.m_nMaxAppearing, kMaxAppearingHigh);
+    EXPECT_EQ(read.m_nTreasureGold, kTemplateGoldHigh);
+    EXPECT_EQ(read.m_weaponPercents[0], static_cast<DWORD>(kPercentHigh));
     const auto& alpha = EntryAt<CLeader>(read.m_leaders, 0);
+    EXPECT_EQ(alpha.m_nArmorClass, kLeaderArmorClassHigh);
+    EXPECT_EQ(alpha.m_nThac0, kThac0High);
+    EXPECT_EQ(alpha.m_nPercent, 0);
+    EXPECT_EQ(alpha.m_weaponPercents[0], static_cast<DWORD>(kPercentHigh));
     EXPECT_EQ(alpha.m_nMinAppearing, kLeaderAppearingHigh);
     EXPECT_EQ(alpha.m_nMaxAppearing, kLeaderAppearingHigh);
     ASSERT_EQ(alpha.m_nHitDice, kHitDiceHigh);
@@ -413,6 +429,9 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     const auto& second = EntryAt<CLeader>(read.m_leaders, 1);
     EXPECT_EQ(second.m_nPerMonsters, kMaxAppearingHigh);
     EXPECT_EQ(second.m_nHitDiceBonus, -kHitDiceBonusHigh);
+    EXPECT_EQ(second.m_strName, CString('O', kLeaderNameLength));
+    EXPECT_EQ(second.m_nArmorClass, kLeaderArmorClassLow);
+    EXPECT_EQ(second.m_nThac0, 0) << "a leader's 0 takes its monster's THAC0";
     for (std::size_t letter = 0; letter < read.m_letterCounts.size(); ++letter)
         EXPECT_EQ(read.m_letterCounts[letter],
                   CTreasureEngine::MostRollsOf(static_cast<int>(letter) + 1));
@@ -420,6 +439,10 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     EXPECT_EQ(bone.m_nNumber, kItemNumberHigh);
     EXPECT_EQ(bone.m_nMaxNumber, kItemNumberHigh);
     EXPECT_EQ(bone.m_nPerMonsters, kItemNumberHigh);
+    EXPECT_EQ(bone.m_nGoldValue, kItemNumberHigh);
+    const auto& longNamed = EntryAt<CItem>(read.m_items, 1);
+    EXPECT_EQ(longNamed.m_strName, CString('L', kItemNameLength));
+    EXPECT_EQ(longNamed.m_nPercent, kPercentHigh);
 
     // The largest the dialogs allow: every wolf and leader is rolled, and
     // the totals keep the dice's odds.
@@ -443,8 +466,39 @@ TEST_F(GenerationTest, ExtremeCountsAndDiceAreHeldToTheDialogsRangesAndRollAtOnc
     EXPECT_GE(leaderPoints.lowest, kHitDiceHigh + 5);
     EXPECT_LE(leaderPoints.highest, 8 * kHitDiceHigh + 5);
     EXPECT_NEAR(leaderPoints.mean, 4.5 * kHitDiceHigh + 5, 1.0);
-    ASSERT_EQ(result.m_items.GetSize(), 1);
-    EXPECT_GT(EntryAt<CItem>(result.m_items, 0).m_nNumber, 0);
+    ASSERT_GE(result.m_items.GetSize(), 1);
+    // As many as the encounter's Item Detail dialog takes, not more.
+    EXPECT_EQ(EntryAt<CItem>(result.m_items, 0).m_nNumber, kEncounterItemHigh);
+}
+
+// A template opened with values beyond its dialogs' ranges says so once,
+// naming it; one within them says nothing.
+TEST_F(GenerationTest, ATemplateWhoseValuesWereCutSaysSoOnceOnOpening) {
+    TempFolder folder("held-template");
+    const CString path = (folder / "wolves.tpl").string().c_str();
+    auto* item = new CItem;
+    item->m_strName = "Bone";
+    item->m_nGoldValue = 2000000000;
+    item->m_nPercent = 300;
+    encounter.m_items.Add(item);
+    encounter.m_nTreasureGold = -4;
+    ASSERT_TRUE(encounter.OnSaveDocument(path));
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Some values of the encounter template \"Wolf Pack\" were beyond what its "
+                     "dialogs accept and have been cut to fit them.");
+        CEnc read;
+        EXPECT_TRUE(read.OnOpenDocument(path));
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(boxes.History().size(), 1u);
+        // Saved again, it opens without a word.
+        ASSERT_TRUE(read.OnSaveDocument(path));
+    }
+    ScriptedMessageBoxes quiet;
+    CEnc again;
+    EXPECT_TRUE(again.OnOpenDocument(path));
+    EXPECT_FALSE(again.m_bValuesHeld);
+    EXPECT_TRUE(quiet.History().empty());
 }
 
 // A leader or an item rolled per group of many monsters draws how many

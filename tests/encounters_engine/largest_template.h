@@ -4,10 +4,13 @@
 // thousand hit dice and the highest level, experience and gold, each rolled
 // per monster, five items rolled per monster at their most, and every
 // treasure letter at the treasure engine's most. The tests and the
-// benchmark of generation and printing build it here.
+// benchmark of generation and printing build it here; ReadBack reads a
+// template back as its file would give it.
 
 #include "encounters/engine/enc_template.h"
 #include "encounters/engine/entry_ranges.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
 #include "treasure/engine/treasure_engine.h"
 
 // Fills `largest` (empty) with the template of `monster`; the leaders and
@@ -40,4 +43,16 @@ inline void FillLargestTemplate(CEnc& largest, const CString& name, const CStrin
         item->m_nNumber = item->m_nMaxNumber = kItemNumberHigh;
         largest.m_items.Add(item);
     }
+}
+
+// `read` (empty) as `written` reads back from its file's stream.
+inline void ReadBack(CEnc& written, CEnc& read) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        written.Serialize(ar);
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    read.Serialize(ar);
 }
