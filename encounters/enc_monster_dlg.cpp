@@ -45,7 +45,8 @@ vyx::DialogTemplateRegistrar
                          {IDC_ENCMON_HIT_POINTS, "EDIT", "", 8, 210, 280, 32, kShownText},
                      }});
 
-// Where the window places its controls on the picture.
+// Where the window places its controls on the picture; the number fields
+// are wide enough for the widest value each accepts.
 struct Place {
     UINT id;
     int x, y, width, height;
@@ -53,7 +54,7 @@ struct Place {
 constexpr Place kPlaces[] = {
     {IDC_ENCMON_THAC0, 50, 34, 38, 23},
     {IDC_ENCMON_ARMOR_CLASS, 50, 111, 38, 23},
-    {IDC_ENCMON_NUMBER, 50, 190, 38, 23},
+    {IDC_ENCMON_NUMBER, 50, 190, 72, 23},
     {IDC_ENCMON_WEAPON, 146, 34, 417, 20},
     {IDC_ENCMON_WEAPON_LIST, 146, 75, 417, 143},
     {IDC_ENCMON_HIT_DICE, 26, 263, 38, 23},

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <regex>
 #include <tuple>
 
@@ -92,6 +94,24 @@ int CreaturesIn(const CString& hitPoints) {
          it != std::sregex_iterator(); ++it)
         creatures += std::stoi((*it)[1].str());
     return creatures;
+}
+
+// Whether the field shows `text` whole: with the caret at the end the text
+// is not scrolled, so the end lies as far from the start as the text is wide.
+bool ShowsWhole(CDialog& d, UINT id, const CString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(d.GetDlgItem(static_cast<int>(id))->GetSafeHwnd());
+    if (!edit)
+        return false;
+    const auto caretX = [edit] {
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    edit->setText(QString::fromLatin1(text.c_str()));
+    edit->home(false);
+    const int start = caretX();
+    edit->end(false);
+    const int end = caretX();
+    return end - start >= edit->fontMetrics().horizontalAdvance(edit->text()) &&
+           end < edit->width();
 }
 
 } // namespace
@@ -484,4 +504,36 @@ TEST_F(MonsterDlgsTest, EntriesGeneratedFromAHeldTemplateAreConfirmedUnchanged) 
     EXPECT_EQ(detail.DoModal(), IDOK);
     EXPECT_EQ(std::make_tuple(item.m_strName, item.m_nNumber, item.m_nGoldValue), itemBefore);
     EXPECT_TRUE(boxes.History().empty());
+}
+
+// Each number field of the two dialogs shows the widest value it accepts whole.
+TEST_F(MonsterDlgsTest, NumberFieldsShowTheWidestValueTheyAcceptWhole) {
+    const std::pair<UINT, const char*> monsterFields[] = {{IDC_ENCMON_THAC0, "-99"},
+                                                          {IDC_ENCMON_ARMOR_CLASS, "-99"},
+                                                          {IDC_ENCMON_NUMBER, "10000000"}};
+    const std::pair<UINT, const char*> specialFields[] = {
+        {IDC_SPECIAL_COUNT, "10000000"},  {IDC_SPECIAL_LEVEL, "10000"},
+        {IDC_SPECIAL_HIT_DICE, "1000"},   {IDC_SPECIAL_HIT_DICE_BONUS, "-1000"},
+        {IDC_SPECIAL_ARMOR_CLASS, "-99"}, {IDC_SPECIAL_THAC0, "-99"},
+        {IDC_SPECIAL_XP, "2147483647"},   {IDC_SPECIAL_TREASURE_GOLD, "1000000000"}};
+    ModalScript script;
+    script.Expect(IDD_ENC_MONSTER, [&](CDialog& d) {
+        for (const auto& [id, widest] : monsterFields)
+            EXPECT_TRUE(ShowsWhole(d, id, widest)) << id << " " << widest;
+        ClickButton(&d, IDCANCEL);
+    });
+    script.Expect(IDD_SPECIAL_MONSTER, [&](CDialog& d) {
+        for (const auto& [id, widest] : specialFields)
+            EXPECT_TRUE(ShowsWhole(d, id, widest)) << id << " " << widest;
+        ClickButton(&d, IDCANCEL);
+    });
+    CUsrEnc encounter;
+    CUsrMon entry;
+    entry.m_strName = "Ash Wolf";
+    RunMonsterDialog(encounter, entry, 0);
+    CUsrLeader leader;
+    CSpecialMonsterDlg special;
+    special.m_pEncounter = &encounter;
+    special.m_pLeader = &leader;
+    special.DoModal();
 }
