@@ -91,13 +91,13 @@ constexpr Place kPlaces[] = {
     {IDC_SPECIAL_EQUIPMENT, 255, 341, 225, 37},
     {IDC_SPECIAL_SPELLS, 255, 406, 225, 37},
     {IDC_SPECIAL_HIT_POINTS, 255, 471, 225, 37},
-    {IDC_SPECIAL_ARMOR_CLASS, 622, 8, 34, 23},
-    {IDC_SPECIAL_THAC0, 622, 41, 34, 23},
+    {IDC_SPECIAL_ARMOR_CLASS, 628, 8, 30, 23},
+    {IDC_SPECIAL_THAC0, 628, 41, 30, 23},
     {IDC_SPECIAL_XP, 590, 74, 80, 23},
     {IDC_SPECIAL_DEFENSES, 488, 156, 165, 72},
     {IDC_SPECIAL_ATTACKS, 488, 254, 165, 72},
     {IDC_SPECIAL_TREASURE_TEXT, 488, 358, 165, 65},
-    {IDC_SPECIAL_TREASURE_GOLD, 598, 431, 76, 23},
+    {IDC_SPECIAL_TREASURE_GOLD, 596, 431, 76, 23},
 };
 
 } // namespace
@@ -119,7 +119,7 @@ CSpecialMonsterDlg::CSpecialMonsterDlg(CWnd* parent)
         {999142, 251, 325, 286, 340}, {999143, 251, 390, 286, 405}, {999144, 251, 425, 309, 470},
         {999145, 487, 14, 627, 30},   {999146, 584, 45, 627, 59},   {999147, 569, 80, 588, 93},
         {999148, 487, 137, 566, 155}, {999149, 487, 236, 567, 253}, {999150, 487, 340, 560, 356},
-        {999151, 530, 434, 605, 449}, {999152, 510, 502, 569, 527}, {999153, 571, 503, 666, 529}};
+        {999151, 520, 434, 594, 449}, {999152, 510, 502, 569, 527}, {999153, 571, 503, 666, 529}};
     for (const auto& r : regions)
         AddHelpRegion(r[0], r[1], r[2], r[3], r[4]);
     OnControlNotify(IDC_SPECIAL_MONSTERS, LBN_SELCHANGE, [this] { OnMonsterChosen(); });
