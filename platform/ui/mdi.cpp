@@ -83,6 +83,32 @@ const CDocTemplate* TemplateWithFilter() {
     return TemplateList().empty() ? nullptr : TemplateList().front();
 }
 
+// A document window inside the frame. The toolkit sizes such a window by
+// its contents' size hint (when it takes it in, when it cascades the
+// windows), which a window here has none of: it asks for the size its
+// contents were made at, not a bare title bar. It remembers whether it was
+// maximised when it was minimised, to come back so.
+class DocumentSubWindow : public QMdiSubWindow {
+public:
+    DocumentSubWindow(QWidget* contents, QWidget* parent)
+        : QMdiSubWindow(parent), m_made(contents->size()) {
+        setWidget(contents);
+        QObject::connect(this, &QMdiSubWindow::windowStateChanged, this,
+                         [this](Qt::WindowStates before, Qt::WindowStates now) {
+                             if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+                                 m_restoresMaximized = (before & Qt::WindowMaximized) != 0;
+                         });
+    }
+    QSize sizeHint() const override {
+        return QMdiSubWindow::sizeHint().expandedTo(m_made.grownBy(contentsMargins()));
+    }
+    bool RestoresMaximized() const { return m_restoresMaximized; }
+
+private:
+    QSize m_made;
+    bool m_restoresMaximized = false;
+};
+
 } // namespace
 
 void vyx::RegisterMenuResource(UINT id, MenuBarDef menu) {
@@ -181,12 +207,14 @@ void CMDIFrameWnd::MDIActivate(CWnd* child) {
     auto* mdiChild = dynamic_cast<CMDIChildWnd*>(child);
     if (!mdiChild || !mdiChild->SubWindow() || !m_client)
         return;
-    // A minimised window chosen comes back, maximised when the active one is.
+    // A minimised window chosen comes back, maximised when the active one is
+    // or when it was maximised before it was minimised.
     QMdiSubWindow* sub = mdiChild->SubWindow();
     if (sub->isMinimized()) {
         BOOL maximized = FALSE;
         MDIGetActive(&maximized);
-        if (maximized)
+        auto* document = dynamic_cast<DocumentSubWindow*>(sub);
+        if (maximized || (document && document->RestoresMaximized()))
             sub->showMaximized();
         else
             sub->showNormal();
@@ -195,8 +223,13 @@ void CMDIFrameWnd::MDIActivate(CWnd* child) {
 }
 
 void CMDIFrameWnd::MDICascade() {
-    if (m_client)
-        m_client->cascadeSubWindows();
+    if (!m_client)
+        return;
+    // Minimised windows come back to be cascaded with the others.
+    for (QMdiSubWindow* sub : m_client->subWindowList())
+        if (sub->isMinimized())
+            sub->showNormal();
+    m_client->cascadeSubWindows();
 }
 
 void CMDIFrameWnd::MDITile() {
@@ -655,13 +688,14 @@ BOOL CMDIChildWnd::CreateChild(CMDIFrameWnd* frame, UINT menuId, CCreateContext*
     m_menuId = menuId;
     if (!CreateEx(0, nullptr, nullptr, WS_CHILD, 0, 0, 400, 300, frame, 0, context))
         return FALSE;
-    const QSize made = m_hWnd->size();
-    m_sub = frame->MDIClient()->addSubWindow(m_hWnd);
+    // The toolkit activates a window as it takes it in, maximising it when
+    // the active one is: the window has its size before it goes in, so that
+    // it comes up maximised when it should and restores to that size.
+    QMdiArea* client = frame->MDIClient();
+    m_sub = new DocumentSubWindow(m_hWnd, client->viewport());
     m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    // The toolkit sizes its window within the frame by the contents' size
-    // hint, which a window here has none of: a window maximised at once
-    // would restore to a bare title bar. It keeps the size it was made at.
-    m_sub->resize(made.grownBy(m_sub->contentsMargins()));
+    m_sub->resize(m_sub->sizeHint());
+    client->addSubWindow(m_sub);
     return TRUE;
 }
 
