@@ -1,0 +1,73 @@
+"""The benchmark table prints a row for every goal, whether or not the run
+holds its benchmark, and finds benchmarks whatever timing suffix their names
+carry."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "bench", "benchmark_table.py")
+sys.path.insert(0, os.path.dirname(SCRIPT))
+import benchmark_table  # noqa: E402
+
+
+def median(run_name, ms_value):
+    return {"run_name": run_name, "aggregate_name": "median",
+            "real_time": ms_value, "time_unit": "ms"}
+
+
+SMALL_REPORT = {"benchmarks": [
+    median("MapOpen/1", 2.0),
+    median("MapSave/1", 1.0),
+    median("MapOpenCold/1/iterations:1/manual_time", 9.0),
+    median("BM_IndexLoadOf10000/real_time", 4.0),
+]}
+
+
+def rows_of(report):
+    return {row[0]: row for row in benchmark_table.goal_rows(benchmark_table.medians_of(report))}
+
+
+class EveryGoalIsARow(unittest.TestCase):
+    def test_a_run_without_benchmarks_lists_every_goal_as_missing(self):
+        rows = rows_of({"benchmarks": []})
+        self.assertTrue(rows)
+        for name, figure, goal, _, verdict in rows.values():
+            self.assertEqual(figure, benchmark_table.MISSING, name)
+            self.assertEqual(verdict, "NOT met" if goal else "", name)
+        for name in ("MapOpenCold/1/iterations:1", "MapOpenCold/100/iterations:1",
+                     "BM_Map3DFrame (speed)", "BM_ThousandAdditionsInARow (into 10,000)"):
+            self.assertIn(name, rows)
+
+    def test_a_small_run_keeps_every_goal_of_the_empty_one(self):
+        self.assertEqual(set(rows_of(SMALL_REPORT)), set(rows_of({"benchmarks": []})))
+
+    def test_names_with_a_timing_suffix_are_found(self):
+        rows = rows_of(SMALL_REPORT)
+        cold = rows["MapOpenCold/1/iterations:1"]
+        self.assertEqual(cold[1], "9.000 ms (MapOpen/1 2.000 ms)")
+        self.assertEqual(cold[3], "1.000 ms (9.00x)")
+        self.assertEqual(cold[4], "NOT met")
+        self.assertEqual(rows["MapOpen/1"][4], "met")
+        self.assertEqual(rows["BM_IndexLoadOf10000"][4], "met")
+
+    def test_a_missing_yardstick_is_named(self):
+        rows = rows_of({"benchmarks": [median("MapOpen/10", 2.0)]})
+        self.assertEqual(rows["MapOpen/10"][1], benchmark_table.MISSING)
+        self.assertEqual(rows["MapOpen/10"][3], "MapSave/10 " + benchmark_table.MISSING)
+
+    def test_the_script_prints_the_table_of_a_saved_report(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "report.json")
+            with open(path, "w", encoding="utf-8") as out:
+                json.dump(SMALL_REPORT, out)
+            run = subprocess.run([sys.executable, SCRIPT, "--report", path],
+                                 capture_output=True, text=True, check=True)
+        self.assertIn("| MapOpenCold/10/iterations:1 | missing from the run |", run.stdout)
+        self.assertIn("| MapOpenCold/1/iterations:1 | 9.000 ms", run.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
