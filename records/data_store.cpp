@@ -438,6 +438,10 @@ BOOL CFileList::Rebuild(const vyx::FileLock& lock, RebuildSave save) {
     m_fileNames.RemoveAll();
     ListsReplaced();
     for (const CString& fileName : vyx::ListFiles(m_strFolderPath, "*.dat")) {
+        // A file of another name is none of the store's records: an index
+        // naming it would be refused when read again.
+        if (!IsDataFileName(fileName))
+            continue;
         std::optional<CString> name =
             ReadLeadingString(m_strFolderPath + fileName, NameOffset(m_nKind));
         if (!name)
@@ -478,15 +482,7 @@ void CFileList::ReportSaveLoadException(const char* path, const std::exception* 
 }
 
 bool CFileList::IsDataFileName(const CString& name) {
-    if (name.GetLength() != 12 || name.Right(4).CompareNoCase(".dat") != 0)
-        return false;
-    for (int i = 0; i < 8; ++i) {
-        char ch = name[i];
-        auto byte = static_cast<unsigned char>(ch);
-        if (ch == '\\' || ch == '/' || ch == ':' || byte < 32 || byte == 127)
-            return false;
-    }
-    return true;
+    return records::IsStoreDataFileName(name.str());
 }
 
 CString CFileList::DataFileNameForTime(long long seconds) {

@@ -129,8 +129,9 @@ public:
     // FALSE when the folders or the index could not be reached.
     BOOL IsUsable() const { return m_bUsable; }
 
-    // TRUE for a name that may be joined to the store's folder: eight
-    // characters without folder parts or control characters, then ".dat".
+    // TRUE for a name the store makes for a data file (eight digits, then
+    // ".dat"); an index naming any other file is refused, and a rebuild
+    // leaves other files of the folder out.
     static bool IsDataFileName(const CString& name);
     // The data-file name for a time in seconds: its decimal digits reversed,
     // the first eight of them, then ".dat".

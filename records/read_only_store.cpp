@@ -41,6 +41,8 @@ CStringArray vyx::ReadStoreNames(const CString& folder, const CString& indexName
     if (!vyx::FolderExists(folder))
         return result;
     for (const CString& fileName : vyx::ListFiles(folder, "*.dat")) {
+        if (!records::IsStoreDataFileName(fileName.str()))
+            continue; // as the store's own rebuild leaves it out
         LeadingNameReader reader;
         if (reader.OnOpenDocument(folder + fileName) && !reader.name.IsEmpty())
             result.Add(reader.name);

@@ -1,6 +1,7 @@
 #include "records/store_index.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/cstring.h"
 #include "platform/core/document.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file.h"
@@ -18,8 +19,11 @@ namespace {
 // Every entry takes at least its name's length byte and a data-file name
 // of twelve characters with its own, so a count the file cannot hold is
 // refused before anything is made for it, and what is made stays within
-// a small multiple of the file.
-constexpr UINT kDataFileNameBytes = 1 + 12;
+// a small multiple of the file. The data-file names are checked as they are
+// read: an index whose entries are smaller than that would be saved smaller
+// than its count allows, and refused when read again.
+constexpr std::size_t kDataFileNameLength = 12;
+constexpr UINT kDataFileNameBytes = 1 + kDataFileNameLength;
 constexpr UINT kLeastEntryBytes = 1 + kDataFileNameBytes;
 
 // The bytes of an index held by a loading archive.
@@ -135,8 +139,12 @@ template <class Bytes> void ReadIndex(Bytes& bytes, NameList& displayNames, Name
                                 "an index's names and data files differ in number");
     NameList files;
     files.Reserve(count, static_cast<std::size_t>(bytes.Remaining()));
-    for (DWORD i = 0; i < count; ++i)
+    for (DWORD i = 0; i < count; ++i) {
         ReadName(bytes, files);
+        if (!IsStoreDataFileName(files.View(static_cast<int>(i))))
+            throw CArchiveException(CArchiveException::badIndex,
+                                    "a data-file name the store never makes");
+    }
     if (bytes.Remaining() != 0)
         throw CArchiveException(CArchiveException::badIndex, "bytes after an index's lists");
     displayNames.Swap(names);
@@ -150,6 +158,17 @@ void WriteList(CArchive& ar, const NameList& list) {
 }
 
 } // namespace
+
+bool IsStoreDataFileName(std::string_view name) {
+    constexpr std::string_view kExtension = ".dat";
+    constexpr std::size_t kDigits = kDataFileNameLength - kExtension.size();
+    if (name.size() != kDataFileNameLength)
+        return false;
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    return std::all_of(name.begin(), name.begin() + kDigits, isDigit) &&
+           std::equal(kExtension.begin(), kExtension.end(), name.begin() + kDigits,
+                      [](char a, char b) { return a == AsciiLower(b); });
+}
 
 void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames) {
     ArchiveBytes bytes(ar);

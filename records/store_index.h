@@ -6,16 +6,26 @@
 
 #include "records/name_list.h"
 
+#include <string_view>
+
 class CArchive;
 class CDocument;
 
 namespace records {
 
+// TRUE for a name the store gives a data file, and has given in every
+// version: eight decimal digits, then ".dat" in any letter case (a rebuild
+// on a disk of upper-case names lists them as they stand there).
+bool IsStoreDataFileName(std::string_view name);
+
 // Reads both lists whole and only then replaces `displayNames` and
 // `fileNames`. Throws CArchiveException, leaving both as they were, when
 // the file is damaged: lists of different lengths (names would stand beside
-// other entries' files), a count the bytes cannot hold, or bytes after the
-// lists. Saving what was read gives the same bytes.
+// other entries' files), a data-file name the store never makes, a count
+// the bytes cannot hold, or bytes after the lists. Saving what was read
+// gives the same bytes when they hold every count and length in its
+// shortest form, as every save writes them; a save of any file read loads
+// again.
 void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames);
 // The same, from the file at `path` read through a small buffer: an index
 // of thousands of entries is never held whole in memory beside its lists.

@@ -267,6 +267,9 @@ TEST_F(DataStoreTest, RebuildReadsTheLeadingNameByItsLength) {
     WriteBytes(folder + "55555555.dat", {});
     WriteBytes(folder + "66666666.dat", Bytes().u8(40).chars("short").data);
     WriteBytes(folder + "notes.txt", Bytes().str("Not a record").data);
+    // Files of names the store never makes are none of its records.
+    WriteBytes(folder + "Notes.dat", Bytes().str("Not a record").data);
+    WriteBytes(folder + "7777777.dat", Bytes().str("Not a record").data);
 
     ScriptedMessageBoxes boxes;
     // The empty file is a name an addition claimed and never wrote: it goes
@@ -425,31 +428,32 @@ TEST_F(DataStoreTest, ZeroByteIndexIsAnEmptyStore) {
     EXPECT_FALSE(AddNamedEntry(store, "Alaric").IsEmpty());
 }
 
-TEST_F(DataStoreTest, OnlyBareDataFileNamesFromTheIndexAreUsed) {
-    vyx::CreateFolder(Install() + "\\Import");
-    vyx::CreateFolder(CharFolder());
-    WriteBytes(CharIndex(), IndexBytes({"Good", "Up", "Slash", "Short", "Text"},
-                                       {"12345678.dat", "..\\..\\x.dat", "ab/cdefg.dat", "abc.dat",
-                                        "12345678.txt"})
-                                .data);
-    ScriptedMessageBoxes boxes;
-    CFileList store(CFileList::kCharacters);
-    EXPECT_EQ(store.FindByName("Good"), CharFolder() + "12345678.dat");
-    for (const char* name : {"Up", "Slash", "Short", "Text"})
-        EXPECT_EQ(store.FindByName(name), "") << name;
-    EXPECT_TRUE(store.NameExists("Up"));
-
-    EXPECT_TRUE(CFileList::IsDataFileName("09876543.DAT"));
-    EXPECT_FALSE(CFileList::IsDataFileName("c:876543.dat"));
-    for (const char* control : {"1234\x01"
-                                "678.dat",
-                                "1234\x1f"
-                                "678.dat",
-                                "1234\x7f"
-                                "678.dat"})
-        EXPECT_FALSE(CFileList::IsDataFileName(control)) << static_cast<int>(control[4]);
-    EXPECT_TRUE(CFileList::IsDataFileName("1234\x80"
-                                          "678.dat")); // a letter of the code page
+// The store names a data file with eight digits and ".dat", and takes no
+// other name: a name it never makes could lead out of its folder, or make
+// an index smaller than its entries, which the store would then refuse.
+TEST(DataFileNameTest, OnlyNamesTheStoreMakesAreDataFileNames) {
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"09876543.dat", true},
+        {"09876543.DAT", true},
+        {"0987654.dat", false},
+        {"098765432.dat", false},
+        {"", false},
+        {"../12345.dat", false},
+        {"..\\12345.dat", false},
+        {"c:876543.dat", false},
+        {"abcdefgh.dat", false},
+        {"1234 678.dat", false},
+        {"1234\x80"
+         "678.dat",
+         false},
+        {"12345678.txt", false},
+        {"12345678.dax", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFileList::IsDataFileName(c.name), c.taken) << c.name;
 }
 
 // An index claiming more entries than its bytes can hold (each needs a name
@@ -473,11 +477,13 @@ TEST_F(DataStoreTest, AnIndexClaimingMoreEntriesThanItsBytesHoldIsRefused) {
     EXPECT_EQ(small.GetNames().GetSize(), 2);
 }
 
-// An index is two lists of one length with nothing after them. Any other
-// is damaged: a name without its own file would be paired with another
-// entry's file, and the store's own save of it could not be read again.
-// Every reader of an index refuses it at once, and it is never written over.
-TEST_F(DataStoreTest, IndexesThatAreNotTwoListsOfOneLengthAreRefused) {
+// An index is two lists of one length with nothing after them, the second
+// of data-file names the store makes. Any other is damaged: a name without
+// its own file would be paired with another entry's file, a file of another
+// name may lie outside the store, and the store's own save of it could not
+// be read again. Every reader of an index refuses it at once, and it is
+// never written over.
+TEST_F(DataStoreTest, IndexesThatAreNotTwoListsOfTheStoresEntriesAreRefused) {
     vyx::CreateFolder(Install() + "\\Import");
     vyx::CreateFolder(CharFolder());
     const std::vector<std::string> three = {"11111111.dat", "22222222.dat", "33333333.dat"};
@@ -497,6 +503,16 @@ TEST_F(DataStoreTest, IndexesThatAreNotTwoListsOfOneLengthAreRefused) {
         {"a whole index and one byte more", Bytes(IndexBytes({"Alaric"}, {three[0]})).u8(0).data},
         {"no names and many empty file names", IndexBytes({}, emptyNames).data},
         {"many empty names and file names", IndexBytes(emptyNames, emptyNames).data},
+        // Empty names in the long forms of their lengths: the store's own
+        // save of them, in the short forms, is too small for its count.
+        {"empty names in long forms",
+         {0x02, 0x00, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff,
+          0xff, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0xff, 0xff, 0xff, 0x00,
+          0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00}},
+        {"an empty data-file name", IndexBytes({"Alaric", "Brenna"}, {three[0], ""}).data},
+        {"a data-file name of thirteen characters", IndexBytes({"Alaric"}, {"111111111.dat"}).data},
+        {"a data-file name up a folder", IndexBytes({"Alaric"}, {"../11111.dat"}).data},
+        {"a data-file name of letters", IndexBytes({"Alaric"}, {"abcdefgh.dat"}).data},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
