@@ -103,6 +103,7 @@ def goal_rows(medians):
     # Records and storage.
     t.at_most("BM_IndexLoadOf10000", 5)
     t.at_most("BM_FirstIndexOpenInAFreshProcessOf10000", 5)
+    t.at_most("BM_FirstLookUpAmong100000OfOneName/iterations:20", 50)
     for entries in ("10000", "100000"):
         name = f"BM_ThousandAdditionsInARow (into {int(entries):,})"
         goal = "<= 1.5x the plain POSIX loop of index rewrites"

@@ -1,7 +1,8 @@
 // Records and storage: a full character saved and loaded, in memory and
 // through the document's file save and open; a data store of 10,000 entries
 // (with their data files, on the disk of the user's records) opened, taking
-// an addition, a look-up and a removal, and taking 1,000 additions in a row.
+// an addition, a look-up and a removal, and taking 1,000 additions in a row;
+// the first look-up among 100,000 entries of one name.
 
 #include "bench/bench_folders.h"
 #include "platform/core/archive.h"
@@ -101,10 +102,11 @@ BENCHMARK(BM_LoadFullCharacterFromFile)->UseRealTime();
 
 // A store of the character library with `entries` entries and their data
 // files (each holding its name), in a folder of its own beside the user's
-// installed folder that is removed afterwards.
+// installed folder that is removed afterwards. With `oneName`, every entry
+// has that name and no data file (a look-up reads only the index).
 class LargeStore {
 public:
-    explicit LargeStore(int entries) {
+    explicit LargeStore(int entries, const char* oneName = nullptr) {
         const std::filesystem::path& root = m_folders.Root();
         m_folder = root / "install" / "Import" / "Char";
         std::filesystem::create_directories(m_folder);
@@ -116,11 +118,13 @@ public:
         CStringArray names;
         CStringArray files;
         for (int i = 0; i < entries; ++i) {
-            const std::string name = "Character " + std::to_string(i);
+            const std::string name = oneName ? oneName : "Character " + std::to_string(i);
             names.Add(CString(name));
             CString file;
             file.Format("%08d.dat", i);
             files.Add(file);
+            if (oneName)
+                continue;
             std::ofstream data(m_folder / file.str(), std::ios::binary);
             data << static_cast<char>(name.size()) << name;
         }
@@ -313,6 +317,26 @@ BENCHMARK(BM_ThousandAdditionsInARow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The first look-up in a store whose index lists one name 100,000 times
+// (a generator's output saved over and over): it makes the table of the
+// store's names. Goal: at most 50 ms.
+void BM_FirstLookUpAmong100000OfOneName(benchmark::State& state) {
+    LargeStore folders(100000, "Orc Raider");
+    for (auto _ : state) {
+        CFileList store(CFileList::kCharacters);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(store.FindByName("orc raider"));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (store.GetNames().GetSize() != 100000)
+            state.SkipWithError("the store did not read its index");
+    }
+}
+BENCHMARK(BM_FirstLookUpAmong100000OfOneName)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 void BM_FindIn10000(benchmark::State& state) {
     LargeStore folders(kLargeStore);

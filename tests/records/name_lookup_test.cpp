@@ -81,3 +81,32 @@ TEST(NameLookupTest, FindsTheFirstOfAKeyThroughAdditionsAndRemovals) {
         }
     }
 }
+
+// A store may list one name thousands of times (a generator's output saved
+// over and over). The table holds each key once: making it, finding a name
+// and adding one look at a few slots each, not at every name of the key.
+TEST(NameLookupTest, ManyNamesOfOneKeyCostAFewSlotsEach) {
+    constexpr int kCopies = 20000;
+    records::NameList list;
+    for (int i = 0; i < kCopies; ++i)
+        list.Add(i % 2 ? "Orc" : " orc ");
+    list.Add("Goblin");
+    records::NameLookup lookup;
+    EXPECT_EQ(lookup.Find(list, "ORC"), 0);
+    EXPECT_EQ(lookup.Find(list, "goblin"), kCopies);
+    list.Add("Orc");
+    lookup.Added(list);
+    list.Add("Troll");
+    lookup.Added(list);
+    EXPECT_EQ(lookup.Find(list, "troll"), kCopies + 2);
+    EXPECT_LE(lookup.SlotsVisited(), 4u * kCopies);
+
+    // Removing names of the key keeps the first of those left.
+    for (const int at : {0, 1, kCopies - 3}) {
+        list.RemoveAt(at);
+        lookup.Removed(list, at);
+    }
+    EXPECT_EQ(lookup.Find(list, "orc"), 0);
+    EXPECT_EQ(lookup.Find(list, "Goblin"), kCopies - 3);
+    EXPECT_EQ(lookup.Find(list, "Troll"), kCopies - 1);
+}
