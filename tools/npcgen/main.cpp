@@ -26,8 +26,10 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -46,6 +48,15 @@ class NoCatalogue : public npc::INPCCatalogue {
 public:
     const CID* Find(int, const CString&) const override { return nullptr; }
 };
+
+// The list of files written could not be written out. A pipe read no more
+// says nothing: its signal ends the tool (TemporaryProfile), as it ends any
+// program that writes into one.
+int OutputFailed() {
+    if (errno != EPIPE)
+        std::fprintf(stderr, "npcgen: cannot write the list of files: %s\n", std::strerror(errno));
+    return 1;
+}
 
 bool ParseLevels(const std::string& text, std::vector<int>& levels) {
     std::istringstream in(text);
@@ -132,7 +143,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "npcgen: cannot write %s\n", file.c_str());
             return 1;
         }
-        std::printf("%s\n", file.c_str());
+        if (std::printf("%s\n", file.c_str()) < 0)
+            return OutputFailed();
         if (!pdf.empty()) {
             printed.push_back(std::make_unique<CCharRecord>());
             printed.back()->CopyFrom(document.GetCharRecord());
@@ -152,5 +164,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (std::fflush(stdout) != 0)
+        return OutputFailed();
     return 0;
 }
