@@ -48,20 +48,40 @@ constexpr int kLongestBlock = 32768;
 // The code page of a font's character set (\fcharsetN); 0 for the document's
 // own (\ansicpgN), which the ANSI, default and symbol sets use.
 int CodePageOfCharset(int charset) {
-    static const std::map<int, int> kPages = {{77, 10000}, {128, 932},  {129, 949},  {130, 1361},
-                                              {134, 936},  {136, 950},  {161, 1253}, {162, 1254},
-                                              {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
-                                              {204, 1251}, {222, 874},  {238, 1250}, {255, 437}};
+    static const std::map<int, int> kPages = {
+        {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008}, {81, 10002}, {83, 10005}, {84, 10004},
+        {85, 10006}, {86, 10081}, {87, 10021}, {88, 10029}, {89, 10007}, {128, 932},  {129, 949},
+        {130, 1361}, {134, 936},  {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255},
+        {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {255, 437}};
     const auto found = kPages.find(charset);
     return found == kPages.end() ? 0 : found->second;
+}
+
+// The toolkit's names of the code pages it knows by another name than
+// their number: UTF-8, and the Macintosh ones (those of East Asia by the
+// encodings they extend).
+const std::map<int, std::vector<std::string>>& NamedCodePages() {
+    static const std::map<int, std::vector<std::string>> kNames = {
+        {65001, {"UTF-8"}},
+        {10000, {"macintosh"}},
+        {10001, {"x-mac-japanese", "Shift_JIS"}},
+        {10002, {"x-mac-trad-chinese", "Big5"}},
+        {10003, {"x-mac-korean", "EUC-KR"}},
+        {10006, {"x-mac-greek"}},
+        {10007, {"x-mac-cyrillic"}},
+        {10008, {"x-mac-simp-chinese", "GB2312"}},
+        {10029, {"x-mac-centraleurroman"}},
+        {10081, {"x-mac-turkish"}}};
+    return kNames;
 }
 
 // A decoder of a code page, or null when the toolkit cannot decode it.
 std::unique_ptr<QStringDecoder> DecoderOf(int codePage) {
     const std::string number = std::to_string(codePage);
+    const auto named = NamedCodePages().find(codePage);
     const std::vector<std::string> names =
-        codePage == 10000
-            ? std::vector<std::string>{"macintosh"}
+        named != NamedCodePages().end()
+            ? named->second
             : std::vector<std::string>{"windows-" + number, "cp" + number, "ibm-" + number};
     for (const std::string& name : names) {
         auto decoder = std::make_unique<QStringDecoder>(name.c_str());
@@ -81,8 +101,9 @@ const std::map<std::string_view, char16_t>& SymbolWords() {
 }
 
 struct State {
-    bool skip = false;  // inside a destination that is not shown
-    bool title = false; // inside \info's \title
+    bool skip = false;   // inside a destination that is not shown
+    bool hidden = false; // hidden text (\v)
+    bool title = false;  // inside \info's \title
     bool fontTable = false;
     bool bold = false;
     bool italic = false;
@@ -121,7 +142,34 @@ public:
             m_cursor.beginEditBlock();
         }
         m_states.push_back(State());
-        while (m_at < m_text.size() && !m_titleKnown) {
+        ReadUntil(m_text.size());
+        DecodeBytes();
+        if (m_started) {
+            m_started = false;
+            ++m_paragraphs;
+        }
+        ShowFootnotes(); // of a last paragraph without its mark
+        InsertRun();
+        if (m_document)
+            m_cursor.endEditBlock();
+        if (book) {
+            book->title = m_title.trimmed();
+            book->paragraphs = m_paragraphs;
+        }
+        return true;
+    }
+
+    QString Title() const { return m_title.trimmed(); }
+    // Whether the title read stands whatever follows: its group has ended,
+    // or the book's text has begun without one.
+    bool TitleKnown() const { return m_titleKnown; }
+
+private:
+    State& Now() { return m_states.back(); }
+
+    // Reads the text up to `end`, where a group ends or the text does.
+    void ReadUntil(qsizetype end) {
+        while (m_at < end && !m_titleKnown) {
             const char c = m_text[m_at];
             if (c == '{' || c == '}') {
                 DecodeBytes();      // in the look of the group they were written in
@@ -154,26 +202,7 @@ public:
                 m_groupStart = false;
             }
         }
-        DecodeBytes();
-        InsertRun();
-        if (m_document)
-            m_cursor.endEditBlock();
-        if (m_started)
-            ++m_paragraphs;
-        if (book) {
-            book->title = m_title.trimmed();
-            book->paragraphs = m_paragraphs;
-        }
-        return true;
     }
-
-    QString Title() const { return m_title.trimmed(); }
-    // Whether the title read stands whatever follows: its group has ended,
-    // or the book's text has begun without one.
-    bool TitleKnown() const { return m_titleKnown; }
-
-private:
-    State& Now() { return m_states.back(); }
 
     void ControlWord() {
         ++m_at; // the backslash
@@ -270,9 +299,13 @@ private:
             state.skip = true;
         } else if (word == "colortbl" || word == "stylesheet" || word == "pict" ||
                    word == "header" || word == "footer" || word == "author" || word == "operator" ||
-                   word == "comment" || word == "fldinst") {
-            // A field's instruction is no text: its result (\fldrslt) is.
+                   word == "comment" || word == "fldinst" || word == "nonesttables") {
+            // A field's instruction is no text: its result (\fldrslt) is. A
+            // nested table's text for readers without nested tables stands
+            // for the cells read already.
             state.skip = true;
+        } else if (word == "footnote") {
+            PassFootnote();
         } else if (word == "info") {
             state.skip = true;
         } else if (word == "title") {
@@ -287,13 +320,19 @@ private:
             Text(QChar(QChar::LineSeparator));
         } else if (word == "tab") {
             Text(QChar('\t'));
-        } else if (word == "cell") {
-            m_separators += QChar('\t');
-        } else if (word == "row") {
-            // The row's last \cell ends that cell; nothing follows it.
-            if (m_separators.endsWith(QChar('\t')))
-                m_separators.chop(1);
-            m_separators += QChar(QChar::LineSeparator);
+        } else if (word == "cell" || word == "nestcell") {
+            if (!state.skip)
+                m_separators += QChar('\t');
+        } else if (word == "row" || (word == "nestrow" && m_states.size() > 1)) {
+            // A nested row ends in the nested table's properties, a group
+            // not shown: it counts where that group stands.
+            const State& where = word == "row" ? state : m_states[m_states.size() - 2];
+            if (!where.skip)
+                EndRow();
+        } else if (word == "chftn") {
+            // A footnote's own number, in brackets since it is not raised.
+            Text(QString("[%1]").arg(m_noteNumber > 0 ? m_noteNumber
+                                                      : static_cast<int>(m_notesMarked) + 1));
         } else if (word == "u" && hasNumber) {
             // A 16-bit number, negative above 32767; its fallback follows.
             const int unit = number < 0 ? number + 0x10000 : number;
@@ -307,6 +346,10 @@ private:
         } else if (word == "fcharset" && hasNumber) {
             if (state.fontTable)
                 m_fontCodePages[m_fontNumber] = CodePageOfCharset(number);
+        } else if (word == "cpg" && hasNumber && number > 0) {
+            // A font's own code page, over that of its character set.
+            if (state.fontTable)
+                m_fontOwnCodePages[m_fontNumber] = number;
         } else if (word == "deff" && hasNumber) {
             m_defaultFont = number;
             state.font = number;
@@ -316,8 +359,10 @@ private:
             state.bold = !hasNumber || number != 0;
         } else if (word == "i") {
             state.italic = !hasNumber || number != 0;
+        } else if (word == "v") {
+            state.hidden = !hasNumber || number != 0;
         } else if (word == "plain") {
-            state.bold = state.italic = false;
+            state.bold = state.italic = state.hidden = false;
             state.halfPoints = 24;
             state.font = m_defaultFont;
         } else if (word == "fs" && hasNumber && number > 0) {
@@ -346,6 +391,11 @@ private:
         }
     }
 
+    void Text(const QString& text) {
+        for (const QChar c : text)
+            Text(c);
+    }
+
     void Text(QChar c) {
         State& state = Now();
         if (state.title) {
@@ -359,7 +409,7 @@ private:
                 m_fonts[m_fontNumber] += c;
             return;
         }
-        if (state.skip)
+        if (state.skip || state.hidden)
             return;
         if (!m_document) {
             // The \info group comes before the book's text: a book whose text
@@ -474,19 +524,96 @@ private:
     }
 
     void EndParagraph() {
-        if (Now().skip || !m_document)
+        if (Now().skip || Now().hidden || !m_document)
             return;
         if (!m_started)
             StartParagraph(); // an empty paragraph still takes its line
         m_started = false;
         m_separators.clear();
         ++m_paragraphs;
+        ShowFootnotes();
+    }
+
+    void EndRow() {
+        // The row's last cell mark ends that cell; nothing follows it.
+        if (m_separators.endsWith(QChar('\t')))
+            m_separators.chop(1);
+        m_separators += QChar(QChar::LineSeparator);
+    }
+
+    // A footnote (the rest of its group) is shown after the paragraph that
+    // refers to it, in paragraphs of its own, rather than run into the
+    // words before it: its text is passed over now and read then.
+    void PassFootnote() {
+        State& state = Now();
+        if (state.skip || state.hidden || !m_document) {
+            state.skip = true;
+            return;
+        }
+        const qsizetype end = GroupEnd(m_at);
+        m_notes.push_back({m_at, end, state, static_cast<int>(++m_notesMarked)});
+        m_at = end;
+    }
+
+    // Where the group that `from` lies in ends (its closing brace, or the
+    // end of the text), the text read as the reader reads it.
+    qsizetype GroupEnd(qsizetype from) const {
+        int depth = 0;
+        for (qsizetype at = from; at < m_text.size(); ++at) {
+            const char c = m_text[at];
+            if (c == '\\') {
+                // A control symbol's character, and a byte's two digits.
+                if (at + 1 < m_text.size() && m_text[at + 1] == '\'')
+                    at += 2;
+                ++at;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}' && depth-- == 0) {
+                return at;
+            }
+        }
+        return m_text.size();
+    }
+
+    // The footnotes of the paragraph just ended, each read where it was
+    // passed over, in the look its group had there. Footnotes within them
+    // follow in turn.
+    void ShowFootnotes() {
+        if (m_showingNotes || m_notes.empty())
+            return;
+        m_showingNotes = true;
+        const qsizetype resume = m_at;
+        const Paragraph paragraph = m_paragraph;
+        const std::size_t depth = m_states.size();
+        for (std::size_t i = 0; i < m_notes.size(); ++i) {
+            const PassedFootnote note = m_notes[i];
+            m_states.push_back(note.look);
+            m_at = note.begin;
+            m_noteNumber = note.number;
+            m_paragraph = Paragraph();
+            ReadUntil(note.end);
+            DecodeBytes();
+            m_fallbackLeft = 0;
+            // Its last paragraph ends as the group does, in the group's look.
+            m_states.resize(depth);
+            m_states.push_back(note.look);
+            if (m_started)
+                EndParagraph();
+            m_states.resize(depth);
+        }
+        m_notes.clear();
+        m_noteNumber = 0;
+        m_paragraph = paragraph;
+        m_at = resume;
+        m_showingNotes = false;
     }
 
     // The code page that a byte of text is written in: that of its font's
     // character set, else the document's.
     int CodePage() {
         const int font = Now().fontTable ? m_fontNumber : Now().font;
+        if (const auto own = m_fontOwnCodePages.find(font); own != m_fontOwnCodePages.end())
+            return own->second;
         const auto found = m_fontCodePages.find(font);
         return found != m_fontCodePages.end() && found->second != 0 ? found->second : m_codePage;
     }
@@ -543,13 +670,25 @@ private:
     std::map<int, QString> m_fonts;
     int m_fontNumber = 0;
     int m_defaultFont = 0;
-    int m_codePage = kWindowsLatin;     // \ansicpgN
-    std::map<int, int> m_fontCodePages; // by font number; 0 for the document's
+    int m_codePage = kWindowsLatin;        // \ansicpgN
+    std::map<int, int> m_fontCodePages;    // by font number; 0 for the document's
+    std::map<int, int> m_fontOwnCodePages; // \cpgN, by font number
     std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
     QByteArray m_bytes; // text bytes not yet decoded
     int m_bytesCodePage = kWindowsLatin;
     int m_fallbackLeft = 0; // characters of a \uN's fallback still to skip
     QString m_separators;   // of table cells and rows, shown before the next text
+    // A footnote passed over: its text, and the look of its group there.
+    struct PassedFootnote {
+        qsizetype begin;
+        qsizetype end;
+        State look;
+        int number;
+    };
+    std::vector<PassedFootnote> m_notes; // of the paragraph being read
+    std::size_t m_notesMarked = 0;       // footnotes passed over so far
+    int m_noteNumber = 0;                // of the footnote being shown
+    bool m_showingNotes = false;
     QString m_title;
     bool m_titleKnown = false;
     bool m_started = false;

@@ -2,17 +2,21 @@
 // The rich-text format read into a text document: groups, paragraphs
 // (\pard, \par) with their alignment (\ql, \qc, \qr, \qj), spacing (\sbN,
 // \saN, in twips) and left indent (\liN), bold and italic (\b, \i and their
-// 0 forms), fonts of the font table (\fN, \deffN) and sizes (\fsN, in half
-// points), line breaks (\line), tabs (\tab), page breaks (\page), table cells
-// and rows (\cell, \row: a tab and a line break between them), Unicode
+// 0 forms), hidden text (\v, not shown), fonts of the font table (\fN,
+// \deffN) and sizes (\fsN, in half points), line breaks (\line), tabs (\tab),
+// page breaks (\page), table cells and rows, nested ones too (\cell, \row,
+// \nestcell, \nestrow: a tab and a line break between them), Unicode
 // characters (\uN, skipping the \ucN characters that stand in for them), the
 // symbol words (\emdash, \bullet, \ldblquote, ...) and symbols (\~ \- \_),
 // the escapes \\ \{ \} and bytes (\'hh or as they stand) in the document's
-// code page (\ansicpgN) or that of their font's character set (\fcharsetN),
-// where the toolkit can decode it, else Windows-1252, and the title of the
-// \info group, and of a field (\field) its result (\fldrslt) alone. Other
-// destinations (\*, \colortbl, \stylesheet, \pict, \fldinst, ...) are
-// skipped; other control words are ignored. A paragraph of more than a few
+// code page (\ansicpgN) or that of their font (\cpgN, else its character set
+// \fcharsetN), where the toolkit can decode it, else Windows-1252, and the
+// title of the \info group, and of a field (\field) its result (\fldrslt)
+// alone. A footnote (\footnote) follows the paragraph that refers to it, in
+// paragraphs of its own, its number (\chftn) in brackets in both places.
+// Other destinations (\*, \colortbl, \stylesheet, \pict, \fldinst, a nested
+// table's text for other readers \nonesttables, ...) are skipped; other
+// control words are ignored. A paragraph of more than a few
 // pages is held in several blocks without spacing between them (RtfBook
 // counts it once), so that a window can show its beginning before it has
 // laid out the rest.

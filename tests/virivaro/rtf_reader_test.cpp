@@ -176,6 +176,55 @@ TEST(RtfReaderTest, ShowsEveryCharacterTheFileHolds) {
     }
 }
 
+// What is the reader's to hide stays hidden: hidden text, a nested table's
+// text for readers without nested tables, cells of a destination not shown.
+// Nested cells and footnotes stand apart from the words before them, and a
+// font's own code page decodes its bytes.
+TEST(RtfReaderTest, HidesWhatIsNotShownAndSetsApartWhatIs) {
+    App();
+    const QChar line(QChar::LineSeparator);
+    const QChar paragraph(QChar::ParagraphSeparator);
+    const struct {
+        const char* name;
+        QByteArray body;
+        QString shown;
+    } cases[] = {
+        {"hidden text", "a{\\v secret}b\\v  gone\\v0  c", "ab c"},
+        {"hidden text ends with plain", "\\v x\\plain y", "y"},
+        {"a hidden paragraph mark joins its paragraph to the next", "one{\\v\\par} two\\par three",
+         "one two" + QString(paragraph) + "three"},
+        {"nested table",
+         "\\trowd \\intbl A\\cell \\itap2 n1\\nestcell n2\\nestcell"
+         "{\\*\\nesttableprops\\trowd\\nestrow}{\\nonesttables n1 n2\\par}\\itap1 \\cell\\row"
+         "\\pard after",
+         "A\tn1\tn2" + QString(line) + QString(line) + "after"},
+        {"a table in a header", "{\\header a\\cell b\\cell\\row}text", "text"},
+        {"footnote",
+         "Sword{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Forged in ash.} is "
+         "sharp.\\par Next",
+         "Sword[1] is sharp." + QString(paragraph) + "[1] Forged in ash." + QString(paragraph) +
+             "Next"},
+        {"footnotes of two paragraphs, one within another",
+         "a{\\footnote one{\\footnote inner} \\'7d\\par more}b{\\footnote two}\\par c",
+         "ab" + QString(paragraph) + "one }" + QString(paragraph) + "more" + QString(paragraph) +
+             "two" + QString(paragraph) + "inner" + QString(paragraph) + "c"},
+        {"footnote of the last paragraph", "end{\\footnote last}",
+         "end" + QString(paragraph) + "last"},
+        {"font of code page 65001",
+         "{\\fonttbl{\\f0 Times;}{\\f1\\cpg65001 Any;}}\\f1 \\'e2\\'82\\'ac\\'c3\\'a9\\f0 \\'e9",
+         QString::fromUtf8("\u20ac\u00e9\u00e9")},
+        {"font of code page 10001", "{\\fonttbl{\\f1\\cpg10001 Osaka;}}\\f1 \\'82\\'a0\\'83\\'65",
+         QString::fromUtf8("\u3042\u30c6")},
+        {"font of the Macintosh Japanese character set",
+         "{\\fonttbl{\\f1\\fcharset78 Osaka;}}\\f1 \\'82\\'a0", QString::fromUtf8("\u3042")},
+        {"document of code page 10001", "\\ansicpg10001 \\'82\\'a0", QString::fromUtf8("\u3042")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextOf(c.body).toStdString(), c.shown.toStdString());
+    }
+}
+
 } // namespace
 
 namespace {
