@@ -419,6 +419,9 @@ void CMDIFrameWnd::ShowCommandPrompt(UINT id) {
 }
 
 BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code) {
+    // A command may close this frame (File > Exit deletes it): nothing of
+    // the frame is touched after a handler ran unless the frame is there.
+    const auto alive = AliveToken();
     BOOL handled = FALSE;
     if (CMDIChildWnd* child = MDIGetActive())
         handled = child->OnCmdMsg(id, code);
@@ -485,7 +488,7 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code) {
     if (!handled)
         if (CWinApp* app = AfxGetApp())
             handled = app->OnCmdMsg(id, code);
-    if (m_hWnd)
+    if (!alive.expired() && m_hWnd)
         UpdateBars();
     return handled;
 }

@@ -190,6 +190,7 @@ TEST_F(FrameTest, ClosingTheFrameLeavesNoDanglingPointers) {
         [](CFrameWnd* frame) { frame->SendMessage(WM_CLOSE); },
         [](CFrameWnd* frame) { frame->GetSafeHwnd()->close(); },
         [this](CFrameWnd*) { m_app->OnAppExit(); },
+        [](CFrameWnd* frame) { frame->SendMessage(WM_COMMAND, ID_APP_EXIT, 0); },
     };
     for (std::size_t i = 0; i < std::size(closes); ++i) {
         SCOPED_TRACE(i);

@@ -1,6 +1,6 @@
 // The multiple-document frame with two or three document windows: the state
 // a new window comes up in, what restoring, maximising and choosing a window
-// do.
+// do, and commands that close the window they run in.
 
 #include "platform/ui/app.h"
 #include "platform/ui/mdi.h"
@@ -168,6 +168,20 @@ TEST_F(MdiFrame, TheWindowMenuAndCascadeBringAMinimisedWindowBack) {
         for (CMDIChildWnd* child : m_frame->MDIChildren())
             child->MDIDestroy();
     }
+}
+
+// A command may close the window it runs in, the document window or the
+// main frame itself (File > Exit): the routing touches neither afterwards.
+TEST_F(MdiFrame, ACommandMayCloseTheWindowItRunsIn) {
+    CMDIChildWnd* first = NewWindow();
+    CMDIChildWnd* second = NewWindow();
+    const auto secondAlive = second->AliveToken();
+    Command(kCloseOwnWindow);
+    EXPECT_TRUE(secondAlive.expired());
+    EXPECT_EQ(m_frame->MDIGetActive(), first);
+    Command(ID_APP_EXIT);
+    EXPECT_TRUE(m_alive.expired());
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
 } // namespace
