@@ -243,8 +243,8 @@ bool vyx::DibRowsToImage(const DibLayout& l, const QList<QRgb>& givenColours, co
                 out[i] = qRgb(p[2], p[1], p[0]);
             } else {
                 const WORD v = Read16(row + x * 2);
-                out[i] = qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31,
-                              (v & 31) * 255 / 31);
+                out[i] = qRgb(ExpandChannel((v >> 10) & 31, 5), ExpandChannel((v >> 5) & 31, 5),
+                              ExpandChannel(v & 31, 5));
             }
         }
     }
@@ -339,16 +339,6 @@ std::vector<BYTE> vyx::BmpFileFromPackedDib(const std::vector<BYTE>& packed) {
 
 std::vector<BYTE> vyx::BmpFileFromImage(const QImage& image) {
     return BmpFileFromPackedDib(PackedDibFromImage(image));
-}
-
-std::vector<BYTE> vyx::PackedDibFromFile(const std::vector<BYTE>& fileBytes) {
-    if (fileBytes.size() < 14)
-        return {};
-    std::vector<BYTE> packed(fileBytes.begin() + 14, fileBytes.end());
-    DibLayout layout;
-    if (!ParseDib(packed.data(), packed.size(), layout))
-        return {};
-    return packed;
 }
 
 namespace vyx::detail {
@@ -460,19 +450,23 @@ unsigned CDibPainter::DIBRowBytes(const void* header) {
     return (static_cast<unsigned>(DIBWidth(header)) + 3u) & ~3u;
 }
 
-HDIB CDibPainter::ReadDIBFile(CFile& file) {
+HDIB CDibPainter::ReadDIBFile(CFile& file, vyx::PictureFault* fault) {
+    vyx::PictureFault ignored;
+    vyx::PictureFault& why = fault ? *fault : ignored;
+    why = vyx::PictureFault::damaged;
     const std::uint64_t length = file.GetLength();
-    BYTE fileHeader[14];
-    if (length < 14 || length > kMaxPictureFile || file.Read(fileHeader, 14) != 14)
+    if (length < 14 || length > kMaxPictureFile)
         return nullptr;
-    HGLOBAL block = GlobalAlloc(GHND, static_cast<std::size_t>(length));
+    std::vector<BYTE> bytes(static_cast<std::size_t>(length));
+    // The picture is what was read, however long the file said it was.
+    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(length)));
+    const std::vector<BYTE> packed = vyx::PackedDibFromFile(bytes, &why);
+    if (packed.empty())
+        return nullptr;
+    HGLOBAL block = GlobalAlloc(GHND, packed.size());
     if (!block)
         return nullptr;
-    const UINT wanted = static_cast<UINT>(length - 14);
-    auto* data = static_cast<BYTE*>(GlobalLock(block));
-    vyx::DibLayout layout;
-    if (file.Read(data, wanted) != wanted || !vyx::ParseDib(data, GlobalSize(block), layout))
-        return GlobalFree(block);
+    std::memcpy(GlobalLock(block), packed.data(), packed.size());
     return block;
 }
 

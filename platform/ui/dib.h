@@ -136,8 +136,20 @@ std::vector<BYTE> PackedDibFromIndices(int width, int height, const std::vector<
 std::vector<BYTE> PackedDibFromImage(const QImage& image);
 std::vector<BYTE> BmpFileFromPackedDib(const std::vector<BYTE>& packed);
 std::vector<BYTE> BmpFileFromImage(const QImage& image);
-// A packed picture from a picture file's bytes (file header dropped); empty when malformed.
-std::vector<BYTE> PackedDibFromFile(const std::vector<BYTE>& fileBytes);
+// Why a picture file was refused: a form the programs do not read
+// (compressed rows, an unknown header), or a file damaged (cut short,
+// sizes no picture has).
+enum class PictureFault { none, unsupported, damaged };
+// The packed picture of a picture file's bytes, the file header dropped;
+// empty when refused, and `fault` says why. Rows stored top row first, a
+// colour table shorter than the header promises (the file header says
+// where the rows start), an OS/2 header and 16- or 32-bit pixels with
+// bit-field masks are all read into the plain form the drawing routines
+// take; the usual form is kept as it is.
+std::vector<BYTE> PackedDibFromFile(const std::vector<BYTE>& fileBytes,
+                                    PictureFault* fault = nullptr);
+// A colour channel of `bits` bits on the scale of 0-255, to the nearest level.
+BYTE ExpandChannel(unsigned value, int bits);
 
 // The program's numbered bitmap resources: a toolkit resource
 // ":/bitmaps/<id>.bmp" when the program has one, else a picture registered
@@ -176,8 +188,9 @@ public:
     static BYTE* DIBColorTable(void* header);
     static unsigned DIBRowBytes(const void* header);
 
-    // Reads a whole picture file from the open file; 0 when it is short or malformed.
-    HDIB ReadDIBFile(CFile& file);
+    // Reads a whole picture file from the open file (vyx::PackedDibFromFile);
+    // 0 when it is refused, and `fault`, when given, says why.
+    HDIB ReadDIBFile(CFile& file, vyx::PictureFault* fault = nullptr);
     // Copies a numbered bitmap resource; 0 for id 0 or a missing resource.
     HDIB LoadDIBResource(UINT id);
     BOOL CreateDIBPalette(HDIB dib, CPalette* palette, BOOL identity);

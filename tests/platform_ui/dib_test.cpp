@@ -73,8 +73,8 @@ TEST_F(DibFiles, AWellFormedPictureIsReadAndMeasured) {
     EXPECT_EQ(CDibPainter::PaletteSize(header), 1024);
     EXPECT_EQ(CDibPainter::DIBRowBytes(header), 4u);
     EXPECT_EQ(CDibPainter::FindDIBBits(header), static_cast<BYTE*>(header) + 40 + 1024);
-    // The block is the whole file long, 14 bytes more than the picture needs.
-    EXPECT_EQ(GlobalSize(dib), 14u + 40 + 1024 + 8);
+    // The block is the picture as read, without the file header.
+    EXPECT_EQ(GlobalSize(dib), 40u + 1024 + 8);
     GlobalFree(dib);
 }
 
@@ -95,6 +95,161 @@ TEST_F(DibFiles, MalformedPicturesAreRefusedWithoutReadingPastTheBlock) {
                                            &compressed, &shortPalette, &shortFile})
         EXPECT_EQ(Read(*bytes), nullptr);
     EXPECT_EQ(vyx::LiveGlobalBlocks(), before); // nothing left allocated
+}
+
+// The parts of a picture file as an editor writes them: the file header,
+// whose offset names where the rows start, then the parts in order.
+std::vector<BYTE> FileOf(const std::vector<std::vector<BYTE>>& parts) {
+    std::vector<BYTE> file(14, 0);
+    for (const auto& part : parts)
+        file.insert(file.end(), part.begin(), part.end());
+    file[0] = 'B', file[1] = 'M';
+    Put32(file, 2, static_cast<DWORD>(file.size()));
+    std::size_t rowsAt = 14;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i)
+        rowsAt += parts[i].size();
+    Put32(file, 10, static_cast<DWORD>(rowsAt));
+    return file;
+}
+
+// A header of `size` bytes (40, 108 or 124) for a 2 x 2 picture.
+std::vector<BYTE> Header(LONG height, int bits, DWORD compression, DWORD colorsUsed,
+                         std::size_t size = 40) {
+    std::vector<BYTE> h(size, 0);
+    Put32(h, 0, static_cast<DWORD>(size));
+    Put32(h, 4, 2);
+    Put32(h, 8, static_cast<DWORD>(height));
+    Put16(h, 12, 1);
+    Put16(h, 14, static_cast<WORD>(bits));
+    Put32(h, 16, compression);
+    Put32(h, 32, colorsUsed);
+    return h;
+}
+
+std::vector<BYTE> Dwords(std::initializer_list<DWORD> values) {
+    std::vector<BYTE> b(values.size() * 4);
+    std::size_t at = 0;
+    for (DWORD v : values)
+        Put32(b, (at++) * 4, v);
+    return b;
+}
+
+// Two rows of two pixels of `bytes` each, padded to four bytes, in stored order.
+std::vector<BYTE> Rows(std::initializer_list<std::vector<BYTE>> stored) {
+    std::vector<BYTE> rows;
+    for (const auto& row : stored) {
+        std::vector<BYTE> padded = row;
+        padded.resize((row.size() + 3) & ~std::size_t(3), 0);
+        rows.insert(rows.end(), padded.begin(), padded.end());
+    }
+    return rows;
+}
+
+std::vector<BYTE> Pixels16(WORD a, WORD b) {
+    return {BYTE(a), BYTE(a >> 8), BYTE(b), BYTE(b >> 8)};
+}
+
+// Every form an image editor writes for an uncompressed picture is read,
+// and its pixels are the colours the editor meant, top-left first.
+TEST_F(DibFiles, EachFormAnEditorWritesIsReadToTheColoursItHolds) {
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255),
+               white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+    // Four colours as table entries (blue, green, red, 0).
+    const std::vector<BYTE> table4 = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};
+    const std::vector<BYTE> table3 = {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255};
+    // A 5-5-5 pixel of 16/31 red, 8/31 green, full blue; the same in 5-6-5.
+    const WORD mid555 = (16 << 10) | (8 << 5) | 31;
+    const WORD mid565 = (16 << 11) | (32 << 5) | 1;
+    const QRgb mid555Colour = qRgb(132, 66, 255), mid565Colour = qRgb(132, 130, 8);
+    struct Form {
+        const char* name;
+        std::vector<BYTE> file;
+        QRgb topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Form forms[] = {
+        {"8 bits, bottom row first",
+         FileOf({Header(2, 8, 0, 4), table4, Rows({{2, 3}, {0, 1}})}), red, green, blue, white},
+        {"8 bits, top row first",
+         FileOf({Header(-2, 8, 0, 4), table4, Rows({{0, 1}, {2, 3}})}), red, green, blue, white},
+        {"8 bits, a table shorter than the header promises",
+         FileOf({Header(2, 8, 0, 0), table4, Rows({{2, 3}, {0, 9}})}), red, black, blue, white},
+        {"4 bits, three colours used",
+         FileOf({Header(2, 4, 0, 3), std::vector<BYTE>(table4.begin(), table4.begin() + 12),
+                 Rows({{0x21}, {0x01}})}),
+         red, green, blue, green},
+        {"OS/2 header, 8 bits, four of 256 colours",
+         FileOf({{12, 0, 0, 0, 2, 0, 2, 0, 1, 0, 8, 0}, table3, Rows({{2, 3}, {0, 1}})}), red,
+         green, blue, white},
+        {"24 bits, top row first",
+         FileOf({Header(-2, 24, 0, 0), Rows({{0, 0, 255, 0, 255, 0}, {255, 0, 0, 255, 255, 255}})}),
+         red, green, blue, white},
+        {"16 bits 5-5-5", FileOf({Header(2, 16, 0, 0), Rows({{Pixels16(0x7FFF, 0)}, {Pixels16(mid555, 0x7C00)}})}),
+         mid555Colour, red, white, black},
+        {"16 bits 5-6-5 with masks",
+         FileOf({Header(2, 16, 3, 0), Dwords({0xF800, 0x07E0, 0x001F}),
+                 Rows({{Pixels16(0x001F, 0xFFFF)}, {Pixels16(mid565, 0x07E0)}})}),
+         mid565Colour, green, blue, white},
+        {"32 bits with masks, red in the low byte",
+         FileOf({Header(2, 32, 3, 0), Dwords({0xFF, 0xFF00, 0xFF0000}),
+                 Rows({{255, 0, 0, 0, 0, 0, 0, 0}, {0, 255, 0, 0, 0, 0, 255, 0}})}),
+         green, blue, red, black},
+        {"32 bits, masks in a 124-byte header, top row first",
+         [&] {
+             std::vector<BYTE> h = Header(-2, 32, 3, 0, 124);
+             Put32(h, 40, 0xFF000000), Put32(h, 44, 0xFF0000), Put32(h, 48, 0xFF00);
+             return FileOf({h, Rows({{0, 0, 0, 255, 0, 0, 255, 0}, {0, 255, 0, 0, 0, 255, 255, 255}})});
+         }(),
+         red, green, blue, white},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        HDIB dib = Read(form.file);
+        ASSERT_NE(dib, nullptr);
+        QImage image;
+        ASSERT_TRUE(vyx::DibToImage(static_cast<const BYTE*>(GlobalLock(dib)), GlobalSize(dib),
+                                    nullptr, image));
+        EXPECT_EQ(image.pixel(0, 0), form.topLeft);
+        EXPECT_EQ(image.pixel(1, 0), form.topRight);
+        EXPECT_EQ(image.pixel(0, 1), form.bottomLeft);
+        EXPECT_EQ(image.pixel(1, 1), form.bottomRight);
+        GlobalFree(dib);
+    }
+}
+
+// A file is refused for what is wrong with it: a form not read, or damage;
+// a picture cut short by even one byte is damaged.
+TEST_F(DibFiles, ARefusalSaysWhetherTheFormIsUnreadOrTheFileDamaged) {
+    const std::size_t before = vyx::LiveGlobalBlocks();
+    const std::vector<BYTE> whole =
+        FileOf({Header(2, 24, 0, 0), Rows({{0, 0, 255, 0, 255, 0}, {255, 0, 0, 255, 255, 255}})});
+    std::vector<BYTE> runLength = whole;
+    Put32(runLength, 30, 1);
+    std::vector<BYTE> noPlanes = whole;
+    Put16(noPlanes, 26, 0);
+    std::vector<BYTE> rowsPastTheEnd = whole;
+    Put32(rowsPastTheEnd, 10, 4000);
+    struct Refused {
+        const char* name;
+        std::vector<BYTE> file;
+        vyx::PictureFault fault;
+    };
+    std::vector<Refused> refused = {
+        {"run-length rows", runLength, vyx::PictureFault::unsupported},
+        {"no planes", noPlanes, vyx::PictureFault::damaged},
+        {"rows past the end", rowsPastTheEnd, vyx::PictureFault::damaged},
+    };
+    for (std::size_t cut = 1; cut <= 14; ++cut)
+        refused.push_back({"cut short", std::vector<BYTE>(whole.begin(), whole.end() - cut),
+                           vyx::PictureFault::damaged});
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(testing::Message() << r.name << ", " << r.file.size() << " bytes");
+        CFile file;
+        ASSERT_TRUE(file.Open(Write(r.file), CFile::modeRead | CFile::shareDenyWrite));
+        vyx::PictureFault fault = vyx::PictureFault::none;
+        EXPECT_EQ(painter.ReadDIBFile(file, &fault), nullptr);
+        EXPECT_EQ(fault, r.fault);
+    }
+    EXPECT_EQ(vyx::LiveGlobalBlocks(), before);
 }
 
 TEST(Dib, CoreHeaderUsesSixteenBitSizesAndThreeByteEntries) {
