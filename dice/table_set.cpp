@@ -157,8 +157,7 @@ BOOL CTableSet::ReadTableFile(CString file, int rows) {
     while (!stream.Open(path, CFile::modeRead | CFile::typeText, &error)) {
         CString text = path;
         text.MakeLower();
-        text = CString(vyx::FileErrorKind(error.m_cause)) +
-               " error received trying to open file:" + text;
+        text = vyx::OpenErrorMessage(error.m_cause, text);
         if (AfxMessageBox(text, MB_ICONSTOP | MB_RETRYCANCEL) != IDRETRY)
             return FALSE;
     }

@@ -114,6 +114,8 @@ void CCartolinDoc::Serialize(CArchive& ar) {
         ar >> m_bSectionMade[section];
     ar >> m_nLevel;
     DeleteAllObjects();
+    // Each picture file the objects name is looked at once.
+    const Pass pass(*this);
     for (CObList* list : lists)
         ReadObjectList(ar, *list, RUNTIME_CLASS(CMapObject));
     m_pCurList = &m_listC;

@@ -7,6 +7,7 @@
 // views show. Serialize is the .map file format.
 
 #include "maps/map_objects.h"
+#include "maps/map_pictures.h"
 #include "maps/map_tiles.h"
 #include "platform/core/collections.h"
 #include "platform/core/document.h"
@@ -21,9 +22,9 @@ enum MapSection { kNW = 0, kN, kNE, kW, kC, kE, kSW, kS, kSE, kSectionCount };
 
 // A map read from a file owns each of its objects once: the lists are read
 // as the records' owned lists are, so an object listed twice, a null or an
-// object that is no map object refuses the file. While it is read, each
-// picture file its tiles and pieces name is decoded once.
-class CCartolinDoc : public CDocument, public CMapLoadPictures {
+// object that is no map object refuses the file. The map owns every
+// picture its objects and views show (CMapPictures).
+class CCartolinDoc : public CDocument, public CMapPictures {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }

@@ -69,7 +69,6 @@ CCartolinView::CCartolinView() {
         tile->m_strFile = m_astrTilePaths[i];
         m_apPreloaded.Add(tile);
     }
-    m_preloadRead.assign(static_cast<std::size_t>(m_apPreloaded.GetSize()), false);
     RegisterCommands();
 }
 
@@ -132,60 +131,32 @@ void CCartolinView::RegisterCommands() {
 }
 
 CCartolinView::~CCartolinView() {
-    ForgetKeptPictures();
     delete m_pPalette;
-    for (int i = 0; i < m_apPreloaded.GetSize(); ++i) {
-        auto* pic = static_cast<CPic*>(m_apPreloaded[i]);
-        if (pic->m_hDIB)
-            GlobalFree(pic->m_hDIB);
-        delete pic;
-    }
-    for (HDIB dib : m_kept)
-        GlobalFree(dib);
-}
-
-void CCartolinView::ForgetKeptPictures() {
-    // The document's objects must not keep pictures that go with the view.
-    CCartolinDoc* document = GetDocument();
-    if (!document)
-        return;
-    std::set<HDIB> going = m_kept;
+    // The table's pictures are the map's.
     for (int i = 0; i < m_apPreloaded.GetSize(); ++i)
-        going.insert(static_cast<CPic*>(m_apPreloaded[i])->m_hDIB);
-    for (int section = 0; section < kSectionCount; ++section) {
-        CObList* list = document->SectionList(section);
-        for (POSITION p = list->GetHeadPosition(); p;) {
-            CObject* object = list->GetNext(p);
-            if (auto* pic = dynamic_cast<CPic*>(object); pic && going.count(pic->m_hDIB))
-                pic->m_hDIB = nullptr;
-            if (auto* piece = dynamic_cast<CRivRoad*>(object); piece && going.count(piece->m_hDIB))
-                piece->m_hDIB = nullptr;
-        }
-    }
-}
-
-HDIB CCartolinView::Keep(HDIB dib) {
-    // The map's shared pictures are the document's.
-    const CCartolinDoc* document = GetDocument();
-    if (!dib || (document && document->OwnsPicture(dib)))
-        return dib;
-    // The preloaded pictures are the view's already.
-    for (int i = 0; i < m_apPreloaded.GetSize(); ++i)
-        if (static_cast<CPic*>(m_apPreloaded[i])->m_hDIB == dib)
-            return dib;
-    m_kept.insert(dib);
-    return dib;
+        delete static_cast<CPic*>(m_apPreloaded[i]);
 }
 
 HDIB CCartolinView::Preloaded(int index) const {
     if (index < 0 || index >= m_apPreloaded.GetSize())
         return nullptr;
     auto* tile = static_cast<CPic*>(m_apPreloaded.GetAt(index));
-    if (!m_preloadRead[static_cast<std::size_t>(index)]) {
-        m_preloadRead[static_cast<std::size_t>(index)] = true;
-        tile->m_hDIB = LoadMapPicture(tile->m_strFile);
-    }
+    tile->m_hDIB = MapPicture(tile->m_strFile);
     return tile->m_hDIB;
+}
+
+HDIB CCartolinView::MapPicture(const CString& path) const {
+    CCartolinDoc* document = GetDocument();
+    return document ? document->Picture(path) : nullptr;
+}
+
+HDIB CCartolinView::MapPicture(const CString& path, bool* cancelled) {
+    CCartolinDoc* document = GetDocument();
+    if (!document)
+        return nullptr;
+    return document->Picture(path, [cancelled](const CString& file, vyx::PictureFault* fault) {
+        return ReadPictureOrAsk(file, cancelled, fault);
+    });
 }
 
 CCartolinDoc* CCartolinView::GetDocument() const {
@@ -275,11 +246,6 @@ int CCartolinView::OnCreate(LPCREATESTRUCT cs) {
     if (m_hWnd)
         m_hWnd->setMouseTracking(true);
     return 0;
-}
-
-void CCartolinView::OnDestroy() {
-    ForgetKeptPictures();
-    CScrollView::OnDestroy();
 }
 
 void CCartolinView::OnDraw(CDC*) {}

@@ -4,7 +4,10 @@
 // change is drawn into that picture (RenderSection, RenderRect, the tools)
 // and WM_PAINT only copies the visible part, enlarged when zoomed. The view
 // owns the tool state, the current tile, the last three tile placements
-// that Undo takes back, the printing state and the 61 preloaded tiles.
+// that Undo takes back, the printing state and the table of the 61
+// preloaded tiles. Every picture a map object or the view shows belongs to
+// the document (CMapPictures); the view keeps only pictures of its own
+// making (the cells as drawn, the print picture).
 //
 // The view's work is split by subject over several files:
 //   cartolin_view.cpp          construction, painting (WindowProc, PaintMap)
@@ -18,7 +21,6 @@
 
 #include "maps/cell_picture_cache.h"
 #include "maps/map_tiles.h"
-#include "maps/picture_file_cache.h"
 #include "platform/core/collections.h"
 #include "platform/ui/command_ui.h"
 #include "platform/ui/dib.h"
@@ -26,7 +28,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <vector>
 
 class CCartolinDoc;
@@ -102,19 +103,20 @@ public:
     void DrawBorder();
     void DrawHexGrid(CDC* windowDC);
     void DrawGrid();
-    // One cell of a full render; FALSE when the user cancelled the render.
+    // One cell of a full render: its grid code, then DrawCell. FALSE when
+    // the user cancelled the render.
     BOOL RenderCell(CCartolinDoc& document, CPic& cell);
-    // Draws a cell from its kept picture; false when it has none (a file not
-    // read yet or changed, a turn picture not there yet, or a picture drawn
-    // the ordinary way). A turned cell reads the next turn picture as the
-    // ordinary way does; `cancelled` when the user cancelled that.
-    bool PaintKeptCell(CPic& cell, bool& cancelled);
-    // The same for a river or road piece drawn through its mask at `rect`.
+    // Draws a cell as every path draws one: its picture (the preloaded one,
+    // or its own file's), turned its quarter turns, laid over its terrain
+    // when it is an overlay. False when the user cancelled a picture question.
+    bool DrawCell(const CPic& cell);
+    // A river or road piece drawn through its mask at `rect`, from kept
+    // pictures; false when it is drawn the ordinary way.
     bool PaintKeptPiece(CRivRoad& piece, const CRect& rect);
     // Whether the off-screen picture takes 32-bit colours (a raster picture).
     bool DrawsInColours();
-    // `work` (over `back`) as kept for `rect`; null when drawn the ordinary way.
-    QImage KeptPicture(HDIB work, HDIB back, const CRect& rect);
+    // `work` as kept for `rect`.
+    QImage KeptPicture(HDIB work, const CRect& rect);
     // The folder a cell's own picture file is in.
     CString CellFolder(const CPic& cell) const;
     // Paints m_hWorkDIB at m_rectWork (through `mask` when `useMask`).
@@ -123,13 +125,18 @@ public:
     void PaintMargins();
     // The map's part of the picture: all of it but the margins.
     CRect InsideMargins() const;
-    // The picture-open message: FALSE when the user chose Cancel.
-    static BOOL ReportOpenError(int cause);
-    // Reads a picture for a render; on an open failure the message asks
-    // Retry (null picture, go on) or Cancel (*cancelled set).
-    HDIB ReadPictureOrAsk(const CString& path, bool* cancelled);
-    // The same for renders: an unchanged file's picture is not read again.
-    HDIB ReadRenderPictureOrAsk(const CString& path, bool* cancelled);
+    // The picture-open message, naming the file: FALSE when the user chose Cancel.
+    static BOOL ReportOpenError(int cause, const CString& path);
+    // Reads a picture file; on an open failure the message asks Retry
+    // (null picture, go on) or Cancel (*cancelled set).
+    static HDIB ReadPictureOrAsk(const CString& path, bool* cancelled,
+                                 vyx::PictureFault* fault = nullptr);
+    // The map's picture of a file (the map owns it; the view neither
+    // changes nor frees it), read by ReadPictureOrAsk when the map does not
+    // keep it yet; null without a map.
+    HDIB MapPicture(const CString& path, bool* cancelled);
+    // The same read without a word.
+    HDIB MapPicture(const CString& path) const;
 
     // Mouse and cursor.
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
@@ -141,7 +148,6 @@ public:
     void OnShowWindow(BOOL show, UINT status) override;
     void OnSize(UINT type, int cx, int cy) override;
     int OnCreate(LPCREATESTRUCT cs) override;
-    void OnDestroy() override;
     // The map point of a client point.
     CPoint MapPoint(CPoint client) const;
     void PlaceText(int x, int y);
@@ -197,11 +203,6 @@ public:
     void OnPrintEntireMap();
 
     // Pictures.
-    // Lays m_hWorkDIB over m_hBackDIB: with the work picture's own key, or
-    // with `key` taken from the picture before it was turned.
-    void CompositeOverBack();
-    void CompositeOverBack(BYTE key);
-    BYTE WorkKey() const;
     void BuildViewPalette();
     LRESULT RealizeViewPalette(CWnd* window, LPARAM unused);
     void RubberLine(int x, int y);
@@ -219,11 +220,9 @@ public:
     // cannot be made the user is told and the job on `dc` ended.
     bool MakePrintPicture(CDC* dc);
 
-    // The preloaded picture of an index (null outside 0-60 or when missing),
-    // read from its file when first asked for: a new map shows one of them.
+    // The preloaded picture of an index (null outside 0-60 or when missing):
+    // the map's picture of that tile's file, read when first asked for.
     HDIB Preloaded(int index) const;
-    // Takes a picture block the view made into its keeping; freed with the view.
-    HDIB Keep(HDIB dib);
     // The cell of the current list under a map point (null when none).
     CPic* CellAt(CPoint point, bool widened = false) const;
     // The fill tile of a level and its picture name.
@@ -286,7 +285,6 @@ public:
     BOOL m_bUnderline = 0;
     BOOL m_bNewShell = 1;
     CObArray m_apPreloaded;
-    mutable std::vector<bool> m_preloadRead; // whether Preloaded read the tile's file
     COLORREF m_crText = 0;
     CStringArray m_astrLetters;
     CPalette* m_pPalette = nullptr;
@@ -331,15 +329,11 @@ public:
 
 private:
     void RegisterCommands();
-    void ForgetKeptPictures();
     // The section list the undo history belongs to.
     CObList* m_pHistoryList = nullptr;
-    // Blocks the view read or made; every one is freed with the view.
-    std::set<HDIB> m_kept;
     // The window DC the pen tool draws its live segments on.
     std::unique_ptr<CDC> m_penWindowDC;
-    // The overlay pictures full renders read, kept while their files stay.
-    CPictureFileCache m_renderPictures;
-    // The cells' pictures as drawn, kept for the next full render.
+    // The cells' pictures as drawn, kept for the next full render: the
+    // view's only pictures besides the print picture (the map owns the rest).
     CCellPictureCache m_cellPictures;
 };

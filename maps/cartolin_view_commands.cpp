@@ -67,8 +67,7 @@ void CCartolinView::OnUndo() {
             document->m_acGrid[tile->m_nCell] = m_cUndoCode[0];
         const CString folder =
             tile->m_bCustom ? CString(m_strInstallDir + "\\Map\\CusIcons\\") : m_strIconsDir;
-        Keep(tile->m_hDIB);
-        tile->m_hDIB = Keep(LoadMapPicture(folder + vyx::BaseName(tile->m_strFile)));
+        tile->m_hDIB = MapPicture(MapPicturePath(folder, tile->m_strFile));
         for (int i = 0; i < 2; ++i) {
             m_strUndoFile[i] = m_strUndoFile[i + 1];
             m_nUndoPreload[i] = m_nUndoPreload[i + 1];
@@ -135,15 +134,13 @@ void CCartolinView::OnAutoFill() {
         cell->m_strFile = m_strCurFile;
         cell->m_nPreloadIndex = tile->m_nPreloadIndex;
         const CString& name = tile->m_strPicture;
+        // Settlements are overlays, drawn over their terrain by the render.
         if (name == "Town.bmp" || name == "Village.bmp" || name == "City.bmp" ||
             name == "smaldwel.bmp") {
-            m_hWorkDIB = Keep(LoadMapPicture(m_strIconsDir + name));
-            m_hBackDIB = Preloaded(cell->m_nPreloadIndex);
-            CompositeOverBack();
-            cell->m_hDIB = m_hWorkDIB;
+            cell->m_hDIB = MapPicture(m_strIconsDir + name);
             cell->m_bPreloaded = 0;
         } else {
-            cell->m_hDIB = m_hWorkDIB = Preloaded(cell->m_nPreloadIndex);
+            cell->m_hDIB = Preloaded(cell->m_nPreloadIndex);
             cell->m_bPreloaded = 1;
         }
     }

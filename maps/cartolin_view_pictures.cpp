@@ -1,6 +1,5 @@
-// The editing view's picture routines: an overlay laid over its terrain,
-// the palette of the tiles, the update hints, the rubber bands of the line
-// and ellipse tools, the pen-width picture and the off-screen picture as a
+// The editing view's picture routines: the palette of the tiles, the update hints, the rubber bands
+// of the line and ellipse tools, the pen-width picture and the off-screen picture as a
 // device-independent bitmap.
 
 #include "maps/cartolin_doc.h"
@@ -11,25 +10,6 @@
 #include "platform/ui/dib_bits.h"
 
 #include <cstring>
-
-BYTE CCartolinView::WorkKey() const {
-    return m_hWorkDIB ? OverlayKey(static_cast<const BYTE*>(GlobalLock(m_hWorkDIB)),
-                                   GlobalSize(m_hWorkDIB))
-                      : 0;
-}
-
-void CCartolinView::CompositeOverBack() {
-    CompositeOverBack(WorkKey());
-}
-
-void CCartolinView::CompositeOverBack(BYTE key) {
-    if (!m_hWorkDIB || !m_hBackDIB)
-        return;
-    LayOverBack(static_cast<BYTE*>(GlobalLock(m_hWorkDIB)), GlobalSize(m_hWorkDIB),
-                static_cast<const BYTE*>(GlobalLock(m_hBackDIB)), GlobalSize(m_hBackDIB), key);
-    GlobalUnlock(m_hWorkDIB);
-    GlobalUnlock(m_hBackDIB);
-}
 
 void CCartolinView::OnShowWindow(BOOL show, UINT status) {
     CScrollView::OnShowWindow(show, status);
@@ -46,7 +26,7 @@ void CCartolinView::BuildViewPalette() {
     // picture may be a custom tile with a table of its own.
     delete m_pPalette;
     m_pPalette = nullptr;
-    HDIB source = LoadMapPicture(m_strIconsDir + "palac1.BMP");
+    const HDIB source = MapPicture(m_strIconsDir + "palac1.BMP");
     if (!source)
         return;
     m_sizeWorkDIB = CSize(DIBWidthOf(source), DIBHeightOf(source));
@@ -55,7 +35,6 @@ void CCartolinView::BuildViewPalette() {
         delete m_pPalette;
         m_pPalette = nullptr;
     }
-    GlobalFree(source);
     RealizeViewPalette(this, 0);
 }
 

@@ -10,30 +10,28 @@
 #include "maps/tile_catalogue.h"
 #include "platform/core/file_errors.h"
 #include "platform/core/message_box.h"
+#include "platform/core/paths.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 
-BOOL CCartolinView::ReportOpenError(int cause) {
-    const CString text = CString(vyx::FileErrorKind(static_cast<CFileException::Cause>(cause))) +
-                         " error received trying to open file:";
+BOOL CCartolinView::ReportOpenError(int cause, const CString& path) {
+    const CString text =
+        vyx::OpenErrorMessage(static_cast<CFileException::Cause>(cause), vyx::DisplayPath(path));
     return AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONSTOP) != IDCANCEL;
 }
 
-HDIB CCartolinView::ReadPictureOrAsk(const CString& path, bool* cancelled) {
+HDIB CCartolinView::ReadPictureOrAsk(const CString& path, bool* cancelled,
+                                     vyx::PictureFault* fault) {
     CFile file;
     CFileException error(CFileException::none, path);
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        if (!ReportOpenError(error.m_cause) && cancelled)
+        if (!ReportOpenError(error.m_cause, path) && cancelled)
             *cancelled = true;
         return nullptr;
     }
-    return ReadDIBFile(file);
-}
-
-HDIB CCartolinView::ReadRenderPictureOrAsk(const CString& path, bool* cancelled) {
-    return m_renderPictures.Read(
-        path, [this, cancelled](const CString& file) { return ReadPictureOrAsk(file, cancelled); });
+    CDibPainter painter;
+    return painter.ReadDIBFile(file, fault);
 }
 
 namespace {
@@ -116,56 +114,10 @@ bool CCartolinView::DrawsInColours() {
            painter->paintEngine()->type() == QPaintEngine::Raster;
 }
 
-QImage CCartolinView::KeptPicture(HDIB work, HDIB back, const CRect& rect) {
+QImage CCartolinView::KeptPicture(HDIB work, const CRect& rect) {
     CRect device = rect;
     m_dcMem.LPtoDP(&device);
-    return m_cellPictures.Picture(work, back, device.Width(), device.Height());
-}
-
-bool CCartolinView::PaintKeptCell(CPic& cell, bool& cancelled) {
-    // Only a raster picture draws cells in 32-bit colours.
-    if (!DrawsInColours())
-        return false;
-    const int turns =
-        cell.m_nQuarterTurns >= 1 && cell.m_nQuarterTurns <= 3 ? cell.m_nQuarterTurns : 0;
-    const bool read = !cell.m_bPreloaded || cell.m_bCustom;
-    const HDIB work = read ? m_renderPictures.Peek(CellFolder(cell) + cell.m_strFile)
-                           : Preloaded(cell.m_nPreloadIndex);
-    const HDIB back = cell.m_bPreloaded ? nullptr : Preloaded(cell.m_nPreloadIndex);
-    const CRect rect = Widened(cell.m_rect);
-    // Every turn after the first turns into a fresh copy of this picture.
-    const CString again = !turns              ? CString()
-                          : cell.m_bPreloaded ? CellFolder(cell) + cell.m_strFile
-                                              : m_strIconsDir + "Inn.BMP";
-    QImage picture;
-    if (!turns) {
-        picture = KeptPicture(work, back, rect);
-    } else {
-        CRect device = rect;
-        m_dcMem.LPtoDP(&device);
-        picture = m_cellPictures.TurnedPicture(work, m_hTurnDIB, m_renderPictures.Peek(again), back,
-                                               turns, device.Width(), device.Height());
-    }
-    if (picture.isNull())
-        return false;
-    // What the ordinary way leaves behind.
-    m_rectWork = rect;
-    if (turns) {
-        // The turn picture went with the turned picture; the last turn read
-        // the next one.
-        m_kept.erase(m_hTurnDIB);
-        GlobalFree(m_hTurnDIB);
-        m_hTurnDIB = Keep(ReadRenderPictureOrAsk(again, &cancelled));
-        m_hWorkDIB = nullptr;
-        if (cancelled)
-            return true;
-    }
-    if (!cell.m_bPreloaded)
-        m_hBackDIB = back;
-    m_hWorkDIB = read || turns ? nullptr : work;
-    m_dcMem.SetStretchBltMode(COLORONCOLOR);
-    m_dcMem.DrawImageRop(rect, picture, CRect(0, 0, picture.width(), picture.height()), SRCCOPY);
-    return true;
+    return m_cellPictures.Picture(work, nullptr, nullptr, 0, device.Width(), device.Height());
 }
 
 bool CCartolinView::PaintKeptPiece(CRivRoad& piece, const CRect& rect) {
@@ -174,8 +126,8 @@ bool CCartolinView::PaintKeptPiece(CRivRoad& piece, const CRect& rect) {
     if (!DrawsInColours() || DIBWidthOf(mask) != DIBWidthOf(piece.m_hDIB) ||
         DIBHeightOf(mask) != DIBHeightOf(piece.m_hDIB))
         return false;
-    const QImage picture = KeptPicture(piece.m_hDIB, nullptr, rect);
-    const QImage shape = KeptPicture(mask, nullptr, rect);
+    const QImage picture = KeptPicture(piece.m_hDIB, rect);
+    const QImage shape = KeptPicture(mask, rect);
     if (picture.isNull() || shape.isNull())
         return false;
     const CRect whole(0, 0, picture.width(), picture.height());
@@ -192,54 +144,44 @@ CString CCartolinView::CellFolder(const CPic& cell) const {
 }
 
 BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
-    bool cancelled = false;
-    if (PaintKeptCell(cell, cancelled)) {
-        if (cell.m_nCell >= 0 && cell.m_nCell < CCartolinDoc::kCells)
-            document.m_acGrid[cell.m_nCell] = cell.m_cCode;
-        return cancelled ? FALSE : TRUE;
-    }
-    const CString folder = CellFolder(cell);
-    // A picture this render reads for the cell; it goes once painted.
-    HDIB own = nullptr;
-    auto done = [&](BOOL result) {
-        if (own) {
-            GlobalFree(own);
-            m_hWorkDIB = nullptr;
-        }
-        return result;
-    };
-    if (!cell.m_bPreloaded || cell.m_bCustom)
-        m_hWorkDIB = own = ReadRenderPictureOrAsk(folder + cell.m_strFile, &cancelled);
-    else
-        m_hWorkDIB = Preloaded(cell.m_nPreloadIndex);
-    if (cancelled)
-        return done(FALSE);
     if (cell.m_nCell >= 0 && cell.m_nCell < CCartolinDoc::kCells)
         document.m_acGrid[cell.m_nCell] = cell.m_cCode;
-    m_rectWork = Widened(cell.m_rect);
+    return DrawCell(cell) ? TRUE : FALSE;
+}
+
+bool CCartolinView::DrawCell(const CPic& cell) {
+    bool cancelled = false;
+    const CString folder = CellFolder(cell);
+    const HDIB work = !cell.m_bPreloaded || cell.m_bCustom
+                          ? MapPicture(folder + cell.m_strFile, &cancelled)
+                          : Preloaded(cell.m_nPreloadIndex);
+    if (cancelled)
+        return false;
     const int turns =
-        cell.m_nQuarterTurns >= 0 && cell.m_nQuarterTurns <= 3 ? cell.m_nQuarterTurns : 0;
-    const BYTE key = WorkKey();
-    for (int q = 0; q < turns && m_hWorkDIB; ++q) {
-        if (!m_hTurnDIB)
-            m_hTurnDIB = LoadMapPicture(m_strIconsDir + "Inn.BMP");
-        if (!m_hTurnDIB || !TurnQuarter(m_hWorkDIB, m_hTurnDIB))
-            break;
-        if (own)
-            GlobalFree(own);
-        m_kept.erase(m_hTurnDIB);
-        m_hWorkDIB = own = m_hTurnDIB;
-        m_hTurnDIB = Keep(ReadRenderPictureOrAsk(
-            cell.m_bPreloaded ? folder + cell.m_strFile : m_strIconsDir + "Inn.BMP", &cancelled));
+        cell.m_nQuarterTurns >= 1 && cell.m_nQuarterTurns <= 3 ? cell.m_nQuarterTurns : 0;
+    // Each turn turns the picture into a fresh copy of this one.
+    HDIB again = nullptr;
+    if (turns && work) {
+        again = MapPicture(cell.m_bPreloaded ? folder + cell.m_strFile : m_strIconsDir + "Inn.BMP",
+                           &cancelled);
         if (cancelled)
-            return done(FALSE);
+            return false;
     }
-    if (!cell.m_bPreloaded) {
-        m_hBackDIB = Preloaded(cell.m_nPreloadIndex);
-        CompositeOverBack(key);
+    const HDIB back = cell.m_bPreloaded ? nullptr : Preloaded(cell.m_nPreloadIndex);
+    m_hWorkDIB = work;
+    if (back)
+        m_hBackDIB = back;
+    m_rectWork = Widened(cell.m_rect);
+    CRect device = m_rectWork;
+    m_dcMem.LPtoDP(&device);
+    const QImage picture =
+        m_cellPictures.Picture(work, again, back, turns, device.Width(), device.Height());
+    if (!picture.isNull()) {
+        m_dcMem.SetStretchBltMode(COLORONCOLOR);
+        m_dcMem.DrawImageRop(m_rectWork, picture, CRect(0, 0, picture.width(), picture.height()),
+                             SRCCOPY);
     }
-    PaintWork(FALSE, nullptr);
-    return done(TRUE);
+    return true;
 }
 
 void CCartolinView::PaintWork(BOOL useMask, HDIB mask) {
@@ -262,7 +204,7 @@ void CCartolinView::RenderSection() {
     if (!document || !document->m_pCurList || !m_bBitmapReady)
         return;
     // Each picture file is looked at once in a render, however many cells show it.
-    const CPictureFileCache::RenderPass pass(m_renderPictures);
+    const CMapPictures::Pass pass(*document);
     // The margins are painted white at the end; only the map is cleared first.
     m_dcMem.FillSolidRect(InsideMargins(), RGB(255, 255, 255));
     m_dcMem.SetBkMode(TRANSPARENT);
@@ -300,7 +242,7 @@ void CCartolinView::RenderRect(CRect rect) {
     // the rectangle is drawn again, in list order.
     const int saved = m_dcMem.SaveDC();
     m_dcMem.IntersectClipRect(normal);
-    const CPictureFileCache::RenderPass pass(m_renderPictures);
+    const CMapPictures::Pass pass(*document);
     CObList& list = *document->m_pCurList;
     for (POSITION p = list.GetHeadPosition(); p;) {
         auto* object = static_cast<CMapObject*>(list.GetNext(p));

@@ -121,13 +121,10 @@ BOOL CCartolinView::PlaceTile(int x, int y) {
     }
     const CString folder =
         m_bCurCustom ? CString(m_strInstallDir + "\\Map\\CusIcons\\") : m_strIconsDir;
-    auto* n = new CPic(m_strCurFile, c->m_rect, folder);
-    Keep(n->m_hDIB);
+    auto* n = new CPic(c->m_rect, c->m_nCell, c->m_nRow);
+    n->m_strFile = m_strCurFile;
+    n->m_hDIB = MapPicture(MapPicturePath(folder, m_strCurFile));
     n->m_cCode = m_cCurCode;
-    n->m_nCell = c->m_nCell;
-    n->m_nRow = c->m_nRow;
-    m_rectWork = Widened(c->m_rect);
-    m_hWorkDIB = n->m_hDIB;
     m_nUndoPreload[2] = m_nUndoPreload[1];
     m_nUndoPreload[1] = m_nUndoPreload[0];
     m_nUndoPreload[0] = c->m_nPreloadIndex;
@@ -135,8 +132,6 @@ BOOL CCartolinView::PlaceTile(int x, int y) {
         const int t = c->m_nPreloadIndex;
         n->m_nPreloadIndex =
             (t == 21 || t == 48 || t == 49) && m_nCursor != kCompassCursor ? 20 : t;
-        m_hBackDIB = Preloaded(n->m_nPreloadIndex);
-        CompositeOverBack();
     } else {
         n->m_nPreloadIndex = m_nCurPreload;
     }
@@ -145,8 +140,7 @@ BOOL CCartolinView::PlaceTile(int x, int y) {
         n->m_bCustom = 1;
     }
     n->m_bPreloaded = m_bCurPreloaded;
-    n->m_hDIB = m_hWorkDIB;
-    PaintWork(FALSE, nullptr);
+    DrawCell(*n);
     InvalidateRect(ToWindow(m_rectWork), TRUE);
     CObList& list = *document->m_pCurList;
     list.AddTail(n);
@@ -155,7 +149,6 @@ BOOL CCartolinView::PlaceTile(int x, int y) {
     m_cCurCode = s;
     if (POSITION at = list.Find(c))
         list.RemoveAt(at);
-    Keep(c->m_hDIB);
     delete c;
     document->SetModifiedFlag();
 
@@ -170,13 +163,9 @@ BOOL CCartolinView::PlaceTile(int x, int y) {
             continue;
         if (IsWallPieceCursor(m_nCursor))
             JoinWallPieces(d->m_nCell, m_cCurCode);
-        m_hWorkDIB = Keep(LoadMapPicture(folder + vyx::BaseName(m_strCurFile)));
-        m_hBackDIB = Preloaded(d->m_nPreloadIndex);
-        CompositeOverBack();
         d->m_strFile = m_strCurFile;
-        d->m_hDIB = m_hWorkDIB;
-        m_rectWork = Widened(d->m_rect);
-        PaintWork(FALSE, nullptr);
+        d->m_hDIB = MapPicture(MapPicturePath(folder, m_strCurFile));
+        DrawCell(*d);
         InvalidateRect(ToWindow(m_rectWork), TRUE);
     }
     return 1;
@@ -248,34 +237,16 @@ void CCartolinView::OnRButtonDown(UINT, CPoint point) {
         // Turns and variants are stored in the map file.
         document->SetModifiedFlag();
         bool cancelled = false;
-        m_hWorkDIB = Keep(ReadPictureOrAsk(m_strIconsDir + c->m_strFile, &cancelled));
+        c->m_hDIB = MapPicture(m_strIconsDir + c->m_strFile, &cancelled);
         if (cancelled)
             return;
-        const BYTE key = WorkKey();
-        for (int i = 0; i < q && m_hWorkDIB; ++i) {
-            if (!m_hTurnDIB)
-                m_hTurnDIB = Keep(LoadMapPicture(m_strIconsDir + "Inn.BMP"));
-            if (!TurnQuarter(m_hWorkDIB, m_hTurnDIB))
-                break;
-            m_hWorkDIB = m_hTurnDIB;
-            m_hTurnDIB = Keep(ReadPictureOrAsk(m_strIconsDir + "Inn.BMP", &cancelled));
-            if (cancelled)
-                return;
-        }
-        if (!c->m_bPreloaded) {
-            m_hBackDIB = Preloaded(c->m_nPreloadIndex);
-            CompositeOverBack(key);
-        }
-        c->m_hDIB = m_hWorkDIB;
-        m_rectWork = cellRect;
-        PaintWork(FALSE, nullptr);
-        Invalidate(TRUE);
+        // The cell and what lies over it, drawn as a render draws them.
         RenderRect(Widened(cellRect));
     }
     if (m_nTool == kRiverPiece || m_nTool == kRoadPiece) {
         bool cancelled = false;
-        m_hWorkDIB = Keep(ReadPictureOrAsk(
-            m_strIconsDir + (m_nTool == kRiverPiece ? "river.BMP" : "road.BMP"), &cancelled));
+        m_hWorkDIB = MapPicture(m_strIconsDir + (m_nTool == kRiverPiece ? "river.BMP" : "road.BMP"),
+                                &cancelled);
     }
     if (m_nGrid == 1)
         DrawHexGrid(nullptr);
@@ -298,9 +269,11 @@ void CCartolinView::OnCustomGraphic() {
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    HDIB picture = ReadDIBFile(file);
+    vyx::PictureFault fault = vyx::PictureFault::none;
+    CDibPainter painter;
+    HDIB picture = painter.ReadDIBFile(file, &fault);
     if (!picture) {
-        AfxMessageBox(UnreadablePictureMessage(name), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(UnreadablePictureMessage(name, fault), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const auto* header = static_cast<const BYTE*>(GlobalLock(picture));

@@ -28,7 +28,7 @@ void CCartolinView::OnInitialUpdate() {
     }
     if (frame)
         frame->m_wndComboBar.m_wndGridBox.SetCurSel(0);
-    m_hTurnDIB = Keep(LoadMapPicture(m_strIconsDir + "tavern.bmp"));
+    m_hTurnDIB = MapPicture(m_strIconsDir + "tavern.bmp");
     GetClientRect(&m_rectClient);
     if (document)
         m_sizeMap = document->m_sizeMap;

@@ -1,7 +1,6 @@
 #include "maps/cell_picture_cache.h"
 
 #include "maps/tile_catalogue.h"
-#include "platform/ui/dib_bits.h"
 
 #include <QPainter>
 
@@ -23,19 +22,27 @@ BYTE OverlayKey(const BYTE* overlay, std::size_t size) {
     return overlay[l.bitsOffset];
 }
 
-void LayOverBack(BYTE* work, std::size_t workSize, const BYTE* back, std::size_t backSize,
-                 BYTE key) {
-    vyx::DibLayout w, b;
-    // Only two 8-bit pictures of one size: nothing outside either is touched.
-    if (!vyx::ParseDib(work, workSize, w) || !vyx::ParseDib(back, backSize, b) || w.bitCount != 8 ||
-        b.bitCount != 8 || w.width != b.width || w.height != b.height || w.bitsSize == 0)
+void LayOverTerrain(QImage& overlay, const BYTE* work, std::size_t workSize, const BYTE* back,
+                    std::size_t backSize, BYTE key) {
+    vyx::DibLayout w;
+    QImage terrain;
+    // Only an 8-bit overlay over a terrain of its size: nothing outside either is touched.
+    if (!vyx::ParseDib(work, workSize, w) || w.bitCount != 8 ||
+        !vyx::DibToImage(back, backSize, nullptr, terrain) || terrain.width() != w.width ||
+        terrain.height() != w.height || overlay.size() != terrain.size())
         return;
-    BYTE* p = work + w.bitsOffset;
-    const BYTE* q = back + b.bitsOffset;
-    const std::size_t size = std::min(w.stride, b.stride) * static_cast<std::size_t>(w.height);
-    for (std::size_t i = 0; i < size; ++i)
-        if (p[i] == key)
-            p[i] = q[i];
+    terrain = terrain.convertToFormat(QImage::Format_RGB32);
+    overlay = overlay.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < w.height; ++y) {
+        // Stored rows are bottom row first.
+        const BYTE* values =
+            work + w.bitsOffset + static_cast<std::size_t>(w.height - 1 - y) * w.stride;
+        const auto* under = reinterpret_cast<const QRgb*>(terrain.constScanLine(y));
+        auto* over = reinterpret_cast<QRgb*>(overlay.scanLine(y));
+        for (int x = 0; x < w.width; ++x)
+            if (values[x] == key)
+                over[x] = under[x];
+    }
 }
 
 std::vector<BYTE> CCellPictureCache::Bytes(HDIB dib) {
@@ -56,14 +63,21 @@ bool CCellPictureCache::Same(const std::vector<BYTE>& kept, HDIB dib) {
     return same;
 }
 
-QImage CCellPictureCache::Made(std::vector<BYTE> work, const std::vector<BYTE>& back, BYTE key,
-                               int width, int height) {
-    if (!back.empty())
-        LayOverBack(work.data(), work.size(), back.data(), back.size(), key);
+QImage CCellPictureCache::Made(const Entry& entry, int turns, int width, int height) {
+    std::vector<BYTE> turned = entry.work;
+    for (int q = 0; q < turns; ++q) {
+        std::vector<BYTE> next = entry.again;
+        if (!TurnQuarterBytes(turned.data(), turned.size(), next.data(), next.size()))
+            break;
+        turned = std::move(next);
+    }
     QImage source;
-    if (!vyx::DibPartToImage(work.data(), work.size(), nullptr, QRect(0, 0, 32767, 32767), source,
-                             true))
+    if (!vyx::DibPartToImage(turned.data(), turned.size(), nullptr, QRect(0, 0, 32767, 32767),
+                             source, true))
         return QImage();
+    if (!entry.back.empty())
+        LayOverTerrain(source, turned.data(), turned.size(), entry.back.data(), entry.back.size(),
+                       OverlayKey(entry.work.data(), entry.work.size()));
     if (source.width() == width && source.height() == height)
         return source;
     // The same stretch the device makes (nearest pixels), once.
@@ -74,45 +88,20 @@ QImage CCellPictureCache::Made(std::vector<BYTE> work, const std::vector<BYTE>& 
     return stretched;
 }
 
-QImage CCellPictureCache::Picture(HDIB work, HDIB back, int width, int height) {
+QImage CCellPictureCache::Picture(HDIB work, HDIB again, HDIB back, int turns, int width,
+                                  int height) {
     if (!work || width <= 0 || height <= 0)
         return QImage();
-    const auto key = std::make_tuple(work, back, width, height);
+    if (!again)
+        turns = 0;
+    const auto key = std::make_tuple(work, turns ? again : nullptr, back, turns, width, height);
     auto found = m_entries.find(key);
     if (found != m_entries.end() && Same(found->second.work, work) &&
-        Same(found->second.back, back))
+        Same(found->second.again, std::get<1>(key)) && Same(found->second.back, back))
         return found->second.picture;
     if (found == m_entries.end() && m_entries.size() >= kMostEntries)
         m_entries.clear();
-    Entry entry{Bytes(work), Bytes(back), QImage()};
-    entry.picture = Made(entry.work, entry.back, OverlayKey(entry.work.data(), entry.work.size()),
-                         width, height);
+    Entry entry{Bytes(work), Bytes(std::get<1>(key)), Bytes(back), QImage()};
+    entry.picture = Made(entry, turns, width, height);
     return m_entries.insert_or_assign(key, std::move(entry)).first->second.picture;
-}
-
-QImage CCellPictureCache::TurnedPicture(HDIB work, HDIB turn, HDIB again, HDIB back, int turns,
-                                        int width, int height) {
-    if (!work || !turn || !again || turns < 1 || width <= 0 || height <= 0)
-        return QImage();
-    const auto key = std::make_tuple(work, back, turns, width, height);
-    auto found = m_turned.find(key);
-    if (found != m_turned.end() && Same(found->second.work, work) &&
-        Same(found->second.turn, turn) && Same(found->second.again, again) &&
-        Same(found->second.back, back))
-        return found->second.picture;
-    if (found == m_turned.end() && m_turned.size() >= kMostEntries)
-        m_turned.clear();
-    TurnedEntry entry{Bytes(work), Bytes(turn), Bytes(again), Bytes(back), QImage()};
-    std::vector<BYTE> turned = entry.turn;
-    bool fits =
-        TurnQuarterBytes(entry.work.data(), entry.work.size(), turned.data(), turned.size());
-    for (int q = 1; q < turns && fits; ++q) {
-        std::vector<BYTE> next = entry.again;
-        fits = TurnQuarterBytes(turned.data(), turned.size(), next.data(), next.size());
-        turned = std::move(next);
-    }
-    if (fits)
-        entry.picture = Made(std::move(turned), entry.back,
-                             OverlayKey(entry.work.data(), entry.work.size()), width, height);
-    return m_turned.insert_or_assign(key, std::move(entry)).first->second.picture;
 }

@@ -1,21 +1,16 @@
-#include "maps/picture_file_cache.h"
+#include "maps/map_pictures.h"
 
-#include "maps/dib_support.h"
+#include "maps/map_tiles.h"
 #include "platform/core/paths.h"
 
 #include <sys/stat.h>
 
-CPictureFileCache::~CPictureFileCache() {
-    Clear();
+CMapPictures::~CMapPictures() {
+    for (HDIB dib : m_owned)
+        GlobalFree(dib);
 }
 
-void CPictureFileCache::Clear() {
-    for (auto& [path, kept] : m_kept)
-        GlobalFree(kept.dib);
-    m_kept.clear();
-}
-
-bool CPictureFileCache::StampOf(const CString& path, Stamp& stamp) {
+bool CMapPictures::StampOf(const CString& path, Stamp& stamp) {
     struct stat info {};
     if (::stat(vyx::NativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
@@ -27,16 +22,16 @@ bool CPictureFileCache::StampOf(const CString& path, Stamp& stamp) {
     return true;
 }
 
-CPictureFileCache::RenderPass::RenderPass(CPictureFileCache& cache) : m_cache(cache) {
-    if (m_cache.m_passDepth++ == 0)
-        ++m_cache.m_pass;
+CMapPictures::Pass::Pass(CMapPictures& pictures) : m_pictures(pictures) {
+    if (m_pictures.m_passDepth++ == 0)
+        ++m_pictures.m_pass;
 }
 
-CPictureFileCache::RenderPass::~RenderPass() {
-    --m_cache.m_passDepth;
+CMapPictures::Pass::~Pass() {
+    --m_pictures.m_passDepth;
 }
 
-bool CPictureFileCache::Unchanged(const CString& path, Kept& kept) {
+bool CMapPictures::Unchanged(const CString& path, Kept& kept) {
     if (kept.pass != 0 && kept.pass == CurrentPass())
         return true;
     Stamp stamp;
@@ -46,26 +41,48 @@ bool CPictureFileCache::Unchanged(const CString& path, Kept& kept) {
     return true;
 }
 
-HDIB CPictureFileCache::Peek(const CString& path) {
-    const auto kept = m_kept.find(path.str());
-    if (kept == m_kept.end() || !Unchanged(path, kept->second))
-        return nullptr;
-    return kept->second.dib;
-}
-
-HDIB CPictureFileCache::Read(const CString& path, const std::function<HDIB(const CString&)>& read) {
-    const auto kept = m_kept.find(path.str());
-    if (kept != m_kept.end()) {
-        if (Unchanged(path, kept->second))
-            return CopyDIB(kept->second.dib);
-        GlobalFree(kept->second.dib);
-        m_kept.erase(kept);
+HDIB CMapPictures::Picture(const CString& path, const Reader& read, vyx::PictureFault* fault) {
+    vyx::PictureFault ignored;
+    vyx::PictureFault& why = fault ? *fault : ignored;
+    const auto found = m_kept.find(path.str());
+    if (found != m_kept.end()) {
+        if (Unchanged(path, found->second)) {
+            why = found->second.fault;
+            return found->second.dib;
+        }
+        // The picture read before stays owned: objects may still show it.
+        m_kept.erase(found);
     }
     Stamp stamp;
     const bool known = StampOf(path, stamp);
-    HDIB dib = read(path);
-    if (dib && known)
-        if (HDIB copy = CopyDIB(dib))
-            m_kept.emplace(path.str(), Kept{stamp, copy, CurrentPass()});
+    why = vyx::PictureFault::none;
+    HDIB dib = read(path, &why);
+    if (dib)
+        m_owned.insert(dib);
+    if (known)
+        m_kept.emplace(path.str(), Kept{stamp, dib, why, CurrentPass()});
     return dib;
+}
+
+HDIB CMapPictures::Picture(const CString& path) {
+    return Picture(path, [](const CString& file, vyx::PictureFault* fault) {
+        return LoadMapPicture(file, fault);
+    });
+}
+
+HDIB CMapPictures::SharedPictureOrReport(const CString& folder, const CString& name) {
+    for (const Recent& recent : m_recent)
+        if (recent.dib && recent.pass == CurrentPass() && recent.pass != 0 && recent.name == name &&
+            recent.folder == folder)
+            return recent.dib;
+    const CString path = MapPicturePath(folder, name);
+    vyx::PictureFault fault = vyx::PictureFault::none;
+    HDIB dib = Picture(
+        path, [](const CString& file, vyx::PictureFault* why) { return LoadMapPicture(file, why); },
+        &fault);
+    if (dib) {
+        m_recent[m_nextRecent] = {folder, name, dib, CurrentPass()};
+        m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    }
+    return ReportedIfMissing(dib, path, name, fault);
 }

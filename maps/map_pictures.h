@@ -1,45 +1,59 @@
 #pragma once
-// Pictures read from files and kept for the next render: a render hands
-// out a fresh copy of a kept picture (callers change and free their own),
-// and a file whose size, modification time or identity changed, or that is
-// gone, is read again through the caller's reader, which reports failures.
+// The pictures of a map: the one owner of every picture its objects and
+// views point at. Each picture file is read once and kept, shared by every
+// tile, piece and view of the map; nobody changes or frees a kept picture
+// (a view turns or lays one over its terrain in pictures of its own). A
+// file whose size, modification time or identity changed is read again;
+// the picture read before stays kept for the objects that still show it,
+// until the map goes.
 
 #include "platform/core/cstring.h"
 #include "platform/ui/dib.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
-class CPictureFileCache {
+class CMapPictures {
 public:
-    CPictureFileCache() = default;
-    ~CPictureFileCache();
-    CPictureFileCache(const CPictureFileCache&) = delete;
-    CPictureFileCache& operator=(const CPictureFileCache&) = delete;
+    // Reads a picture file, reporting as the caller wishes; null when there
+    // is none, and the fault says why a file that opened was refused.
+    using Reader = std::function<HDIB(const CString& path, vyx::PictureFault* fault)>;
 
-    // A picture of its own for the caller: a copy of the kept one while the
-    // file is unchanged, else what `read` returns (kept when it is one).
-    HDIB Read(const CString& path, const std::function<HDIB(const CString&)>& read);
-    // The kept picture itself (not a copy: the caller neither changes nor
-    // frees it) while the file is unchanged; else null, and nothing is read.
-    HDIB Peek(const CString& path);
-    // Frees every kept picture.
-    void Clear();
+    CMapPictures() = default;
+    virtual ~CMapPictures();
+    CMapPictures(const CMapPictures&) = delete;
+    CMapPictures& operator=(const CMapPictures&) = delete;
 
-    // While a render pass lasts (one render), a kept picture's file is looked at
-    // once: a picture drawn in a hundred cells costs one look, and a file
-    // changed during the pass is seen by the next one.
-    class RenderPass {
+    // The kept picture of the file at `path`: read by `read` when it is not
+    // kept yet or its file changed. A file that opens but is refused is
+    // kept as refused (null, and `fault` says why) until it changes; one
+    // that cannot be looked at is read every time, so `read` reports it.
+    HDIB Picture(const CString& path, const Reader& read, vyx::PictureFault* fault = nullptr);
+    // The same, read without a word (LoadMapPicture).
+    HDIB Picture(const CString& path);
+    // For an object read from a map file: folder + the base name of `name`;
+    // a missing picture shows "<name> not found.", one refused the reason.
+    HDIB SharedPictureOrReport(const CString& folder, const CString& name);
+    // Whether `dib` is one of the map's pictures.
+    bool OwnsPicture(HDIB dib) const { return dib && m_owned.count(dib); }
+
+    // While a pass lasts (a render, the reading of a map), a kept picture's
+    // file is looked at once: a picture in a hundred cells costs one look,
+    // and a file changed during the pass is seen by the next one.
+    class Pass {
     public:
-        explicit RenderPass(CPictureFileCache& cache);
-        ~RenderPass();
-        RenderPass(const RenderPass&) = delete;
-        RenderPass& operator=(const RenderPass&) = delete;
+        explicit Pass(CMapPictures& pictures);
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
 
     private:
-        CPictureFileCache& m_cache;
+        CMapPictures& m_pictures;
     };
 
 private:
@@ -52,17 +66,31 @@ private:
     };
     struct Kept {
         Stamp stamp;
-        HDIB dib = nullptr;
+        HDIB dib = nullptr; // null: the file was refused
+        vyx::PictureFault fault = vyx::PictureFault::none;
         // The pass in which the file was last found unchanged (0: none).
         std::uint64_t pass = 0;
     };
-    // False when the file cannot be looked at (it is then read, and reported).
+    // False when the file cannot be looked at.
     static bool StampOf(const CString& path, Stamp& stamp);
-    // Whether `kept` is still its file's picture; looks at the file once a pass.
+    // Whether `kept` still is its file's picture; looks at the file once a pass.
     bool Unchanged(const CString& path, Kept& kept);
     std::uint64_t CurrentPass() const { return m_passDepth ? m_pass : 0; }
 
     std::unordered_map<std::string, Kept> m_kept;
+    // Every picture read, kept or replaced by a later read of its file.
+    std::unordered_set<HDIB> m_owned;
     std::uint64_t m_pass = 0;
     int m_passDepth = 0;
+    // Pictures found lately by the folder and name a map file asked by: a
+    // map names a few pictures many times over (each river and road piece,
+    // the cells of a terrain).
+    struct Recent {
+        CString folder;
+        CString name;
+        HDIB dib = nullptr;
+        std::uint64_t pass = 0;
+    };
+    std::array<Recent, 4> m_recent;
+    std::size_t m_nextRecent = 0;
 };

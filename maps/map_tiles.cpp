@@ -2,6 +2,7 @@
 
 #include "maps/dib_support.h"
 #include "maps/map_folders.h"
+#include "maps/map_pictures.h"
 #include "platform/core/document.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
@@ -17,62 +18,43 @@ const CRuntimeClass CMapEncounter::runtimeClass = CRuntimeClass::Serial<CMapEnco
 const CRuntimeClass CRivRoad::runtimeClass = CRuntimeClass::Serial<CRivRoad>(
     "CRivRoad", VERSIONABLE_SCHEMA | CRivRoad::kSchema, &CMapObject::runtimeClass);
 
-HDIB LoadMapPicture(const CString& path) {
+HDIB LoadMapPicture(const CString& path, vyx::PictureFault* fault) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return nullptr;
-    return ReadDIBFile(file);
+    CDibPainter painter;
+    return painter.ReadDIBFile(file, fault);
 }
 
-namespace {
-// A name from a file is only a name: it never leaves the folder.
-CString PicturePath(const CString& folder, const CString& name) {
+CString MapPicturePath(const CString& folder, const CString& name) {
     return folder + vyx::BaseName(name);
 }
 
-HDIB ReportedIfMissing(HDIB dib, const CString& path, const CString& name) {
+HDIB ReportedIfMissing(HDIB dib, const CString& path, const CString& name,
+                       vyx::PictureFault fault) {
     if (!dib)
-        AfxMessageBox(vyx::FileExists(path) ? UnreadablePictureMessage(name) : name + " not found.",
+        AfxMessageBox(vyx::FileExists(path) ? UnreadablePictureMessage(name, fault)
+                                            : name + " not found.",
                       MB_OK);
     return dib;
 }
-} // namespace
 
-CString UnreadablePictureMessage(const CString& name) {
-    return name + " cannot be read: Cartolin reads uncompressed bitmaps of 1, 4, 8, 16, 24 or 32 "
-                  "bits per pixel.";
+CString UnreadablePictureMessage(const CString& name, vyx::PictureFault fault) {
+    if (fault == vyx::PictureFault::unsupported)
+        return name + " cannot be read: Cartolin reads uncompressed bitmaps of 1, 4, 8, 16, 24 or "
+                      "32 bits per pixel.";
+    return name + " cannot be read: the picture file is damaged (cut short, or its sizes are "
+                  "wrong).";
 }
 
 HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
-    const CString path = PicturePath(folder, name);
-    return ReportedIfMissing(LoadMapPicture(path), path, name);
-}
-
-CMapLoadPictures::~CMapLoadPictures() {
-    for (HDIB dib : m_owned)
-        GlobalFree(dib);
-}
-
-HDIB CMapLoadPictures::SharedPictureOrReport(const CString& folder, const CString& name) {
-    // A map names a few pictures many times over (each river and road
-    // piece, the cells of a terrain): the pictures found lately serve
-    // without their paths being made again.
-    for (const Recent& recent : m_recent)
-        if (recent.dib && recent.name == name && recent.folder == folder)
-            return recent.dib;
-    const CString path = PicturePath(folder, name);
-    auto [read, first] = m_shared.try_emplace(path.str(), nullptr);
-    if (first && (read->second = LoadMapPicture(path)))
-        m_owned.insert(read->second);
-    if (read->second) {
-        m_recent[m_nextRecent] = {folder, name, read->second};
-        m_nextRecent = (m_nextRecent + 1) % m_recent.size();
-    }
-    return ReportedIfMissing(read->second, path, name);
+    const CString path = MapPicturePath(folder, name);
+    vyx::PictureFault fault = vyx::PictureFault::none;
+    return ReportedIfMissing(LoadMapPicture(path, &fault), path, name, fault);
 }
 
 HDIB SharedMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name) {
-    if (auto* pictures = dynamic_cast<CMapLoadPictures*>(ar.m_pDocument))
+    if (auto* pictures = dynamic_cast<CMapPictures*>(ar.m_pDocument))
         return pictures->SharedPictureOrReport(folder, name);
     return LoadMapPictureOrReport(folder, name);
 }
@@ -83,12 +65,6 @@ CPic::CPic() = default;
 
 CPic::CPic(const CRect& rect, int cell, int row) : m_rect(rect), m_nCell(cell), m_nRow(row) {
     m_nType = kTypeTile;
-}
-
-CPic::CPic(const CString& name, const CRect& rect, const CString& folder)
-    : m_strFile(name), m_rect(rect) {
-    m_nType = kTypeTile;
-    m_hDIB = LoadMapPicture(folder + vyx::BaseName(name));
 }
 
 char CPic::ReadCode(char stored, const CString& file) {

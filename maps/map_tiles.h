@@ -9,51 +9,22 @@
 #include "maps/map_objects.h"
 #include "platform/ui/dib.h"
 
-#include <array>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
-
-// Reads a picture file; 0 when it cannot be opened or read.
-HDIB LoadMapPicture(const CString& path);
+// Reads a picture file; 0 when it cannot be opened or read (`fault`, when
+// given, says why a file that opened was refused).
+HDIB LoadMapPicture(const CString& path, vyx::PictureFault* fault = nullptr);
 // Reads folder + the base name of `name`; a missing picture shows
 // "<name> not found." (a file that is there but cannot be read, the
 // message below) and gives 0.
 HDIB LoadMapPictureOrReport(const CString& folder, const CString& name);
 // What is said of the picture file `name` that is there but that the
-// picture reader cannot read.
-CString UnreadablePictureMessage(const CString& name);
-
-// The pictures of a map: each file is opened and decoded once as the map
-// is read, and every tile and piece that names it shares that picture,
-// which the map keeps as long as it lives. The editing view never changes
-// a shared picture: an edited cell gets a picture of its own (OwnsPicture
-// tells them apart). A picture that cannot be read is reported for every
-// object that names it.
-class CMapLoadPictures {
-public:
-    CMapLoadPictures() = default;
-    virtual ~CMapLoadPictures();
-    CMapLoadPictures(const CMapLoadPictures&) = delete;
-    CMapLoadPictures& operator=(const CMapLoadPictures&) = delete;
-
-    // The shared picture (the caller neither changes nor frees it).
-    HDIB SharedPictureOrReport(const CString& folder, const CString& name);
-    // Whether `dib` is one of the map's shared pictures.
-    bool OwnsPicture(HDIB dib) const { return dib && m_owned.count(dib); }
-
-private:
-    std::unordered_map<std::string, HDIB> m_shared; // null: it could not be read
-    std::unordered_set<HDIB> m_owned;
-    // Pictures found lately, by the folder and name they were asked by.
-    struct Recent {
-        CString folder;
-        CString name;
-        HDIB dib = nullptr;
-    };
-    std::array<Recent, 4> m_recent;
-    std::size_t m_nextRecent = 0;
-};
+// picture reader refused for `fault`.
+CString UnreadablePictureMessage(const CString& name, vyx::PictureFault fault);
+// The picture `name` of a map file in `folder`: a name from a file is
+// only a name, it never leaves the folder.
+CString MapPicturePath(const CString& folder, const CString& name);
+// `dib`; when null, the message of the picture `name` at `path` that was
+// not read: not found, or refused for `fault`.
+HDIB ReportedIfMissing(HDIB dib, const CString& path, const CString& name, vyx::PictureFault fault);
 
 // LoadMapPictureOrReport for an object read from `ar`: the shared picture
 // of the document being read when it keeps them, else one of the object's own.
@@ -68,8 +39,6 @@ public:
     CPic();
     // An empty cell.
     CPic(const CRect& rect, int cell, int row);
-    // A placed tile: the picture read from folder + name.
-    CPic(const CString& name, const CRect& rect, const CString& folder);
 
     void Serialize(CArchive& ar) override;
 

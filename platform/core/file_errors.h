@@ -3,6 +3,7 @@
 // Found error received ..."): the framework's words for the common causes
 // of CFileException, "File" for any other.
 
+#include "platform/core/cstring.h"
 #include "platform/core/exceptions.h"
 
 namespace vyx {
@@ -26,6 +27,11 @@ inline const char* FileErrorKind(CFileException::Cause cause) {
     default:
         return "File";
     }
+}
+
+// The message of a file that could not be opened, naming the file.
+inline CString OpenErrorMessage(CFileException::Cause cause, const CString& path) {
+    return CString(FileErrorKind(cause)) + " error received trying to open file:" + path;
 }
 
 } // namespace vyx

@@ -21,6 +21,8 @@
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dib_bits.h"
 
+#include "platform/ui/shared_palette.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -287,6 +289,11 @@ TEST_F(CartolinView, ALineDragLeavesOnlyTheFinalLine) {
     ASSERT_EQ(static_cast<CMapObject*>(doc->m_pCurList->GetTail())->m_nType, kTypeLine);
 }
 
+// The picture-open message of a picture file that is not there, naming it.
+CString NotThereMessage(const CString& path) {
+    return "File Not Found error received trying to open file:" + vyx::DisplayPath(path);
+}
+
 TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
     Start();
     Cell(0)->m_bPreloaded = 0;
@@ -296,7 +303,7 @@ TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
     view->m_nGrid = 2;
     {
         ScriptedMessageBoxes boxes;
-        boxes.Expect("File Not Found error received trying to open file:", IDRETRY);
+        boxes.Expect(NotThereMessage(view->m_strIconsDir + "gone.BMP"), IDRETRY);
         view->RenderSection();
     }
     const QImage picture = Picture();
@@ -304,7 +311,7 @@ TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
     EXPECT_NE(picture.pixel(90, 40), picture.pixel(40, 40));
     // Cancel stops the render where it is: the next cell is not drawn.
     ScriptedMessageBoxes boxes;
-    boxes.Expect("File Not Found error received trying to open file:", IDCANCEL);
+    boxes.Expect(NotThereMessage(view->m_strIconsDir + "gone.BMP"), IDCANCEL);
     view->RenderSection();
     EXPECT_EQ(Picture().pixel(90, 40) & 0xFFFFFF, 0xFFFFFFu);
 }
@@ -339,7 +346,7 @@ TEST_F(CartolinView, ARenderLeavesOnlyTheMapAndWhiteMargins) {
     Cell(0)->m_strFile = "gone.BMP";
     view->m_dcMem.FillSolidRect(CRect(0, 0, 4000, 4000), RGB(0, 0, 0));
     ScriptedMessageBoxes boxes;
-    boxes.Expect("File Not Found error received trying to open file:", IDCANCEL);
+    boxes.Expect(NotThereMessage(view->m_strIconsDir + "gone.BMP"), IDCANCEL);
     view->RenderSection();
     EXPECT_EQ(strays(false), 0);
 }
@@ -367,7 +374,7 @@ TEST_F(CartolinView, AChangedOverlayFileIsReadAgain) {
     EXPECT_EQ(use("castle.BMP", 3), castle);
     std::filesystem::remove(mine);
     ScriptedMessageBoxes boxes;
-    boxes.Expect("File Not Found error received trying to open file:", IDCANCEL);
+    boxes.Expect(NotThereMessage(view->m_strInstallDir + "\\Map\\CusIcons\\mine.BMP"), IDCANCEL);
     view->RenderSection();
 }
 
@@ -520,6 +527,101 @@ TEST_F(CartolinView, ClosingTheViewGivesBackItsPictures) {
     frame->DestroyWindow();
     frame = nullptr;
     EXPECT_EQ(vyx::LiveGlobalBlocks(), before);
+}
+
+// Two windows of one map show the same objects: a river and a road piece
+// placed in one are still drawn in the other once the first closes, and
+// a tile placed there keeps its picture. The pictures go with the map.
+TEST_F(CartolinView, PiecesPlacedInOneWindowStayInAnotherWhenTheFirstCloses) {
+    const std::size_t before = vyx::LiveGlobalBlocks();
+    Start();
+    CFrameWnd* second = app.m_pMapTemplate->CreateNewFrame(doc, nullptr);
+    ASSERT_NE(second, nullptr);
+    app.m_pMapTemplate->InitialUpdateFrame(second, doc);
+    auto* other = dynamic_cast<CCartolinView*>(second->GetActiveView());
+    ASSERT_TRUE(other && other != view);
+    if (!other->m_bBitmapReady)
+        other->PaintMap();
+    CCartolinView* first = view;
+    first->m_nGrid = other->m_nGrid = 2;
+    const QImage bare = other->m_bmpMem.m_image.convertToFormat(QImage::Format_RGB32);
+    first->PlaceRiverPiece(100, 100);
+    first->PlaceRoadPiece(300, 300);
+    first->OnTileCommand(32813); // trap, an overlay
+    Place(200);
+    auto* river = dynamic_cast<CRivRoad*>(doc->m_pCurList->GetAt(doc->m_pCurList->FindIndex(300)));
+    ASSERT_NE(river, nullptr);
+    first->GetParentFrame()->DestroyWindow();
+    POSITION left = doc->GetFirstViewPosition();
+    ASSERT_EQ(doc->GetNextView(left), other);
+    ASSERT_EQ(left, nullptr);
+    EXPECT_NE(river->m_hDIB, nullptr);
+    EXPECT_NE(Cell(200)->m_hDIB, nullptr);
+    other->RenderSection();
+    const QImage drawn = other->m_bmpMem.m_image.convertToFormat(QImage::Format_RGB32);
+    for (const CPoint at :
+         {CPoint(110, 110), CPoint(310, 310), CCartolinDoc::CellRect(200).CenterPoint()})
+        EXPECT_NE(drawn.copy(at.x - 10, at.y - 10, 20, 20), bare.copy(at.x - 10, at.y - 10, 20, 20))
+            << at.x << ", " << at.y;
+    doc->SetModifiedFlag(FALSE);
+    frame->DestroyWindow();
+    frame = nullptr;
+    EXPECT_EQ(vyx::LiveGlobalBlocks(), before);
+}
+
+// A transparent custom tile saved with a colour table of the first 16
+// colours only shows its terrain wherever it has its key colour: the
+// terrain's own colours, not entries the tile's table does not have.
+TEST_F(CartolinView, ATransparentTileWithAShortColourTableShowsItsTerrain) {
+    Start();
+    view->m_nGrid = 2;
+    std::vector<BYTE> file(14 + 40 + 16 * 4 + 52 * 50, 0);
+    auto put32 = [&](std::size_t at, DWORD v) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = static_cast<BYTE>(v >> (8 * i));
+    };
+    file[0] = 'B', file[1] = 'M';
+    put32(2, static_cast<DWORD>(file.size()));
+    put32(10, 14 + 40 + 16 * 4);
+    put32(14, 40), put32(18, 50), put32(22, 50);
+    file[26] = 1, file[28] = 8;
+    put32(46, 16);
+    for (int i = 0; i < 16; ++i) {
+        const auto& colour = vyx::SharedPalette()[static_cast<std::size_t>(i)];
+        file[54 + i * 4] = colour.b, file[54 + i * 4 + 1] = colour.g,
+                      file[54 + i * 4 + 2] = colour.r;
+    }
+    // Key colour 0 all round a square of colour 9 in the middle.
+    for (int y = 20; y < 30; ++y)
+        for (int x = 20; x < 30; ++x)
+            file[14 + 40 + 64 + static_cast<std::size_t>(y) * 52 + x] = 9;
+    maptest::WriteAll(install / "Map" / "CusIcons" / "short.bmp", file);
+    view->RenderSection();
+    const QImage terrain = Picture();
+    view->m_strCurFile = "short.bmp";
+    view->m_bCurCustom = 1;
+    view->m_bCurPreloaded = 0;
+    view->m_nTool = CCartolinView::kTile;
+    const int n = 47;
+    const CRect cell = CCartolinDoc::CellRect(n);
+    for (const char* when : {"placed", "rendered"}) {
+        if (std::string(when) == "placed")
+            ASSERT_TRUE(Place(n));
+        else
+            view->RenderSection();
+        const QImage drawn = Picture();
+        int apart = 0;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x) {
+                const bool square = x >= cell.left + 20 && x < cell.left + 30 &&
+                                    y >= cell.top + 20 && y < cell.top + 30;
+                if (!square)
+                    apart += drawn.pixel(x, y) != terrain.pixel(x, y);
+            }
+        EXPECT_EQ(apart, 0) << when;
+        const CPoint middle = cell.CenterPoint();
+        EXPECT_NE(drawn.pixel(middle.x, middle.y), terrain.pixel(middle.x, middle.y)) << when;
+    }
 }
 
 TEST(MapNotesPrintout, LinesAndPages) {
@@ -803,7 +905,7 @@ TEST_F(CartolinView, AnUnreadableCustomPictureIsRefusedWhenChosen) {
     vyx::test::ModalScript script;
     script.Expect(451, [](CDialog& d) { vyx::test::ClickButton(&d, IDOK); });
     ScriptedMessageBoxes boxes;
-    boxes.Expect(UnreadablePictureMessage("Rle8.bmp"));
+    boxes.Expect(UnreadablePictureMessage("Rle8.bmp", vyx::PictureFault::unsupported));
     view->OnCustomGraphic();
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(view->m_bCurCustom, 0);

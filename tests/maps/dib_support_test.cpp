@@ -184,8 +184,8 @@ TEST(MapDib, EveryDepthAndHeaderFormDrawsAsThePlainDecoderReadsIt) {
                     << what;
             }
             CCellPictureCache cells;
-            const QImage kept =
-                cells.Picture(dib, nullptr, 11, 5).convertToFormat(QImage::Format_RGB32);
+            const QImage kept = cells.Picture(dib, nullptr, nullptr, 0, 11, 5)
+                                    .convertToFormat(QImage::Format_RGB32);
             int tileApart = 0, keptApart = 0;
             for (int y = 0; y < 5; ++y)
                 for (int x = 0; x < 11; ++x) {

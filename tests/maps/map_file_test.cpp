@@ -240,7 +240,7 @@ TEST_F(MapFileTest, MissingPicturesAreReportedOncePerTileAndTheRestReads) {
     ScriptedMessageBoxes boxes;
     boxes.Expect("lost.BMP not found.").Expect("lost.BMP not found.");
     // A picture that is there but cannot be read is never "not found".
-    boxes.Expect(UnreadablePictureMessage("Rle8.bmp"));
+    boxes.Expect(UnreadablePictureMessage("Rle8.bmp", vyx::PictureFault::unsupported));
     CCartolinDoc doc;
     ASSERT_TRUE(Open(doc, file.data));
     auto tiles = Objects(doc.m_listC);
