@@ -81,9 +81,19 @@ def processor_ms(pid):
     return total / 1e6
 
 
+def page_faults(pid):
+    """The page faults (minor and major) the process has taken so far."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[7]) + int(fields[9])
+    except (OSError, IndexError, ValueError):
+        return 0
+
+
 def first_window(command, env, timeout=60):
     """Milliseconds from the start to the first window, the processor time
-    it took, and the libraries mapped then."""
+    it took, the page faults it took, and the libraries mapped then."""
     begun = time.monotonic_ns()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
@@ -93,7 +103,7 @@ def first_window(command, env, timeout=60):
             if line.startswith(STAMP):
                 shown = int(line[len(STAMP):])
                 return ((shown - begun) / 1e6, processor_ms(process.pid),
-                        mapped_libraries(process.pid))
+                        page_faults(process.pid), mapped_libraries(process.pid))
             if time.monotonic() > deadline:
                 break
         sys.exit(f"{command[0]} showed no window (or VYX_FIRST_WINDOW_STAMP is not honoured).")
@@ -163,7 +173,7 @@ def main():
         server, env["DISPLAY"] = start_x_server()
 
         before = os.getloadavg()
-        # name -> {"program" / "minimal" / "yardstick": [(wall, processor), ...]}
+        # name -> {"program" / "minimal" / "yardstick": [(wall, processor, faults), ...]}
         runs = {name: {"program": [], "minimal": [], "yardstick": []}
                 for name in options.programs}
         libraries = {}
@@ -175,8 +185,8 @@ def main():
             first_window(commands["program"], env)
             for _ in range(options.runs):
                 for kind, command in commands.items():
-                    wall, processor, mapped = first_window(command, env)
-                    runs[name][kind].append((wall, processor))
+                    wall, processor, faults, mapped = first_window(command, env)
+                    runs[name][kind].append((wall, processor, faults))
                     libraries[name if kind == "program" else kind] = mapped
             libraries[name + " yardstick"] = libraries.pop("yardstick")
         after = os.getloadavg()
@@ -199,19 +209,21 @@ def main():
           f"(load average {before[0]:.1f} before, {after[0]:.1f} after, "
           f"{os.cpu_count()} processors)")
     print("wall: from the start to the end of the first paint; processor: the time the "
-          "process ran until then; yardstick: the minimal window with text (Runeval: with "
+          "process ran until then; faults: the page faults it took until then; yardstick: the minimal window with text (Runeval: with "
           "its title picture over the screen)")
     print(f"{'program':<11} {'wall':>7} {'yardstick':>9} {'ratio':>6} {'goal 1.1x':<9} "
-          f"{'minimal':>8} | {'processor':>9} {'yardstick':>9} {'ratio':>6} | libraries")
+          f"{'minimal':>8} | {'processor':>9} {'yardstick':>9} {'ratio':>6} | "
+          f"{'faults':>6} {'yardstick':>9} | libraries")
     for name in options.programs:
         wall, processor = median(name, "program", 0), median(name, "program", 1)
         yard, yard_processor = median(name, "yardstick", 0), median(name, "yardstick", 1)
         plain = median(name, "minimal", 0)
+        faults, yard_faults = median(name, "program", 2), median(name, "yardstick", 2)
         heavy = sorted(lib for lib in libraries[name] if lib.startswith(HEAVY))
         print(f"{name:<11} {wall:5.1f}ms {yard:7.1f}ms {wall / yard:5.2f}x "
               f"{'met' if wall / yard <= 1.1 else 'NOT met':<9} {plain:6.1f}ms | "
               f"{processor:7.1f}ms {yard_processor:7.1f}ms {processor / yard_processor:5.2f}x | "
-              f"{len(libraries[name])}" + (f" (loads {', '.join(heavy)})" if heavy else ""))
+              f"{faults:6.0f} {yard_faults:9.0f} | {len(libraries[name])}" + (f" (loads {', '.join(heavy)})" if heavy else ""))
     if not counted:
         return
     if any(figure is None for figure in counted.values()):

@@ -12,9 +12,11 @@
 #include "platform/core/file_dialog.h"
 #include "platform/ui/app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 const CRuntimeClass CCartolinView::runtimeClass =
     CRuntimeClass::Dynamic<CCartolinView>("CCartolinView", &CScrollView::runtimeClass);
@@ -288,12 +290,63 @@ LRESULT CCartolinView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CCartolinView::CreatePicture(CSize fullScreen) {
+    CreatePicture(fullScreen, fullScreen);
+}
+
+void CCartolinView::CreatePicture(CSize fullScreen, CSize shown) {
     CCartolinDoc* document = GetDocument();
     m_bBitmapReady = 1;
     m_sizeBitmap = BitmapSize(fullScreen, document ? document->m_sizeMap : m_sizeMap);
-    m_bmpMem.CreateCompatibleBitmap(nullptr, m_sizeBitmap.cx, m_sizeBitmap.cy);
+    m_sizeMade = CSize(std::clamp<LONG>(shown.cx, 1, m_sizeBitmap.cx),
+                       std::clamp<LONG>(shown.cy, 1, m_sizeBitmap.cy));
+    m_bmpMem.CreateCompatibleBitmap(nullptr, m_sizeMade.cx, m_sizeMade.cy);
     m_dcMem.CreateCompatibleDC(nullptr);
     m_dcMem.SelectObject(&m_bmpMem);
+}
+
+CSize CCartolinView::ShownExtent() {
+    CRect client;
+    GetClientRect(&client);
+    const CPoint scroll = GetScrollPosition();
+    const int w = m_nZoom ? ZoomX(client.Width()) : client.Width();
+    const int h = m_nZoom ? ZoomY(client.Height()) : client.Height();
+    return CSize(scroll.x + w, -scroll.y + h);
+}
+
+void CCartolinView::GrowPicture(CSize needed) {
+    if (!m_bBitmapReady)
+        return;
+    const CSize old = m_sizeMade;
+    // A step more than is needed, so that scrolling a little at a time does
+    // not make a new picture at every step; never more than the whole.
+    auto grown = [](LONG made, LONG wanted, LONG whole) {
+        return wanted <= made ? made : std::min(whole, std::max(wanted, made + kPictureGrowStep));
+    };
+    const CSize size(grown(old.cx, needed.cx, m_sizeBitmap.cx),
+                     grown(old.cy, needed.cy, m_sizeBitmap.cy));
+    if (size == old)
+        return;
+    QImage picture(size.cx, size.cy, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    // The memory context lets go of the picture while it is replaced.
+    CBitmap standIn;
+    standIn.CreateCompatibleBitmap(nullptr, 1, 1);
+    m_dcMem.SelectObject(&standIn);
+    for (int y = 0; y < old.cy; ++y)
+        std::memcpy(picture.scanLine(y), m_bmpMem.m_image.constScanLine(y),
+                    static_cast<std::size_t>(old.cx) * 4);
+    m_bmpMem.m_image = std::move(picture);
+    m_sizeMade = size;
+    m_dcMem.SelectObject(&m_bmpMem);
+    // What the picture did not hold before is drawn as the map has it.
+    if (size.cx > old.cx)
+        RenderRect(CRect(old.cx, 0, size.cx, size.cy));
+    if (size.cy > old.cy)
+        RenderRect(CRect(0, old.cy, old.cx, size.cy));
+}
+
+void CCartolinView::WholePicture() {
+    GrowPicture(m_sizeBitmap);
 }
 
 void CCartolinView::CopyPicture(CDC* dc, int w, int h) {
@@ -307,7 +360,9 @@ bool CCartolinView::MakeFirstPicture() {
     if (m_bBitmapReady)
         return false;
     GetClientRect(&m_rectClient);
-    CreatePicture(CSize(GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)));
+    // Only what the window shows is made; the picture grows as it shows more.
+    CreatePicture(CSize(GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)),
+                  ShownExtent());
     m_sizeBlitSource = CSize(m_rectClient.Width(), m_rectClient.Height());
     OnSize(0, 0, 1);
     RenderSection();
@@ -327,6 +382,7 @@ void CCartolinView::PaintMap() {
     const CPoint scroll = GetScrollPosition();
     m_nScrollX = scroll.x;
     m_nScrollY = -scroll.y;
+    GrowPicture(ShownExtent());
     CClientDC dc(this);
     CopyPicture(&dc, m_rectClient.Width(), m_rectClient.Height());
 }

@@ -86,8 +86,20 @@ public:
 
     // Painting.
     void PaintMap();
-    // Makes the off-screen picture for a full-screen client size.
+    // Makes the off-screen picture for a full-screen client size: the
+    // whole of it, or no more than `shown` (from its top-left corner) yet.
     void CreatePicture(CSize fullScreen);
+    void CreatePicture(CSize fullScreen, CSize shown);
+    // How far into the picture the window shows, at its scroll position and zoom.
+    CSize ShownExtent();
+    // Makes the picture cover `needed` (never more than the whole of it),
+    // drawing what it did not hold before as the map has it.
+    void GrowPicture(CSize needed);
+    // The whole picture, for those that take it all (printing, the clipboard).
+    void WholePicture();
+    // How much of the picture is made so far, from its top-left corner.
+    CSize PictureMade() const { return m_sizeMade; }
+    static constexpr LONG kPictureGrowStep = 256;
     // The first paint's work, done by a print before any paint too: the
     // off-screen picture made for this screen and the section drawn into it.
     // False when the picture was there already.
@@ -329,6 +341,8 @@ public:
 
 private:
     void RegisterCommands();
+    // The part of the picture made so far (m_sizeBitmap is the whole).
+    CSize m_sizeMade;
     // The section list the undo history belongs to.
     CObList* m_pHistoryList = nullptr;
     // The window DC the pen tool draws its live segments on.

@@ -162,7 +162,9 @@ void CCartolinView::OnCopyMapToClipboard() {
     if (!OpenClipboard(AfxGetMainWnd()))
         return;
     EmptyClipboard();
-    if (m_bBitmapReady)
+    if (m_bBitmapReady) {
+        WholePicture();
         SetClipboardData(CF_BITMAP, &m_bmpMem);
+    }
     CloseClipboard();
 }

@@ -69,6 +69,8 @@ void CCartolinView::OnBeginPrinting(CDC* dc, CPrintInfo*) {
     // A map printed before it was ever shown (the print switch prints
     // without showing it) is drawn first, in the tiles' own colours.
     MakeFirstPicture();
+    // A page holds the whole section.
+    WholePicture();
     if (!m_pPalette)
         BuildViewPalette();
     if (m_bPrintPrepared || m_bPrintAll)

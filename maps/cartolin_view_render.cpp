@@ -207,12 +207,22 @@ void CCartolinView::RenderSection() {
     const CMapPictures::Pass pass(*document);
     // The margins are painted white at the end; only the map is cleared first.
     m_dcMem.FillSolidRect(InsideMargins(), RGB(255, 255, 255));
+    const CRect made(CPoint(0, 0), m_sizeMade);
     m_dcMem.SetBkMode(TRANSPARENT);
     CObList& list = *document->m_pCurList;
     for (POSITION p = list.GetHeadPosition(); p;) {
         auto* object = static_cast<CMapObject*>(list.GetNext(p));
         if (object->m_nType == kTypeTile) {
-            if (!RenderCell(*document, *static_cast<CPic*>(object))) {
+            auto* cell = static_cast<CPic*>(object);
+            // A cell the picture does not hold yet only gives its grid code;
+            // it is drawn when the picture grows over it.
+            CRect meet;
+            if (!meet.IntersectRect(Widened(cell->m_rect), made)) {
+                if (cell->m_nCell >= 0 && cell->m_nCell < CCartolinDoc::kCells)
+                    document->m_acGrid[cell->m_nCell] = cell->m_cCode;
+                continue;
+            }
+            if (!RenderCell(*document, *cell)) {
                 // A cancelled render still leaves white margins.
                 PaintMargins();
                 return;

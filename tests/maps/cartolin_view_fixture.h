@@ -46,6 +46,8 @@ protected:
         doc = view->GetDocument();
         if (!view->m_bBitmapReady)
             view->PaintMap();
+        // The tests look at the whole section, not only the part a paint showed.
+        view->WholePicture();
     }
     CCartolinView* ActiveView() const {
         CMDIChildWnd* child = frame->MDIGetActive();

@@ -542,6 +542,7 @@ TEST_F(CartolinView, PiecesPlacedInOneWindowStayInAnotherWhenTheFirstCloses) {
     ASSERT_TRUE(other && other != view);
     if (!other->m_bBitmapReady)
         other->PaintMap();
+    other->WholePicture();
     CCartolinView* first = view;
     first->m_nGrid = other->m_nGrid = 2;
     const QImage bare = other->m_bmpMem.m_image.convertToFormat(QImage::Format_RGB32);
@@ -745,6 +746,54 @@ TEST_F(CartolinView, TheFirstPaintOfAMapWindowShowsItsMap) {
     EXPECT_EQ(shown.copy(map), Picture().copy(map));
 }
 
+// A map window's first paint makes no more of its picture than the window
+// shows. Scrolled, or made larger, the window shows more and the picture
+// grows to it; the window then shows what a whole picture shows there.
+TEST_F(CartolinView, ThePictureGrowsAsTheWindowShowsMore) {
+    const std::filesystem::path saved = CopySampleMap(install);
+    Start();
+    ASSERT_NE(app.OpenDocumentFile(saved.string().c_str()), nullptr);
+    view = ActiveView();
+    doc = view->GetDocument();
+    ASSERT_FALSE(view->m_bBitmapReady);
+    view->MoveWindow(CRect(0, 0, 300, 250));
+    CCartolinView whole;
+    whole.AttachDocument(doc);
+    auto showsTheWholePicture = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage shown = vyx::test::Grab(view).convertToFormat(QImage::Format_RGB32);
+        if (!whole.m_bBitmapReady) {
+            whole.CreatePicture(view->m_sizeBitmap);
+            whole.m_nGrid = view->m_nGrid;
+            whole.RenderSection();
+        }
+        CRect client;
+        view->GetClientRect(&client);
+        const CSize made = view->PictureMade();
+        EXPECT_GE(made.cx, std::min(view->m_nScrollX + client.Width(), view->m_sizeBitmap.cx));
+        EXPECT_GE(made.cy, std::min(view->m_nScrollY + client.Height(), view->m_sizeBitmap.cy));
+        // Left of and above the scroll bars.
+        const QRect area(0, 0, client.Width() - 20, client.Height() - 20);
+        const QImage expected = whole.m_bmpMem.m_image.convertToFormat(QImage::Format_RGB32)
+                                    .copy(area.translated(view->m_nScrollX, view->m_nScrollY));
+        EXPECT_EQ(shown.copy(area), expected);
+    };
+    showsTheWholePicture("first paint");
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_LE(view->PictureMade().cx, client.Width());
+    EXPECT_LE(view->PictureMade().cy, client.Height());
+    view->ScrollToPosition(CPoint(0, -500));
+    showsTheWholePicture("scrolled down");
+    view->ScrollToPosition(CPoint(300, -100));
+    showsTheWholePicture("scrolled across and back up");
+    view->MoveWindow(CRect(0, 0, 700, 900));
+    showsTheWholePicture("made larger");
+    EXPECT_LT(view->PictureMade().cx * view->PictureMade().cy,
+              view->m_sizeBitmap.cx * view->m_sizeBitmap.cy);
+    whole.AttachDocument(nullptr);
+}
+
 // A section drawn again in parts, cell by cell, looks as it does drawn
 // whole: a turned cell of a map read from its file is drawn turned either way.
 TEST_F(CartolinView, APartDrawnAgainLooksAsTheWholeSection) {
@@ -755,6 +804,7 @@ TEST_F(CartolinView, APartDrawnAgainLooksAsTheWholeSection) {
     doc = view->GetDocument();
     if (!view->m_bBitmapReady)
         view->PaintMap();
+    view->WholePicture();
     // The cells alone: a line redrawn under a clip may step a pixel apart.
     for (POSITION p = doc->m_pCurList->GetHeadPosition(); p;) {
         const POSITION at = p;
