@@ -98,15 +98,14 @@ vyx::PictureFault ReadForm(const BYTE* data, std::size_t size, FileForm& f) {
         return PictureFault::unsupported;
     }
     if (f.compression == kBitFields) {
-        // The masks end a larger header, or follow a 40-byte one.
-        const BYTE* masks = data + 40;
-        if (f.headerSize == 40) {
-            f.masksSize = 12;
-            if (size < 40 + f.masksSize)
-                return PictureFault::damaged;
-        }
+        // The masks are the three values after the first 40 bytes: inside a
+        // larger header, or following a 40-byte one.
+        if (f.headerSize < 52)
+            f.masksSize = 52 - f.headerSize;
+        if (size < 52)
+            return PictureFault::damaged;
         for (int i = 0; i < 3; ++i)
-            f.masks[i] = FileDword(masks + 4 * i);
+            f.masks[i] = FileDword(data + 40 + 4 * i);
     }
     if (f.planes != 1 || f.width <= 0 || f.width > 32767 || f.height == 0 || f.height < -32767 ||
         f.height > 32767)
