@@ -202,8 +202,13 @@ endfunction()
 # registered with ctest test by test. Tests that make windows run offscreen;
 # every test gets its own profile folder (made by vyx_test_main), so it never
 # touches the user's nor another test's.
+#
+# vyx_tests(<name> DESKTOP LIBS <libs...>) instead registers the program as
+# one test run on an X server of its own with a window manager
+# (scripts/on-desktop): tests of what a window manager does with the
+# layer's windows.
 function(vyx_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DESKTOP" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -222,6 +227,11 @@ function(vyx_tests name)
   vyx_unity(${name})
   # The tests load the back-end libraries from the program folder.
   add_dependencies(${name} vyx_backends)
+  if(ARG_DESKTOP)
+    add_test(NAME ${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-desktop $<TARGET_FILE:${name}>)
+    return()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

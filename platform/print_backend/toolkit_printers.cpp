@@ -132,8 +132,8 @@ private:
 // range group each time it is shown, after the toolkit has set it up.
 class PrintDialogWithRange : public QPrintDialog {
 public:
-    PrintDialogWithRange(QPrinter* printer, bool offersRange)
-        : QPrintDialog(printer), m_offersRange(offersRange) {
+    PrintDialogWithRange(QPrinter* printer, bool offersRange, QWidget* owner)
+        : QPrintDialog(printer, owner), m_offersRange(offersRange) {
         setOption(QAbstractPrintDialog::PrintSelection, false);
         setOption(QAbstractPrintDialog::PrintPageRange, offersRange);
     }
@@ -177,13 +177,13 @@ public:
         return info.isNull() ? QString() : info.printerName();
     }
 
-    bool RunPrintDialog(vyx::PrintDialogJob& job) override {
+    bool RunPrintDialog(vyx::PrintDialogJob& job, QWidget* owner) override {
         QPrinter printer(QPrinter::HighResolution);
         Prefer(printer, job.preferred);
         if (job.preferred.IsPdf())
             SetUpPdf(printer, job.proposedPdf);
         printer.setDocName(job.documentName);
-        PrintDialogWithRange dialog(&printer, job.offersRange);
+        PrintDialogWithRange dialog(&printer, job.offersRange, owner);
         dialog.setMinMax(job.minPage, job.maxPage);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -194,10 +194,10 @@ public:
         return true;
     }
 
-    bool RunSetupDialog(PrinterChoice& chosen) override {
+    bool RunSetupDialog(PrinterChoice& chosen, QWidget* owner) override {
         QPrinter printer(QPrinter::HighResolution);
         Prefer(printer, chosen);
-        QPrintDialog dialog(&printer);
+        QPrintDialog dialog(&printer, owner);
         dialog.setWindowTitle("Print Setup");
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -3,6 +3,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/window_stacking.h"
 
 #include <QFontDialog>
 
@@ -20,7 +21,9 @@ public:
         start.setUnderline(choice.font.lfUnderline != 0);
         start.setStrikeOut(choice.font.lfStrikeOut != 0);
         bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, start);
+        const QFont font =
+            QFontDialog::getFont(&ok, start, vyx::detail::ToolkitDialogOwner(nullptr), QString(),
+                                 QFontDialog::DontUseNativeDialog);
         if (!ok)
             return IDCANCEL;
         const CString face = Cp1252FromQString(font.family());

@@ -8,6 +8,7 @@
 #include "platform/ui/backend_library.h"
 #include "platform/ui/print_backend.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/window_stacking.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,7 +135,7 @@ public:
         job.offersRange = !(request.flags & PD_NOPAGENUMS);
         job.minPage = static_cast<int>(request.minPage);
         job.maxPage = static_cast<int>(request.maxPage);
-        if (!printers->RunPrintDialog(job))
+        if (!printers->RunPrintDialog(job, vyx::detail::ToolkitDialogOwner(nullptr)))
             return IDCANCEL;
         if (job.chosen.IsPdf())
             LastPdfFolder() = QFileInfo(job.chosen.outputFile).absolutePath();
@@ -148,7 +149,8 @@ public:
     int RunSetup(PrintSettings& chosen) override {
         vyx::IPrintBackend* printers = vyx::PrintBackend();
         vyx::PrinterChoice choice = ChoiceOf(chosen);
-        if (!printers || !printers->RunSetupDialog(choice))
+        if (!printers ||
+            !printers->RunSetupDialog(choice, vyx::detail::ToolkitDialogOwner(nullptr)))
             return IDCANCEL;
         chosen = SettingsOf(choice);
         return IDOK;

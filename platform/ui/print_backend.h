@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+class QWidget;
+
 #include <memory>
 
 namespace vyx {
@@ -75,10 +77,11 @@ public:
     virtual std::unique_ptr<IPrinterDevice> OpenPrinter(const PrinterChoice& printer) = 0;
     // The system's default printer; empty when there is none.
     virtual QString DefaultPrinterName() = 0;
-    // The toolkit's print dialog; false when the user cancelled.
-    virtual bool RunPrintDialog(PrintDialogJob& job) = 0;
-    // Print Setup, starting from `printer`; false when the user cancelled.
-    virtual bool RunSetupDialog(PrinterChoice& printer) = 0;
+    // The toolkit's print dialog, a dialog of `owner`; false when the user cancelled.
+    virtual bool RunPrintDialog(PrintDialogJob& job, QWidget* owner) = 0;
+    // Print Setup, starting from `printer`, a dialog of `owner`; false when
+    // the user cancelled.
+    virtual bool RunSetupDialog(PrinterChoice& printer, QWidget* owner) = 0;
 
 protected:
     ~IPrintBackend() = default; // the library keeps its one back-end

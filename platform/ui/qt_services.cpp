@@ -7,6 +7,7 @@
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/window_stacking.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -21,13 +22,7 @@ public:
         if (!qApp)
             return vyx::DefaultButtonResult(type);
         const vyx::detail::ModalFocusReturn focusReturn;
-        // The box belongs to the active window, else to the window the
-        // program's own modal windows would belong to.
-        QWidget* owner = QApplication::activeWindow();
-        if (!owner)
-            if (CWnd* wnd = vyx::detail::ModalOwner(nullptr))
-                owner = wnd->GetSafeHwnd();
-        QMessageBox box(owner ? owner->window() : nullptr);
+        QMessageBox box(vyx::detail::ToolkitDialogOwner(nullptr));
         box.setWindowTitle(vyx::ToolkitWindowTitle(QStringFromCp1252(caption)));
         // A name in the text may look like markup; the box shows it as typed.
         box.setTextFormat(Qt::PlainText);
@@ -126,7 +121,7 @@ public:
     int Run(const FileDialogRequest& request, CString& path) override {
         if (!qApp)
             return IDCANCEL;
-        QFileDialog dialog(QApplication::activeWindow(),
+        QFileDialog dialog(vyx::detail::ToolkitDialogOwner(nullptr),
                            vyx::ToolkitWindowTitle(QStringFromCp1252(request.title)));
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

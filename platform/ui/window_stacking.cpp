@@ -1,5 +1,6 @@
 #include "platform/ui/window_stacking.h"
 
+#include "platform/ui/app.h"
 #include "platform/ui/wnd_host.h"
 
 #include <QApplication>
@@ -125,6 +126,15 @@ void MakeOwnedDialog(QWidget* window, QWidget* owner) {
     if (window->windowType() == Qt::Window)
         window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     SetWindowOwner(window, owner->window());
+}
+
+QWidget* ToolkitDialogOwner(CWnd* parent) {
+    if (!parent) {
+        if (QWidget* active = QApplication::activeWindow())
+            return active;
+        parent = ModalOwner(nullptr);
+    }
+    return parent && parent->GetSafeHwnd() ? parent->GetSafeHwnd()->window() : nullptr;
 }
 
 } // namespace vyx::detail

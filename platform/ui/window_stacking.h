@@ -33,6 +33,12 @@ void SetWindowOwner(QWidget* window, QWidget* owner);
 // to its owner there, kept above it and minimised together with it, so a
 // modal window never leaves the program without a window to answer.
 void MakeModalWindow(QWidget* window, QWidget* owner);
+// The window a dialog the toolkit makes (message box, file, font and print
+// dialogs) belongs to, so that it is a dialog of that window to a window
+// manager as the layer's modal windows are: `parent`'s window when given,
+// else the active window, else the modal owner's (vyx::detail::ModalOwner);
+// null only when the program has no window.
+QWidget* ToolkitDialogOwner(CWnd* parent);
 // Makes a modeless top-level window with an owner a dialog of that owner to
 // a window manager, which then keeps it above its owner.
 void MakeOwnedDialog(QWidget* window, QWidget* owner);

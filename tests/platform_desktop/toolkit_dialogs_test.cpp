@@ -1,0 +1,213 @@
+// The toolkit's own dialogs on a desktop: each belongs to the program's
+// window it serves, so a window manager keeps it above that window and
+// minimises the two together; minimised alone it would leave the window
+// deaf to the user with nothing on the screen to answer.
+
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/app.h"
+#include "platform/ui/font_dialog.h"
+#include "platform/ui/print.h"
+#include "platform/ui/qt_services.h"
+#include "platform/ui/window_manager_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QApplication& DesktopApp() {
+    static int argc = 1;
+    static char name[] = "platform_desktop_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    return *app;
+}
+
+// Turns the event loop until `done` holds, for at most ten seconds: the
+// window manager answers in its own time.
+bool WaitUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(10000);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(10);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+xcb_connection_t* Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The first 32-bit value of `window`'s property, or 0 when it has none.
+uint32_t Property(xcb_window_t window, xcb_atom_t property) {
+    xcb_connection_t* x = Connection();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
+    uint32_t value = 0;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return value;
+}
+
+xcb_atom_t Atom(const char* name) {
+    xcb_connection_t* x = Connection();
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return atom;
+}
+
+xcb_window_t XWindow(const QWidget* window) {
+    return static_cast<xcb_window_t>(window->winId());
+}
+
+// The state a window manager gives a top-level window it manages.
+constexpr uint32_t kNormalState = 1;
+constexpr uint32_t kIconicState = 3;
+uint32_t WmState(const QWidget* window) {
+    return Property(XWindow(window), Atom("WM_STATE"));
+}
+
+bool Viewable(const QWidget* window) {
+    xcb_connection_t* x = Connection();
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, XWindow(window)), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
+// Asks the window manager to minimise `window`, as its minimise box does.
+void AskToMinimise(const QWidget* window) {
+    xcb_connection_t* x = Connection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = XWindow(window);
+    message.type = Atom("WM_CHANGE_STATE");
+    message.data.data32[0] = kIconicState;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_send_event(x, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(x);
+}
+
+// What became of a toolkit dialog: the window it is transient for, and
+// whether minimising it took its owner.
+struct Seen {
+    bool shown = false;
+    xcb_window_t transientFor = XCB_NONE;
+    bool ownerMinimised = false;
+};
+
+// Watches for the toolkit's dialog, looks at it once the window manager
+// has mapped it, minimises it and cancels it.
+class DialogWatcher : public QObject {
+public:
+    explicit DialogWatcher(QWidget* owner) : m_owner(owner) { qApp->installEventFilter(this); }
+    ~DialogWatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        if (dialog && event->type() == QEvent::Show && dialog->isWindow() && !seen.shown) {
+            seen.shown = true;
+            QTimer::singleShot(0, dialog, [this, dialog] { Look(dialog); });
+        }
+        return false;
+    }
+    Seen seen;
+
+private:
+    void Look(QDialog* dialog) {
+        // Managed, shown and given the focus: the window manager is done with it.
+        WaitUntil([dialog] {
+            return WmState(dialog) == kNormalState && Viewable(dialog) && dialog->isActiveWindow();
+        });
+        seen.transientFor = Property(XWindow(dialog), XCB_ATOM_WM_TRANSIENT_FOR);
+        AskToMinimise(dialog);
+        seen.ownerMinimised = WaitUntil([this] { return WmState(m_owner) == kIconicState; });
+        dialog->done(QDialog::Rejected);
+    }
+    QWidget* m_owner;
+};
+
+class ToolkitDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DesktopApp();
+        ASSERT_TRUE(WaitUntil([] { return vyx::WindowManagerRuns(nullptr); }))
+            << "no window manager on " << qgetenv("DISPLAY").constData();
+        vyx::InstallWindowServices();
+    }
+};
+
+// Every window the toolkit makes for the programs: the message box, the
+// file dialog, the font dialog, the print dialog and Print Setup.
+TEST_F(ToolkitDialogs, BelongToTheirOwnerAndAreMinimisedWithIt) {
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } dialogs[] = {
+        {"message box", [] { VyxMessageBox("Saved.", "Test", MB_OK); }},
+        {"file dialog", [] { CFileDialog(TRUE).DoModal(); }},
+        {"font dialog", [] { CFontDialog().DoModal(); }},
+        {"print dialog",
+         [] {
+             PrintDialogRequest request;
+             PrintDialogAnswer answer;
+             vyx::PrintDialogs().Run(request, answer);
+         }},
+        {"print setup",
+         [] {
+             PrintSettings printer = vyx::PrintDialogs().DefaultPrinter();
+             vyx::PrintDialogs().RunSetup(printer);
+         }},
+    };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        CWinApp app("Test");
+        CWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                                   500, 400, nullptr, 0));
+        app.m_pMainWnd = &owner;
+        QWidget* window = owner.GetSafeHwnd();
+        window->activateWindow();
+        ASSERT_TRUE(WaitUntil([window] { return WmState(window) == kNormalState; }));
+        WaitUntil([window] { return window->isActiveWindow(); });
+
+        DialogWatcher watcher(window);
+        dialog.run();
+        EXPECT_TRUE(watcher.seen.shown);
+        EXPECT_EQ(watcher.seen.transientFor, XWindow(window));
+        EXPECT_TRUE(watcher.seen.ownerMinimised);
+        app.m_pMainWnd = nullptr;
+        owner.DestroyWindow();
+    }
+}
+
+} // namespace
