@@ -24,23 +24,14 @@ std::array<CPlayScreenSheet::ButtonSpec, CPlayScreenSheet::kButtonCount> Buttons
              {" &Finish ", IDC_UPD_SHEET_FINISH, CRect(262, 522, 289, 549), vyx::kGemUp}}};
 }
 
-// Whether a listed entry of the library has the data file `path`.
-bool Lists(CFileList& library, const CString& path) {
-    for (int i = 0; i < library.GetNames().GetSize(); ++i) {
-        if (library.FindByName(library.GetNames()[i]).CompareNoCase(path) == 0)
-            return true;
-    }
-    return false;
-}
-
 enum class SaveResult { kSaved, kDeclined, kFailed };
 
 } // namespace
 
 CUpdSheet::CUpdSheet(LPCTSTR caption, CWnd* parent, UINT selectPage, CVYXP1Doc& document,
-                     const CString& openedPath)
+                     const CString& openedPath, const CString& openedEntry)
     : CPlayScreenSheet(caption, parent, selectPage, Buttons(), kMaxHotRegions, false),
-      m_document(document), m_strOpenedPath(openedPath) {
+      m_document(document), m_strOpenedPath(openedPath), m_strOpenedEntry(openedEntry) {
     // The name the character had when it was opened: kept, it writes its own file again.
     m_strOpenedName = CharacterHost().GetCharRecord().GetName();
     m_strOpenedName.Trim();
@@ -206,12 +197,21 @@ vyx::SaveOutcome CUpdSheet::SaveToLibrary(const CString& typedName, bool& declin
             entry = "No Name Char on " + stamp;
         CString trimmed = entry;
         trimmed.Trim();
-        CString path;
-        if (!m_strOpenedPath.IsEmpty() && trimmed.CompareNoCase(m_strOpenedName) == 0 &&
-            Lists(library, m_strOpenedPath)) {
-            // Opened from this entry and not renamed: its own file.
-            path = m_strOpenedPath;
-        } else if (library.NameExists(entry)) {
+        // Opened from an entry and not renamed: its own file, while that
+        // entry stands (another program may have removed it since).
+        if (!m_strOpenedPath.IsEmpty() && trimmed.CompareNoCase(m_strOpenedName) == 0) {
+            switch (
+                records::SaveOverEntry(m_document, library, m_strOpenedEntry, m_strOpenedPath)) {
+            case records::OverEntry::saved:
+                m_strSavedPath = m_strOpenedPath;
+                return true;
+            case records::OverEntry::failed:
+                return false;
+            case records::OverEntry::gone:
+                break;
+            }
+        }
+        if (library.NameExists(entry)) {
             // A namesake is another character: replaced only when the user says so.
             CString question;
             question.Format("A character named \"%s\" is already in the library.\n\nReplace it?",
@@ -220,15 +220,20 @@ vyx::SaveOutcome CUpdSheet::SaveToLibrary(const CString& typedName, bool& declin
                 declined = true;
                 return false;
             }
-            path = library.FindByName(entry);
-        } else {
-            path = records::AddRecord(m_document, entry, library);
-            if (path.IsEmpty())
+            // Written over the namesake's file only while its entry stands.
+            const CString namesake = library.FindByName(entry);
+            switch (records::SaveOverEntry(m_document, library, entry, namesake)) {
+            case records::OverEntry::saved:
+                m_strSavedPath = namesake;
+                return true;
+            case records::OverEntry::failed:
                 return false;
-            m_strSavedPath = path;
-            return true;
+            case records::OverEntry::gone:
+                break;
+            }
         }
-        if (path.IsEmpty() || !m_document.OnSaveDocument(path))
+        const CString path = records::AddRecord(m_document, entry, library);
+        if (path.IsEmpty())
             return false;
         m_strSavedPath = path;
         return true;

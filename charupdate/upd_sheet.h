@@ -30,9 +30,10 @@ public:
     static constexpr int kMaxHotRegions = 10;
 
     // `document` saves the character; its character host holds the record the
-    // pages edit. `openedPath`: the library file the record was read from, if any.
+    // pages edit. `openedPath` and `openedEntry`: the library file the record
+    // was read from, if any, and the entry (display name) that listed it.
     CUpdSheet(LPCTSTR caption, CWnd* parent, UINT selectPage, CVYXP1Doc& document,
-              const CString& openedPath = CString());
+              const CString& openedPath = CString(), const CString& openedEntry = CString());
     ~CUpdSheet() override;
 
     void SetSlot(int index, CMyPage* page);
@@ -101,6 +102,7 @@ private:
 
     CVYXP1Doc& m_document;
     CString m_strOpenedPath;
+    CString m_strOpenedEntry;
     CString m_strOpenedName;
     charupdate::CUpdNavigator m_navigator{{}};
     std::array<CMyPage*, charupdate::kUpdPageCount> m_slots{};

@@ -28,14 +28,14 @@ void CUpdatePages::AddTo(CUpdSheet& sheet) {
 }
 
 CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
-                       const CString& openedPath) {
+                       const CString& openedPath, const CString& openedEntry) {
     RegisterChargenPictures();
     RegisterUpdateStrings();
     CUpdatePages pages;
     std::unique_ptr<CUpdSheet> sheet;
     {
         CWaitCursor wait;
-        sheet = std::make_unique<CUpdSheet>(caption, nullptr, 0, document, openedPath);
+        sheet = std::make_unique<CUpdSheet>(caption, nullptr, 0, document, openedPath, openedEntry);
         pages.AddTo(*sheet);
         sheet->m_bNpc = npc ? 1 : 0;
     }

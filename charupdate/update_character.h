@@ -4,7 +4,8 @@
 // slots, run modally over the document's character record; the result is
 // the data file Finish wrote (empty when nothing was saved). `npc` sends the
 // character to the NPC library; `openedPath` is the library file the record
-// was read from (empty for a new or blank character).
+// was read from (empty for a new or blank character), `openedEntry` the
+// display name of the entry that listed it.
 
 #include "charupdate/char_data_page.h"
 #include "charupdate/other_magic_page.h"
@@ -40,7 +41,7 @@ struct CUpdatePages {
 };
 
 CString RunUpdateSheet(CVYXP1Doc& document, const CString& caption, BOOL npc,
-                       const CString& openedPath);
+                       const CString& openedPath, const CString& openedEntry);
 
 // The program's strings the update pages show (the new abilities, 130 to 197).
 void RegisterUpdateStrings();

@@ -97,30 +97,36 @@ INT_PTR CEncDatabaseDlg::EditTemplate(CEnc& record, BOOL nameIsNew) {
 
 void CEncDatabaseDlg::OnNewTemplate() {
     CEnc record;
-    if (EditTemplate(record, TRUE) != IDOK)
-        return;
-    // A save that failed has said why and listed nothing.
-    if (records::AddRecord(record, record.m_strName, *m_pTemplateStore).IsEmpty())
+    // A save that failed has said why and listed nothing; the editor comes back.
+    if (!records::EditUntilStored(
+            [&] { return EditTemplate(record, TRUE) == IDOK; },
+            [&] {
+                return !records::AddRecord(record, record.m_strName, *m_pTemplateStore).IsEmpty();
+            }))
         return;
     m_listTemplates.AddString(record.m_strName);
     SelectTemplate(record.m_strName);
 }
 
-BOOL CEncDatabaseDlg::OpenSelectedTemplate(CEnc& record, CString& path) {
-    CString name;
-    // A file that cannot be read stays as it is: the framework has said why.
-    return SelectedTemplate(name, path) && !path.IsEmpty() && record.OnOpenDocument(path);
+BOOL CEncDatabaseDlg::OpenSelectedTemplate(CEnc& record, CString& name, CString& path) {
+    // A file that cannot be read stays as it is: the failure names it.
+    return SelectedTemplate(name, path) && !path.IsEmpty() &&
+           records::OpenRecord(record, name, path);
 }
 
 void CEncDatabaseDlg::OnEditTemplate() {
     CEnc record;
+    CString listed;
     CString path;
-    if (!OpenSelectedTemplate(record, path))
+    if (!OpenSelectedTemplate(record, listed, path))
         return;
     const CString oldName = record.m_strName;
-    if (EditTemplate(record, FALSE) != IDOK)
-        return;
-    if (records::SaveRecord(record, record.m_strName, *m_pTemplateStore, oldName, path).IsEmpty())
+    if (!records::EditUntilStored([&] { return EditTemplate(record, FALSE) == IDOK; },
+                                  [&] {
+                                      return !records::SaveRecord(record, record.m_strName,
+                                                                  *m_pTemplateStore, listed, path)
+                                                  .IsEmpty();
+                                  }))
         return;
     if (record.m_strName != oldName)
         FillList();
@@ -136,23 +142,24 @@ void CEncDatabaseDlg::OnDeleteTemplate() {
     question.Format("Are you sure you want to delete the encounter template: %s?", name.c_str());
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    // A file that could not be deleted keeps its entry and its line.
-    if (!path.IsEmpty() && !records::DeleteRecord(*m_pTemplateStore, path))
+    // An index that could not be saved keeps the entry, its file and its line.
+    if (!path.IsEmpty() && !records::DeleteRecord(*m_pTemplateStore, name, path))
         return;
     m_listTemplates.DeleteString(static_cast<UINT>(m_listTemplates.GetCurSel()));
 }
 
 void CEncDatabaseDlg::OnDuplicateTemplate() {
     CEnc source;
+    CString listed;
     CString path;
-    if (!OpenSelectedTemplate(source, path))
+    if (!OpenSelectedTemplate(source, listed, path))
         return;
     CEnc copy;
     copy.CopyFrom(source);
     copy.m_strName = encounters::TemplateCopyName(copy.m_strName, CTime::GetCurrentTime());
-    if (EditTemplate(copy, TRUE) != IDOK)
-        return;
-    if (records::AddRecord(copy, copy.m_strName, *m_pTemplateStore).IsEmpty())
+    if (!records::EditUntilStored(
+            [&] { return EditTemplate(copy, TRUE) == IDOK; },
+            [&] { return !records::AddRecord(copy, copy.m_strName, *m_pTemplateStore).IsEmpty(); }))
         return;
     m_listTemplates.AddString(copy.m_strName);
 }

@@ -48,7 +48,7 @@ private:
     BOOL SelectedTemplate(CString& name, CString& path);
     // Opens the selection's file into `record`; FALSE when no line is
     // selected, the store lists no file, or the file cannot be read.
-    BOOL OpenSelectedTemplate(CEnc& record, CString& path);
+    BOOL OpenSelectedTemplate(CEnc& record, CString& name, CString& path);
     void SelectTemplate(const CString& name);
     void FillList();
 

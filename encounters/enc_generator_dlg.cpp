@@ -184,15 +184,17 @@ void CEncGeneratorDlg::OnEditEncounter() {
     if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path) || path.IsEmpty())
         return;
     CUsrEnc encounter;
-    // A file that cannot be read stays as it is: the framework has said why.
-    if (!encounter.OnOpenDocument(path))
+    // A file that cannot be read stays as it is: the failure names it.
+    if (!records::OpenRecord(encounter, name, path))
         return;
     const CString oldTitle = encounter.m_strTitle;
-    if (RunEncounterDialog(encounter, *m_pSavedStore) != IDOK)
-        return;
-    const CString saved =
-        records::SaveRecord(encounter, encounter.m_strTitle, *m_pSavedStore, oldTitle, path);
-    if (saved.IsEmpty())
+    if (!records::EditUntilStored(
+            [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
+            [&] {
+                return !records::SaveRecord(encounter, encounter.m_strTitle, *m_pSavedStore, name,
+                                            path)
+                            .IsEmpty();
+            }))
         return;
     if (encounter.m_strTitle != oldTitle)
         Refill(m_listSaved, *m_pSavedStore);
@@ -208,8 +210,8 @@ void CEncGeneratorDlg::DeleteSelected(CListBox& list, CFileList& store, const ch
     text.Format(question, name.c_str());
     if (VyxMessageBox(text, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    // A file that could not be deleted keeps its entry and its line.
-    if (!path.IsEmpty() && !records::DeleteRecord(store, path) && vyx::FileExists(path))
+    // An index that could not be saved keeps the entry, its file and its line.
+    if (!path.IsEmpty() && !records::DeleteRecord(store, name, path))
         return;
     list.DeleteString(static_cast<UINT>(list.GetCurSel()));
 }
@@ -236,9 +238,9 @@ void CEncGeneratorDlg::OnCopyEncounter() {
     copy->CopyFrom(source);
     copy->m_strTitle += DatedSuffix();
     MakeTitleUnique(*copy);
-    if (RunEncounterDialog(*copy, *m_pSavedStore) != IDOK)
-        return;
-    if (records::AddRecord(*copy, copy->m_strTitle, *m_pSavedStore).IsEmpty())
+    if (!records::EditUntilStored(
+            [&] { return RunEncounterDialog(*copy, *m_pSavedStore) == IDOK; },
+            [&] { return !records::AddRecord(*copy, copy->m_strTitle, *m_pSavedStore).IsEmpty(); }))
         return;
     m_listSaved.AddString(copy->m_strTitle);
 }
@@ -254,10 +256,14 @@ void CEncGeneratorDlg::OnPrintEncounter() {
 }
 
 void CEncGeneratorDlg::ShowAndStoreNewEncounter(CUsrEnc& encounter) {
-    if (RunEncounterDialog(encounter, *m_pSavedStore) != IDOK)
-        return;
-    // A save that failed has said why and listed nothing.
-    if (records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore).IsEmpty())
+    // A save that failed has said why and listed nothing; the dialog comes
+    // back over the encounter.
+    if (!records::EditUntilStored(
+            [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
+            [&] {
+                return !records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore)
+                            .IsEmpty();
+            }))
         return;
     m_listSaved.AddString(encounter.m_strTitle);
     SelectEncounter(encounter.m_strTitle);
@@ -315,11 +321,13 @@ BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog, const CString& ownPa
 
 void CEncGeneratorDlg::OnNewTable() {
     CEncTableDlg dialog(this);
-    if (!RunTableDialog(dialog, CString()))
-        return;
     CEncTbl table;
-    dialog.CopyToTable(table);
-    if (records::AddRecord(table, table.GetName(), *m_pTableStore).IsEmpty())
+    if (!records::EditUntilStored(
+            [&] { return RunTableDialog(dialog, CString()) == TRUE; },
+            [&] {
+                dialog.CopyToTable(table);
+                return !records::AddRecord(table, table.GetName(), *m_pTableStore).IsEmpty();
+            }))
         return;
     m_listTables.AddString(table.GetName());
     if (!dialog.m_strChosenMonster.IsEmpty())
@@ -332,15 +340,18 @@ void CEncGeneratorDlg::OnOpenTable() {
     if (!SelectedRecord(m_listTables, *m_pTableStore, name, path) || path.IsEmpty())
         return;
     CEncTbl table;
-    if (!table.OnOpenDocument(path))
+    if (!records::OpenRecord(table, name, path))
         return;
     CEncTableDlg dialog(this);
     dialog.CopyFromTable(table);
-    if (!RunTableDialog(dialog, path))
-        return;
     const CString oldName = table.GetName();
-    dialog.CopyToTable(table);
-    if (records::SaveRecord(table, table.GetName(), *m_pTableStore, oldName, path).IsEmpty())
+    if (!records::EditUntilStored([&] { return RunTableDialog(dialog, path) == TRUE; },
+                                  [&] {
+                                      dialog.CopyToTable(table);
+                                      return !records::SaveRecord(table, table.GetName(),
+                                                                  *m_pTableStore, name, path)
+                                                  .IsEmpty();
+                                  }))
         return;
     if (table.GetName() != oldName)
         Refill(m_listTables, *m_pTableStore);

@@ -500,12 +500,13 @@ void CEncounterDlg::AttachCurrentNpc(CVYXP1Doc& document) {
         m_listNpcs.AddString(Trimmed(name));
 }
 
-INT_PTR CEncounterDlg::RunNpcLibrary(CString& chosenPath) {
+INT_PTR CEncounterDlg::RunNpcLibrary(CString& chosenPath, CString& chosenEntry) {
     CCharFilesDlg library(kCharFilesNPCMode, this);
     library.SetMainDocument(MainDocument());
     library.m_nPrintDisabled = 1;
     const INT_PTR result = library.DoModal();
     chosenPath = library.GetSelectedPath();
+    chosenEntry = library.GetSelectedName();
     return result;
 }
 
@@ -515,8 +516,9 @@ BOOL CEncounterDlg::RunNpcGenerator(CVYXP1Doc& document) {
     return generator->DoModal() != IDCANCEL;
 }
 
-CString CEncounterDlg::RunNpcSheet(CVYXP1Doc& document, const CString& openedPath) {
-    return RunUpdateSheet(document, kNpcCaption, TRUE, openedPath);
+CString CEncounterDlg::RunNpcSheet(CVYXP1Doc& document, const CString& openedPath,
+                                   const CString& openedEntry) {
+    return RunUpdateSheet(document, kNpcCaption, TRUE, openedPath, openedEntry);
 }
 
 BOOL CEncounterDlg::OpenCharacter(CVYXP1Doc& document, const CString& path) {
@@ -528,7 +530,8 @@ void CEncounterDlg::OnAddNPC() {
     if (!document)
         return;
     CString chosen;
-    const INT_PTR result = RunNpcLibrary(chosen);
+    CString chosenEntry;
+    const INT_PTR result = RunNpcLibrary(chosen, chosenEntry);
     CString opened;
     if (result == kCharFilesNewNPC) {
         if (!RunNpcGenerator(*document))
@@ -547,7 +550,8 @@ void CEncounterDlg::OnAddNPC() {
         AttachCurrentNpc(*document);
         return;
     }
-    const CString saved = RunNpcSheet(*document, opened);
+    const CString saved =
+        RunNpcSheet(*document, opened, opened.IsEmpty() ? CString() : chosenEntry);
     // A sheet ended without Finish saved nothing: nothing to open or attach.
     if (!saved.IsEmpty() && OpenCharacter(*document, saved))
         AttachCurrentNpc(*document);

@@ -139,11 +139,12 @@ protected:
     // The outside dialogs of the NPC, treasure and bundle commands.
     // The NPC library (649) in NPC mode with its print button greyed: its
     // result, and the file it chose in `chosenPath`.
-    virtual INT_PTR RunNpcLibrary(CString& chosenPath);
+    virtual INT_PTR RunNpcLibrary(CString& chosenPath, CString& chosenEntry);
     // The NPC generator (299); FALSE when it was cancelled.
     virtual BOOL RunNpcGenerator(CVYXP1Doc& document);
     // The update sheet over the NPC; the file its Finish saved, else empty.
-    virtual CString RunNpcSheet(CVYXP1Doc& document, const CString& openedPath);
+    virtual CString RunNpcSheet(CVYXP1Doc& document, const CString& openedPath,
+                                const CString& openedEntry);
     // Opens a character file into the document; FALSE after the
     // framework's message when it cannot be read.
     virtual BOOL OpenCharacter(CVYXP1Doc& document, const CString& path);

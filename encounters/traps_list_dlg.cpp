@@ -167,12 +167,14 @@ BOOL CTrapsListDlg::UnchooseLine(const CString& name) {
 void CTrapsListDlg::OnNewTrap() {
     CTrapDetailDlg detail;
     detail.m_pTrapStore = m_pTrapStore.get();
-    if (detail.DoModal() != IDOK)
-        return;
     CTrap trap;
-    CopyDialogToTrap(detail, trap);
-    // A save that failed has said why and listed nothing.
-    if (records::AddRecord(trap, trap.GetName(), *m_pTrapStore).IsEmpty())
+    // A save that failed has said why and listed nothing; the editor comes back.
+    if (!records::EditUntilStored(
+            [&] { return detail.DoModal() == IDOK; },
+            [&] {
+                CopyDialogToTrap(detail, trap);
+                return !records::AddRecord(trap, trap.GetName(), *m_pTrapStore).IsEmpty();
+            }))
         return;
     m_listAvailable.AddString(trap.GetName());
 }
@@ -186,20 +188,22 @@ void CTrapsListDlg::OnEditTrap() {
         return;
     CTrap trap;
     // A file that cannot be read stays as it is: the framework has said why.
-    if (!trap.OnOpenDocument(path))
+    if (!records::OpenRecord(trap, listed, path))
         return;
     CTrapDetailDlg detail;
     detail.m_pTrapStore = m_pTrapStore.get();
     CopyTrapToDialog(trap, detail);
-    if (detail.DoModal() != IDOK)
-        return;
-    const CString oldName = trap.GetName();
-    CopyDialogToTrap(detail, trap);
     // The new entry and file are written before the old ones go, so a
-    // failed save keeps the trap as it was.
-    if (records::SaveRecord(trap, trap.GetName(), *m_pTrapStore, oldName, path).IsEmpty())
+    // failed save keeps the trap as it was; the editor comes back.
+    if (!records::EditUntilStored([&] { return detail.DoModal() == IDOK; },
+                                  [&] {
+                                      CopyDialogToTrap(detail, trap);
+                                      return !records::SaveRecord(trap, trap.GetName(),
+                                                                  *m_pTrapStore, listed, path)
+                                                  .IsEmpty();
+                                  }))
         return;
-    if (trap.GetName() == oldName)
+    if (trap.GetName() == listed)
         return;
     RefillAvailable();
     // A chosen trap follows its new name.
@@ -216,8 +220,8 @@ void CTrapsListDlg::OnDeleteTrap() {
     question.Format("Are you sure you want to delete the trap: %s?", name.c_str());
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    // A file that could not be deleted keeps its entry and its lines.
-    if (!path.IsEmpty() && !records::DeleteRecord(*m_pTrapStore, path) && vyx::FileExists(path))
+    // An index that could not be saved keeps the entry, its file and its lines.
+    if (!path.IsEmpty() && !records::DeleteRecord(*m_pTrapStore, name, path))
         return;
     m_listAvailable.DeleteString(static_cast<UINT>(m_listAvailable.GetCurSel()));
     UnchooseLine(name);

@@ -272,7 +272,7 @@ CString CCharFilesDlg::FormatLine(const CString& displayName) {
     bool opened = false;
     if (CVYXP1Doc* document = GetMainDocument()) {
         const CString path = m_pStore->FindByName(displayName);
-        if (!path.IsEmpty() && document->OnOpenDocument(path)) {
+        if (!path.IsEmpty() && records::OpenRecord(*document, displayName, path)) {
             race = document->GetCharRecord().GetRace();
             className = document->GetCharRecord().GetClassName();
             opened = true;
@@ -365,9 +365,10 @@ void CCharFilesDlg::OnOpenEntry() {
     const CString path = m_pStore->FindByName(name);
     // A file that cannot be read leaves the dialog open (the document has
     // said why): the caller would otherwise get the previous character.
-    if (!document || path.IsEmpty() || !document->OnOpenDocument(path))
+    if (!document || path.IsEmpty() || !records::OpenRecord(*document, name, path))
         return;
     m_strSelectedPath = path;
+    m_strSelectedName = name;
     // A carried item that could not be written has said so; the character opens.
     ImportCarriedData(document->GetCharRecord());
     EndDialog(kCharFilesOpened);
@@ -385,14 +386,10 @@ void CCharFilesDlg::OnDelete() {
     if (VyxMessageBox("Are you sure you wish to remove: " + name, "Confirm File Delete",
                       MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    // The file goes first: an entry whose file stays would come back with
-    // the next rebuild of the index, and a file without an entry is lost.
-    if (!path.IsEmpty() && vyx::FileExists(path) && !vyx::DeleteFile(path)) {
-        VyxMessageBox("Unable to delete the file " + path + ".", "Delete Failed",
-                      MB_OK | MB_ICONEXCLAMATION);
+    // The entry goes first, then its file: a failure or a kill between
+    // leaves at most a file no entry names, never an entry without its file.
+    if (!path.IsEmpty() && !records::DeleteRecord(*m_pStore, name, path))
         return;
-    }
-    m_pStore->RemoveEntry(name);
     const int line = m_list.GetCaretIndex();
     delete static_cast<CString*>(m_list.GetItemDataPtr(line));
     m_list.DeleteString(static_cast<UINT>(line));
@@ -475,7 +472,7 @@ void CCharFilesDlg::OnPrintNPCs() {
         const auto* name = static_cast<const CString*>(m_list.GetItemDataPtr(line));
         const CString path = name ? m_pStore->FindByName(*name) : CString();
         // A file that cannot be read is left out, not printed as another.
-        if (path.IsEmpty() || !document->OnOpenDocument(path))
+        if (path.IsEmpty() || !records::OpenRecord(*document, *name, path))
             continue;
         auto copy = std::make_unique<CCharRecord>();
         copy->CopyFrom(document->GetCharRecord());

@@ -51,6 +51,8 @@ public:
     ~CCharFilesDlg() override;
 
     CString GetSelectedPath() const { return m_strSelectedPath; }
+    // The entry Open read the character from (its display name).
+    CString GetSelectedName() const { return m_strSelectedName; }
 
     // Commands.
     void OnSelect();
@@ -103,6 +105,7 @@ public:
     int m_nNPC = 0;
     int m_nPrintDisabled = 0;
     CString m_strSelectedPath;
+    CString m_strSelectedName;
     int m_nSkipActivationRepaint = 1;
     CListBox m_list;
     std::unique_ptr<CFileList> m_pStore;

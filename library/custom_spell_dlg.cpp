@@ -206,10 +206,11 @@ BOOL CCustomSpellListDlg::RunEditor(CSpell& spell, int editMode) {
 
 void CCustomSpellListDlg::OnNew() {
     CSpell spell;
-    if (!RunEditor(spell, 0))
-        return;
-    // A store that cannot take the entry gets neither a file nor a row.
-    if (records::AddRecord(spell, spell.m_strName, *m_pStore).IsEmpty())
+    // A store that cannot take the entry gets neither a file nor a row; the
+    // editor comes back over the spell.
+    if (!records::EditUntilStored(
+            [&] { return RunEditor(spell, 0) == TRUE; },
+            [&] { return !records::AddRecord(spell, spell.m_strName, *m_pStore).IsEmpty(); }))
         return;
     m_bChanged = TRUE;
     GetList()->AddString(spell.m_strName);
@@ -226,11 +227,12 @@ void CCustomSpellListDlg::OnEdit() {
     CSpell spell;
     // A file that cannot be read whole is not edited: saving the values read
     // so far would write a damaged spell over it.
-    if (!spell.OnOpenDocument(path))
+    if (!records::OpenRecord(spell, name, path))
         return;
-    if (!RunEditor(spell, 1))
+    if (!records::EditUntilStored(
+            [&] { return RunEditor(spell, 1) == TRUE; },
+            [&] { return !records::SaveRecord(spell, name, *m_pStore, name, path).IsEmpty(); }))
         return;
-    spell.OnSaveDocument(path);
     m_bChanged = TRUE;
     SelectRow(spell.m_strName);
 }
@@ -245,9 +247,9 @@ void CCustomSpellListDlg::OnDelete() {
     question.Format("Are you sure you want to delete the spell: %s?", name.c_str());
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    if (!path.IsEmpty())
-        vyx::DeleteFile(path);
-    m_pStore->RemoveEntry(name);
+    // An index that could not be saved keeps the entry, its file and its row.
+    if (!path.IsEmpty() && !records::DeleteRecord(*m_pStore, name, path))
+        return;
     m_bChanged = TRUE;
     GetList()->DeleteString(static_cast<UINT>(row));
 }

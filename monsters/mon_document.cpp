@@ -1,5 +1,7 @@
 #include "monsters/mon_document.h"
 
+#include "records/record_store.h"
+
 const CRuntimeClass CMonFullRay::runtimeClass =
     CRuntimeClass::Dynamic<CMonFullRay>("CMonFullRay", &CDocument::runtimeClass);
 
@@ -33,7 +35,10 @@ BOOL CMonFullRay::LoadByName(CString strName) {
     }
     if (path.IsEmpty())
         return FALSE;
-    return OnOpenDocument(path);
+    if (!records::OpenRecord(*this, strName, path))
+        return FALSE;
+    m_strOpenedPath = path;
+    return TRUE;
 }
 
 BOOL CMonFullRay::SaveByName() {

@@ -40,9 +40,13 @@ public:
     BOOL SaveByName();
 
     CFileList* GetFileList() const { return m_pFileList.get(); }
+    // The data file LoadByName read last: a save over it checks that its
+    // entry still stands.
+    const CString& OpenedPath() const { return m_strOpenedPath; }
 
     CMon m_mon;
 
 private:
     std::unique_ptr<CFileList> m_pFileList;
+    CString m_strOpenedPath;
 };

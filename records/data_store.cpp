@@ -9,6 +9,7 @@
 #include "records/store_index.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -129,14 +130,14 @@ bool IsEntryOf(int i, const records::NameList& displayNames, const records::Name
     return i >= 0 && i < displayNames.GetSize() && i < fileNames.GetSize();
 }
 
-std::function<void(CFileList::AddStep)>& AddStepHook() {
-    static std::function<void(CFileList::AddStep)> hook;
+std::function<void(CFileList::Step)>& StepHook() {
+    static std::function<void(CFileList::Step)> hook;
     return hook;
 }
 
-void StepReached(CFileList::AddStep step) {
-    if (AddStepHook())
-        AddStepHook()(step);
+void StepReached(CFileList::Step step) {
+    if (StepHook())
+        StepHook()(step);
 }
 
 } // namespace
@@ -275,8 +276,8 @@ BOOL CFileList::ChangeUnderLock(const std::function<BOOL()>& change) {
     return change();
 }
 
-void CFileList::SetAddStepObserver(std::function<void(AddStep)> hook) {
-    AddStepHook() = std::move(hook);
+void CFileList::SetStepObserver(std::function<void(Step)> hook) {
+    StepHook() = std::move(hook);
 }
 
 BOOL CFileList::RefreshBeforeChange() {
@@ -329,17 +330,15 @@ CString CFileList::AddEntry(const CString& name,
     // walk past all the names they took before.
     long long seconds = std::max<long long>(CTime::GetCurrentTime().GetTime(), m_nextSeconds);
     CString fileName = ClaimDataFileName(seconds);
-    if (fileName.IsEmpty()) {
-        ReportFailedSave();
-        return CString();
-    }
+    if (fileName.IsEmpty())
+        return CString(); // reported with its cause
     CString path = m_strFolderPath + fileName;
-    StepReached(AddStep::claimed);
+    StepReached(Step::claimed);
     if (!writeRecord(path)) {
         vyx::DeleteFile(path);
         return CString();
     }
-    StepReached(AddStep::written);
+    StepReached(Step::written);
     m_displayNames.Add(name.str());
     m_nameLookup.Added(m_displayNames);
     m_fileNames.Add(fileName.str());
@@ -390,10 +389,20 @@ CString CFileList::ClaimDataFileName(long long seconds) {
             m_nextSeconds = seconds + step + 1;
             return fileName;
         }
-        if (!vyx::FileExists(path))
-            return CString(); // the folder takes no files
+        // A file of that name is there, unlisted (one a killed program
+        // claimed): the next second's name. Any other reason is the folder's.
+        if (errno != EEXIST) {
+            ReportFailedClaim(path, errno);
+            return CString();
+        }
     }
+    ReportFailedClaim(m_strFolderPath, EEXIST);
     return CString();
+}
+
+void CFileList::ReportFailedClaim(const CString& path, int error) {
+    CFileException cause(vyx::FileErrorCause(error), path);
+    CDocument::ReportSaveLoadException(path, &cause, TRUE, kFailedToSave);
 }
 
 BOOL CFileList::RemoveEntry(const CString& name) {
@@ -407,6 +416,36 @@ BOOL CFileList::RemoveEntryOfFile(const CString& path) {
             if (FileNameKey(m_fileNames.GetAt(i)) == wanted)
                 return i;
         return -1;
+    });
+}
+
+int CFileList::FindEntry(const CString& name, const CString& path) const {
+    const std::string wanted = FileNameKey(vyx::BaseName(path));
+    CString nameKey = name;
+    nameKey.Trim();
+    for (int i = 0; i < m_fileNames.GetSize() && i < m_displayNames.GetSize(); ++i) {
+        if (FileNameKey(m_fileNames.GetAt(i)) != wanted)
+            continue;
+        CString listed = m_displayNames.GetAt(i);
+        listed.Trim();
+        if (listed.CompareNoCase(nameKey) == 0)
+            return i;
+    }
+    return -1;
+}
+
+BOOL CFileList::RemoveEntryAndFile(const CString& name, const CString& path) {
+    return ChangeUnderLock([this, &name, &path] {
+        if (!RemoveFoundEntry([this, &name, &path] { return FindEntry(name, path); }))
+            return FALSE;
+        StepReached(Step::unlisted);
+        // Still under the lock: an addition never meets a file that goes
+        // while it claims a name.
+        if (vyx::FileExists(path) && !vyx::DeleteFile(path))
+            vyx::ReportFailure("The entry \"" + name + "\" was removed, but its file " + path +
+                                   " could not be deleted.",
+                               "Delete Failed");
+        return TRUE;
     });
 }
 

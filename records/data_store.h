@@ -90,6 +90,19 @@ public:
     // Removes the entry whose data file is the one `path` names (two entries
     // of one name told apart); FALSE when none is. The data file stays.
     BOOL RemoveEntryOfFile(const CString& path);
+    // The position of the entry listed under `name` (compared as FindByName
+    // does) with the data file `path` names; -1 when there is none. Another
+    // program may have removed the entry a record was opened from and given
+    // its file's name to a record of its own: only while its entry stands
+    // is a file the record's.
+    int FindEntry(const CString& name, const CString& path) const;
+    // Removes the entry of `name` and the data file `path` names, then that
+    // file, under the folder's lock: a kill or failure in between leaves a
+    // file no entry names, never an entry without its file. FALSE when the
+    // entry is not listed (nothing is removed) or the index could not be
+    // saved (the entry and its file stay); a file that stays when its entry
+    // went is reported.
+    BOOL RemoveEntryAndFile(const CString& name, const CString& path);
     // Rebuilds both lists from the folder's data files and saves the index;
     // FALSE when the store's folders are missing. An empty data file is a
     // name claimed by an addition that never wrote its record: it is removed.
@@ -106,10 +119,12 @@ public:
     // taken; FALSE when the store is unusable; otherwise what `change` says.
     BOOL ChangeUnderLock(const std::function<BOOL()>& change);
 
-    // Where AddEntry stands, told to an observer (one that stops the program
-    // between the steps shows what another program sees then).
-    enum class AddStep { claimed, written };
-    static void SetAddStepObserver(std::function<void(AddStep)> hook);
+    // Where a change stands, told to an observer (one that stops the program
+    // between the steps shows what another program sees then): AddEntry's
+    // name claimed and record written, RemoveEntryAndFile's entry unlisted
+    // with its file still there.
+    enum class Step { claimed, written, unlisted };
+    static void SetStepObserver(std::function<void(Step)> hook);
 
     // The index file format.
     void Serialize(CArchive& ar) override;
@@ -156,8 +171,10 @@ private:
     // The file beside the index whose lock every change of the index holds.
     CString LockPath() const;
     // The first data-file name from `seconds` on that is neither listed nor
-    // on disk, created empty; empty when no file can be created.
+    // on disk, created empty; empty, reported, when no file can be created.
     CString ClaimDataFileName(long long seconds);
+    // "Failed to save document." with what the system said of `path`.
+    void ReportFailedClaim(const CString& path, int error);
     int FindIndex(const CString& name) const;
     // Both lists were replaced or emptied.
     void ListsReplaced();

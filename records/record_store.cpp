@@ -2,7 +2,6 @@
 
 #include "platform/core/document.h"
 #include "platform/core/failure_report.h"
-#include "platform/core/paths.h"
 #include "records/data_store.h"
 
 namespace records {
@@ -12,24 +11,64 @@ CString AddRecord(CDocument& record, const CString& name, CFileList& store) {
                           [&record](const CString& path) { return record.OnSaveDocument(path); });
 }
 
-CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,
-                   const CString& oldPath) {
-    if (name == oldName)
-        return record.OnSaveDocument(oldPath) ? oldPath : CString();
-    const CString path = AddRecord(record, name, store);
-    if (path.IsEmpty())
-        return path;
-    store.RemoveEntryOfFile(oldPath);
-    vyx::DeleteFile(oldPath); // a file that stays behind is only unlisted
-    return path;
+OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name,
+                        const CString& path) {
+    OverEntry result = OverEntry::failed;
+    store.ChangeUnderLock([&] {
+        if (store.FindEntry(name, path) < 0)
+            result = OverEntry::gone;
+        else if (record.OnSaveDocument(path))
+            result = OverEntry::saved;
+        return result == OverEntry::saved ? TRUE : FALSE;
+    });
+    return result;
 }
 
-BOOL DeleteRecord(CFileList& store, const CString& path) {
-    if (vyx::FileExists(path) && !vyx::DeleteFile(path)) {
-        vyx::ReportFailure("Unable to delete the file " + path + ".", "Delete Failed");
-        return FALSE;
+CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,
+                   const CString& oldPath) {
+    CString saved;
+    store.ChangeUnderLock([&]() -> BOOL {
+        const bool stands = store.FindEntry(oldName, oldPath) >= 0;
+        if (stands && name == oldName) {
+            if (record.OnSaveDocument(oldPath))
+                saved = oldPath;
+            return saved.IsEmpty() ? FALSE : TRUE;
+        }
+        saved = AddRecord(record, name, store);
+        if (saved.IsEmpty())
+            return FALSE;
+        // The record is safe in its new entry: a failure to remove the old
+        // one leaves two, never none.
+        if (stands)
+            store.RemoveEntryAndFile(oldName, oldPath);
+        return TRUE;
+    });
+    return saved;
+}
+
+BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path) {
+    bool gone = false;
+    const BOOL removed = store.ChangeUnderLock([&]() -> BOOL {
+        gone = store.FindEntry(name, path) < 0;
+        return gone || store.RemoveEntryAndFile(name, path);
+    });
+    return removed || gone;
+}
+
+bool EditUntilStored(const std::function<bool()>& edit, const std::function<bool()>& store) {
+    while (edit()) {
+        if (store())
+            return true;
     }
-    return store.RemoveEntryOfFile(path);
+    return false;
+}
+
+BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {
+    CString trimmed = name;
+    trimmed.Trim();
+    const vyx::FailureContext context("\"" + trimmed + "\" could not be opened from its file " +
+                                      path + ".");
+    return record.OnOpenDocument(path);
 }
 
 } // namespace records

@@ -1,10 +1,15 @@
 #pragma once
-// Keeping a record document in its data store so that a failure loses
-// nothing: a new entry is saved before an old one goes, an entry whose save
-// failed is taken out again with its empty file, and a record's file goes
-// before its entry.
+// Keeping a record document in its data store so that a failure, or another
+// program on the same store, loses nothing. A record opened from an entry
+// (its display name and data file) is written over that file only while the
+// entry stands, checked under the folder's lock in one piece with the write:
+// another program may have removed the entry and given the file's name to a
+// record of its own. A new entry is saved before an old one goes; a delete
+// changes the index first, then removes the file.
 
 #include "platform/core/cstring.h"
+
+#include <functional>
 
 class CDocument;
 class CFileList;
@@ -15,14 +20,39 @@ namespace records {
 // `name`. The new path, or empty (nothing listed, no file left) when no
 // entry could be made or the save failed.
 CString AddRecord(CDocument& record, const CString& name, CFileList& store);
-// Saves a record that was opened from `oldPath`. A new name (case counts)
-// goes into a new entry first; only when that save succeeded are the old
-// entry and its file removed. The path the record is saved in, or empty
-// when nothing was saved (the old entry and file then stay).
+
+// Saves a record that was opened from the entry `oldName` with the data
+// file `oldPath`. While that entry stands, the record under the same name
+// (case counts) is written over its file; under a new name it goes into a
+// new entry first, and only when that save succeeded are the old entry and
+// its file removed. An entry that no longer stands makes the save an
+// addition with a file of its own. The path the record is saved in, or
+// empty when nothing was saved (the old entry and file then stay).
 CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,
                    const CString& oldPath);
-// Deletes the record's file, then its entry. FALSE, with a message, when
-// the file could not be deleted (the entry stays).
-BOOL DeleteRecord(CFileList& store, const CString& path);
+
+// What a save over an entry did.
+enum class OverEntry { saved, failed, gone };
+// Writes the record over the file of the entry `name` with the data file
+// `path`, while that entry stands; `gone` (nothing written) when it does not.
+OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name,
+                        const CString& path);
+
+// Deletes the entry `name` with the data file `path`, then the file. TRUE
+// when no such entry is listed any more (one another program removed
+// counts); FALSE when the index could not be saved (reported; the entry
+// and its file stay).
+BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path);
+
+// Runs an editor until what it edited is stored: `edit` shows the editor
+// over the record (false: the user cancelled), `store` saves it (false: the
+// save failed and said why). After a failed save the editor comes back over
+// the record as the user left it, so that nothing typed is lost and OK can
+// be pressed again once the disk has room. True when stored.
+bool EditUntilStored(const std::function<bool()>& edit, const std::function<bool()>& store);
+
+// Opens the record of the entry `name` from its data file `path`; a failure
+// names the record and the file before the reason.
+BOOL OpenRecord(CDocument& record, const CString& name, const CString& path);
 
 } // namespace records

@@ -127,7 +127,8 @@ protected:
     // The update wizard over the record, with its caption, NPC flag (Finish
     // saves into the NPC library when it is set) and the library file the
     // record was read from; the result is the file Finish wrote.
-    virtual CString RunUpdateSheet(const CString& caption, BOOL npc, const CString& openedPath);
+    virtual CString RunUpdateSheet(const CString& caption, BOOL npc, const CString& openedPath,
+                                   const CString& openedEntry);
     // The NPC generator over the record: TRUE when it generated one.
     virtual BOOL RunNPCGenerator();
     // A tool whose subsystem is not part of this version: one box that says so.

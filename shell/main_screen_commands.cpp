@@ -43,9 +43,11 @@ BOOL CVYXP1View::LoadCharacterFile(const CString& path) {
     return document && document->OnOpenDocument(path.c_str());
 }
 
-CString CVYXP1View::RunUpdateSheet(const CString& caption, BOOL npc, const CString& openedPath) {
+CString CVYXP1View::RunUpdateSheet(const CString& caption, BOOL npc, const CString& openedPath,
+                                   const CString& openedEntry) {
     CVYXP1Doc* document = GetDocument();
-    return document ? ::RunUpdateSheet(*document, caption, npc, openedPath) : CString();
+    return document ? ::RunUpdateSheet(*document, caption, npc, openedPath, openedEntry)
+                    : CString();
 }
 
 BOOL CVYXP1View::RunNPCGenerator() {
@@ -77,7 +79,7 @@ void CVYXP1View::OnUpdateExistingCharacter() {
         name.Trim();
         CString caption;
         caption.Format("Thalondar - Update Existing Character - [%s]", name.c_str());
-        RunUpdateSheet(caption, FALSE, path);
+        RunUpdateSheet(caption, FALSE, path, library.GetSelectedName());
         Invalidate();
     }
 }
@@ -97,7 +99,7 @@ void CVYXP1View::OnEnterExistingCharacter() {
     m_charRecord.SetFundsLeftCopper(100);
     m_charRecord.SetFundsLeftGold(1);
     m_charRecord.SetGender("MALE");
-    RunUpdateSheet("Thalondar - Enter Existing Character", FALSE, CString());
+    RunUpdateSheet("Thalondar - Enter Existing Character", FALSE, CString(), CString());
     Invalidate();
 }
 
@@ -111,6 +113,7 @@ void CVYXP1View::OnNpcCharacters() {
         return;
     }
     CString opened;
+    CString openedEntry;
     if (result == kCharFilesNewNPC) {
         m_charRecord.Clear();
         const BOOL generated = RunNPCGenerator();
@@ -121,10 +124,11 @@ void CVYXP1View::OnNpcCharacters() {
         if (!LoadCharacterFile(path))
             return;
         opened = path;
+        openedEntry = library.GetSelectedName();
     } else {
         return;
     }
-    RunUpdateSheet("Thalondar - Create NonPlayer Character", TRUE, opened);
+    RunUpdateSheet("Thalondar - Create NonPlayer Character", TRUE, opened, openedEntry);
     Invalidate();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/message_box.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "treasure/bundle_dlgs.h"
 #include "treasure/engine/bundle_doc.h"
 #include "treasure/engine/bundle_store.h"
@@ -112,10 +113,9 @@ BOOL CBundleListDlg::EditUntilNameIsFree(CBundleDoc& bundle, const CString& ownP
 
 void CBundleListDlg::OnNew() {
     CBundleDoc bundle;
-    if (!EditUntilNameIsFree(bundle, CString()))
-        return;
-    // A failed save has said why and listed nothing.
-    if (bundles::AddBundle(bundle, *m_pStore).IsEmpty())
+    // A failed save has said why and listed nothing; the editor comes back.
+    if (!records::EditUntilStored([&] { return EditUntilNameIsFree(bundle, CString()) == TRUE; },
+                                  [&] { return !bundles::AddBundle(bundle, *m_pStore).IsEmpty(); }))
         return;
     m_listBundles.AddString(bundle.m_name);
     SelectBundle(bundle.m_name);
@@ -132,14 +132,13 @@ void CBundleListDlg::OnEdit() {
         return;
     // An unreadable file is left as it is: editing defaults would save them over it.
     CBundleDoc bundle;
-    if (!bundle.OnOpenDocument(path))
+    if (!records::OpenRecord(bundle, listed, path))
         return;
-    const CString oldName = bundle.m_name;
-    if (!EditUntilNameIsFree(bundle, path))
+    if (!records::EditUntilStored(
+            [&] { return EditUntilNameIsFree(bundle, path) == TRUE; },
+            [&] { return !bundles::SaveBundle(bundle, *m_pStore, listed, path).IsEmpty(); }))
         return;
-    if (bundles::SaveBundle(bundle, *m_pStore, oldName, path).IsEmpty())
-        return;
-    if (bundle.m_name != oldName)
+    if (bundle.m_name != listed)
         FillList();
     SelectBundle(bundle.m_name);
 }
@@ -155,7 +154,7 @@ void CBundleListDlg::OnDelete() {
     question.Format("Are you sure you want to delete the Bundle: %s?", name);
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    if (!path.IsEmpty() && !bundles::DeleteBundle(*m_pStore, path))
+    if (!path.IsEmpty() && !bundles::DeleteBundle(*m_pStore, name, path))
         return;
     m_listBundles.DeleteString(static_cast<UINT>(selected));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/help_engine.h"
 #include "platform/ui/program_start.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 
 using namespace monsters::layout;
 
@@ -207,11 +208,15 @@ void CCustomMonsterListDlg::ShowAdded(const CString& name) {
 
 void CCustomMonsterListDlg::OnNew() {
     CMonsterEditorDlg editor(nullptr);
-    if (editor.DoModal() != IDOK)
-        return;
-    const CString name = editor.GetMonster()->GetName();
-    m_pMonDoc->m_mon.CopyFrom(*editor.GetMonster());
-    if (monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name))
+    CString name;
+    // A failed save has said why; the editor comes back over the monster.
+    if (records::EditUntilStored([&] { return editor.DoModal() == IDOK; },
+                                 [&] {
+                                     name = editor.GetMonster()->GetName();
+                                     m_pMonDoc->m_mon.CopyFrom(*editor.GetMonster());
+                                     return monsters::AddMonster(*m_pMonDoc,
+                                                                 *m_pMonDoc->GetFileList(), name);
+                                 }))
         ShowAdded(name);
 }
 
@@ -227,12 +232,16 @@ void CCustomMonsterListDlg::EditMonster(CString strOldName) {
         return;
     }
     CMonsterEditorDlg editor(&m_pMonDoc->m_mon, 0, this);
-    if (editor.DoModal() != IDOK)
+    const bool saved = records::EditUntilStored([&] { return editor.DoModal() == IDOK; },
+                                                [&] {
+                                                    return monsters::SaveMonster(
+                                                        *m_pMonDoc, *m_pMonDoc->GetFileList(),
+                                                        strOldName, m_pMonDoc->m_mon.GetName());
+                                                });
+    if (!saved)
         return;
     const CString newName = m_pMonDoc->m_mon.GetName();
     const bool renamed = newName != strOldName;
-    const bool saved =
-        monsters::SaveMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), strOldName, newName);
     if (renamed && saved)
         FillList();
     const int index = m_listMonsters.FindStringExact(-1, newName);
@@ -253,9 +262,9 @@ void CCustomMonsterListDlg::OnDelete() {
     m_listMonsters.GetText(selected, name);
     CFileList& store = *m_pMonDoc->GetFileList();
     const CString path = store.FindByName(name);
-    if (!path.IsEmpty())
-        vyx::DeleteFile(path);
-    store.RemoveEntry(name);
+    // An index that could not be saved keeps the entry, its file and its line.
+    if (!path.IsEmpty() && !records::DeleteRecord(store, name, path))
+        return;
     m_listMonsters.DeleteString(static_cast<UINT>(selected));
     if (!m_bPickTreasure) {
         GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(FALSE);

@@ -13,17 +13,7 @@ bool AddMonster(CMonFullRay& doc, CFileList& store, const CString& name) {
 
 bool SaveMonster(CMonFullRay& doc, CFileList& store, const CString& oldName,
                  const CString& newName) {
-    if (newName == oldName) {
-        const CString path = store.FindByName(newName);
-        return !path.IsEmpty() && doc.OnSaveDocument(path);
-    }
-    const CString oldPath = store.FindByName(oldName);
-    if (!AddMonster(doc, store, newName))
-        return false;
-    if (!oldPath.IsEmpty())
-        vyx::DeleteFile(oldPath); // a file that stays behind is only unlisted
-    store.RemoveEntry(oldName);
-    return true;
+    return !records::SaveRecord(doc, newName, store, oldName, doc.OpenedPath()).IsEmpty();
 }
 
 } // namespace monsters

@@ -13,6 +13,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/help_engine.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 
 namespace {
 
@@ -269,9 +270,14 @@ void CMonstersDlg::OnEditDatabase() {
     }
     const CString oldName = document.m_mon.GetName();
     CMonsterEditorDlg editor(&document.m_mon, 1, this);
-    if (editor.DoModal() == IDOK) {
+    // A failed save has said why; the editor comes back over the monster.
+    if (records::EditUntilStored([&] { return editor.DoModal() == IDOK; },
+                                 [&] {
+                                     return monsters::SaveMonster(document, *m_pFileList, oldName,
+                                                                  document.m_mon.GetName());
+                                 })) {
         const CString newName = document.m_mon.GetName();
-        if (monsters::SaveMonster(document, *m_pFileList, oldName, newName) && newName != oldName)
+        if (newName != oldName)
             FillList();
         const int index = m_listMonsters.FindStringExact(-1, newName);
         if (index >= 0) {

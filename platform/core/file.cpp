@@ -10,8 +10,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace {
-CFileException::Cause CauseOf(int error) {
+CFileException::Cause vyx::FileErrorCause(int error) {
     switch (error) {
     case ENOENT:
         return CFileException::fileNotFound;
@@ -32,6 +31,8 @@ CFileException::Cause CauseOf(int error) {
         return CFileException::generic;
     }
 }
+
+namespace {
 std::shared_ptr<vyx::IDiskSpace>& InstalledDiskSpace() {
     static std::shared_ptr<vyx::IDiskSpace> space;
     return space;
@@ -96,7 +97,7 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
     }
     if (fd < 0) {
         if (error) {
-            error->m_cause = CauseOf(errno);
+            error->m_cause = vyx::FileErrorCause(errno);
             // A missing folder on the way is a bad path, not a missing file.
             std::filesystem::path folder = std::filesystem::path(native).parent_path();
             std::error_code ignored;

@@ -84,6 +84,8 @@ public:
 };
 // Installs `space` (nullptr: the disk alone decides); returns the one before.
 std::shared_ptr<IDiskSpace> SetDiskSpace(std::shared_ptr<IDiskSpace> space);
+// The file error's cause for what the system said (an errno value).
+CFileException::Cause FileErrorCause(int error);
 } // namespace vyx
 
 // A file in memory, for archives that never touch the disk.

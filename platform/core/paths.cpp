@@ -368,6 +368,8 @@ bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& tem
         if (written) {
             fs::rename(temp, target, renameError);
             saved = !renameError;
+            if (renameError && error) // the save says why
+                error->m_cause = FileErrorCause(renameError.value());
         }
         if (saved)
             renaming.Succeeded(true);

@@ -60,7 +60,7 @@ TEST_F(SampleCharactersTest, EachSampleFinishedUnchangedKeepsEveryLineAndValue) 
             sheet.OnFinish();
         });
         const CString saved =
-            RunUpdateSheet(m_document, "Thalondar - Update Existing Character", FALSE, path);
+            RunUpdateSheet(m_document, "Thalondar - Update Existing Character", FALSE, path, name);
         EXPECT_TRUE(m_script.Problems().empty());
         EXPECT_EQ(boxes.Pending(), 0u);
         ASSERT_EQ(saved, path);

@@ -96,8 +96,10 @@ protected:
         return path;
     }
 
+    // Opens the entry `name` as the library does; Run hands the sheet the entry.
     CString LoadFromLibrary(int kind, const char* name) {
         const CString path = CFileList(kind).FindByName(name);
+        m_openedEntry = name;
         Record().Clear();
         EXPECT_TRUE(m_document.OnOpenDocument(path));
         return path;
@@ -108,7 +110,8 @@ protected:
     INT_PTR Run(std::function<void(CUpdSheet&, CPPUChar2&)> action, BOOL npc = FALSE,
                 const CString& opened = CString(), std::function<void()> then = {}) {
         CPPUChar2 page;
-        CUpdSheet sheet("Thalondar - Enter Existing Character", nullptr, 0, m_document, opened);
+        CUpdSheet sheet("Thalondar - Enter Existing Character", nullptr, 0, m_document, opened,
+                        opened.IsEmpty() ? CString() : m_openedEntry);
         sheet.SetSlot(kPageCharData, &page);
         sheet.AddSlottedPages();
         sheet.m_bNpc = npc;
@@ -142,6 +145,7 @@ protected:
     }
 
     CString m_savedPath;
+    CString m_openedEntry;
     int m_stores = 0;
 };
 
@@ -258,6 +262,41 @@ TEST_F(UpdSheetTest, FinishWritesTheOpenedEntryAgainUnlessTheCharacterWasRenamed
     EXPECT_EQ(library.FindByName("Tamsin Orrow"), opened);
     EXPECT_NE(m_savedPath, opened);
     EXPECT_TRUE(std::filesystem::exists(vyx::NativePath(opened)));
+}
+
+// While the sheet is open another program deletes the character and a third
+// adds one in the same second, whose claim takes the freed file name:
+// Finish stores the character as an addition of its own and leaves the
+// newcomer's file alone.
+TEST_F(UpdSheetTest, FinishNeverWritesOverTheFileAnotherProgramGaveToANewCharacter) {
+    AddToLibrary(CFileList::kCharacters, "Tamsin Orrow", 14);
+    const CString opened = LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(CString(kSaved) + "Tamsin Orrow");
+    Run(
+        [&](CUpdSheet& sheet, CPPUChar2& page) {
+            {
+                CFileList other(CFileList::kCharacters);
+                ASSERT_TRUE(records::DeleteRecord(other, "Tamsin Orrow", opened));
+            }
+            CFileList third(CFileList::kCharacters);
+            CVYXP1Doc newcomer;
+            newcomer.GetCharRecord().SetName("Newcomer");
+            ASSERT_EQ(records::AddRecord(newcomer, "Newcomer", third), opened);
+            vyx::test::SetText(&page, IDC_UPD_STRENGTH, "16");
+            sheet.OnFinish();
+        },
+        FALSE, opened);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_FALSE(m_savedPath.IsEmpty());
+    EXPECT_NE(m_savedPath, opened);
+    CFileList library(CFileList::kCharacters);
+    EXPECT_EQ(library.FindByName("Newcomer"), opened);
+    CVYXP1Doc read;
+    ASSERT_TRUE(read.OnOpenDocument(opened));
+    EXPECT_EQ(read.GetCharRecord().GetName(), "Newcomer");
+    LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
+    EXPECT_EQ(Record().GetStrength(), 16);
 }
 
 TEST_F(UpdSheetTest, ANamesakeIsReplacedOnlyWhenTheUserSaysSo) {

@@ -288,3 +288,50 @@ TEST_F(DatabaseDlgTest, AFileThatCannotBeReadStopsEditAndDuplicateAndStays) {
     EXPECT_EQ(ReadBytes(path), (std::vector<BYTE>{1, 2, 3}));
     EXPECT_EQ(CountOf("Broken Bears"), 1);
 }
+
+// The template dialog holds "Cave Bears" open while another program deletes
+// it and a third adds "Intruder" in the same second, whose claim takes the
+// freed file name. OK, with the name kept or changed, stores the edited
+// template as an addition of its own and leaves the intruder's file alone.
+TEST_F(DatabaseDlgTest,
+       AnEditWhoseTemplateAnotherProgramDeletedNeverWritesOverTheFileThatTookItsName) {
+    for (const char* savedAs : {"Cave Bears", "Hill Bears"}) {
+        SCOPED_TRACE(savedAs);
+        m_now += 100;
+        const std::time_t added = m_now;
+        const CString opened = StoreTemplate("Cave Bears");
+        ModalScript script;
+        script.Expect(IDD_ENC_DATABASE, [&](CDialog& d) {
+            ChooseLine(d, Database(d).m_listTemplates, "Cave Bears");
+            ClickButton(&d, IDC_DATABASE_EDIT);
+            ClickButton(&d, IDOK);
+        });
+        script.Expect(IDD_ENC_TEMPLATE, [&](CDialog& d) {
+            {
+                CFileList other(CFileList::kEncounterTemplates);
+                ASSERT_TRUE(records::DeleteRecord(other, "Cave Bears", opened));
+            }
+            m_now = added;
+            CFileList third(CFileList::kEncounterTemplates);
+            CEnc intruder;
+            intruder.m_strName = "Intruder";
+            ASSERT_EQ(records::AddRecord(intruder, "Intruder", third), opened);
+            SetText(&d, IDC_TEMPLATE_NAME, savedAs);
+            SetText(&d, IDC_TEMPLATE_MAX_APPEARING, "7");
+            ClickButton(&d, IDOK);
+        });
+        RunDatabase(script);
+        EXPECT_EQ(PathOf("Intruder"), opened);
+        CEnc read;
+        ASSERT_TRUE(read.OnOpenDocument(opened));
+        EXPECT_EQ(read.m_strName, "Intruder");
+        const CString saved = PathOf(savedAs);
+        ASSERT_FALSE(saved.IsEmpty());
+        EXPECT_NE(saved, opened);
+        ASSERT_TRUE(read.OnOpenDocument(saved));
+        EXPECT_EQ(read.m_nMaxAppearing, 7);
+        CFileList store(CFileList::kEncounterTemplates);
+        ASSERT_TRUE(records::DeleteRecord(store, savedAs, saved));
+        ASSERT_TRUE(records::DeleteRecord(store, "Intruder", opened));
+    }
+}

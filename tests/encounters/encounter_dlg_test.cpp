@@ -56,8 +56,9 @@ public:
     bool realTreasureView = false;
 
 protected:
-    INT_PTR RunNpcLibrary(CString& chosenPath) override {
+    INT_PTR RunNpcLibrary(CString& chosenPath, CString& chosenEntry) override {
         chosenPath = libraryPath;
+        chosenEntry = "Listed NPC";
         return libraryResult;
     }
     BOOL RunNpcGenerator(CVYXP1Doc& document) override {
@@ -66,7 +67,7 @@ protected:
         document.GetCharRecord().SetName("Generated Gnoll");
         return TRUE;
     }
-    CString RunNpcSheet(CVYXP1Doc&, const CString& openedPath) override {
+    CString RunNpcSheet(CVYXP1Doc&, const CString& openedPath, const CString&) override {
         sheetOpenedPaths.push_back(openedPath);
         return sheetPath;
     }

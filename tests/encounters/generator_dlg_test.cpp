@@ -6,6 +6,7 @@
 // only after OK.
 
 #include "encounters_fixture.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/test_folders.h"
 
 #include "encounters/encounter_ids.h"
@@ -14,6 +15,8 @@
 #include "records/record_store.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -234,4 +237,37 @@ TEST_F(GeneratorDlgTest, AFileThatCannotBeReadStopsTheCommandAndStays) {
     EXPECT_EQ(dialog.encounterRuns, 0);
     EXPECT_EQ(dialog.encounterPrints, 0);
     EXPECT_EQ(ReadBytes(path), (std::vector<BYTE>{1, 2, 3}));
+}
+
+// A full store: OK reports why, and the encounter dialog comes back over the
+// generated encounter as the user left it; once the disk has room, OK
+// stores it.
+TEST_F(GeneratorDlgTest, ANewEncounterThatCouldNotBeStoredComesBackInItsDialog) {
+    std::filesystem::copy_file(std::filesystem::path(vyx::testing::BuildFolder()) / "sample" /
+                                   "CD" / "Bitmaps" / "Enc3.bmp",
+                               m_root / "cd" / "Bitmaps" / "Enc3.bmp");
+    std::optional<FullDisk> full;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Failed to save document.\n\nThe disk is full.");
+    ModalScript script;
+    script.Expect(IDD_ENC_GENERATOR, [](CDialog& d) {
+        ClickButton(&d, IDC_ENC_NEW_ENCOUNTER);
+        d.EndDialog(IDOK);
+    });
+    script.Expect(IDD_MASTER_MONSTER_LIST, Pick("Ash Wolf Pack"));
+    script.Expect(IDD_ENCOUNTER, [&](CDialog& d) {
+        vyx::test::SetText(&d, 3127, "Wolves at the Ford");
+        full.emplace();
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_ENCOUNTER, [&](CDialog& d) {
+        EXPECT_EQ(vyx::test::Text(&d, 3127), "Wolves at the Ford");
+        full.reset();
+        ClickButton(&d, IDOK);
+    });
+    CEncGeneratorDlg dialog;
+    dialog.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(StoreNames(CFileList::kSavedEncounters), std::vector<CString>{"Wolves at the Ford"});
 }

@@ -1,6 +1,7 @@
-// Keeping a record in its store so that a failure loses nothing: a rename
-// whose save fails keeps the old entry and file and leaves no new entry or
-// file behind; a rename that succeeds moves the record to a new file.
+// Keeping a record in its store so that a failure, or another program on
+// the same store, loses nothing: a rename whose save fails keeps the old
+// entry and file; a save whose entry another program removed is an addition
+// of its own; a delete unlists before it removes; a missing file says so.
 
 #include "folders_fixture.h"
 
@@ -8,6 +9,7 @@
 #include "records/data_store.h"
 #include "records/record_store.h"
 
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 #include <gtest/gtest.h>
@@ -74,17 +76,17 @@ TEST_F(RecordStoreTest, ARenameWhoseSaveFailsKeepsTheOldAndOneThatSavesMovesIt) 
 
 TEST_F(RecordStoreTest, AProgramKilledWhileAddingListsNothingAndARebuildClearsItsEmptyFile) {
     struct Case {
-        CFileList::AddStep killedAt;
+        CFileList::Step killedAt;
         const char* name;
     };
-    const Case cases[] = {{CFileList::AddStep::claimed, "Claimed Bears"},
-                          {CFileList::AddStep::written, "Written Bears"}};
+    const Case cases[] = {{CFileList::Step::claimed, "Claimed Bears"},
+                          {CFileList::Step::written, "Written Bears"}};
     for (const Case& c : cases) {
         m_now += 1;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            CFileList::SetAddStepObserver([&c](CFileList::AddStep step) {
+            CFileList::SetStepObserver([&c](CFileList::Step step) {
                 if (step == c.killedAt)
                     ::kill(::getpid(), SIGKILL);
             });
@@ -108,4 +110,144 @@ TEST_F(RecordStoreTest, AProgramKilledWhileAddingListsNothingAndARebuildClearsIt
     ASSERT_EQ(store.GetNames().GetSize(), 1);
     EXPECT_EQ(store.GetNames()[0], "Written Bears");
     EXPECT_EQ(DataFiles(), 1u);
+}
+
+namespace {
+
+// What another program does on the same store, through a store of its own:
+// its delete of `name` (entry, then file, as any program of this store
+// deletes), and its addition of `name` in the current second.
+void DeleteInAnotherProgram(int kind, const CString& name) {
+    CFileList other(kind);
+    const CString path = other.FindByName(name);
+    ASSERT_TRUE(other.RemoveEntry(name));
+    ASSERT_TRUE(vyx::DeleteFile(path));
+}
+
+CString AddInAnotherProgram(int kind, const CString& name) {
+    CFileList other(kind);
+    NamedRecord record;
+    record.m_name = name;
+    return records::AddRecord(record, name, other);
+}
+
+CString NameIn(const CString& path) {
+    NamedRecord record;
+    return record.OnOpenDocument(path) ? record.m_name : CString("(unreadable)");
+}
+
+} // namespace
+
+// Program 1 holds "Victim" open; program 2 deletes it and program 3 adds a
+// character in the same second, so its claim takes the freed file name.
+// Program 1's save, in place or under a new name, must neither write over
+// nor remove program 3's character.
+TEST_F(RecordStoreTest, ASaveWhoseEntryAnotherProgramRemovedIsAnAdditionOfItsOwn) {
+    for (const char* savedAs : {"Victim", "Victor"}) {
+        SCOPED_TRACE(savedAs);
+        m_now += 100;
+        CFileList mine(CFileList::kCharacters);
+        NamedRecord victim;
+        victim.m_name = "Victim";
+        const CString opened = records::AddRecord(victim, "Victim", mine);
+        ASSERT_FALSE(opened.IsEmpty());
+
+        DeleteInAnotherProgram(CFileList::kCharacters, "Victim");
+        ASSERT_EQ(AddInAnotherProgram(CFileList::kCharacters, "Newcomer"), opened)
+            << "the freed name is taken again";
+
+        victim.m_name = savedAs;
+        const CString saved = records::SaveRecord(victim, savedAs, mine, "Victim", opened);
+        ASSERT_FALSE(saved.IsEmpty());
+        EXPECT_NE(saved, opened);
+        CFileList after(CFileList::kCharacters);
+        EXPECT_EQ(after.FindByName("Newcomer"), opened);
+        EXPECT_EQ(NameIn(opened), "Newcomer");
+        EXPECT_EQ(after.FindByName(savedAs), saved);
+        EXPECT_EQ(NameIn(saved), savedAs);
+        ASSERT_TRUE(records::DeleteRecord(after, savedAs, saved));
+        ASSERT_TRUE(records::DeleteRecord(after, "Newcomer", opened));
+    }
+}
+
+// A delete from a list read before another program deleted the record and
+// a third took its file name removes nothing of the third's.
+TEST_F(RecordStoreTest, ADeleteOfAnEntryThatIsGoneLeavesTheRecordThatTookItsFile) {
+    CFileList mine(CFileList::kCharacters);
+    NamedRecord victim;
+    victim.m_name = "Victim";
+    const CString opened = records::AddRecord(victim, "Victim", mine);
+    DeleteInAnotherProgram(CFileList::kCharacters, "Victim");
+    ASSERT_EQ(AddInAnotherProgram(CFileList::kCharacters, "Newcomer"), opened);
+
+    EXPECT_TRUE(records::DeleteRecord(mine, "Victim", opened)) << "the record is gone";
+    EXPECT_EQ(CFileList(CFileList::kCharacters).FindByName("Newcomer"), opened);
+    EXPECT_EQ(NameIn(opened), "Newcomer");
+}
+
+// The index changes first, then the file goes: a full disk keeps both, and
+// a program killed in between leaves a file no entry names, which a
+// rebuild lists again.
+TEST_F(RecordStoreTest, ADeleteUnlistsTheEntryBeforeItRemovesTheFile) {
+    CFileList store(CFileList::kCharacters);
+    NamedRecord record;
+    record.m_name = "Kept";
+    const CString path = records::AddRecord(record, "Kept", store);
+    ASSERT_FALSE(path.IsEmpty());
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Failed to save document.\n\nThe disk is full.");
+        FullDisk full;
+        EXPECT_FALSE(records::DeleteRecord(store, "Kept", path));
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_EQ(CFileList(CFileList::kCharacters).FindByName("Kept"), path);
+    EXPECT_EQ(NameIn(path), "Kept");
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CFileList::SetStepObserver([](CFileList::Step step) {
+            if (step == CFileList::Step::unlisted)
+                ::kill(::getpid(), SIGKILL);
+        });
+        CFileList killed(CFileList::kCharacters);
+        records::DeleteRecord(killed, "Kept", path);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    CFileList after(CFileList::kCharacters);
+    EXPECT_FALSE(after.NameExists("Kept"));
+    EXPECT_TRUE(vyx::FileExists(path));
+    ASSERT_TRUE(after.RebuildIndex());
+    EXPECT_EQ(after.FindByName("Kept"), path);
+}
+
+// A name whose file is there in another form (here a folder of that name)
+// is taken: the claim goes on to the next second's name.
+TEST_F(RecordStoreTest, AClaimStepsPastANameTheFolderHoldsInAnyForm) {
+    CFileList store(CFileList::kCharacters);
+    ASSERT_TRUE(vyx::CreateFolder(store.GetFolderPath() + CFileList::DataFileNameForTime(m_now)));
+    ScriptedMessageBoxes boxes; // no box
+    NamedRecord record;
+    record.m_name = "Next";
+    EXPECT_EQ(records::AddRecord(record, "Next", store),
+              store.GetFolderPath() + CFileList::DataFileNameForTime(m_now + 1));
+}
+
+// An entry whose file is missing opens with a message that names the
+// record, the file and the cause.
+TEST_F(RecordStoreTest, AnEntryWhoseFileIsMissingSaysWhichAndWhy) {
+    CFileList store(CFileList::kCharacters);
+    NamedRecord record;
+    record.m_name = "Lost";
+    const CString path = records::AddRecord(record, "Lost", store);
+    ASSERT_TRUE(vyx::DeleteFile(path));
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("\"Lost\" could not be opened from its file " + path +
+                 ".\n\nFailed to open document.\n\nThe file does not exist.");
+    EXPECT_FALSE(records::OpenRecord(record, " Lost ", path));
+    EXPECT_EQ(boxes.Pending(), 0u);
 }

@@ -88,9 +88,10 @@ public:
     int npcRuns = 0;
 
 protected:
-    CString RunUpdateSheet(const CString& caption, BOOL npc, const CString& opened) override {
+    CString RunUpdateSheet(const CString& caption, BOOL npc, const CString& opened,
+                           const CString& openedEntry) override {
         if (!recordSheets)
-            return CVYXP1View::RunUpdateSheet(caption, npc, opened);
+            return CVYXP1View::RunUpdateSheet(caption, npc, opened, openedEntry);
         CCharRecord& r = GetCharRecord();
         sheets.push_back({caption, npc, opened, r.GetName(), r.GetStrength(), r.GetDexterity(),
                           r.GetConstitution(), r.GetIntelligence(), r.GetWisdom(), r.GetCharisma(),

@@ -14,8 +14,8 @@ CString SaveBundle(CBundleDoc& bundle, CFileList& store, const CString& oldName,
     return records::SaveRecord(bundle, bundle.m_name, store, oldName, oldPath);
 }
 
-BOOL DeleteBundle(CFileList& store, const CString& path) {
-    return records::DeleteRecord(store, path);
+BOOL DeleteBundle(CFileList& store, const CString& name, const CString& path) {
+    return records::DeleteRecord(store, name, path);
 }
 
 } // namespace bundles
