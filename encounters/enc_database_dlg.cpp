@@ -99,7 +99,7 @@ void CEncDatabaseDlg::OnNewTemplate() {
     CEnc record;
     // A save that failed has said why and listed nothing; the editor comes back.
     if (!records::EditUntilStored(
-            [&] { return EditTemplate(record, TRUE) == IDOK; },
+            *m_pTemplateStore, [&] { return EditTemplate(record, TRUE) == IDOK; },
             [&] {
                 return !records::AddRecord(record, record.m_strName, *m_pTemplateStore).IsEmpty();
             }))
@@ -121,12 +121,13 @@ void CEncDatabaseDlg::OnEditTemplate() {
     if (!OpenSelectedTemplate(record, listed, path))
         return;
     const CString oldName = record.m_strName;
-    if (!records::EditUntilStored([&] { return EditTemplate(record, FALSE) == IDOK; },
-                                  [&] {
-                                      return !records::SaveRecord(record, record.m_strName,
-                                                                  *m_pTemplateStore, listed, path)
-                                                  .IsEmpty();
-                                  }))
+    if (!records::EditUntilStored(
+            *m_pTemplateStore, [&] { return EditTemplate(record, FALSE) == IDOK; },
+            [&] {
+                return !records::SaveRecord(record, record.m_strName, *m_pTemplateStore, listed,
+                                            path)
+                            .IsEmpty();
+            }))
         return;
     if (record.m_strName != oldName)
         FillList();
@@ -158,7 +159,7 @@ void CEncDatabaseDlg::OnDuplicateTemplate() {
     copy.CopyFrom(source);
     copy.m_strName = encounters::TemplateCopyName(copy.m_strName, CTime::GetCurrentTime());
     if (!records::EditUntilStored(
-            [&] { return EditTemplate(copy, TRUE) == IDOK; },
+            *m_pTemplateStore, [&] { return EditTemplate(copy, TRUE) == IDOK; },
             [&] { return !records::AddRecord(copy, copy.m_strName, *m_pTemplateStore).IsEmpty(); }))
         return;
     m_listTemplates.AddString(copy.m_strName);

@@ -189,7 +189,7 @@ void CEncGeneratorDlg::OnEditEncounter() {
         return;
     const CString oldTitle = encounter.m_strTitle;
     if (!records::EditUntilStored(
-            [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
+            *m_pSavedStore, [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
             [&] {
                 return !records::SaveRecord(encounter, encounter.m_strTitle, *m_pSavedStore, name,
                                             path)
@@ -239,7 +239,7 @@ void CEncGeneratorDlg::OnCopyEncounter() {
     copy->m_strTitle += DatedSuffix();
     MakeTitleUnique(*copy);
     if (!records::EditUntilStored(
-            [&] { return RunEncounterDialog(*copy, *m_pSavedStore) == IDOK; },
+            *m_pSavedStore, [&] { return RunEncounterDialog(*copy, *m_pSavedStore) == IDOK; },
             [&] { return !records::AddRecord(*copy, copy->m_strTitle, *m_pSavedStore).IsEmpty(); }))
         return;
     m_listSaved.AddString(copy->m_strTitle);
@@ -259,7 +259,7 @@ void CEncGeneratorDlg::ShowAndStoreNewEncounter(CUsrEnc& encounter) {
     // A save that failed has said why and listed nothing; the dialog comes
     // back over the encounter.
     if (!records::EditUntilStored(
-            [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
+            *m_pSavedStore, [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
             [&] {
                 return !records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore)
                             .IsEmpty();
@@ -323,7 +323,7 @@ void CEncGeneratorDlg::OnNewTable() {
     CEncTableDlg dialog(this);
     CEncTbl table;
     if (!records::EditUntilStored(
-            [&] { return RunTableDialog(dialog, CString()) == TRUE; },
+            *m_pTableStore, [&] { return RunTableDialog(dialog, CString()) == TRUE; },
             [&] {
                 dialog.CopyToTable(table);
                 return !records::AddRecord(table, table.GetName(), *m_pTableStore).IsEmpty();
@@ -345,13 +345,13 @@ void CEncGeneratorDlg::OnOpenTable() {
     CEncTableDlg dialog(this);
     dialog.CopyFromTable(table);
     const CString oldName = table.GetName();
-    if (!records::EditUntilStored([&] { return RunTableDialog(dialog, path) == TRUE; },
-                                  [&] {
-                                      dialog.CopyToTable(table);
-                                      return !records::SaveRecord(table, table.GetName(),
-                                                                  *m_pTableStore, name, path)
-                                                  .IsEmpty();
-                                  }))
+    if (!records::EditUntilStored(
+            *m_pTableStore, [&] { return RunTableDialog(dialog, path) == TRUE; },
+            [&] {
+                dialog.CopyToTable(table);
+                return !records::SaveRecord(table, table.GetName(), *m_pTableStore, name, path)
+                            .IsEmpty();
+            }))
         return;
     if (table.GetName() != oldName)
         Refill(m_listTables, *m_pTableStore);

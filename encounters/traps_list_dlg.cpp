@@ -170,7 +170,7 @@ void CTrapsListDlg::OnNewTrap() {
     CTrap trap;
     // A save that failed has said why and listed nothing; the editor comes back.
     if (!records::EditUntilStored(
-            [&] { return detail.DoModal() == IDOK; },
+            *m_pTrapStore, [&] { return detail.DoModal() == IDOK; },
             [&] {
                 CopyDialogToTrap(detail, trap);
                 return !records::AddRecord(trap, trap.GetName(), *m_pTrapStore).IsEmpty();
@@ -195,13 +195,13 @@ void CTrapsListDlg::OnEditTrap() {
     CopyTrapToDialog(trap, detail);
     // The new entry and file are written before the old ones go, so a
     // failed save keeps the trap as it was; the editor comes back.
-    if (!records::EditUntilStored([&] { return detail.DoModal() == IDOK; },
-                                  [&] {
-                                      CopyDialogToTrap(detail, trap);
-                                      return !records::SaveRecord(trap, trap.GetName(),
-                                                                  *m_pTrapStore, listed, path)
-                                                  .IsEmpty();
-                                  }))
+    if (!records::EditUntilStored(
+            *m_pTrapStore, [&] { return detail.DoModal() == IDOK; },
+            [&] {
+                CopyDialogToTrap(detail, trap);
+                return !records::SaveRecord(trap, trap.GetName(), *m_pTrapStore, listed, path)
+                            .IsEmpty();
+            }))
         return;
     if (trap.GetName() == listed)
         return;

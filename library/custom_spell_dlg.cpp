@@ -209,7 +209,7 @@ void CCustomSpellListDlg::OnNew() {
     // A store that cannot take the entry gets neither a file nor a row; the
     // editor comes back over the spell.
     if (!records::EditUntilStored(
-            [&] { return RunEditor(spell, 0) == TRUE; },
+            *m_pStore, [&] { return RunEditor(spell, 0) == TRUE; },
             [&] { return !records::AddRecord(spell, spell.m_strName, *m_pStore).IsEmpty(); }))
         return;
     m_bChanged = TRUE;
@@ -230,7 +230,7 @@ void CCustomSpellListDlg::OnEdit() {
     if (!records::OpenRecord(spell, name, path))
         return;
     if (!records::EditUntilStored(
-            [&] { return RunEditor(spell, 1) == TRUE; },
+            *m_pStore, [&] { return RunEditor(spell, 1) == TRUE; },
             [&] { return !records::SaveRecord(spell, name, *m_pStore, name, path).IsEmpty(); }))
         return;
     m_bChanged = TRUE;

@@ -2,6 +2,7 @@
 
 #include "platform/core/document.h"
 #include "platform/core/failure_report.h"
+#include "platform/core/paths.h"
 #include "records/data_store.h"
 
 namespace records {
@@ -55,10 +56,13 @@ BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path) {
     return removed || gone;
 }
 
-bool EditUntilStored(const std::function<bool()>& edit, const std::function<bool()>& store) {
+bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
+                     const std::function<bool()>& save) {
     while (edit()) {
-        if (store())
+        if (save())
             return true;
+        if (!store.IsUsable())
+            return false;
     }
     return false;
 }
@@ -68,6 +72,12 @@ BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {
     trimmed.Trim();
     const vyx::FailureContext context("\"" + trimmed + "\" could not be opened from its file " +
                                       path + ".");
+    // An entry whose file is gone (a delete or a kill between its steps)
+    // says so; the framework's open would say no more than that it failed.
+    if (!vyx::FileExists(path)) {
+        vyx::ReportFailure(CString(CDocument::kFailedToOpen) + "\n\nThe file does not exist.");
+        return FALSE;
+    }
     return record.OnOpenDocument(path);
 }
 

@@ -44,12 +44,15 @@ OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name
 // and its file stay).
 BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path);
 
-// Runs an editor until what it edited is stored: `edit` shows the editor
-// over the record (false: the user cancelled), `store` saves it (false: the
-// save failed and said why). After a failed save the editor comes back over
-// the record as the user left it, so that nothing typed is lost and OK can
-// be pressed again once the disk has room. True when stored.
-bool EditUntilStored(const std::function<bool()>& edit, const std::function<bool()>& store);
+// Runs an editor until what it edited is stored in `store`: `edit` shows
+// the editor over the record (false: the user cancelled), `save` saves it
+// (false: the save failed and said why). After a failed save the editor
+// comes back over the record as the user left it, so that nothing typed is
+// lost and OK can be pressed again once the disk has room; not for a store
+// that can take no records at all (its folders or index unusable). True
+// when stored.
+bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
+                     const std::function<bool()>& save);
 
 // Opens the record of the entry `name` from its data file `path`; a failure
 // names the record and the file before the reason.

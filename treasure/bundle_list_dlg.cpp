@@ -114,8 +114,9 @@ BOOL CBundleListDlg::EditUntilNameIsFree(CBundleDoc& bundle, const CString& ownP
 void CBundleListDlg::OnNew() {
     CBundleDoc bundle;
     // A failed save has said why and listed nothing; the editor comes back.
-    if (!records::EditUntilStored([&] { return EditUntilNameIsFree(bundle, CString()) == TRUE; },
-                                  [&] { return !bundles::AddBundle(bundle, *m_pStore).IsEmpty(); }))
+    if (!records::EditUntilStored(
+            *m_pStore, [&] { return EditUntilNameIsFree(bundle, CString()) == TRUE; },
+            [&] { return !bundles::AddBundle(bundle, *m_pStore).IsEmpty(); }))
         return;
     m_listBundles.AddString(bundle.m_name);
     SelectBundle(bundle.m_name);
@@ -135,7 +136,7 @@ void CBundleListDlg::OnEdit() {
     if (!records::OpenRecord(bundle, listed, path))
         return;
     if (!records::EditUntilStored(
-            [&] { return EditUntilNameIsFree(bundle, path) == TRUE; },
+            *m_pStore, [&] { return EditUntilNameIsFree(bundle, path) == TRUE; },
             [&] { return !bundles::SaveBundle(bundle, *m_pStore, listed, path).IsEmpty(); }))
         return;
     if (bundle.m_name != listed)

@@ -210,13 +210,13 @@ void CCustomMonsterListDlg::OnNew() {
     CMonsterEditorDlg editor(nullptr);
     CString name;
     // A failed save has said why; the editor comes back over the monster.
-    if (records::EditUntilStored([&] { return editor.DoModal() == IDOK; },
-                                 [&] {
-                                     name = editor.GetMonster()->GetName();
-                                     m_pMonDoc->m_mon.CopyFrom(*editor.GetMonster());
-                                     return monsters::AddMonster(*m_pMonDoc,
-                                                                 *m_pMonDoc->GetFileList(), name);
-                                 }))
+    if (records::EditUntilStored(
+            *m_pMonDoc->GetFileList(), [&] { return editor.DoModal() == IDOK; },
+            [&] {
+                name = editor.GetMonster()->GetName();
+                m_pMonDoc->m_mon.CopyFrom(*editor.GetMonster());
+                return monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name);
+            }))
         ShowAdded(name);
 }
 
@@ -232,12 +232,12 @@ void CCustomMonsterListDlg::EditMonster(CString strOldName) {
         return;
     }
     CMonsterEditorDlg editor(&m_pMonDoc->m_mon, 0, this);
-    const bool saved = records::EditUntilStored([&] { return editor.DoModal() == IDOK; },
-                                                [&] {
-                                                    return monsters::SaveMonster(
-                                                        *m_pMonDoc, *m_pMonDoc->GetFileList(),
-                                                        strOldName, m_pMonDoc->m_mon.GetName());
-                                                });
+    const bool saved = records::EditUntilStored(
+        *m_pMonDoc->GetFileList(), [&] { return editor.DoModal() == IDOK; },
+        [&] {
+            return monsters::SaveMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), strOldName,
+                                         m_pMonDoc->m_mon.GetName());
+        });
     if (!saved)
         return;
     const CString newName = m_pMonDoc->m_mon.GetName();

@@ -271,11 +271,12 @@ void CMonstersDlg::OnEditDatabase() {
     const CString oldName = document.m_mon.GetName();
     CMonsterEditorDlg editor(&document.m_mon, 1, this);
     // A failed save has said why; the editor comes back over the monster.
-    if (records::EditUntilStored([&] { return editor.DoModal() == IDOK; },
-                                 [&] {
-                                     return monsters::SaveMonster(document, *m_pFileList, oldName,
-                                                                  document.m_mon.GetName());
-                                 })) {
+    if (records::EditUntilStored(
+            *m_pFileList, [&] { return editor.DoModal() == IDOK; },
+            [&] {
+                return monsters::SaveMonster(document, *m_pFileList, oldName,
+                                             document.m_mon.GetName());
+            })) {
         const CString newName = document.m_mon.GetName();
         if (newName != oldName)
             FillList();

@@ -88,9 +88,9 @@ void CDocument::OnCloseDocument() {
 void CDocument::ReportSaveLoadException(const char*, const std::exception* error, BOOL saving,
                                         const char* defaultMessage) {
     CString text = vyx::DocumentErrorText(error, saving, defaultMessage);
-    // A save or open that failed says why, when the file's error tells.
-    if (auto* file = dynamic_cast<const CFileException*>(error)) {
-        CString reason = vyx::FileErrorReason(file->m_cause, saving);
+    // A save that failed says why, when the file's error tells.
+    if (auto* file = dynamic_cast<const CFileException*>(error); file && saving) {
+        CString reason = vyx::FileErrorReason(file->m_cause, true);
         if (!reason.IsEmpty()) {
             reason.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0]))));
             text += "\n\n" + reason + ".";

@@ -213,7 +213,8 @@ TEST_F(TrapDlgsTest, ATrapFileThatCannotBeReadStopsEditAfterTheFrameworksMessage
     const CString path = AddTrap("Pit");
     WriteBytes(path, {200});
     ScriptedMessageBoxes boxes;
-    boxes.Expect(CDocument::kUnexpectedFormat);
+    boxes.Expect("\"Pit\" could not be opened from its file " + path + ".\n\n" +
+                 CDocument::kUnexpectedFormat);
     ModalScript script;
     script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
         Select(d, AsList(d).m_listAvailable, "Pit");

@@ -228,7 +228,8 @@ TEST_F(SpellDialogsTest, ASpellFileThatEndsEarlyIsNotEditedAndStaysAsItWas) {
     bytes.resize(bytes.size() - 6);
     WriteBytes(path, bytes);
     ScriptedMessageBoxes boxes;
-    boxes.Expect("Unexpected file format.");
+    boxes.Expect("\"Quiet Step\" could not be opened from its file " + path +
+                 ".\n\nUnexpected file format.");
     RunList(kWizardSpellKind, [&](CCustomSpellListDlg& list) {
         list.GetList()->SetCurSel(0);
         ClickButton(&list, kWizardSpellKind.editCommand);

@@ -407,7 +407,7 @@ TEST_F(CharDocumentTest, ListsMustHoldRecordsOfTheirOwn) {
 
 TEST_F(CharDocumentTest, MissingFileIsReported) {
     ScriptedMessageBoxes boxes;
-    boxes.Expect("Failed to open document.\n\nThe file does not exist.");
+    boxes.Expect("Failed to open document.");
     CVYXP1Doc doc;
     doc.GetCharRecord().SetName("Kept");
     EXPECT_FALSE(doc.OnOpenDocument(PathOf("nowhere.chr")));
