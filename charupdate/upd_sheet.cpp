@@ -10,6 +10,8 @@
 #include "records/data_store.h"
 #include "records/record_store.h"
 
+#include <optional>
+
 using namespace charupdate;
 
 namespace {
@@ -197,19 +199,25 @@ vyx::SaveOutcome CUpdSheet::SaveToLibrary(const CString& typedName, bool& declin
             entry = "No Name Char on " + stamp;
         CString trimmed = entry;
         trimmed.Trim();
-        // Opened from an entry and not renamed: its own file, while that
-        // entry stands (another program may have removed it since).
-        if (!m_strOpenedPath.IsEmpty() && trimmed.CompareNoCase(m_strOpenedName) == 0) {
-            switch (
-                records::SaveOverEntry(m_document, library, m_strOpenedEntry, m_strOpenedPath)) {
+        // Written over the file of the entry `listed` while it stands: true
+        // or false end the save; nothing when the entry is gone.
+        auto overEntry = [&](const CString& listed, const CString& path) -> std::optional<bool> {
+            switch (records::SaveOverEntry(m_document, library, listed, path)) {
             case records::OverEntry::saved:
-                m_strSavedPath = m_strOpenedPath;
+                m_strSavedPath = path;
                 return true;
             case records::OverEntry::failed:
                 return false;
             case records::OverEntry::gone:
                 break;
             }
+            return std::nullopt;
+        };
+        // Opened from an entry and not renamed: its own file, while that
+        // entry stands (another program may have removed it since).
+        if (!m_strOpenedPath.IsEmpty() && trimmed.CompareNoCase(m_strOpenedName) == 0) {
+            if (const std::optional<bool> done = overEntry(m_strOpenedEntry, m_strOpenedPath))
+                return *done;
         }
         if (library.NameExists(entry)) {
             // A namesake is another character: replaced only when the user says so.
@@ -220,17 +228,8 @@ vyx::SaveOutcome CUpdSheet::SaveToLibrary(const CString& typedName, bool& declin
                 declined = true;
                 return false;
             }
-            // Written over the namesake's file only while its entry stands.
-            const CString namesake = library.FindByName(entry);
-            switch (records::SaveOverEntry(m_document, library, entry, namesake)) {
-            case records::OverEntry::saved:
-                m_strSavedPath = namesake;
-                return true;
-            case records::OverEntry::failed:
-                return false;
-            case records::OverEntry::gone:
-                break;
-            }
+            if (const std::optional<bool> done = overEntry(entry, library.FindByName(entry)))
+                return *done;
         }
         const CString path = records::AddRecord(m_document, entry, library);
         if (path.IsEmpty())
