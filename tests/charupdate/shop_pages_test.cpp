@@ -128,11 +128,12 @@ protected:
         r.Clear();
         ASSERT_TRUE(m_document.OnOpenDocument(path));
         m_openedPath = path;
+        m_openedEntry = "Tamsin Orrow";
     }
 
     void Run(std::function<void(CUpdSheet&)> action) {
         CUpdSheet sheet("Thalondar - Update Existing Character", nullptr, 0, m_document,
-                        m_openedPath);
+                        m_openedPath, m_openedEntry);
         sheet.SetSlot(kPageCharData, &m_charData);
         sheet.SetSlot(kPageArmor, &m_armour);
         sheet.SetSlot(kPageWeapons, &m_weapons);
@@ -153,6 +154,7 @@ protected:
 
     CString m_savedPath;
     CString m_openedPath;
+    CString m_openedEntry;
     CPPUChar2 m_charData;
     CPPUArmor m_armour;
     CPPUWeapon m_weapons;
@@ -344,6 +346,7 @@ TEST_F(UpdShopsTest, TheSampleFighterThiefUpdatesHerGearAndFinishSavesIt) {
     std::filesystem::copy(sample / "Import", m_root / "install" / "Import",
                           std::filesystem::copy_options::recursive);
     m_openedPath = CFileList(CFileList::kCharacters).FindByName("Tamsin Orrow");
+    m_openedEntry = "Tamsin Orrow";
     ASSERT_FALSE(m_openedPath.IsEmpty());
     ASSERT_TRUE(m_document.OnOpenDocument(m_openedPath));
     const int armourBefore = Record().GetArmor()->GetSize();
