@@ -4,6 +4,7 @@
 #include "kit/window_palette.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/cancel_button.h"
 #include "platform/ui/help_engine.h"
 
 namespace {
@@ -147,6 +148,9 @@ void CPlayScreenSheet::CreateButtons() {
         button.LoadBitmaps(spec.sizingBitmap, spec.sizingBitmap, spec.sizingBitmap);
         button.SizeToContent();
     }
+    // The sheet's own Cancel cancels as the framework's does: no field is
+    // checked on the way.
+    vyx::MarkCancelButton(m_buttons[kCancel]);
     SetButtonState(m_buttons[kBack], m_backEnabled, m_backEnabled);
     SetButtonState(m_buttons[kFinish], m_finishEnabled, m_finishEnabled);
     SetButtonState(m_buttons[kNext], m_nextEnabled, m_nextEnabled);

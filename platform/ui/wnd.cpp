@@ -2,9 +2,11 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/typed_number.h"
+#include "platform/ui/cancel_button.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/focus_cause.h"
+#include "platform/ui/focus_mark.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/window_stacking.h"
@@ -53,15 +55,6 @@ struct ContextScope {
     explicit ContextScope(vyx::detail::MessageContext* ctx) { ContextStack().push_back(ctx); }
     ~ContextScope() { ContextStack().pop_back(); }
 };
-
-// Whether the focus leaves for a Cancel button that the mouse pressed.
-bool PressedOnCancel(const QFocusEvent* event) {
-    if (event->reason() != Qt::MouseFocusReason)
-        return false;
-    QWidget* to = QApplication::focusWidget();
-    const vyx::detail::WndHost* host = vyx::detail::WndHost::Of(to);
-    return host && host->ctrlId == IDCANCEL && qobject_cast<QPushButton*>(to);
-}
 
 UINT MouseFlags(const QMouseEvent* e) {
     UINT flags = 0;
@@ -190,13 +183,20 @@ bool WndHost::Dispatch(QEvent* event) {
         const bool in = event->type() == QEvent::FocusIn;
         const vyx::detail::FocusCauseScope cause(
             FocusCauseOf(static_cast<QFocusEvent*>(event)->reason()));
+        if (ownerDrawn) {
+            // Its focus mark comes or goes.
+            if (in)
+                vyx::detail::NoteFocusReason(m_self, static_cast<QFocusEvent*>(event)->reason());
+            m_self->update();
+        }
         Deliver(event, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
         // An edit control tells its parent when it gains or loses the focus;
-        // not when a press on a Cancel button takes it on the way to
-        // cancelling, so a field that checks itself then is not checked
-        // (and its refusal does not swallow the press).
+        // not when it loses it on the way to cancelling, so a field that
+        // checks itself then is not checked (and its refusal does not
+        // swallow the press or keep the dialog open).
         if ((qobject_cast<QLineEdit*>(m_self) || qobject_cast<QPlainTextEdit*>(m_self)) &&
-            (in || !PressedOnCancel(static_cast<QFocusEvent*>(event))))
+            (in || !vyx::detail::FocusLeavesToCancel(m_self, QApplication::focusWidget(),
+                                                     static_cast<QFocusEvent*>(event)->reason())))
             NotifyParent(m_self, in ? EN_SETFOCUS : EN_KILLFOCUS);
         return true;
     }
@@ -780,6 +780,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             parent->SendMessage(WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
         else
             DrawItem(&dis);
+        if (vyx::detail::ShowsFocusMark(m_hWnd))
+            vyx::detail::DrawFocusMark(dc, dis.rcItem);
         return 0;
     }
     if (ctx && ctx->event && ctx->message == message && host) {

@@ -344,3 +344,30 @@ TEST_F(SheetTest, AFullDiskGivesTheSaveItsOneMessageAndListsNothing) {
     EXPECT_EQ(m_document.saves, 1);
     EXPECT_TRUE(CFileList(CFileList::kCharacters).GetNames().IsEmpty());
 }
+
+// After a refused name, Cancel (pressed with the mouse while the name holds
+// the focus) and Escape close the sheet at once: the name is not checked
+// again on the way out.
+TEST_F(SheetTest, CancelAndEscapeCloseTheSheetWithoutCheckingTheName) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        m_sheet.reset(); // a new sheet over the same pages
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Please enter only Western European letters and signs.");
+        const INT_PTR result = Run([&](CPSheet& sheet) {
+            WalkToNamePage(sheet, kPaladinDice, 1);
+            CWnd* name = m_name.GetDlgItem(IDC_CHAR2_NAME);
+            name->SetFocus();
+            qobject_cast<QLineEdit*>(name->GetSafeHwnd())->setText(QString::fromUtf8("Жан"));
+            sheet.OnNext();
+            EXPECT_EQ(QApplication::focusWidget(), name->GetSafeHwnd());
+            if (escape)
+                vyx::test::PressKey(name, VK_ESCAPE);
+            else
+                vyx::test::Click(&sheet.Button(IDC_SHEET_CANCEL));
+            EXPECT_TRUE(sheet.HasEnded());
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+}

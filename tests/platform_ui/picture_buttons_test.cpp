@@ -247,3 +247,43 @@ TEST_F(PictureButtons, DigitDisplayDrawsTheGlyphsOfItsParent) {
 }
 
 } // namespace
+
+namespace {
+// A picture button with the gem faces, as the dialogs make them.
+void MakeGem(CDibButton& button) {
+    button.SetUpFace(vyx::kGemUp);
+    button.SetDownFace(vyx::kGemDown);
+    button.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap);
+    button.SizeToContent();
+}
+} // namespace
+
+// The keyboard's focus shows on a picture button as the framework's dotted
+// focus rectangle along its edge; a button the mouse gave the focus shows
+// none. A digit display only shows a number: the focus passes it by.
+TEST_F(PictureButtons, KeyboardFocusShowsAFocusRectangleAndPassesDigitDisplaysBy) {
+    CDibButton first, second;
+    CDigitButton digits;
+    Make(first, 10, 10, 11);
+    Make(digits, 60, 10, 12);
+    Make(second, 120, 10, 13);
+    MakeGem(first);
+    MakeGem(second);
+    page.GetSafeHwnd()->activateWindow();
+    const QImage plainFirst = vyx::test::Grab(&first);
+    const QImage plain = vyx::test::Grab(&second);
+
+    first.SetFocus();
+    vyx::test::PressKey(&first, VK_TAB);
+    ASSERT_TRUE(second.GetSafeHwnd()->hasFocus()) << "Tab passes the display by";
+    const QImage marked = vyx::test::Grab(&second);
+    int frame = 0;
+    for (int x = 0; x < plain.width(); ++x)
+        frame += marked.pixel(x, 0) != plain.pixel(x, 0);
+    EXPECT_GE(frame, plain.width() / 3) << "a dotted line along the top";
+    EXPECT_EQ(marked.pixel(13, 13), plain.pixel(13, 13)) << "the face inside is untouched";
+
+    vyx::test::Click(&first);
+    ASSERT_TRUE(first.GetSafeHwnd()->hasFocus());
+    EXPECT_EQ(vyx::test::Grab(&first), plainFirst) << "no mark after a press";
+}

@@ -1,0 +1,38 @@
+#include "platform/ui/focus_mark.h"
+
+#include "platform/ui/dc.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+constexpr const char* kFocusByMouse = "vyxFocusByMouse";
+}
+
+void vyx::detail::DrawFocusMark(CDC& dc, const CRect& rect) {
+    QPainter* painter = dc.Painter();
+    if (!painter || rect.Width() < 2 || rect.Height() < 2)
+        return;
+    painter->save();
+    if (painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster)
+        painter->setCompositionMode(QPainter::RasterOp_NotDestination);
+    // Every other pixel of the frame, as the system's dotted focus rectangle.
+    for (int x = rect.left; x < rect.right; x += 2) {
+        painter->fillRect(x, rect.top, 1, 1, Qt::black);
+        painter->fillRect(x, rect.bottom - 1, 1, 1, Qt::black);
+    }
+    for (int y = rect.top + 2; y < rect.bottom - 1; y += 2) {
+        painter->fillRect(rect.left, y, 1, 1, Qt::black);
+        painter->fillRect(rect.right - 1, y, 1, 1, Qt::black);
+    }
+    painter->restore();
+}
+
+void vyx::detail::NoteFocusReason(QWidget* button, Qt::FocusReason reason) {
+    button->setProperty(kFocusByMouse, reason == Qt::MouseFocusReason);
+}
+
+bool vyx::detail::ShowsFocusMark(const QWidget* button) {
+    return button->hasFocus() && !button->property(kFocusByMouse).toBool();
+}
