@@ -66,6 +66,15 @@ void UseDisabledLabelLook(QWidget* label) {
     label->setPalette(palette);
 }
 
+// A disabled edit shows its text darker than the toolkit's grey, which all
+// but vanishes on the disabled edit's face (about 1.5:1): readable at about
+// 5:1 there, and still plainly unlike an enabled edit's black on white.
+void UseDisabledEditLook(QWidget* edit) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(102, 102, 102));
+    edit->setPalette(palette);
+}
+
 } // namespace
 
 QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
@@ -140,6 +149,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
         if (style & ES_MULTILINE) {
             auto* w = new HostWidget<QPlainTextEdit>(parent);
             w->ctlColorType = CTLCOLOR_EDIT;
+            UseDisabledEditLook(w);
             w->setReadOnly(style & ES_READONLY);
             w->setTabChangesFocus(true);
             // Lines break at the edit's width (inside a word too long for a
@@ -163,6 +173,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
         }
         auto* w = new HostWidget<QLineEdit>(parent);
         w->ctlColorType = CTLCOLOR_EDIT;
+        UseDisabledEditLook(w);
         w->setReadOnly(style & ES_READONLY);
         if (style & ES_PASSWORD)
             w->setEchoMode(QLineEdit::Password);

@@ -154,6 +154,26 @@ const vyx::DialogTemplateRegistrar labelsRegistrar(
          {IDCANCEL, "BUTTON", "Cancel", 150, 80, 40, 14, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
      }});
 
+constexpr UINT kEditsDialogId = 9013;
+constexpr int kEnabledEdit = 1204;
+constexpr int kDisabledEdit = 1205;
+
+const vyx::DialogTemplateRegistrar editsRegistrar(
+    {kEditsDialogId,
+     "Edits",
+     0,
+     0,
+     200,
+     60,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+     "MS Sans Serif",
+     8,
+     {
+         {kEnabledEdit, "EDIT", "888", 10, 10, 60, 12, WS_CHILD | WS_VISIBLE | WS_BORDER},
+         {kDisabledEdit, "EDIT", "888", 10, 30, 60, 12,
+          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_DISABLED},
+     }});
+
 double Luminance(QRgb colour) {
     auto linear = [](int channel) {
         const double c = channel / 255.0;
@@ -206,6 +226,31 @@ TEST_F(DialogTest, DisabledLabelsStayReadableOnTheDialogsFace) {
                     darkest = std::min(darkest, Luminance(shot.pixel(x, y)));
             EXPECT_GE((Luminance(face) + 0.05) / (darkest + 0.05), 2.0);
         }
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+// A disabled edit's number reads at about 4.5:1 against the edit's own
+// background, and still looks disabled: lighter text than an enabled edit's.
+TEST_F(DialogTest, DisabledEditsStayReadableAndPlainlyDisabled) {
+    CDialog dialog(kEditsDialogId);
+    modal.Expect(kEditsDialogId, [&](CDialog& d) {
+        const QImage shot = d.GetSafeHwnd()->grab().toImage();
+        // The darkest pixel of the text and the background beside it.
+        auto look = [&](int id) {
+            const QRect edit = d.GetDlgItem(id)->GetSafeHwnd()->geometry().adjusted(3, 3, -3, -3);
+            double darkest = 1.0;
+            for (int y = edit.top(); y <= edit.bottom(); ++y)
+                for (int x = edit.left(); x <= edit.right(); ++x)
+                    darkest = std::min(darkest, Luminance(shot.pixel(x, y)));
+            const double background = Luminance(shot.pixel(edit.right(), edit.center().y()));
+            return std::pair(darkest, background);
+        };
+        const auto [disabledText, disabledBackground] = look(kDisabledEdit);
+        const auto [enabledText, enabledBackground] = look(kEnabledEdit);
+        EXPECT_GE((disabledBackground + 0.05) / (disabledText + 0.05), 4.5);
+        EXPECT_GT(disabledText, enabledText + 0.05) << "disabled text is grey, not black";
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();
