@@ -794,6 +794,10 @@ int CPPUChar2::Validate() {
 // --- experience ---
 
 void CPPUChar2::OnAddExperience() {
+    // The focus stays where the user had it (the amount typed, say), so the
+    // next key typed goes there and not into a field this command never used.
+    CWnd* const focus = CWnd::GetFocus();
+    const std::weak_ptr<bool> focusAlive = focus ? focus->AliveToken() : std::weak_ptr<bool>();
     const std::array<int, kSlots> oldLevels = m_rules.m_levels;
     if (!ReadControls())
         return;
@@ -825,8 +829,8 @@ void CPPUChar2::OnAddExperience() {
         CNewAbilitiesDlg dialog(text, nullptr);
         dialog.DoModal();
     }
-    if (CWnd* alignment = GetDlgItem(IDC_UPD_ALIGNMENT))
-        alignment->SetFocus();
+    if (focus && !focusAlive.expired() && focus->IsWindowVisible() && focus->IsWindowEnabled())
+        focus->SetFocus();
 }
 
 void CPPUChar2::OnHistory() {

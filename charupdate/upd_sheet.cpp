@@ -224,7 +224,8 @@ vyx::SaveOutcome CUpdSheet::SaveToLibrary(const CString& typedName, bool& declin
             CString question;
             question.Format("A character named \"%s\" is already in the library.\n\nReplace it?",
                             trimmed.c_str());
-            if (VyxMessageBox(question, "Warning!", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            if (VyxMessageBox(question, "Warning!", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+                IDYES) {
                 declined = true;
                 return false;
             }

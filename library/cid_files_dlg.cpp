@@ -263,7 +263,8 @@ void CEditCidFileDlg::OnDelete() {
     for (int i = 0; i < m_pItems->GetSize(); ++i) {
         if (Item(i)->GetName() != name)
             continue;
-        if (VyxMessageBox("Delete item: " + name, "Confirm Delete", MB_YESNO) != IDYES)
+        if (VyxMessageBox("Delete item: " + name, "Confirm Delete", MB_YESNO | MB_DEFBUTTON2) !=
+            IDYES)
             return;
         GetRecords()->DeleteString(static_cast<UINT>(row));
         delete Item(i);
@@ -320,7 +321,7 @@ void CEditCidFileDlg::OnOK() {
 void CEditCidFileDlg::OnCancel() {
     if (VyxMessageBox("Cancelling at this point will lose any changes you have made.\n\nDo you "
                       "still wish to Cancel?",
-                      "Confirm Cancel", MB_YESNO) != IDYES)
+                      "Confirm Cancel", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     DropOrder();
     EndDialog(IDCANCEL);

@@ -116,7 +116,7 @@ void CCartolinView::OnAutoFill() {
     else
         fill.FillTerrain();
     if (AfxMessageBox("Warning!!  Any changes you have made will be lost, do you wish to continue?",
-                      MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
         return;
     document->ClearSection(m_nSection);
     document->NewSectionGrid(m_nSection);

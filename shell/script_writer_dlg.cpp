@@ -205,7 +205,8 @@ void CScriptWriterDlg::OnRemove() {
 }
 
 void CScriptWriterDlg::OnFirstScript() {
-    if (VyxMessageBox("Do you really know what your doing?", "First Script", MB_YESNO) != IDYES)
+    if (VyxMessageBox("Do you really know what your doing?", "First Script",
+                      MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     m_script.DeleteContents();
     for (int i = 0; i < m_saSounds.GetSize(); ++i)

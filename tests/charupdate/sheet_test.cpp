@@ -184,8 +184,11 @@ TEST_F(UpdSheetTest, ABlankCharacterBecomesADwarfFighterOfLevelThreeAndIsSaved) 
             vyx::test::SetText(&page, IDC_UPD_CONSTITUTION, "18");
             vyx::test::SetText(&page, IDC_UPD_HIT_POINTS, "10");
             vyx::test::SetText(&page, IDC_UPD_ADD_AMOUNT, "4000");
+            page.GetDlgItem(IDC_UPD_ADD_AMOUNT)->SetFocus();
             vyx::ScriptRandom({4, 5});
-            vyx::test::ClickButton(&page, IDC_UPD_ADD);
+            vyx::test::ClickButton(&page, IDC_UPD_ADD); // as Alt+A does
+            EXPECT_TRUE(vyx::test::HasFocus(&page, IDC_UPD_ADD_AMOUNT))
+                << "the focus is where it was once the new abilities are told";
             EXPECT_EQ(Field(page, IDC_UPD_LEVEL1), "3");
             EXPECT_EQ(Field(page, IDC_UPD_EXPERIENCE), "4001");
             EXPECT_EQ(Field(page, IDC_UPD_HIT_POINTS), "29");
@@ -325,6 +328,9 @@ TEST_F(UpdSheetTest, ANamesakeIsReplacedOnlyWhenTheUserSaysSo) {
         });
         EXPECT_EQ(result, 1);
         EXPECT_EQ(boxes.Pending(), 0u);
+        ASSERT_GE(boxes.History().size(), 2u);
+        EXPECT_EQ(boxes.History()[1].type & MB_DEFMASK, MB_DEFBUTTON2)
+            << "Yes replaces a character: No is the default";
     };
     finishAs(IDNO);
     EXPECT_TRUE(m_savedPath.IsEmpty());
