@@ -4,6 +4,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/media_backend.h"
 #include "platform/ui/program_start.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/screen_fit.h"
@@ -437,6 +438,17 @@ private:
         }
         for (const QString& line : faults)
             Fault(line);
+        // A movie is pictured once it shows its first frame, not the black before.
+        if (window->property(vyx::kAwaitsFirstFrame).isValid()) {
+            QElapsedTimer starting;
+            starting.start();
+            while (alive && alive->property(vyx::kAwaitsFirstFrame).toBool() &&
+                   starting.elapsed() < kStartMs / 4)
+                Settle(kSettleMs / 8);
+            if (!alive)
+                return;
+            Settle(kSettleMs / 4); // and has painted it
+        }
         QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (!screen)
             return;

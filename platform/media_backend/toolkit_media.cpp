@@ -9,6 +9,8 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 namespace {
@@ -78,6 +80,12 @@ public:
         if (withSound && !QMediaDevices::defaultAudioOutput().isNull())
             player.setAudioOutput(&audio);
         player.setVideoOutput(&video);
+        video.setProperty(vyx::kAwaitsFirstFrame, true);
+        QObject::connect(video.videoSink(), &QVideoSink::videoFrameChanged, &video,
+                         [&video](const QVideoFrame& frame) {
+                             if (frame.isValid())
+                                 video.setProperty(vyx::kAwaitsFirstFrame, false);
+                         });
 
         QEventLoop loop;
         bool failed = false;

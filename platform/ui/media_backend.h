@@ -16,6 +16,10 @@ namespace vyx {
 // refused when loaded.
 inline constexpr int kMediaBackendVersion = 1;
 
+// The movie window's property, true until its first frame is shown (the
+// program's sweep pictures the movie then, not the black before it).
+inline constexpr const char* kAwaitsFirstFrame = "vyxAwaitsFirstFrame";
+
 // One sound at a time: a new one cuts off the one before.
 class ISoundPlayer {
 public:
@@ -32,7 +36,8 @@ public:
     virtual std::unique_ptr<ISoundPlayer> MakeSoundPlayer() = 0;
     // Plays the video file on the whole screen until its end, Esc or a
     // click, with its sound when `withSound` and there is an output; false
-    // when it cannot be played.
+    // when it cannot be played. Its window carries the property
+    // kAwaitsFirstFrame, true until the movie's first frame is shown.
     virtual bool PlayVideoFullScreen(const QString& file, bool withSound) = 0;
 
 protected:
