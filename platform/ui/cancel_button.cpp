@@ -4,15 +4,19 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/wnd_host.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
 constexpr const char* kCancels = "vyxCancels";
 
-bool EndedDialogAround(const QWidget* widget) {
+constexpr const char* kCancelling = "vyxCancelling";
+
+// Whether `widget` stands in a dialog (or a page in a sheet) that Escape is
+// cancelling or has cancelled.
+bool CancellingAround(const QWidget* widget) {
     for (const QWidget* up = widget; up; up = up->parentWidget())
-        if (auto* dialog = dynamic_cast<const CDialog*>(CWnd::FromWidget(up));
-            dialog && dialog->HasEnded())
+        if (up->property(kCancelling).toBool())
             return true;
     return false;
 }
@@ -31,5 +35,18 @@ void vyx::MarkCancelButton(CWnd& button) {
 
 bool vyx::detail::FocusLeavesToCancel(const QWidget* field, const QWidget* to,
                                       Qt::FocusReason reason) {
-    return EndedDialogAround(field) || (reason == Qt::MouseFocusReason && IsCancelButton(to));
+    return CancellingAround(field) || (reason == Qt::MouseFocusReason && IsCancelButton(to));
+}
+
+void vyx::detail::CancelByKey(CWnd& dialog) {
+    const QPointer<QWidget> window = dialog.GetSafeHwnd();
+    if (window)
+        window->setProperty(kCancelling, true);
+    const std::weak_ptr<bool> alive = dialog.AliveToken();
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDCANCEL)));
+    // A dialog that stays open (its Cancel asked first) checks its fields again.
+    const auto* ended = dynamic_cast<const CDialog*>(&dialog);
+    if (!alive.expired() && window && !(ended && ended->HasEnded()))
+        window->setProperty(kCancelling, QVariant());
 }

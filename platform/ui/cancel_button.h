@@ -16,8 +16,11 @@ void MarkCancelButton(CWnd& button);
 
 namespace detail {
 // Whether the focus leaving `field` for `to` is on the way to cancelling:
-// `to` is a Cancel button pressed with the mouse, or the dialog around
-// `field` (or the sheet around its page) has ended already, as Escape ends it.
+// `to` is a Cancel button pressed with the mouse, or Escape is cancelling
+// (or has cancelled) the dialog around `field` or the sheet around its page.
 bool FocusLeavesToCancel(const QWidget* field, const QWidget* to, Qt::FocusReason reason);
+// Escape: sends IDCANCEL to `dialog`; the fields it holds are not checked on
+// the way out, unless its Cancel leaves it open.
+void CancelByKey(CWnd& dialog);
 } // namespace detail
 } // namespace vyx

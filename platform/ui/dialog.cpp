@@ -3,6 +3,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/typed_number.h"
 #include "platform/ui/app.h"
+#include "platform/ui/cancel_button.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
@@ -134,9 +135,7 @@ bool vyx::detail::HandleDialogKey(CWnd* dialog, MSG* msg, bool enterAndEscape) {
         if (auto* combo = qobject_cast<QComboBox*>(focusWidget);
             combo && combo->view()->isVisible())
             return false;
-        CWnd* cancel = dialog->GetDlgItem(IDCANCEL);
-        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(cancel));
+        vyx::detail::CancelByKey(*dialog);
         return true;
     }
     if (enterAndEscape && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {

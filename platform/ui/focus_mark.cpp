@@ -7,7 +7,7 @@
 #include <QWidget>
 
 namespace {
-constexpr const char* kFocusByMouse = "vyxFocusByMouse";
+constexpr const char* kFocusByKeyboard = "vyxFocusByKeyboard";
 }
 
 void vyx::detail::DrawFocusMark(CDC& dc, const CRect& rect) {
@@ -30,9 +30,12 @@ void vyx::detail::DrawFocusMark(CDC& dc, const CRect& rect) {
 }
 
 void vyx::detail::NoteFocusReason(QWidget* button, Qt::FocusReason reason) {
-    button->setProperty(kFocusByMouse, reason == Qt::MouseFocusReason);
+    // Tab and Shift+Tab, the arrows between buttons and mnemonics.
+    button->setProperty(kFocusByKeyboard, reason == Qt::TabFocusReason ||
+                                              reason == Qt::BacktabFocusReason ||
+                                              reason == Qt::ShortcutFocusReason);
 }
 
 bool vyx::detail::ShowsFocusMark(const QWidget* button) {
-    return button->hasFocus() && !button->property(kFocusByMouse).toBool();
+    return button->hasFocus() && button->property(kFocusByKeyboard).toBool();
 }

@@ -2,7 +2,8 @@
 // The mark an owner-drawn button shows while it has the keyboard focus: the
 // framework's focus rectangle, a dotted frame that inverts what lies under
 // it, so that it shows on any picture. As on the original system the mark is
-// a keyboard cue: a button the mouse gave the focus to shows none.
+// a keyboard cue: only a button the keyboard moved the focus to shows it,
+// not one a press of the mouse or the program gave the focus.
 
 #include <QtGlobal>
 
@@ -15,7 +16,7 @@ namespace vyx::detail {
 void DrawFocusMark(CDC& dc, const CRect& rect);
 // Keeps how `button` got the focus.
 void NoteFocusReason(QWidget* button, Qt::FocusReason reason);
-// Whether `button` shows the mark now: it has the focus, and no mouse
-// press gave it.
+// Whether `button` shows the mark now: it has the focus, and the keyboard
+// moved it there.
 bool ShowsFocusMark(const QWidget* button);
 } // namespace vyx::detail
