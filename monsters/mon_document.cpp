@@ -45,8 +45,11 @@ BOOL CMonFullRay::SaveByName() {
     CString name = m_mon.GetName();
     if (name.IsEmpty())
         return FALSE;
-    CString path = m_pFileList->FindByName(name);
-    if (path.IsEmpty())
-        return FALSE;
-    return OnSaveDocument(path);
+    // Only over the entry it was read from, checked under the store's lock:
+    // another program may have removed that entry and given its file to a
+    // record of its own since.
+    return records::SaveOverEntry(*this, *m_pFileList, name, m_strOpenedPath) ==
+                   records::OverEntry::saved
+               ? TRUE
+               : FALSE;
 }

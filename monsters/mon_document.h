@@ -34,9 +34,10 @@ public:
     // whole record was read; FALSE when no store knows the name or the file
     // could not be read whole (its message was shown), the record unchanged.
     BOOL LoadByName(CString strName);
-    // Saves the record over the data file that this document's store lists
-    // under the record's name. FALSE when the name is empty or not listed
-    // (nothing written) or when the save failed (its message was shown).
+    // Saves the record over the data file LoadByName read, while this
+    // document's store still lists it under the record's name. FALSE when
+    // the name is empty, that entry does not stand (nothing written) or the
+    // save failed (its message was shown).
     BOOL SaveByName();
 
     CFileList* GetFileList() const { return m_pFileList.get(); }

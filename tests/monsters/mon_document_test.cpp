@@ -79,6 +79,28 @@ TEST_F(MonDocumentTest, SaveByNameWritesOnlyAnEntryOfItsOwnStore) {
     (void)customFile;
 }
 
+TEST_F(MonDocumentTest, SaveByNameWritesOnlyOverTheEntryItRead) {
+    const std::time_t first = m_now;
+    CString opened = AddMonster(CFileList::kCustomMonsters, "Zz Test", 4);
+    CMonFullRay mine(TRUE);
+    ASSERT_TRUE(mine.LoadByName("Zz Test"));
+
+    // Another program deletes the monster, a third adds one that takes the
+    // freed file, then a new monster of the old name.
+    CFileList others(CFileList::kCustomMonsters);
+    ASSERT_TRUE(records::DeleteRecord(others, "Zz Test", opened));
+    m_now = first;
+    ASSERT_EQ(AddMonster(CFileList::kCustomMonsters, "Other", 8), opened);
+    CString newer = AddMonster(CFileList::kCustomMonsters, "Zz Test", 9);
+    const std::vector<BYTE> otherBytes = ReadBytes(opened);
+    const std::vector<BYTE> newerBytes = ReadBytes(newer);
+
+    mine.m_mon.m_nHitDice = 5;
+    EXPECT_FALSE(mine.SaveByName());
+    EXPECT_EQ(ReadBytes(opened), otherBytes);
+    EXPECT_EQ(ReadBytes(newer), newerBytes);
+}
+
 TEST_F(MonDocumentTest, AFailedOrShortReadAnswersFalseAndKeepsTheRecord) {
     CString path = AddMonster(CFileList::kCustomMonsters, "Broken", 5);
     std::vector<BYTE> whole = ReadBytes(path);
