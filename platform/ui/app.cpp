@@ -11,6 +11,7 @@
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/print.h"
 #include "platform/ui/program_diagnostics.h"
+#include "platform/ui/system_scroll_bars.h"
 #include "platform/ui/whole_pixel_text.h"
 #include "platform/ui/wnd_host.h"
 
@@ -231,6 +232,7 @@ int CWinApp::RunProgram(int argc, char** argv) {
     vyx::PlaceApplicationTextOnWholePixels();
     vyx::NoteApplicationMade();
     vyx::DeferStandardIcons();
+    vyx::DrawScrollBarsAsTheSystem();
     // The toolkit takes the user's locale; numbers in files, dialogs and
     // printouts are read and written with a decimal point whatever it is.
     std::setlocale(LC_NUMERIC, "C");

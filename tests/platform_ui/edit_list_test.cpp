@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_services.h"
+#include "platform/ui/system_scroll_bars.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 #include <filesystem>
@@ -454,6 +456,54 @@ TEST_F(EditListTest, AListEmptiedAndRefilledStartsAtItsFirstLine) {
         EXPECT_EQ(list.GetTopIndex(), 0);
         EXPECT_EQ(view->verticalScrollBar()->value(), 0);
         list.DestroyWindow();
+    }
+}
+
+// A list a little longer than its window: the thumb is a raised block in
+// the face colour as long as the share of the lines shown, where the view
+// is, and the rest of the track is checkered, so that the few lines hidden
+// read as a short track and not as a short thumb at the other end.
+TEST_F(EditListTest, AScrollBarsThumbIsTheRaisedBlockWhereTheViewIs) {
+    vyx::DrawScrollBarsAsTheSystem();
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT,
+                            CRect(0, 0, 200, 150), &m_parent, 110));
+    auto* view = qobject_cast<QListWidget*>(list.GetSafeHwnd());
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 12; ++i)
+        list.AddString("Line");
+    const QColor face(192, 192, 192), white(Qt::white);
+    for (int top : {0, 11}) {
+        SCOPED_TRACE(top);
+        list.SetTopIndex(top);
+        vyx::PumpMessages();
+        QScrollBar* bar = view->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        auto part = [&](QStyle::SubControl sc) {
+            return bar->style()
+                ->subControlRect(QStyle::CC_ScrollBar, &option, sc, bar)
+                .translated(bar->mapTo(view, QPoint(0, 0)));
+        };
+        const QRect thumb = part(QStyle::SC_ScrollBarSlider);
+        const QRect track =
+            part(top == 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+        ASSERT_GT(thumb.height(), 2 * track.height()) << "most lines show";
+        EXPECT_EQ(top == 0, thumb.top() < track.top()) << "the thumb stands where the view is";
+        const QImage shown = Grab(&list);
+        EXPECT_EQ(shown.pixelColor(thumb.center()), face) << "the thumb in the face colour";
+        const QPoint inTrack = track.center();
+        const QColor one = shown.pixelColor(inTrack),
+                     next = shown.pixelColor(inTrack + QPoint(1, 0));
+        EXPECT_TRUE((one == face && next == white) || (one == white && next == face))
+            << "the track checkered";
     }
 }
 
