@@ -241,11 +241,13 @@ vyx::SaveOutcome CUpdSheet::SaveToLibrary(const CString& typedName, bool& declin
 }
 
 void CUpdSheet::OnFinish() {
+    // Finish hides the page to gather it: behind the questions and reports
+    // that follow, the page is seen as it was until the sheet closes or stays,
+    // its field with the focus as the user left it (the focus moves to Finish
+    // next, so that the field is checked as when Finish is clicked).
+    const vyx::FrozenPicture frozen(PageAt(m_nCurPage));
     if (Button(IDC_UPD_SHEET_FINISH).GetSafeHwnd())
         Button(IDC_UPD_SHEET_FINISH).SetFocus();
-    // Finish hides the page to gather it: behind the questions and reports
-    // that follow, the page is seen as it was until the sheet closes or stays.
-    const vyx::FrozenPicture frozen(PageAt(m_nCurPage));
     const UpdMove move = m_navigator.Finish();
     CPPUChar2* page = CharDataPage();
     vyx::SaveOutcome outcome = vyx::SaveOutcome::failedSilently;

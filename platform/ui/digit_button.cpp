@@ -11,6 +11,8 @@ bool IsDigitCharacter(char c) {
 int CDigitButton::OnCreate(LPCREATESTRUCT cs) {
     if (CButton::OnCreate(cs) == -1)
         return -1;
+    // A display only: the keyboard's focus passes it by.
+    m_hWnd->setFocusPolicy(Qt::NoFocus);
     m_parent = GetParent();
     if (auto* parent = dynamic_cast<IDigitParent*>(m_parent))
         m_parentKind = parent->DigitParentKind();

@@ -260,10 +260,12 @@ void MakeGem(CDibButton& button) {
 
 // The keyboard's focus shows on a picture button as the framework's dotted
 // focus rectangle along its edge; a button the mouse gave the focus shows
-// none.
-TEST_F(PictureButtons, KeyboardFocusShowsAFocusRectangle) {
+// none. A digit display only shows a number: the focus passes it by.
+TEST_F(PictureButtons, KeyboardFocusShowsAFocusRectangleAndPassesDigitDisplaysBy) {
     CDibButton first, second;
+    CDigitButton digits;
     Make(first, 10, 10, 11);
+    Make(digits, 60, 10, 12);
     Make(second, 120, 10, 13);
     MakeGem(first);
     MakeGem(second);
@@ -273,7 +275,7 @@ TEST_F(PictureButtons, KeyboardFocusShowsAFocusRectangle) {
 
     first.SetFocus();
     vyx::test::PressKey(&first, VK_TAB);
-    ASSERT_TRUE(second.GetSafeHwnd()->hasFocus());
+    ASSERT_TRUE(second.GetSafeHwnd()->hasFocus()) << "Tab passes the display by";
     const QImage marked = vyx::test::Grab(&second);
     int frame = 0;
     for (int x = 0; x < plain.width(); ++x)
