@@ -6,8 +6,14 @@ measured in the same run, with the load average before and after and the
 one-minute load sampled all through the run. Every goal is a row: a goal
 whose benchmark (or yardstick) is missing from the run says so.
 
+After the benchmark program it runs bench/startup.py (with --instructions)
+on the same build: each program's start-up to its first paint beside its
+plain Qt Widgets yardstick, by instructions and by wall time, is a row too.
+With --filter the start-up is left out (its rows say so).
+
     bench/benchmark_table.py [build/bench/vyx_bench] [--filter REGEX]
-    bench/benchmark_table.py --report REPORT.json   (the table of a saved run)
+    bench/benchmark_table.py --report REPORT.json [--startup-report STARTUP.json]
+        (the table of a saved run; STARTUP.json is what startup.py --json writes)
 """
 import json
 import os
@@ -192,6 +198,53 @@ def goal_rows(medians):
     return t.rows
 
 
+STARTUP_PROGRAMS = ("runeval", "cartolin", "beastglass", "virivaro")
+STARTUP_GOAL = 1.1
+
+
+def startup_rows(report):
+    """Each program's start-up beside its yardstick (bench/startup.py's
+    figures, or None when it did not run), by instructions and by wall time."""
+    programs = (report or {}).get("programs", {})
+    load = (f", load {report['load_before']:.1f} to {report['load_after']:.1f}"
+            if report and "load_before" in report else "")
+    # Per row: its kind, the figure's key and its yardstick's, how a figure
+    # is shown, what the goal adds, and what the yardstick's figure adds.
+    kinds = (("instructions", "instructions_m", "yardstick_instructions_m", "{:.1f} M", "", ""),
+             ("wall", "wall_ms", "yardstick_wall_ms", "{:.1f} ms", ", quiet", load))
+    rows = []
+    for program in STARTUP_PROGRAMS:
+        f = programs.get(program, {})
+        for kind, key, yard_key, shown, quiet, note in kinds:
+            name = f"Start-up of {program} ({kind})"
+            goal = f"<= {STARTUP_GOAL}x its yardstick{quiet}"
+            if key in f and yard_key in f:
+                r = f[key] / f[yard_key]
+                rows.append((name, shown.format(f[key]), goal,
+                             f"{shown.format(f[yard_key])} ({r:.2f}x){note}",
+                             "met" if r <= STARTUP_GOAL else "NOT met"))
+            else:
+                rows.append((name, MISSING, goal, "", "NOT met"))
+    return rows
+
+
+def run_startup(program):
+    """bench/startup.py on the build the benchmark program belongs to: its
+    figures, or None (saying why) when it fails."""
+    build = os.path.dirname(os.path.dirname(os.path.abspath(program)))
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "startup.py")
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "startup.json")
+        run = subprocess.run([sys.executable, script, "--build", build, "--instructions",
+                              "--json", out], capture_output=True, text=True, check=False)
+        if run.returncode != 0:
+            print(f"bench/startup.py failed: {run.stderr.strip()}")
+            return None
+        print(run.stdout.strip())
+        with open(out, encoding="utf-8") as report_file:
+            return json.load(report_file)
+
+
 def print_table(rows):
     print("| benchmark | median of 5 (wall) | goal | yardstick, same run | |")
     print("|---|---|---|---|---|")
@@ -246,12 +299,16 @@ def main():
     program = "build/bench/vyx_bench"
     extra = []
     saved = None
+    startup = None
     while args:
         arg = args.pop(0)
         if arg == "--filter":
             extra.append("--benchmark_filter=" + args.pop(0))
         elif arg == "--report":
             saved = args.pop(0)
+        elif arg == "--startup-report":
+            with open(args.pop(0), encoding="utf-8") as report_file:
+                startup = json.load(report_file)
         else:
             program = arg
     if saved:
@@ -261,7 +318,10 @@ def main():
         report, status, load = run_benchmarks(program, extra)
         print(load)
         print()
-    print_table(goal_rows(medians_of(report)))
+        if not extra:
+            startup = run_startup(program)
+            print()
+    print_table(goal_rows(medians_of(report)) + startup_rows(startup))
     return status
 
 

@@ -1,40 +1,52 @@
 #!/usr/bin/env python3
-"""Start-up of the programs beside a minimal Qt Widgets window.
+"""Start-up of the programs beside their yardsticks.
 
-On an X server of its own (Xvfb, no window manager) the script starts each
-program and its yardsticks of bench/minimal_window in turn, RUNS times each,
-and takes the time from starting the process to the end of its first
-top-level window's first paint, what the user first sees: every one of them
-writes "vyx-first-window <monotonic ns>" then when VYX_FIRST_WINDOW_STAMP is
-set (platform/diagnostics/first_window_stamp.h); the programs run are their
-diagnostic builds (build/diag), since the shipped ones carry no stamp. Each
-program is held against the minimal window that shows what its first window
-shows (goal: at most 1.1 times it): Cartolin, Beastglass and Virivaro
-against the minimal window with a line of text ("--text"; every program's
-first window starts the font system), Runeval, whose first window is its
-title picture over the whole screen, against a frameless window as large as
-the screen showing the same picture ("--picture"). The plain minimal window
-is printed beside them. It prints the medians, the ratios and the shared
-libraries each had mapped at that moment, with the load average, and beside
-them the processor time each process ran until then, which a busy machine
-disturbs less than the wall time. With --instructions it also counts the
-instructions each process runs to its first paint under valgrind (callgrind,
-the process ending at its stamp through VYX_FIRST_WINDOW_EXIT): a figure no
-load on the machine changes, beside its yardstick's.
+On an X server of its own (Xvfb at 1024x768, no window manager) the script
+starts each program and its yardstick in turn, RUNS times each, and takes
+the time from starting the process to the end of its first top-level
+window's first paint, what the user first sees: every one of them writes
+"vyx-first-window <monotonic ns>" then when VYX_FIRST_WINDOW_STAMP is set
+(platform/diagnostics/first_window_stamp.h); the programs run are their
+diagnostic builds (build/diag), since the shipped ones carry no stamp.
 
-    bench/startup.py [--build build] [--runs 10] [--instructions] [PROGRAM ...]
+Each program's yardstick (bench/startup_yardsticks) is a plain Qt Widgets
+program showing what the program's first window shows: Runeval's title
+picture over the whole screen; Cartolin's menu bar, bars, combo boxes and
+maximised map window over a scrolled area of tiles; Beastglass's monster
+sheet in its three faces and sizes; Virivaro's list of books beside its
+empty reading pane. Goal: each program at most 1.1 times its yardstick, by
+instructions and, on a quiet machine, by wall time.
+
+It prints the medians of the wall time, of the processor time each process
+ran until then (which a busy machine disturbs less) and of the page faults
+it took, with the load average before and after. With --instructions it
+also counts the instructions each process runs to its first paint under
+valgrind (callgrind, the process ending at its stamp through
+VYX_FIRST_WINDOW_EXIT): a figure no load on the machine changes. --json
+FILE writes the figures for bench/benchmark_table.py.
+
+A process is waited for as long as it takes to show its window (a busy
+machine may take long), up to --limit seconds (default 600): reaching the
+limit, or a process ending without a window, ends the script with a message
+saying which.
+
+    bench/startup.py [--build build] [--runs 10] [--instructions] [--limit 600]
+                     [--json FILE] [PROGRAM ...]
 
 PROGRAM is runeval, cartolin, beastglass or virivaro (default: all four).
 The programs run on a fresh profile and installed folder of the script's
 own, filled with the build's sample data, removed at the end.
 """
 import argparse
+import json
 import os
+import queue
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 STAMP = "vyx-first-window "
@@ -91,28 +103,54 @@ def page_faults(pid):
         return 0
 
 
-def first_window(command, env, timeout=60):
+class NoWindow(Exception):
+    """A process showed no window: it ended first, or the limit was reached."""
+
+
+def stamp_of(process, limit):
+    """The stamp's time the process wrote to its standard error, waiting as
+    long as it takes up to `limit` seconds. Raises NoWindow, saying why."""
+    lines = queue.Queue()
+
+    def read():
+        for line in process.stderr:
+            lines.put(line)
+        lines.put(None)
+
+    threading.Thread(target=read, daemon=True).start()
+    deadline = time.monotonic() + limit
+    said = []
+    while True:
+        try:
+            line = lines.get(timeout=max(0.0, deadline - time.monotonic()))
+        except queue.Empty:
+            raise NoWindow(f"showed no window within {limit:g} s (the limit; --limit sets it)")
+        if line is None:
+            status = process.wait()
+            last = "".join(said[-5:]).strip()
+            raise NoWindow(f"ended (status {status}) without showing a window"
+                           + (f"; it said:\n{last}" if last else ""))
+        if line.startswith(STAMP):
+            return int(line[len(STAMP):])
+        said.append(line)
+
+
+def first_window(command, env, limit):
     """Milliseconds from the start to the first window, the processor time
     it took, the page faults it took, and the libraries mapped then."""
     begun = time.monotonic_ns()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
-    deadline = time.monotonic() + timeout
     try:
-        for line in process.stderr:
-            if line.startswith(STAMP):
-                shown = int(line[len(STAMP):])
-                return ((shown - begun) / 1e6, processor_ms(process.pid),
-                        page_faults(process.pid), mapped_libraries(process.pid))
-            if time.monotonic() > deadline:
-                break
-        sys.exit(f"{command[0]} showed no window (or VYX_FIRST_WINDOW_STAMP is not honoured).")
+        shown = stamp_of(process, limit)
+        return ((shown - begun) / 1e6, processor_ms(process.pid),
+                page_faults(process.pid), mapped_libraries(process.pid))
     finally:
         process.kill()
         process.wait()
 
 
-def instructions(command, env, timeout=300):
+def instructions(command, env, limit):
     """Instructions (millions) the process ran to its first window, counted
     by valgrind; None when valgrind is missing."""
     if not shutil.which("valgrind"):
@@ -122,18 +160,34 @@ def instructions(command, env, timeout=300):
         env=dict(env, VYX_FIRST_WINDOW_EXIT="1"), stdout=subprocess.DEVNULL,
         stderr=subprocess.PIPE, text=True)
     try:
-        _, errors = process.communicate(timeout=timeout)
+        _, errors = process.communicate(timeout=limit)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
-        sys.exit(f"{command[0]} showed no window under valgrind.")
+        raise NoWindow(f"showed no window under valgrind within {limit:g} s "
+                       "(the limit; --limit sets it)")
     # Children forked before they run another program report under their own
     # process number; the program's own count is under valgrind's.
     mark = f"=={process.pid}== Collected : "
     for line in errors.splitlines():
         if line.startswith(mark):
             return int(line[len(mark):]) / 1e6
-    sys.exit(f"valgrind counted nothing for {command[0]}.")
+    raise NoWindow("was counted by valgrind to no first window")
+
+
+def yardstick_commands(build):
+    """Each program's yardstick: a plain Qt Widgets program showing what
+    the program's first window shows, with the pictures it reads."""
+    bitmaps = os.path.join(build, "sample", "CD", "Bitmaps")
+
+    def yardstick(name, *arguments):
+        return [os.path.join(build, "bench", f"{name}_yardstick"), *arguments]
+
+    return {"runeval": yardstick("runeval", os.path.join(bitmaps, "Title.bmp")),
+            "cartolin": yardstick("cartolin", os.path.join(bitmaps, "map", "Icons",
+                                                           "steppe.BMP")),
+            "beastglass": yardstick("beastglass"),
+            "virivaro": yardstick("virivaro")}
 
 
 def main():
@@ -142,11 +196,13 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--instructions", action="store_true",
                         help="count the instructions to the first window under valgrind")
+    parser.add_argument("--limit", type=float, default=600,
+                        help="seconds a process may take to show its window")
+    parser.add_argument("--json", help="write the figures to this file")
     parser.add_argument("programs", nargs="*",
                         default=["runeval", "cartolin", "beastglass", "virivaro"])
     options = parser.parse_args()
     build = os.path.abspath(options.build)
-    minimal = [os.path.join(build, "bench", "minimal_window")]
     monster = os.path.join(build, "sample", "CD", "Samples", "Cinder Newt.mon")
     arguments = {"beastglass": [monster]}
 
@@ -154,9 +210,7 @@ def main():
         # The diagnostic build: the shipped program carries no stamp.
         return [os.path.join(build, "diag", name)] + arguments.get(name, [])
 
-    title = os.path.join(build, "sample", "CD", "Bitmaps", "Title.bmp")
-    yardsticks = {"runeval": minimal + ["--picture", title]}
-
+    yardsticks = yardstick_commands(build)
     home = tempfile.mkdtemp(prefix="vyx-startup-")
     server = None
     try:
@@ -173,29 +227,34 @@ def main():
         server, env["DISPLAY"] = start_x_server()
 
         before = os.getloadavg()
-        # name -> {"program" / "minimal" / "yardstick": [(wall, processor, faults), ...]}
-        runs = {name: {"program": [], "minimal": [], "yardstick": []}
-                for name in options.programs}
+        # name -> {"program" / "yardstick": [(wall, processor, faults), ...]}
+        runs = {name: {"program": [], "yardstick": []} for name in options.programs}
         libraries = {}
-        first_window(minimal + ["--text"], env)  # the system's caches warm for all alike
-        for name in options.programs:
-            commands = {"minimal": minimal,
-                        "yardstick": yardsticks.get(name, minimal + ["--text"]),
-                        "program": program(name)}
-            first_window(commands["program"], env)
-            for _ in range(options.runs):
-                for kind, command in commands.items():
-                    wall, processor, faults, mapped = first_window(command, env)
-                    runs[name][kind].append((wall, processor, faults))
-                    libraries[name if kind == "program" else kind] = mapped
-            libraries[name + " yardstick"] = libraries.pop("yardstick")
-        after = os.getloadavg()
         counted = {}
-        if options.instructions:
+        current = None
+        try:
             for name in options.programs:
-                counted[name + " yardstick"] = instructions(
-                    yardsticks.get(name, minimal + ["--text"]), env)
-                counted[name] = instructions(program(name), env)
+                commands = {"yardstick": yardsticks[name], "program": program(name)}
+                for kind, command in commands.items():  # the system's caches warm for both
+                    current = command[0]
+                    first_window(command, env, options.limit)
+                for _ in range(options.runs):
+                    for kind, command in commands.items():
+                        current = command[0]
+                        wall, processor, faults, mapped = first_window(command, env,
+                                                                       options.limit)
+                        runs[name][kind].append((wall, processor, faults))
+                        libraries[name if kind == "program" else name + " yardstick"] = mapped
+            after = os.getloadavg()
+            if options.instructions:
+                for name in options.programs:
+                    current = yardsticks[name][0]
+                    counted[name + " yardstick"] = instructions(yardsticks[name], env,
+                                                                options.limit)
+                    current = program(name)[0]
+                    counted[name] = instructions(program(name), env, options.limit)
+        except NoWindow as why:
+            sys.exit(f"{os.path.basename(current)} {why}")
     finally:
         if server:
             server.kill()
@@ -209,31 +268,41 @@ def main():
           f"(load average {before[0]:.1f} before, {after[0]:.1f} after, "
           f"{os.cpu_count()} processors)")
     print("wall: from the start to the end of the first paint; processor: the time the "
-          "process ran until then; faults: the page faults it took until then; yardstick: the minimal window with text (Runeval: with "
-          "its title picture over the screen)")
-    print(f"{'program':<11} {'wall':>7} {'yardstick':>9} {'ratio':>6} {'goal 1.1x':<9} "
-          f"{'minimal':>8} | {'processor':>9} {'yardstick':>9} {'ratio':>6} | "
+          "process ran until then; faults: the page faults it took until then; yardstick: "
+          "the plain Qt Widgets program showing the same first window")
+    print(f"{'program':<11} {'wall':>7} {'yardstick':>9} {'ratio':>6} {'goal 1.1x':<9} | "
+          f"{'processor':>9} {'yardstick':>9} {'ratio':>6} | "
           f"{'faults':>6} {'yardstick':>9} | libraries")
+    figures = {}
     for name in options.programs:
         wall, processor = median(name, "program", 0), median(name, "program", 1)
         yard, yard_processor = median(name, "yardstick", 0), median(name, "yardstick", 1)
-        plain = median(name, "minimal", 0)
         faults, yard_faults = median(name, "program", 2), median(name, "yardstick", 2)
         heavy = sorted(lib for lib in libraries[name] if lib.startswith(HEAVY))
         print(f"{name:<11} {wall:5.1f}ms {yard:7.1f}ms {wall / yard:5.2f}x "
-              f"{'met' if wall / yard <= 1.1 else 'NOT met':<9} {plain:6.1f}ms | "
+              f"{'met' if wall / yard <= 1.1 else 'NOT met':<9} | "
               f"{processor:7.1f}ms {yard_processor:7.1f}ms {processor / yard_processor:5.2f}x | "
-              f"{faults:6.0f} {yard_faults:9.0f} | {len(libraries[name])}" + (f" (loads {', '.join(heavy)})" if heavy else ""))
-    if not counted:
-        return
-    if any(figure is None for figure in counted.values()):
+              f"{faults:6.0f} {yard_faults:9.0f} | {len(libraries[name])}"
+              f" ({len(libraries[name + ' yardstick'])})"
+              + (f" (loads {', '.join(heavy)})" if heavy else ""))
+        figures[name] = {"wall_ms": wall, "yardstick_wall_ms": yard,
+                         "processor_ms": processor, "yardstick_processor_ms": yard_processor,
+                         "faults": faults, "yardstick_faults": yard_faults}
+    if counted and all(figure is not None for figure in counted.values()):
+        print("instructions to the end of the first paint (valgrind), beside the yardstick's:")
+        for name in options.programs:
+            ratio = counted[name] / counted[name + " yardstick"]
+            print(f"{name:<11} {counted[name]:6.1f} M  {counted[name + ' yardstick']:6.1f} M  "
+                  f"{ratio:5.2f}x {'met' if ratio <= 1.1 else 'NOT met'}")
+            figures[name].update(instructions_m=counted[name],
+                                 yardstick_instructions_m=counted[name + " yardstick"])
+    elif counted:
         print("instructions: valgrind is not installed")
-        return
-    print("instructions to the end of the first paint (valgrind), beside the yardstick's:")
-    for name in options.programs:
-        ratio = counted[name] / counted[name + " yardstick"]
-        print(f"{name:<11} {counted[name]:6.1f} M  {counted[name + ' yardstick']:6.1f} M  "
-              f"{ratio:5.2f}x {'met' if ratio <= 1.1 else 'NOT met'}")
+    if options.json:
+        with open(options.json, "w", encoding="utf-8") as out:
+            json.dump({"runs": options.runs, "load_before": before[0], "load_after": after[0],
+                       "programs": figures}, out, indent=1)
+
 
 if __name__ == "__main__":
     main()

@@ -26,8 +26,16 @@ SMALL_REPORT = {"benchmarks": [
 ]}
 
 
-def rows_of(report):
-    return {row[0]: row for row in benchmark_table.goal_rows(benchmark_table.medians_of(report))}
+STARTUP_REPORT = {"runs": 10, "load_before": 0.5, "load_after": 0.7, "programs": {
+    "cartolin": {"wall_ms": 120.0, "yardstick_wall_ms": 100.0,
+                 "instructions_m": 84.0, "yardstick_instructions_m": 100.0},
+    "virivaro": {"wall_ms": 100.0, "yardstick_wall_ms": 100.0},
+}}
+
+
+def rows_of(report, startup=None):
+    return {row[0]: row for row in benchmark_table.goal_rows(benchmark_table.medians_of(report))
+            + benchmark_table.startup_rows(startup)}
 
 
 class EveryGoalIsARow(unittest.TestCase):
@@ -40,6 +48,23 @@ class EveryGoalIsARow(unittest.TestCase):
         for name in ("MapOpenCold/1/iterations:1", "MapOpenCold/100/iterations:1",
                      "BM_Map3DFrame (speed)", "BM_ThousandAdditionsInARow (into 10,000)"):
             self.assertIn(name, rows)
+
+    def test_each_programs_start_up_is_a_row_by_instructions_and_by_wall_time(self):
+        missing = rows_of({"benchmarks": []})
+        rows = rows_of({"benchmarks": []}, STARTUP_REPORT)
+        self.assertEqual(set(rows), set(missing))
+        for program in benchmark_table.STARTUP_PROGRAMS:
+            for kind in ("instructions", "wall"):
+                name = f"Start-up of {program} ({kind})"
+                self.assertEqual(missing[name][1:], (benchmark_table.MISSING,
+                                                     missing[name][2], "", "NOT met"))
+        cartolin = rows["Start-up of cartolin (instructions)"]
+        self.assertEqual(cartolin[1:], ("84.0 M", "<= 1.1x its yardstick", "100.0 M (0.84x)",
+                                        "met"))
+        wall = rows["Start-up of cartolin (wall)"]
+        self.assertEqual(wall[3:], ("100.0 ms (1.20x), load 0.5 to 0.7", "NOT met"))
+        self.assertEqual(rows["Start-up of virivaro (wall)"][4], "met")
+        self.assertEqual(rows["Start-up of virivaro (instructions)"][1], benchmark_table.MISSING)
 
     def test_a_small_run_keeps_every_goal_of_the_empty_one(self):
         self.assertEqual(set(rows_of(SMALL_REPORT)), set(rows_of({"benchmarks": []})))
@@ -63,9 +88,15 @@ class EveryGoalIsARow(unittest.TestCase):
             path = os.path.join(folder, "report.json")
             with open(path, "w", encoding="utf-8") as out:
                 json.dump(SMALL_REPORT, out)
-            run = subprocess.run([sys.executable, SCRIPT, "--report", path],
+            startup = os.path.join(folder, "startup.json")
+            with open(startup, "w", encoding="utf-8") as out:
+                json.dump(STARTUP_REPORT, out)
+            run = subprocess.run([sys.executable, SCRIPT, "--report", path,
+                                  "--startup-report", startup],
                                  capture_output=True, text=True, check=True)
         self.assertIn("| MapOpenCold/10/iterations:1 | missing from the run |", run.stdout)
+        self.assertIn("| Start-up of cartolin (instructions) | 84.0 M |", run.stdout)
+        self.assertIn("| Start-up of beastglass (wall) | missing from the run |", run.stdout)
         self.assertIn("| MapOpenCold/1/iterations:1 | 9.000 ms", run.stdout)
 
 
