@@ -80,7 +80,7 @@ class Table:
         else:
             self.missing(name, goal)
 
-    def ratio(self, name, yard, limit, beside=None):
+    def ratio(self, name, yard, limit, beside=None, memory=False):
         e, y, goal = self.get(name), self.get(yard), f"<= {limit}x {plain_name(yard)}"
         if not e:
             self.missing(plain_name(name), goal)
@@ -93,6 +93,8 @@ class Table:
             if beside:
                 figure += f" ({plain_name(beside)} {ms(b):.3f} ms)" if b else \
                     f" ({plain_name(beside)} {MISSING})"
+            if memory and "bytes_per_object" in e:
+                figure += f"; heap {e['bytes_per_object']:.0f} bytes an object"
             self.row(plain_name(name), figure, goal, f"{ms(y):.3f} ms ({r:.2f}x)", r <= limit)
 
     def at_least_rate(self, name, limit):
@@ -153,11 +155,12 @@ def goal_rows(medians):
     t.at_most("BM_GenerateTheLargestTemplate", 200)
     # Cartolin's map file: each open beside the save of the same map; the
     # first open in a fresh process shows the warm open of the same map
-    # beside it, since what it costs more is the first touch of its memory.
+    # beside it, since what it costs more is the first touch of its memory,
+    # and the heap the open took for each object.
     for times in (1, 10, 100):
         t.ratio(f"MapOpen/{times}", f"MapSave/{times}", 3)
         t.ratio(f"MapOpenCold/{times}/iterations:1", f"MapSave/{times}", 3,
-                beside=f"MapOpen/{times}")
+                beside=f"MapOpen/{times}", memory=True)
     # The 3D view's frame against the reference caster and against clearing
     # the same screen with memset.
     e = t.first_starting("BM_Map3DFrame")

@@ -6,7 +6,8 @@
 // the drawn objects). The pictures are the sample CD's. Goal: an open takes
 // at most three times its save, also the first open of a program just
 // started (MapOpenCold, each open in a fresh process); the open's "x_save"
-// counter is that ratio.
+// counter is that ratio. The cold open also counts the map's objects and the
+// heap it took for each ("bytes_per_object").
 
 #include "bench/crowded_map.h"
 #include "bench/one_shot.h"
@@ -16,8 +17,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -122,15 +126,27 @@ void MapOpen(benchmark::State& state) {
         opening / static_cast<double>(state.iterations()) / SecondsOfSave(file);
 }
 
-// The first open of a map in a program just started: the seconds it took.
+// The objects of every section of a map.
+std::size_t ObjectsOf(CCartolinDoc& doc) {
+    std::size_t count = 0;
+    for (int s = 0; s < kSectionCount; ++s)
+        if (const CObList* list = doc.SectionList(s))
+            count += static_cast<std::size_t>(list->GetCount());
+    return count;
+}
+
+// The first open of a map in a program just started: the seconds it took,
+// the bytes the heap grew by for it and the objects it read.
 const bench::RegisterOneShot kColdOpen("map-open", [](const std::string& path) {
     bench::UseSampleMaps();
+    const std::size_t heapBefore = mallinfo2().uordblks;
     const auto start = std::chrono::steady_clock::now();
     CCartolinDoc doc;
     if (!doc.OnOpenDocument(path.c_str()))
         return std::string();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return std::to_string(took.count());
+    return std::to_string(took.count()) + " " + std::to_string(mallinfo2().uordblks - heapBefore) +
+           " " + std::to_string(ObjectsOf(doc));
 });
 
 void MapOpenCold(benchmark::State& state) {
@@ -139,14 +155,21 @@ void MapOpenCold(benchmark::State& state) {
         state.SkipWithError("the map could not be written");
         return;
     }
+    double bytes = 0;
+    double objects = 0;
     for (auto _ : state) {
-        const std::string seconds = bench::RunOneShot("map-open", file.Path().str());
-        if (seconds.empty()) {
+        std::istringstream figures(bench::RunOneShot("map-open", file.Path().str()));
+        double seconds = 0;
+        if (!(figures >> seconds >> bytes >> objects)) {
             state.SkipWithError("the map did not open in a fresh process");
             return;
         }
-        state.SetIterationTime(std::stod(seconds));
+        state.SetIterationTime(seconds);
     }
+    // The heap an open takes, for each object it reads (the pages it
+    // touches first are what a cold open costs beyond a warm one).
+    state.counters["objects"] = objects;
+    state.counters["bytes_per_object"] = objects ? bytes / objects : 0;
 }
 
 void MapSave(benchmark::State& state) {

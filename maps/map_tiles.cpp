@@ -246,7 +246,7 @@ BOOL CMapEncounter::Draw(CDC* dc, int) {
 
 CRivRoad::CRivRoad(const CString& picture, int kind, int left, int top, int right, int bottom,
                    HDIB dib, int type)
-    : m_hDIB(dib), m_strPicture(picture), m_nKind(kind), m_rect(left, top, right, bottom) {
+    : m_nKind(kind), m_hDIB(dib), m_strPicture(picture), m_rect(left, top, right, bottom) {
     m_nType = type;
 }
 

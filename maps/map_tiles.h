@@ -129,8 +129,9 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    // The kind first: it fills the room the base leaves before a pointer.
+    int m_nKind = 0;
     HDIB m_hDIB = nullptr;
     CString m_strPicture;
-    int m_nKind = 0;
     CRect m_rect;
 };

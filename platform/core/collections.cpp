@@ -2,6 +2,8 @@
 
 #include "platform/core/archive.h"
 
+#include <algorithm>
+
 const CRuntimeClass CStringArray::runtimeClass =
     CRuntimeClass::Serial<CStringArray>("CStringArray", 0, &CObject::runtimeClass);
 const CRuntimeClass CDWordArray::runtimeClass =
@@ -74,11 +76,32 @@ void CObArray::Serialize(CArchive& ar) {
     }
 }
 
-struct CObList::Node {
-    Node* prev = nullptr;
-    Node* next = nullptr;
-    CObject* data = nullptr;
-};
+CObList::~CObList() = default;
+
+CObList::Node* CObList::NewNode(Node* prev, Node* next, CObject* object) {
+    if (!m_free) {
+        const int size = std::clamp(m_count, 1, kLargestBlock);
+        m_blocks.push_back(std::make_unique<Node[]>(static_cast<std::size_t>(size)));
+        Node* block = m_blocks.back().get();
+        for (int i = 0; i < size; ++i)
+            block[i].next = i + 1 < size ? &block[i + 1] : nullptr;
+        m_free = block;
+    }
+    Node* node = m_free;
+    m_free = node->next;
+    *node = Node{prev, next, object};
+    return node;
+}
+
+void CObList::FreeNode(Node* node) {
+    if (--m_count == 0) {
+        m_free = nullptr;
+        m_blocks.clear();
+        return;
+    }
+    *node = Node{nullptr, m_free, nullptr};
+    m_free = node;
+}
 
 CObject*& CObList::GetHead() {
     return m_head->data;
@@ -106,7 +129,7 @@ POSITION CObList::AddHead(CObject* object) {
 }
 
 POSITION CObList::AddTail(CObject* object) {
-    auto* node = new Node{m_tail, nullptr, object};
+    Node* node = NewNode(m_tail, nullptr, object);
     if (m_tail)
         m_tail->next = node;
     else
@@ -122,8 +145,9 @@ void CObList::AddTail(CObList* other) {
 }
 
 void CObList::RemoveAll() {
-    while (m_head)
-        RemoveAt(AsPosition(m_head));
+    m_head = m_tail = m_free = nullptr;
+    m_count = 0;
+    m_blocks.clear();
 }
 
 POSITION CObList::GetHeadPosition() const {
@@ -156,15 +180,14 @@ void CObList::RemoveAt(POSITION position) {
     Node* node = AsNode(position);
     (node->prev ? node->prev->next : m_head) = node->next;
     (node->next ? node->next->prev : m_tail) = node->prev;
-    delete node;
-    --m_count;
+    FreeNode(node);
 }
 
 POSITION CObList::InsertBefore(POSITION position, CObject* object) {
     Node* at = AsNode(position);
     if (!at)
         return AddHead(object);
-    auto* node = new Node{at->prev, at, object};
+    Node* node = NewNode(at->prev, at, object);
     (at->prev ? at->prev->next : m_head) = node;
     at->prev = node;
     ++m_count;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class CArchive;
@@ -134,7 +135,7 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 
     CObList() = default;
-    ~CObList() override { RemoveAll(); }
+    ~CObList() override;
     CObList(const CObList&) = delete;
     CObList& operator=(const CObList&) = delete;
 
@@ -166,10 +167,24 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    struct Node;
+    struct Node {
+        Node* prev = nullptr;
+        Node* next = nullptr;
+        CObject* data = nullptr;
+    };
     static Node* AsNode(POSITION p) { return reinterpret_cast<Node*>(p); }
     static POSITION AsPosition(Node* n) { return reinterpret_cast<POSITION>(n); }
+    Node* NewNode(Node* prev, Node* next, CObject* object);
+    void FreeNode(Node* node);
     Node* m_head = nullptr;
     Node* m_tail = nullptr;
     int m_count = 0;
+    // Nodes are taken from blocks the list allocates, each as large as the
+    // list then (at most kLargestBlock): a list of many objects (a map
+    // section's) costs a pointer's worth of heap less per object, in fewer,
+    // adjoining pages. Freed nodes wait in m_free; the blocks go when the
+    // list is empty.
+    static constexpr int kLargestBlock = 512;
+    Node* m_free = nullptr;
+    std::vector<std::unique_ptr<Node[]>> m_blocks;
 };

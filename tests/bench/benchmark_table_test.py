@@ -21,7 +21,7 @@ def median(run_name, ms_value):
 SMALL_REPORT = {"benchmarks": [
     median("MapOpen/1", 2.0),
     median("MapSave/1", 1.0),
-    median("MapOpenCold/1/iterations:1/manual_time", 9.0),
+    dict(median("MapOpenCold/1/iterations:1/manual_time", 9.0), bytes_per_object=233.4),
     median("BM_IndexLoadOf10000/real_time", 4.0),
 ]}
 
@@ -72,7 +72,7 @@ class EveryGoalIsARow(unittest.TestCase):
     def test_names_with_a_timing_suffix_are_found(self):
         rows = rows_of(SMALL_REPORT)
         cold = rows["MapOpenCold/1/iterations:1"]
-        self.assertEqual(cold[1], "9.000 ms (MapOpen/1 2.000 ms)")
+        self.assertEqual(cold[1], "9.000 ms (MapOpen/1 2.000 ms); heap 233 bytes an object")
         self.assertEqual(cold[3], "1.000 ms (9.00x)")
         self.assertEqual(cold[4], "NOT met")
         self.assertEqual(rows["MapOpen/1"][4], "met")

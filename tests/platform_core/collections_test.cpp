@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <list>
+#include <vector>
+
 namespace {
 class Token : public CObject {
 public:
@@ -69,4 +73,46 @@ TEST(CollectionsTest, ListWalksInsertsAndRemoves) {
     list.RemoveAll();
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(list.GetHeadPosition(), nullptr);
+}
+
+// A long list takes its nodes in blocks and hands removed nodes out again:
+// removals and insertions anywhere, across many blocks, keep the list what
+// a plain list of the same calls is, also after it was emptied.
+TEST(CollectionsTest, ListReusesRemovedPlacesAcrossBlocks) {
+    std::deque<Token> tokens;
+    for (int i = 0; i < 3000; ++i)
+        tokens.emplace_back(i);
+    CObList list;
+    std::list<int> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 2000; ++i) {
+            list.AddTail(&tokens[static_cast<std::size_t>(i)]);
+            expected.push_back(i);
+        }
+        // Every third object out, then as many new ones in before each fifth.
+        int index = 0;
+        for (POSITION p = list.GetHeadPosition(); p; ++index) {
+            const POSITION at = p;
+            list.GetNext(p);
+            if (index % 3 == 0)
+                list.RemoveAt(at);
+        }
+        std::erase_if(expected, [](int v) { return v % 3 == 0; });
+        int added = 2000;
+        index = 0;
+        auto model = expected.begin();
+        for (POSITION p = list.GetHeadPosition(); p; ++index, ++model) {
+            if (index % 5 == 0) {
+                list.InsertBefore(p, &tokens[static_cast<std::size_t>(added)]);
+                expected.insert(model, added++);
+            }
+            list.GetNext(p);
+        }
+        EXPECT_EQ(Values(list), std::vector<int>(expected.begin(), expected.end()));
+        EXPECT_EQ(list.GetCount(), static_cast<int>(expected.size()));
+        while (!list.IsEmpty())
+            list.RemoveTail();
+        expected.clear();
+        EXPECT_EQ(list.GetHeadPosition(), nullptr);
+    }
 }
