@@ -650,8 +650,11 @@ void CInventory::StoreSaves(CCharRecord& record) {
     constexpr int kFirstSaveEntry = 7;
     for (int i = 0; i < 5; ++i) {
         int& applied = record.m_wornAdjustments[kFirstSaveEntry + i];
-        const int save = (record.*kSaves[i].get)() + applied - m_saveBonuses[i];
-        (record.*kSaves[i].set)(std::clamp(save, 0, 99));
+        // Taken from the table first, as g++ 12's -fsanitize=undefined
+        // miscompiles a call through an indexed member-function pointer.
+        const Save& entry = kSaves[i];
+        const int save = (record.*entry.get)() + applied - m_saveBonuses[i];
+        (record.*entry.set)(std::clamp(save, 0, 99));
         applied = m_saveBonuses[i];
     }
 }

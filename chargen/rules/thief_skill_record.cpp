@@ -25,21 +25,31 @@ constexpr Setter kBaseSet[kThiefSkillCount] = {
 
 } // namespace
 
+// Each member pointer is taken from its table before the call: g++ 12 with
+// -fsanitize=undefined miscompiles a call through an indexed array of
+// member-function pointers (the index is read uninitialized).
+
 SkillValues RecordedThiefSkills(const CCharRecord& record) {
     SkillValues values{};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = (record.*kCurrentGet[i])();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Getter get = kCurrentGet[i];
+        values[i] = (record.*get)();
+    }
     return values;
 }
 
 void StoreThiefSkills(CCharRecord& record, const SkillValues& current) {
-    for (std::size_t i = 0; i < current.size(); ++i)
-        (record.*kCurrentSet[i])(current[i]);
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        const Setter set = kCurrentSet[i];
+        (record.*set)(current[i]);
+    }
 }
 
 void StoreBaseThiefSkills(CCharRecord& record, const SkillValues& base) {
-    for (std::size_t i = 0; i < base.size(); ++i)
-        (record.*kBaseSet[i])(base[i]);
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        const Setter set = kBaseSet[i];
+        (record.*set)(base[i]);
+    }
 }
 
 } // namespace chargen
