@@ -56,7 +56,7 @@ HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
 HDIB SharedMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name) {
     if (auto* pictures = dynamic_cast<CMapPictures*>(ar.m_pDocument))
         return pictures->SharedPictureOrReport(folder, name);
-    return LoadMapPictureOrReport(folder, name);
+    return nullptr;
 }
 
 // --- CPic ---

@@ -26,8 +26,10 @@ CString MapPicturePath(const CString& folder, const CString& name);
 // not read: not found, or refused for `fault`.
 HDIB ReportedIfMissing(HDIB dib, const CString& path, const CString& name, vyx::PictureFault fault);
 
-// LoadMapPictureOrReport for an object read from `ar`: the shared picture
-// of the document being read when it keeps them, else one of the object's own.
+// The picture of an object read from `ar`: the map's shared picture (read,
+// or reported missing, as LoadMapPictureOrReport does). An object read
+// outside a map, whose archive names no document that keeps pictures, gets
+// none: nothing would free it.
 HDIB SharedMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name);
 
 class CPic : public CMapObject {

@@ -23,9 +23,12 @@ template <class T> std::vector<BYTE> StreamOf(T& object) {
     return file.Bytes();
 }
 
-template <class T> void ReadInto(T& object, const std::vector<BYTE>& bytes) {
+// Reads `object` from `bytes`, as part of `map` when one is given.
+template <class T>
+void ReadInto(T& object, const std::vector<BYTE>& bytes, CDocument* map = nullptr) {
     CMemFile file(bytes);
     CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = map;
     object.Serialize(ar);
 }
 
@@ -139,13 +142,19 @@ TEST(MapObjects, RiverAndRoadPiecesTakeTheirPictureFromTheKind) {
     maptest::MapFolders folders;
     folders.AddTile("river.BMP");
     folders.AddTile("road.BMP");
+    CCartolinDoc map;
     for (int kind : {18, 19, 34, 35}) {
         CRivRoad piece("x", kind, 0, 0, 50, 50, nullptr, 895);
         CRivRoad back;
-        ReadInto(back, StreamOf(piece));
+        ReadInto(back, StreamOf(piece), &map);
         EXPECT_EQ(back.m_strPicture, kind == 19 || kind == 34 ? "river.bmp" : "road.bmp") << kind;
-        EXPECT_NE(back.m_hDIB, nullptr);
+        EXPECT_TRUE(map.OwnsPicture(back.m_hDIB)) << kind;
     }
+    // Outside a map a piece keeps no picture: none would be freed.
+    CRivRoad piece("x", 18, 0, 0, 50, 50, nullptr, 895);
+    CRivRoad alone;
+    ReadInto(alone, StreamOf(piece));
+    EXPECT_EQ(alone.m_hDIB, nullptr);
 }
 
 } // namespace
