@@ -1,9 +1,14 @@
 #pragma once
-// What the fuzz targets share: message boxes that answer at once, and a
-// folder of the run's own.
+// What the fuzz targets share: the end of a run that broke a rule, a
+// toolkit application without a screen, message boxes that answer at once,
+// and a folder of the run's own.
 
 #include "platform/core/message_box.h"
 
+#include <QGuiApplication>
+
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +16,24 @@
 #include <unistd.h>
 
 namespace fuzzing {
+
+// Says which rule the input broke and ends the run, so libFuzzer keeps the
+// input as a fault.
+[[noreturn]] __attribute__((format(printf, 1, 2))) inline void Fault(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    std::fputc('\n', stderr);
+    std::abort();
+}
+
+// The toolkit's application on the offscreen platform, made once from
+// LLVMFuzzerInitialize, for targets whose code draws or lays out text.
+inline void StartOffscreenApplication(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
+}
 
 class QuietBoxes : public IMessageBoxService {
 public:

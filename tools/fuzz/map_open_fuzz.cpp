@@ -15,10 +15,7 @@
 #include "platform/core/message_box.h"
 #include "tools/fuzz/fuzz_support.h"
 
-#include <QGuiApplication>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,8 +62,7 @@ bool TypeFitsClass(const CMapObject* object) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    fuzzing::StartOffscreenApplication(argc, argv);
     Run& run = TheRun();
     run.folder = fuzzing::RunFolder("map_open_fuzz");
     std::filesystem::create_directories(run.folder / "profile");
@@ -93,11 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CObList* list = section < kSectionCount ? doc.SectionList(section) : &doc.m_listExtra;
         for (POSITION p = list->GetHeadPosition(); p;) {
             auto* object = dynamic_cast<CMapObject*>(list->GetNext(p));
-            if (!object || !TypeFitsClass(object)) {
-                std::fprintf(stderr, "an object of section %d is not what its type says\n",
-                             section);
-                std::abort();
-            }
+            if (!object || !TypeFitsClass(object))
+                fuzzing::Fault("an object of section %d is not what its type says", section);
         }
     }
     CMemFile saved;

@@ -6,27 +6,15 @@
 // scripts/fuzz-picture-file (docs/architecture.md).
 
 #include "platform/ui/dib.h"
+#include "tools/fuzz/fuzz_support.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-namespace {
-
-[[noreturn]] void Fault(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    fuzzing::StartOffscreenApplication(argc, argv);
     return 0;
 }
 
@@ -36,20 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<BYTE> packed = vyx::PackedDibFromFile(file, &fault);
     if (packed.empty()) {
         if (fault == vyx::PictureFault::none)
-            Fault("a picture refused without a reason");
+            fuzzing::Fault("a picture refused without a reason");
         return 0;
     }
     if (fault != vyx::PictureFault::none)
-        Fault("a picture read with a fault");
+        fuzzing::Fault("a picture read with a fault");
     vyx::DibLayout layout;
     if (!vyx::ParseDib(packed.data(), packed.size(), layout))
-        Fault("a picture read that the drawing routines refuse");
+        fuzzing::Fault("a picture read that the drawing routines refuse");
     // At most twice the file: 16-bit pixels become 32-bit ones.
     if (packed.size() > 2 * size + 40 + 1024)
-        Fault("a picture larger than its file calls for");
+        fuzzing::Fault("a picture larger than its file calls for");
     QImage image;
     if (!vyx::DibToImage(packed.data(), packed.size(), nullptr, image) ||
         image.width() != layout.width || image.height() != layout.height)
-        Fault("a picture read that does not draw at its size");
+        fuzzing::Fault("a picture read that does not draw at its size");
     return 0;
 }

@@ -6,27 +6,15 @@
 // Built by scripts/fuzz-rtf-reader (docs/architecture.md).
 
 #include "apps/virivaro/rtf_reader.h"
+#include "tools/fuzz/fuzz_support.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-[[noreturn]] void Fault(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    fuzzing::StartOffscreenApplication(argc, argv);
     return 0;
 }
 
@@ -39,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const qsizetype most = 2 * static_cast<qsizetype>(size) + 2;
     if (book.title.size() > most || title.size() > most)
-        Fault("a title longer than twice its file");
+        fuzzing::Fault("a title longer than twice its file");
     if (document.characterCount() > most || document.blockCount() > most)
-        Fault("a book of more characters than twice its file");
+        fuzzing::Fault("a book of more characters than twice its file");
     return 0;
 }

@@ -16,7 +16,6 @@
 #include "tools/fuzz/fuzz_support.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,14 +34,9 @@ Run& TheRun() {
     return run;
 }
 
-[[noreturn]] void Fault(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 std::vector<CString> Entries(const records::NameList& names, const records::NameList& files) {
     if (names.GetSize() != files.GetSize())
-        Fault("a store holds lists of different lengths");
+        fuzzing::Fault("a store holds lists of different lengths");
     std::vector<CString> entries;
     for (int i = 0; i < names.GetSize(); ++i) {
         entries.push_back(names[i]);
@@ -88,44 +82,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CStringArray otherProgramsNames = vyx::ReadStoreNames(store.GetFolderPath(), "index.ich");
     if (!store.IsUsable()) {
         if (otherProgramsNames.GetSize() != 0)
-            Fault("another program reads names from an index the store refuses");
+            fuzzing::Fault("another program reads names from an index the store refuses");
         return 0;
     }
     if (otherProgramsNames.GetSize() != store.GetNames().GetSize())
-        Fault("another program reads other names than the store");
+        fuzzing::Fault("another program reads other names than the store");
     for (int i = 0; i < otherProgramsNames.GetSize(); ++i)
         if (otherProgramsNames[i] != store.GetNames()[i])
-            Fault("another program reads other names than the store");
+            fuzzing::Fault("another program reads other names than the store");
 
     const std::vector<CString> before = Entries(store);
     for (const CString& fileName : store.GetFileNames())
         if (!CFileList::IsDataFileName(fileName))
-            Fault("a store takes a data-file name it never makes");
+            fuzzing::Fault("a store takes a data-file name it never makes");
     for (const CString& name : store.GetNames()) {
         const CString path = store.FindByName(name);
         if (!path.IsEmpty() &&
             (path.Left(store.GetFolderPath().GetLength()) != store.GetFolderPath() ||
              !CFileList::IsDataFileName(vyx::BaseName(path))))
-            Fault("a name leads out of the store's folder");
+            fuzzing::Fault("a name leads out of the store's folder");
     }
 
     const CString added = AddNamedEntry(store, "Fuzzed Entry");
     if (added.IsEmpty())
-        Fault("an entry could not be added to a store that took its index");
+        fuzzing::Fault("an entry could not be added to a store that took its index");
     std::vector<CString> expected = before;
     expected.push_back("Fuzzed Entry");
     expected.push_back(vyx::BaseName(added));
     {
         CFileList again(CFileList::kCharacters);
         if (!again.IsUsable())
-            Fault("a store refuses the index it saved");
+            fuzzing::Fault("a store refuses the index it saved");
         if (Entries(again) != expected)
-            Fault("a saved index loads other entries");
+            fuzzing::Fault("a saved index loads other entries");
         if (!again.RemoveEntryOfFile(added))
-            Fault("the added entry could not be removed");
+            fuzzing::Fault("the added entry could not be removed");
     }
     CFileList last(CFileList::kCharacters);
     if (!last.IsUsable() || Entries(last) != before)
-        Fault("removing the added entry leaves other entries");
+        fuzzing::Fault("removing the added entry leaves other entries");
     return 0;
 }
