@@ -300,8 +300,7 @@ INT_PTR CDialog::DoModal() {
     if (!m_ended && m_hWnd) {
         m_hWnd->show();
         vyx::detail::Raise(m_hWnd);
-        m_hWnd->activateWindow();
-        QApplication::setActiveWindow(m_hWnd);
+        vyx::detail::ActivateAtOnce(m_hWnd);
         if (CWnd* focus = GetFocus(); !focus || !IsChild(focus))
             if (CWnd* first = GetNextDlgTabItem(nullptr))
                 first->SetFocus();

@@ -13,6 +13,13 @@
 
 namespace vyx::detail {
 
+// Makes the window holding `window` the active window at once, or no window
+// active for nullptr: the window system is asked too (it follows later), and
+// the toolkit already has the window active when this returns, so focus
+// handlers run now and GetFocus() names the new focus. The one place the
+// layer sets the toolkit's active window itself (modal_focus.cpp says why).
+void ActivateAtOnce(QWidget* window);
+
 class ModalFocusReturn {
 public:
     // Remembers the active window and its focus window.

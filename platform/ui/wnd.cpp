@@ -7,6 +7,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/focus_cause.h"
 #include "platform/ui/focus_mark.h"
+#include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/window_stacking.h"
@@ -1503,8 +1504,7 @@ CWnd* CWnd::SetFocus() {
     if (m_hWnd) {
         QWidget* top = m_hWnd->window();
         if (top && QApplication::activeWindow() != top) {
-            top->activateWindow();
-            QApplication::setActiveWindow(top);
+            vyx::detail::ActivateAtOnce(top);
         }
         m_hWnd->setFocus(Qt::OtherFocusReason);
     }

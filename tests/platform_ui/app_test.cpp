@@ -4,6 +4,7 @@
 #include "platform/core/message_box.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"
+#include "platform/ui/modal_focus.h"
 #include "qt_app.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ TEST(Application, AModalWindowsOwnerIsItsParentTheModalRunningOrTheMainWindowsFa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.active->GetWindowText().c_str());
-        QApplication::setActiveWindow(c.active->GetSafeHwnd());
+        vyx::detail::ActivateAtOnce(c.active->GetSafeHwnd());
         ASSERT_EQ(CWnd::GetActiveWindow(), c.active);
         EXPECT_EQ(vyx::detail::ModalOwner(c.given), c.owner);
     }

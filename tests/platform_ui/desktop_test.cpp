@@ -9,6 +9,7 @@
 #include "platform/ui/caption_bar.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/modal_focus.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/system_menu.h"
@@ -301,7 +302,7 @@ TEST(ModalWindows, AreDialogsOfTheirOwnerWithOnlyTheBoxesTheirTemplateAsksFor) {
     vyx::InstallWindowServices();
     {
         BoxWatcher watcher;
-        QApplication::setActiveWindow(nullptr);
+        vyx::detail::ActivateAtOnce(nullptr);
         VyxMessageBox("Saved.", "Runeval", MB_OK);
         looks.insert(looks.end(), watcher.looks.begin(), watcher.looks.end());
     }

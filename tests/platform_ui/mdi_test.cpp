@@ -4,6 +4,7 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/modal_focus.h"
 #include "qt_app.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ protected:
         m_frame->ShowWindow(SW_SHOW);
         // As on a desktop, the frame is the active window: its document
         // windows take the focus, and with it the activation, as they come.
-        QApplication::setActiveWindow(m_frame->GetSafeHwnd());
+        vyx::detail::ActivateAtOnce(m_frame->GetSafeHwnd());
     }
     void TearDown() override {
         if (!m_alive.expired())
