@@ -267,10 +267,11 @@ function(vyx_program name)
   target_link_libraries(${name}_objects PRIVATE ${ARG_LIBS})
   add_executable(${name} $<TARGET_OBJECTS:${name}_objects>)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY VYX_PROGRAMS ${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VYX_PROGRAM_DIR})
   # Loaded from beside the program on first use.
   add_dependencies(${name} vyx_backends)
-  if(ARG_HELP AND TARGET sample_data)
+  if(ARG_HELP AND TARGET sample_data AND NOT VYX_ODR_LTO)
     set(help ${VYX_PROGRAM_DIR}/${name}.HLP)
     add_custom_command(
       OUTPUT ${help}
@@ -309,22 +310,62 @@ function(vyx_embed_text target header variable input)
   target_sources(${target} PRIVATE ${output})
 endfunction()
 
-# vyx_one_definition_check()
-# Links every object of every library into one program that is never run.
-# Each program links only the objects it needs, so two libraries that define
-# one name (two classes of one name, one function twice) can both reach a
-# program with the linker keeping whichever it meets first; here they all
-# meet, and the build stops on the second definition.
-function(vyx_one_definition_check)
-  get_property(libraries GLOBAL PROPERTY VYX_STATIC_LIBRARIES)
-  add_executable(one_definition_check ${PROJECT_SOURCE_DIR}/cmake/one_definition_check.cpp)
-  set(archives)
-  foreach(library IN LISTS libraries)
-    list(APPEND archives $<TARGET_FILE:${library}>)
+# vyx_project_targets(<result> <folder>): the targets of the folder and of
+# every folder below it.
+function(vyx_project_targets result folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    vyx_project_targets(below ${child})
+    list(APPEND targets ${below})
   endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# vyx_one_definition_check()
+# The one-definition checks over every library of the project and every
+# program's own objects (scripts/check-one-definition says what each
+# catches). Each program links only the objects it needs, so two libraries
+# that define one name can both reach a program with the linker keeping
+# whichever it meets first; here they all meet:
+# - one_definition_check links every object of every library into one
+#   program that is never run, and the build stops on a name defined twice;
+# - the test OneDefinitionDataAgrees compares the weak and unique data
+#   (inline variables, virtual tables, type descriptions) every library and
+#   program's objects define;
+# - in a build configured with VYX_ODR_LTO, one_definition_lto links that
+#   program and every program at link time with -Wodr as an error.
+function(vyx_one_definition_check)
+  vyx_project_targets(targets ${PROJECT_SOURCE_DIR})
+  set(archives)
+  set(libraries)
+  set(units)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY" AND NOT target STREQUAL "vyx_test_main")
+      list(APPEND libraries ${target})
+      list(APPEND archives $<TARGET_FILE:${target}>)
+      list(APPEND units $<TARGET_FILE:${target}>)
+    elseif(type STREQUAL "OBJECT_LIBRARY")
+      list(APPEND units $<JOIN:$<TARGET_OBJECTS:${target}>,\n>)
+    endif()
+  endforeach()
+  add_executable(one_definition_check ${PROJECT_SOURCE_DIR}/cmake/one_definition_check.cpp)
   # Every archive whole first, then the libraries as usual for what they link.
   target_link_libraries(one_definition_check PRIVATE
     -Wl,--whole-archive ${archives} -Wl,--no-whole-archive ${libraries})
   set_target_properties(one_definition_check PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/checks)
+  if(VYX_ODR_LTO)
+    get_property(programs GLOBAL PROPERTY VYX_PROGRAMS)
+    add_custom_target(one_definition_lto DEPENDS one_definition_check ${programs})
+    return()
+  endif()
+  set(list ${PROJECT_BINARY_DIR}/checks/one_definition_units.txt)
+  string(JOIN "\n" content ${units})
+  file(GENERATE OUTPUT ${list} CONTENT "${content}\n")
+  set(check ${PROJECT_SOURCE_DIR}/scripts/check-one-definition)
+  add_test(NAME OneDefinitionDataAgrees COMMAND ${check} data ${list})
+  add_test(NAME OneDefinitionChecksCatchProbes COMMAND ${check} probes)
+  set_tests_properties(OneDefinitionChecksCatchProbes PROPERTIES ENVIRONMENT "CXX=${CMAKE_CXX_COMPILER}")
 endfunction()

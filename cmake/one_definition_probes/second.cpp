@@ -1,0 +1,15 @@
+// The other probe library (first.cpp says what they are for).
+struct CProbeDialog {
+    virtual ~CProbeDialog() {}
+    double m_scale = 1.5;
+    int m_height = 80;
+};
+
+inline constexpr int IDC_PROBE_NAME = 1956;
+
+const int* SecondProbeId() {
+    return &IDC_PROBE_NAME;
+}
+CProbeDialog* NewSecondProbeDialog() {
+    return new CProbeDialog;
+}
