@@ -5,6 +5,7 @@
 // inside the dialog's loop, and the event loop's turn after each step.
 
 #include "platform/core/message_box.h"
+#include "platform/testing/pump_messages.h"
 #include "platform/ui/dialog.h"
 
 #include <functional>

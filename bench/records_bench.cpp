@@ -11,6 +11,7 @@
 #include "platform/core/folder_entries.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/folder_reads.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
 #include "tests/records/char_fill.h"

@@ -10,6 +10,7 @@
 #include "charupdate/char_data_page.h"
 #include "charupdate/upd_sheet.h"
 #include "charupdate/upd_shop_pages.h"
+#include "platform/testing/pump_messages.h"
 #include "records/item_catalogue.h"
 
 #include <benchmark/benchmark.h>

@@ -11,6 +11,7 @@
 #include "charupdate/proficiency_page.h"
 #include "charupdate/spell_page.h"
 #include "charupdate/upd_sheet.h"
+#include "platform/testing/pump_messages.h"
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
 #include "records/record_store.h"

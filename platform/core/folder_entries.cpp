@@ -32,7 +32,7 @@ constexpr std::int64_t kSettleNanoseconds = 3'000'000'000;
 // than reading a folder of many records.
 constexpr int kMostSpellingsToTry = 16;
 
-std::atomic<std::uint64_t> g_folderReads{0};
+std::atomic<std::atomic<std::uint64_t>*> g_folderReadCounter{nullptr};
 
 std::string Folded(std::string name) {
     std::ranges::transform(name, name.begin(), AsciiLower);
@@ -296,7 +296,8 @@ private:
     }
 
     static Known Read(const fs::path& folder, const Stamp& stamp) {
-        ++g_folderReads;
+        if (auto* counter = g_folderReadCounter.load(std::memory_order_relaxed))
+            counter->fetch_add(1, std::memory_order_relaxed);
         Known read;
         read.stamp = stamp;
         read.trusted = Now() - stamp.modified > kSettleNanoseconds;
@@ -359,8 +360,8 @@ FolderEntryChange::~FolderEntryChange() {
         {{m_renamedFrom.filename().string(), fromExists}, {m_file.filename().string(), exists}});
 }
 
-std::uint64_t FolderReadsForLookup() {
-    return g_folderReads;
+void SetFolderReadCounter(std::atomic<std::uint64_t>* counter) {
+    g_folderReadCounter.store(counter);
 }
 
 void SetFolderNotices(bool use) {

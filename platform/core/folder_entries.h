@@ -21,6 +21,7 @@
 // is looked for again: in each of its letter cases when it has few letters,
 // else by reading the folder.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,9 +76,10 @@ private:
     Stamp m_before;
 };
 
-// How many times the look-up has read a folder's names (for tests and
-// benchmarks).
-std::uint64_t FolderReadsForLookup();
+// Counts each read of a folder's names by the look-up in `counter`
+// (nullptr: no count). Tests and benchmarks read the count through
+// platform/testing/folder_reads.h.
+void SetFolderReadCounter(std::atomic<std::uint64_t>* counter);
 
 // Whether the look-up keeps folders up to date by the kernel's notices
 // where their file system gives them (the default), or by their times

@@ -1,12 +1,12 @@
 #include "platform/core/random.h"
 
 #include <cstdint>
-#include <deque>
+#include <utility>
 
 namespace {
 struct Generator {
     std::uint32_t state = 1;
-    std::deque<int> script;
+    vyx::IRandomScript* script = nullptr;
 };
 Generator& TheGenerator() {
     static Generator generator;
@@ -18,11 +18,8 @@ Generator& TheGenerator() {
 // whole program, so every rand() call anywhere uses the 15-bit sequence.
 extern "C" int rand() noexcept {
     Generator& g = TheGenerator();
-    if (!g.script.empty()) {
-        int value = g.script.front();
-        g.script.pop_front();
+    if (int value = 0; g.script && g.script->Next(value))
         return value & 0x7FFF;
-    }
     g.state = g.state * 214013u + 2531011u;
     return static_cast<int>((g.state >> 16) & 0x7FFF);
 }
@@ -37,13 +34,8 @@ void SeedRandom(unsigned int seed) {
     srand(seed);
 }
 
-void ScriptRandom(std::vector<int> values) {
-    Generator& g = TheGenerator();
-    g.script.assign(values.begin(), values.end());
-}
-
-std::size_t ScriptedRandomLeft() {
-    return TheGenerator().script.size();
+IRandomScript* SetRandomScript(IRandomScript* script) {
+    return std::exchange(TheGenerator().script, script);
 }
 
 } // namespace vyx

@@ -5,7 +5,6 @@
 // themselves, so every call in the programs uses this generator.
 
 #include <cstdlib>
-#include <vector>
 
 inline constexpr int VYX_RAND_MAX = 0x7FFF;
 
@@ -13,10 +12,17 @@ namespace vyx {
 
 // Seeds the generator (the same as srand).
 void SeedRandom(unsigned int seed);
-// Makes the next calls of rand() return these values in turn (each taken
-// modulo 32768), then go back to the generator. For tests that pin a rule's outcome.
-void ScriptRandom(std::vector<int> values);
-// Values of a script not yet used.
-std::size_t ScriptedRandomLeft();
+
+// What rand() returns instead of the generator's next number while it has
+// values (tests pin a rule's outcome with one, platform/testing/scripted_random.h);
+// the generator is not moved on by the values it gives.
+class IRandomScript {
+public:
+    virtual ~IRandomScript() = default;
+    // False when it has no value left.
+    virtual bool Next(int& value) = 0;
+};
+// Installs the script (nullptr: none) and returns the one before.
+IRandomScript* SetRandomScript(IRandomScript* script);
 
 } // namespace vyx

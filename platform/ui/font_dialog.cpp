@@ -42,21 +42,6 @@ public:
     }
 };
 
-class ScriptedFonts : public IFontDialogService {
-public:
-    ScriptedFonts(int answer, std::function<void(FontChoice&)> choose)
-        : m_answer(answer), m_choose(std::move(choose)) {}
-    int Run(DWORD, FontChoice& choice) override {
-        if (m_answer == IDOK && m_choose)
-            m_choose(choice);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-    std::function<void(FontChoice&)> m_choose;
-};
-
 std::shared_ptr<IFontDialogService>& Current() {
     static std::shared_ptr<IFontDialogService> service = std::make_shared<ToolkitFontDialogs>();
     return service;
@@ -73,11 +58,6 @@ vyx::SetFontDialogs(std::shared_ptr<IFontDialogService> service) {
     auto old = Current();
     Current() = service ? std::move(service) : std::make_shared<ToolkitFontDialogs>();
     return old;
-}
-
-std::shared_ptr<IFontDialogService>
-vyx::ScriptedFontDialogs(int answer, std::function<void(FontChoice&)> choose) {
-    return std::make_shared<ScriptedFonts>(answer, std::move(choose));
 }
 
 CFontDialog::CFontDialog(LPLOGFONT initial, DWORD flags, CDC*, CWnd*) : m_flags(flags) {

@@ -29,9 +29,6 @@ public:
 namespace vyx {
 IFontDialogService& FontDialogs();
 std::shared_ptr<IFontDialogService> SetFontDialogs(std::shared_ptr<IFontDialogService> service);
-// A service that answers with `answer` after letting `choose` change the choice.
-std::shared_ptr<IFontDialogService> ScriptedFontDialogs(int answer,
-                                                        std::function<void(FontChoice&)> choose);
 } // namespace vyx
 
 class CFontDialog {

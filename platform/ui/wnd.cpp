@@ -1732,14 +1732,6 @@ BOOL MessageBeep(UINT) {
     return TRUE;
 }
 
-void vyx::PumpMessages() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Timers
 

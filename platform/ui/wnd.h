@@ -277,8 +277,6 @@ namespace vyx {
 // A desktop of this size instead of the screen's (a fixed size for layouts
 // that must not depend on the screen); 0, 0 restores the screen's.
 void SetDesktopSize(int width, int height);
-// Runs the posted messages and toolkit events that are waiting.
-void PumpMessages();
 
 // While one lives, a window asked to paint at once (UpdateWindow, RedrawWindow
 // with RDW_UPDATENOW) inside the top-level window that `window` is in is

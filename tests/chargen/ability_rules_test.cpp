@@ -1,5 +1,5 @@
 #include "chargen/rules/ability_rules.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "sheet_fixture.h"
 #include "tests/platform_ui/radio_faces.h"
 
+#include "platform/testing/scripted_random.h"
 #include <gtest/gtest.h>
 
 using namespace chargen;

@@ -1,6 +1,7 @@
 #include "sheet_fixture.h"
 
 #include "chargen/manage_multiples_dialog.h"
+#include "platform/testing/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/proficiency_lists.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 #include <gtest/gtest.h>
 

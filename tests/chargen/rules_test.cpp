@@ -1,7 +1,7 @@
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/first_level_rules.h"
 #include "chargen/rules/movement_table.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "sheet_fixture.h"
 
 #include "platform/testing/full_disk.h"
+#include "platform/testing/pump_messages.h"
+#include "platform/testing/scripted_random.h"
 #include "records/data_store.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "chargen/rules/thief_skill_record.h"
 #include "chargen/spell_book_page.h"
 #include "chargen/thief_skills_page.h"
+#include "platform/testing/scripted_random.h"
 #include "platform/testing/test_folders.h"
 #include "records/catalogue_item.h"
 #include "records/spell.h"

@@ -1,6 +1,6 @@
 #include "chargen/rules/combinations.h"
 #include "chargen/rules/spell_book_rules.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 #include "platform/testing/test_folders.h"
 
 #include <gtest/gtest.h>

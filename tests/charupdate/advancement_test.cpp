@@ -1,6 +1,6 @@
 #include "charupdate/rules/advancement.h"
 #include "charupdate/rules/new_abilities.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 #include <gtest/gtest.h>
 

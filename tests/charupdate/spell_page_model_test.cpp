@@ -1,7 +1,7 @@
 #include "charupdate/rules/spell_page_model.h"
 #include "charupdate/rules/spell_progressions.h"
 
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 #include "records/catalogue_item.h"
 #include "records/char_record.h"
 #include "records/spell.h"

@@ -5,7 +5,7 @@
 #include "tables_fixture.h"
 
 #include "dice/roll_comment_text.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The free dice roller's rules, apart from its window.
 
 #include "dice/dice_totals.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 #include <gtest/gtest.h>
 

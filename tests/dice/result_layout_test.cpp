@@ -4,7 +4,7 @@
 #include "tables_fixture.h"
 
 #include "dice/roll_result_text.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 class ResultLayoutTest : public TablesTest {
 protected:

@@ -5,7 +5,7 @@
 
 #include "dice/roll_table.h"
 #include "platform/core/message_box.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 namespace {
 

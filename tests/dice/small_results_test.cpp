@@ -8,7 +8,7 @@
 #include "dice/roll_triple_text.h"
 #include "dice/roll_weapon_text.h"
 #include "dice/turn_undead_text.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 TEST_F(TablesTest, FightersFollowersShowThreeSectionsAndCutLongLines) {
     const std::string longTroop =

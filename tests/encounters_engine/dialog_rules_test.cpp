@@ -3,7 +3,7 @@
 // treasure roll, with monsters and templates of the test's own.
 
 #include "encounters/engine/encounter_dialog_rules.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 #include "services_double.h"
 
 #include <gtest/gtest.h>

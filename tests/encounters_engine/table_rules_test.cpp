@@ -6,7 +6,7 @@
 #include "monsters/mon_abbreviated.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 #include "platform/testing/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "kit/my_page.h"
 #include "kit/wizard_sheet.h"
 
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/help_engine.h"

@@ -3,6 +3,7 @@
 
 #include "kit/bitmap_dialog.h"
 #include "kit/my_page.h"
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 

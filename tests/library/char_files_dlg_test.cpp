@@ -9,6 +9,7 @@
 #include "kit/program_services.h"
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"

@@ -4,6 +4,7 @@
 #include "library/cid_files_dlg.h"
 #include "platform/diagnostics/layout_check.h"
 
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/data_store.h"
 #include "tests/library/spell_dialogs_fixture.h"

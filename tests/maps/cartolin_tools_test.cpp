@@ -9,8 +9,8 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/testing/scripted_file_dialogs.h"
+#include "platform/testing/scripted_font_dialogs.h"
 #include "platform/testing/test_driver.h"
-#include "platform/ui/font_dialog.h"
 #include "platform/ui/window_painting.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "map_fixtures.h"
 
 #include "maps/map_dialogs.h"
+#include "platform/testing/scripted_font_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
-#include "platform/ui/font_dialog.h"
 
 #include <gtest/gtest.h>
 

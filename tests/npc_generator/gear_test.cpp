@@ -4,6 +4,7 @@
 #include "gear_fixture.h"
 
 #include "npc/generator/npc_gear_tables.h"
+#include "platform/testing/scripted_random.h"
 
 #include <algorithm>
 #include <map>

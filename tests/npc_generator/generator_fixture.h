@@ -4,7 +4,7 @@
 // scripted value that makes a dN come up v.
 
 #include "npc/generator/npc_generator.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "generator_fixture.h"
 
 #include "chargen/rules/combinations.h"
+#include "platform/testing/scripted_random.h"
 
 using namespace chargen;
 

@@ -7,7 +7,7 @@
 #include "npc/generator/npc_gear_tables.h"
 #include "npc/generator/npc_generator.h"
 #include "npc/generator/npc_item_fields.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 #include "platform/testing/test_folders.h"
 #include "tests/records/folders_fixture.h"
 

@@ -2,6 +2,7 @@
 #include "generator_fixture.h"
 
 #include "chargen/rules/combinations.h"
+#include "platform/testing/scripted_random.h"
 
 #include <map>
 

@@ -4,6 +4,7 @@
 
 #include "chargen/rules/combinations.h"
 #include "charupdate/rules/advancement.h"
+#include "platform/testing/scripted_random.h"
 #include "records/spell.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "platform/core/folder_notices.h"
 #include "platform/core/paths.h"
 #include "platform/core/same_file.h"
+#include "platform/testing/folder_reads.h"
 
 #include <chrono>
 #include <cstdio>

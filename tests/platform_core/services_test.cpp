@@ -3,9 +3,9 @@
 #include "platform/core/datetime.h"
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
-#include "platform/core/random.h"
 #include "platform/core/time_of_day.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/scripted_random.h"
 #include "platform/testing/temp_folder.h"
 
 #include <filesystem>

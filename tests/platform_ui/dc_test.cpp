@@ -1,6 +1,7 @@
 // The device context: mapping modes, text, shapes and saved states, on the
 // recording device, on an image and on a window outside its paints.
 
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dc.h"

@@ -3,6 +3,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"

@@ -1,5 +1,6 @@
 // Picture buttons and digit displays on a parent window, offscreen.
 
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "qt_app.h"

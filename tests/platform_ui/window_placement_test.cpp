@@ -3,6 +3,7 @@
 // owner.
 
 #include "platform/core/message_box.h"
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dialog.h"

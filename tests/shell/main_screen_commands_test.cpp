@@ -12,6 +12,7 @@
 #include "npc/npc_dlg.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/recorded_program_starts.h"
 #include "platform/testing/recorded_system_services.h"
 #include "platform/testing/scripted_message_boxes.h"

@@ -4,6 +4,7 @@
 #include "fake_display_modes.h"
 #include "kit/narration_window.h"
 #include "platform/core/paths.h"
+#include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/test_driver.h"

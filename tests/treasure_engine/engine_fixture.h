@@ -3,7 +3,7 @@
 // layer's rand(): Face(n) is the draw that makes any die show n.
 
 #include "platform/core/file.h"
-#include "platform/core/random.h"
+#include "platform/testing/scripted_random.h"
 #include "treasure/engine/treasure_engine.h"
 
 #include <gtest/gtest.h>

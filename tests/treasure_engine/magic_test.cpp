@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "platform/testing/scripted_random.h"
 
 using Lines = std::vector<std::string>;
 

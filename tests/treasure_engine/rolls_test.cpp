@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include "platform/core/file.h"
+#include "platform/testing/scripted_random.h"
 
 #include <climits>
 #include <cstdlib>

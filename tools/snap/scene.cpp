@@ -1,11 +1,12 @@
 #include "scene.h"
 
 #include "kit/help_list_box.h"
+#include "platform/diagnostics/snapshot.h"
+#include "platform/testing/pump_messages.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/digit_button.h"
 #include "platform/ui/picture_buttons.h"
 #include "platform/ui/picture_resources.h"
-#include "platform/diagnostics/snapshot.h"
 
 #include <QDir>
 #include <QFile>
