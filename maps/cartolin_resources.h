@@ -27,7 +27,7 @@ std::vector<BarPicture> CartolinBarPictures();
 // bitmap in the colours of the shared palette it is kept in.
 QImage ShownBarPicture(const BarPicture& picture);
 
-// A bar picture made when the program was built (tools/bar_art draws
+// A bar picture made when the program was built (maps/bar_art draws
 // CartolinBarPictures() into a table of pixels as ShownBarPicture makes
 // them): 32-bit RGB, row by row.
 struct PrebuiltBarPicture {

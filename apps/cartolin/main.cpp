@@ -1,7 +1,7 @@
 // Cartolin: the map editor.
 
+#include "maps/bar_art/bar_pictures.h"
 #include "maps/cartolin_app.h"
-#include "tools/bar_art/bar_pictures.h"
 
 int main(int argc, char** argv) {
     UsePrebuiltBarPictures(kCartolinBarPictures, kCartolinBarPictureCount);

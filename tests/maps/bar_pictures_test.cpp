@@ -3,8 +3,8 @@
 
 #include "map_fixtures.h"
 
+#include "maps/bar_art/bar_pictures.h"
 #include "platform/ui/dib.h"
-#include "tools/bar_art/bar_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,8 @@ const char* KindName(BarPicture::Kind kind) {
 
 std::string Source(const std::vector<BarPicture>& pictures) {
     std::ostringstream out;
-    out << "// Made by tools/bar_art when the program was built: do not edit.\n"
-           "#include \"tools/bar_art/bar_pictures.h\"\n\n"
+    out << "// Made by maps/bar_art when the program was built: do not edit.\n"
+           "#include \"maps/bar_art/bar_pictures.h\"\n\n"
            "namespace {\n";
     std::ostringstream table;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
