@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/edit_widgets.h"
+#include "platform/ui/group_box_widget.h"
 #include "platform/ui/list_widget.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/qt_text.h"
@@ -106,7 +107,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             return w;
         }
         case BS_GROUPBOX: {
-            auto* w = new HostWidget<QGroupBox>(parent);
+            auto* w = new GroupBoxWidget(parent);
             w->passesMouseThrough = true;
             w->ctlColorType = CTLCOLOR_STATIC;
             UseDisabledLabelLook(w);

@@ -175,6 +175,26 @@ const vyx::DialogTemplateRegistrar editsRegistrar(
           WS_CHILD | WS_VISIBLE | WS_BORDER | WS_DISABLED},
      }});
 
+constexpr UINT kGroupDialogId = 9014;
+constexpr int kGroup = 1206;
+constexpr int kUnderGroupTop = 1207;
+
+const vyx::DialogTemplateRegistrar groupRegistrar(
+    {kGroupDialogId,
+     "Group",
+     0,
+     0,
+     200,
+     100,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+     "MS Sans Serif",
+     8,
+     {
+         {kGroup, "BUTTON", "Monsters", 7, 4, 150, 60, WS_CHILD | WS_VISIBLE | BS_GROUPBOX},
+         {kUnderGroupTop, "STATIC", "Associated with this Encounter", 14, 13, 96, 16,
+          WS_CHILD | WS_VISIBLE},
+     }});
+
 double Luminance(QRgb colour) {
     auto linear = [](int channel) {
         const double c = channel / 255.0;
@@ -227,6 +247,29 @@ TEST_F(DialogTest, DisabledLabelsStayReadableOnTheDialogsFace) {
                     darkest = std::min(darkest, Luminance(shot.pixel(x, y)));
             EXPECT_GE((Luminance(face) + 0.05) / (darkest + 0.05), 2.0);
         }
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+// A group box's frame runs its top line through the middle of its title, as
+// the system draws it, so that a label placed just under the box's top
+// stands inside the frame rather than across its line.
+TEST_F(DialogTest, AGroupBoxsTopLineRunsThroughItsTitleAboveTheControlsUnderIt) {
+    CDialog dialog(kGroupDialogId);
+    modal.Expect(kGroupDialogId, [&](CDialog& d) {
+        const QImage shot = d.GetSafeHwnd()->grab().toImage();
+        const QRect group = d.GetDlgItem(kGroup)->GetSafeHwnd()->geometry();
+        const QRect label = d.GetDlgItem(kUnderGroupTop)->GetSafeHwnd()->geometry();
+        const int titleHeight = d.GetDlgItem(kGroup)->GetSafeHwnd()->fontMetrics().height();
+        // The first line down the frame's right part, away from the title.
+        int line = -1;
+        for (int y = group.top(); y <= group.bottom() && line < 0; ++y)
+            if (shot.pixel(group.right() - 4, y) != shot.pixel(1, shot.height() - 2))
+                line = y;
+        ASSERT_GE(line, 0);
+        EXPECT_LT(line, group.top() + titleHeight) << "through the title's height";
+        EXPECT_LT(line, label.top()) << "above the label under the box's top";
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();
