@@ -56,14 +56,10 @@ QString AfterClassPrefix(LPCTSTR className, const char* prefix) {
 // colour), readable on a dialog's face. The toolkit's own disabled grey is
 // meant for its lighter face and all but vanishes on ours.
 void UseDisabledLabelLook(QWidget* label) {
-    auto colour = [](int index) {
-        const COLORREF c = GetSysColor(index);
-        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-    };
     QPalette palette = label->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, colour(COLOR_GRAYTEXT));
-    palette.setColor(QPalette::Disabled, QPalette::Light, colour(COLOR_BTNHIGHLIGHT));
+        palette.setColor(QPalette::Disabled, role, vyx::SystemColour(COLOR_GRAYTEXT));
+    palette.setColor(QPalette::Disabled, QPalette::Light, vyx::SystemColour(COLOR_BTNHIGHLIGHT));
     label->setPalette(palette);
 }
 

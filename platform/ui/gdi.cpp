@@ -242,3 +242,8 @@ COLORREF GetSysColor(int index) {
         return RGB(192, 192, 192);
     }
 }
+
+QColor vyx::SystemColour(int index) {
+    const COLORREF colour = GetSysColor(index);
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}

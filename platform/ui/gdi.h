@@ -251,3 +251,7 @@ inline constexpr int COLOR_GRAYTEXT = 17;
 inline constexpr int COLOR_BTNTEXT = 18;
 inline constexpr int COLOR_BTNHIGHLIGHT = 20;
 COLORREF GetSysColor(int index);
+namespace vyx {
+// A system colour as the toolkit's colour.
+QColor SystemColour(int index);
+} // namespace vyx

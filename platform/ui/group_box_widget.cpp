@@ -13,10 +13,6 @@ namespace {
 // How far the title stands in from the box's left edge.
 constexpr int kTitleIndent = 8;
 
-QColor SystemColour(int index) {
-    const COLORREF colour = GetSysColor(index);
-    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
 } // namespace
 
 int GroupBoxWidget::FrameTop() const {
@@ -52,8 +48,8 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
         painter.drawLine(left, bottomRow, rightCol, bottomRow);
         painter.drawLine(rightCol, topRow, rightCol, bottomRow);
     };
-    frame(1, SystemColour(COLOR_BTNHIGHLIGHT));
-    frame(0, SystemColour(COLOR_BTNSHADOW));
+    frame(1, vyx::SystemColour(COLOR_BTNHIGHLIGHT));
+    frame(0, vyx::SystemColour(COLOR_BTNSHADOW));
     if (!title.isEmpty())
         style()->drawItemText(&painter, title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                               palette(), isEnabled(), this->title(), QPalette::WindowText);

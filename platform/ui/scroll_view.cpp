@@ -28,9 +28,7 @@ struct CScrollView::Bars : public QObject {
         corner = new QWidget(window);
         corner->setAutoFillBackground(true);
         QPalette face = corner->palette();
-        const COLORREF colour = GetSysColor(COLOR_BTNFACE);
-        face.setColor(QPalette::Window,
-                      QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+        face.setColor(QPalette::Window, vyx::SystemColour(COLOR_BTNFACE));
         corner->setPalette(face);
         corner->setAttribute(Qt::WA_NoMousePropagation);
         corner->hide();

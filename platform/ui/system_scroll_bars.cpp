@@ -12,26 +12,21 @@
 
 namespace {
 
-QColor SystemColour(int index) {
-    const COLORREF colour = GetSysColor(index);
-    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
-
 // The system's colours for a bar's faces, edges and arrows; a disabled bar
 // greys its arrows.
 QPalette SystemBarPalette() {
     QPalette palette;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Button, SystemColour(COLOR_BTNFACE));
-        palette.setColor(group, QPalette::Window, SystemColour(COLOR_BTNFACE));
-        palette.setColor(group, QPalette::Light, SystemColour(COLOR_BTNHIGHLIGHT));
-        palette.setColor(group, QPalette::Midlight, SystemColour(COLOR_BTNFACE));
-        palette.setColor(group, QPalette::Mid, SystemColour(COLOR_BTNSHADOW));
-        palette.setColor(group, QPalette::Dark, SystemColour(COLOR_BTNSHADOW));
-        palette.setColor(group, QPalette::Shadow, SystemColour(COLOR_WINDOWTEXT));
-        palette.setColor(group, QPalette::ButtonText, SystemColour(COLOR_BTNTEXT));
+        palette.setColor(group, QPalette::Button, vyx::SystemColour(COLOR_BTNFACE));
+        palette.setColor(group, QPalette::Window, vyx::SystemColour(COLOR_BTNFACE));
+        palette.setColor(group, QPalette::Light, vyx::SystemColour(COLOR_BTNHIGHLIGHT));
+        palette.setColor(group, QPalette::Midlight, vyx::SystemColour(COLOR_BTNFACE));
+        palette.setColor(group, QPalette::Mid, vyx::SystemColour(COLOR_BTNSHADOW));
+        palette.setColor(group, QPalette::Dark, vyx::SystemColour(COLOR_BTNSHADOW));
+        palette.setColor(group, QPalette::Shadow, vyx::SystemColour(COLOR_WINDOWTEXT));
+        palette.setColor(group, QPalette::ButtonText, vyx::SystemColour(COLOR_BTNTEXT));
     }
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, SystemColour(COLOR_GRAYTEXT));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, vyx::SystemColour(COLOR_GRAYTEXT));
     return palette;
 }
 
