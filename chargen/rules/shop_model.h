@@ -70,6 +70,17 @@ BOOL IsWeaponHeading(const CID& item);
 // "6 +2" (the sides padded to two) in the update shop.
 enum class DieText { kJoined, kPadded };
 CString FormatWeaponSaleLine(const CID& item, DieText die = DieText::kJoined);
+// Where a weapon line's damage against small and medium foes and against
+// large ones stand (a die count of one digit, as most are, and its die), in
+// characters from the line's start; the shops' pictures head them there.
+struct TextColumn {
+    int first;
+    int width;
+};
+inline constexpr TextColumn kSmallDamageColumn{103, 6};
+inline constexpr TextColumn kLargeDamageColumn{111, 6};
+// The help topic of the heading over the two damage columns.
+inline constexpr int kDamageHeadingTopic = 1876;
 // `starWeight`: the category or item has no encumbrance figure ("*").
 CString FormatEquipmentSaleLine(const CID& item, BOOL starWeight);
 CString FormatUpdateEquipmentSaleLine(const CID& item, BOOL starWeight);

@@ -19,6 +19,7 @@
 #include "chargen/rules/page_layouts.h"
 #include "chargen/rules/proficiency_layout.h"
 #include "chargen/rules/shop_layouts.h"
+#include "chargen/rules/shop_model.h"
 #include "chargen/rules/thief_skills.h"
 #include "charupdate/rules/char_data_layout.h"
 #include "platform/core/paths.h"
@@ -26,6 +27,7 @@
 #include "tools/datagen/generator.h"
 #include "tools/datagen/item_plates.h"
 #include "tools/datagen/picture_canvas.h"
+#include "tools/datagen/weapon_heading.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -566,7 +568,12 @@ QImage ShopPage(const chargen::shop::Layout& shop, const char* title) {
     Label(painter, title, 96, 8, 184, 30, 15, kDimInk);
     for (const chargen::shop::Caption& caption : shop.captions) {
         const layout::Box& b = caption.box;
-        if (std::string_view(caption.text).size() > 40)
+        if (caption.topic == chargen::kDamageHeadingTopic)
+            datagen::picture::DrawDamageHeading(
+                painter, shop.forSale.left,
+                QRect(b.left, b.top, b.right - b.left, b.bottom - b.top), SerifFont(12, true),
+                kInk);
+        else if (std::string_view(caption.text).size() > 40)
             Paragraph(painter, caption.text,
                       QRect(b.left, b.top, b.right - b.left, b.bottom - b.top), 11);
         else

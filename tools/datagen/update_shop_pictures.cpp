@@ -3,9 +3,11 @@
 // shared palette: every caption of the page's layout at its help region,
 // the page's title, and frames where its lists and displays stand.
 
+#include "chargen/rules/shop_model.h"
 #include "charupdate/rules/upd_shop_layouts.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
+#include "tools/datagen/weapon_heading.h"
 
 #include <QPainter>
 
@@ -35,7 +37,10 @@ QImage ShopBackground(const ushop::ShopPage& page, const char* title) {
     DrawCaption(painter, QString::fromLatin1(title), QRect(330, 40, 140, 26), SerifFont(17, true),
                 kBrown);
     for (const ushop::Caption& caption : page.layout.captions) {
-        if (std::string_view(caption.text).size() > 40) {
+        if (caption.topic == chargen::kDamageHeadingTopic) {
+            datagen::picture::DrawDamageHeading(painter, page.layout.forSale.left,
+                                                Rect(caption.box), SerifFont(12, true), kBrown);
+        } else if (std::string_view(caption.text).size() > 40) {
             painter.setFont(SerifFont(11, false, true));
             painter.setPen(kFaded);
             datagen::picture::Letter(painter, OnPage(painter, Rect(caption.box)),
