@@ -4,7 +4,10 @@
 On an X server of its own (Xvfb at 1024x768, no window manager) the script
 starts each program and its yardstick in turn, RUNS times each, and takes
 the time from starting the process to the end of its first top-level
-window's first paint, what the user first sees: every one of them writes
+window's first paint, what the user first sees (each process starts once the
+X server has destroyed the windows of the one before, and the program and its
+yardstick take turns going first, so that neither is charged with the
+other's going): every one of them writes
 "vyx-first-window <monotonic ns>" then when VYX_FIRST_WINDOW_STAMP is set
 (platform/diagnostics/first_window_stamp.h); the programs run are their
 diagnostic builds (build/diag), since the shipped ones carry no stamp.
@@ -103,6 +106,63 @@ def page_faults(pid):
         return 0
 
 
+class XServer:
+    """A connection to the X server the programs run on, to learn when it has
+    done with a process that ended: the server destroys a client's windows
+    when it reads the closed connection, work that would otherwise fall on
+    the next process's start and be counted against it."""
+
+    def __init__(self, display):
+        import ctypes
+        self.ctypes = ctypes
+        xcb = ctypes.CDLL("libxcb.so.1")
+
+        class RootsIterator(ctypes.Structure):
+            _fields_ = [("data", ctypes.c_void_p), ("rem", ctypes.c_int), ("index", ctypes.c_int)]
+
+        xcb.xcb_connect.restype = ctypes.c_void_p
+        xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+        xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
+        xcb.xcb_get_setup.restype = ctypes.c_void_p
+        xcb.xcb_get_setup.argtypes = [ctypes.c_void_p]
+        xcb.xcb_setup_roots_iterator.restype = RootsIterator
+        xcb.xcb_setup_roots_iterator.argtypes = [ctypes.c_void_p]
+        xcb.xcb_query_tree.restype = ctypes.c_uint
+        xcb.xcb_query_tree.argtypes = [ctypes.c_void_p, ctypes.c_uint32]
+        xcb.xcb_query_tree_reply.restype = ctypes.c_void_p
+        xcb.xcb_query_tree_reply.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_void_p]
+        xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+        self.xcb = xcb
+        self.free = ctypes.CDLL(None).free
+        self.free.argtypes = [ctypes.c_void_p]
+        self.connection = xcb.xcb_connect(display.encode(), None)
+        if xcb.xcb_connection_has_error(self.connection):
+            sys.exit(f"Could not connect to the X server on {display}.")
+        screen = xcb.xcb_setup_roots_iterator(xcb.xcb_get_setup(self.connection)).data
+        self.root = ctypes.c_uint32.from_address(screen).value  # xcb_screen_t's first field
+        self.idle_windows = self.top_level_windows()
+
+    def top_level_windows(self):
+        reply = self.xcb.xcb_query_tree_reply(
+            self.connection, self.xcb.xcb_query_tree(self.connection, self.root), None)
+        if not reply:
+            sys.exit("The X server did not answer.")
+        count = self.ctypes.c_uint16.from_address(reply + 16).value  # children_len
+        self.free(reply)
+        return count
+
+    def wait_until_idle(self, limit):
+        """Until the windows of the processes that ended are gone."""
+        deadline = time.monotonic() + limit
+        while self.top_level_windows() > self.idle_windows:
+            if time.monotonic() > deadline:
+                raise NoWindow(f"left windows on the X server for {limit:g} s after it ended")
+            time.sleep(0.001)
+
+    def close(self):
+        self.xcb.xcb_disconnect(self.connection)
+
+
 class NoWindow(Exception):
     """A process showed no window: it ended first, or the limit was reached."""
 
@@ -135,9 +195,11 @@ def stamp_of(process, limit):
         said.append(line)
 
 
-def first_window(command, env, limit):
+def first_window(command, env, limit, server):
     """Milliseconds from the start to the first window, the processor time
-    it took, the page faults it took, and the libraries mapped then."""
+    it took, the page faults it took, and the libraries mapped then. Starts
+    once the X server has done with the process before."""
+    server.wait_until_idle(limit)
     begun = time.monotonic_ns()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
@@ -212,7 +274,7 @@ def main():
 
     yardsticks = yardstick_commands(build)
     home = tempfile.mkdtemp(prefix="vyx-startup-")
-    server = None
+    server = display = None
     try:
         env = dict(os.environ)
         env.update(XDG_CONFIG_HOME=os.path.join(home, "config"),
@@ -225,6 +287,7 @@ def main():
                         os.path.join(home, "data", "VYX", "Install")],
                        env=env, check=True, stdout=subprocess.DEVNULL)
         server, env["DISPLAY"] = start_x_server()
+        display = XServer(env["DISPLAY"])
 
         before = os.getloadavg()
         # name -> {"program" / "yardstick": [(wall, processor, faults), ...]}
@@ -237,12 +300,14 @@ def main():
                 commands = {"yardstick": yardsticks[name], "program": program(name)}
                 for kind, command in commands.items():  # the system's caches warm for both
                     current = command[0]
-                    first_window(command, env, options.limit)
-                for _ in range(options.runs):
-                    for kind, command in commands.items():
+                    first_window(command, env, options.limit, display)
+                for run in range(options.runs):
+                    # Each first in turn: neither always follows the other.
+                    for kind in ("yardstick", "program")[:: 1 if run % 2 else -1]:
+                        command = commands[kind]
                         current = command[0]
                         wall, processor, faults, mapped = first_window(command, env,
-                                                                       options.limit)
+                                                                       options.limit, display)
                         runs[name][kind].append((wall, processor, faults))
                         libraries[name if kind == "program" else name + " yardstick"] = mapped
             after = os.getloadavg()
@@ -256,6 +321,8 @@ def main():
         except NoWindow as why:
             sys.exit(f"{os.path.basename(current)} {why}")
     finally:
+        if display:
+            display.close()
         if server:
             server.kill()
             server.wait()
