@@ -12,6 +12,13 @@
 namespace {
 constexpr char kWaiting[] = "vyxFitFrame";
 constexpr char kTriesMade[] = "vyxFitFrameTries";
+// Set on a window that was to be fitted while maximised or minimised: it is
+// fitted once restored.
+constexpr char kFitOnRestore[] = "vyxFitFrameOnRestore";
+// The states in which the window manager alone places a window: a resize
+// from the program takes a maximised window out of its state, at the size
+// the program asked for.
+constexpr Qt::WindowStates kPlacedByWindowManager = Qt::WindowMaximized | Qt::WindowMinimized;
 // A window manager frames a window within moments of its mapping, a busy
 // machine's within a few seconds; a window it leaves unframed stops being
 // looked at. Without a window manager no frame is looked for.
@@ -48,6 +55,11 @@ void vyx::detail::KeepFrameOnScreen(QWidget* window) {
     if (!window || !window->isWindow() || !window->isVisible() ||
         !window->property(kWaiting).toBool())
         return;
+    if (window->windowState() & kPlacedByWindowManager) {
+        window->setProperty(kWaiting, false);
+        window->setProperty(kFitOnRestore, true);
+        return;
+    }
     // The desktop the program sees (a test may give it another size).
     const CRect desktop = GetDesktopRect();
     const QRect area(desktop.left, desktop.top, desktop.Width(), desktop.Height());
@@ -76,6 +88,19 @@ void vyx::detail::KeepFrameOnScreen(QWidget* window) {
         window->resize(window->size() - (frame.size() - fitted.size()));
     if (fitted.topLeft() != frame.topLeft())
         window->move(fitted.topLeft());
+}
+
+void vyx::detail::FitFrameOnceRestored(QWidget* window) {
+    if (!window || !window->property(kFitOnRestore).toBool() ||
+        (window->windowState() & kPlacedByWindowManager))
+        return;
+    window->setProperty(kFitOnRestore, QVariant());
+    // A restore may tell the new size and the new place in separate events:
+    // the window is fitted once both are in.
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
+        if (w)
+            FitFrameWhenPlaced(w);
+    });
 }
 
 bool vyx::detail::FittingFrame(const QWidget* window) {

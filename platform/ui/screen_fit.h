@@ -25,8 +25,13 @@ namespace vyx::detail {
 // into the screen's available area as soon as the frame is known.
 void FitFrameWhenPlaced(QWidget* window);
 // A top-level window was shown or moved: fits its frame when it is waiting
-// for that. Moves the user makes later are left alone.
+// for that. Moves the user makes later are left alone, and so is a maximised
+// or minimised window, which the window manager places: it is fitted once
+// restored (FitFrameOnceRestored).
 void KeepFrameOnScreen(QWidget* window);
+// A top-level window was moved or resized: fits a window left alone while
+// maximised or minimised, now that it is restored.
+void FitFrameOnceRestored(QWidget* window);
 // True while a shown window's frame waits to be fitted: the window manager
 // has not told the frame yet and the layer is still looking.
 bool FittingFrame(const QWidget* window);

@@ -208,16 +208,20 @@ bool WndHost::Dispatch(QEvent* event) {
                     : m_self->isMaximized() ? SIZE_MAXIMIZED
                                             : SIZE_RESTORED;
         owner->SendMessage(WM_SIZE, kind, MAKELPARAM(s.width(), s.height()));
-        if (m_self->isWindow())
+        if (m_self->isWindow()) {
             MakeRoomOnceRestored(m_self);
+            FitFrameOnceRestored(m_self);
+        }
         return true;
     }
     case QEvent::Move: {
         BaseEvent(event);
         const QPoint p = m_self->pos();
         owner->SendMessage(WM_MOVE, 0, MAKELPARAM(p.x(), p.y()));
-        if (m_self->isWindow())
+        if (m_self->isWindow()) {
+            FitFrameOnceRestored(m_self);
             KeepFrameOnScreen(m_self);
+        }
         return true;
     }
     case QEvent::Show:

@@ -150,6 +150,36 @@ TEST(FrameInside, AWindowWaitsForItsFrameOnlyWhileAWindowManagerRuns) {
     }
 }
 
+// The window manager places a maximised window: a move or resize from the
+// program takes it out of that state under some managers (Cartolin's frame
+// was once left at its restored size). The layer fits it once restored.
+TEST(FrameInside, AMaximisedWindowIsLeftToTheWindowManagerAndFittedOnceRestored) {
+    TestApp();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CWnd wnd;
+    ASSERT_TRUE(
+        wnd.CreateEx(0, nullptr, "Map", WS_OVERLAPPEDWINDOW, 120, 90, 300, 200, nullptr, 0));
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    vyx::PumpMessages();
+    QWidget* window = wnd.GetSafeHwnd();
+    const QRect maximised = window->geometry();
+
+    // The desktop the program sees is smaller than the maximised frame.
+    vyx::SetDesktopSize(screen.width() / 2, screen.height() / 2);
+    vyx::detail::FitFrameWhenPlaced(window);
+    vyx::PumpMessages();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), maximised);
+    EXPECT_FALSE(vyx::detail::FittingFrame(window));
+
+    window->showNormal();
+    vyx::PumpMessages();
+    const CRect frame = FrameOf(wnd);
+    EXPECT_LE(frame.right, screen.width() / 2);
+    EXPECT_LE(frame.bottom, screen.height() / 2);
+    vyx::SetDesktopSize(0, 0);
+}
+
 CRect ClientOf(CWnd& wnd) {
     CRect client;
     wnd.GetClientRect(&client);
