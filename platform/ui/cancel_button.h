@@ -4,7 +4,7 @@
 // its dialog, so a refused value never keeps the dialog open or swallows
 // the press on Cancel.
 
-#include <QtGlobal>
+#include <QtCore/qnamespace.h>
 
 class CWnd;
 class QWidget;

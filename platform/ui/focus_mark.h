@@ -5,7 +5,7 @@
 // a keyboard cue: only a button the keyboard moved the focus to shows it,
 // not one a press of the mouse or the program gave the focus.
 
-#include <QtGlobal>
+#include <QtCore/qnamespace.h>
 
 class CDC;
 class CRect;
