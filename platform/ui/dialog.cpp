@@ -5,6 +5,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/cancel_button.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/edit_widgets.h"
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_stacking.h"
@@ -499,11 +500,9 @@ constexpr const char* kMaxChars = "Please enter no more than %1 characters.";
 // An edit takes no more characters than its field can hold; a narrower
 // limit the program set stays.
 void NarrowLimit(CWnd* control, int characters) {
-    if (!control || !qobject_cast<QLineEdit*>(control->GetSafeHwnd()))
-        return;
-    auto* edit = static_cast<CEdit*>(control);
-    if (static_cast<int>(edit->GetLimitText()) > characters)
-        edit->LimitText(characters);
+    QLineEdit* edit = control ? qobject_cast<QLineEdit*>(control->GetSafeHwnd()) : nullptr;
+    if (edit && static_cast<int>(vyx::detail::EditLimit(edit)) > characters)
+        vyx::detail::SetEditLimit(edit, characters);
 }
 
 bool ParseReal(const CString& text, double& out) {
@@ -766,10 +765,8 @@ void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
         return;
     }
     CWnd* control = dx->m_pDlgWnd->GetDlgItem(dx->LastControlId());
-    if (auto* edit = dynamic_cast<CEdit*>(control))
-        edit->LimitText(maxChars);
-    else if (auto* combo = dynamic_cast<CComboBox*>(control))
+    if (auto* combo = dynamic_cast<CComboBox*>(control))
         combo->LimitText(maxChars);
-    else if (control && qobject_cast<QLineEdit*>(control->GetSafeHwnd()))
-        static_cast<CEdit*>(control)->LimitText(maxChars);
+    else if (control)
+        vyx::detail::SetEditLimit(control->GetSafeHwnd(), maxChars);
 }

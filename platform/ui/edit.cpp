@@ -18,24 +18,32 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("EDIT", nullptr, style, rect, parent, id);
 }
 
-void CEdit::LimitText(int chars) {
-    if (auto* edit = As<QLineEdit>(this)) {
+void vyx::detail::SetEditLimit(QWidget* widget, int chars) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (auto* validator = dynamic_cast<const LimitValidator*>(edit->validator()))
             const_cast<LimitValidator*>(validator)->limit = chars > 0 ? chars : 0;
-    } else if (auto* multi = As<QPlainTextEdit>(this))
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget))
         multi->setProperty("vyxLimit", chars);
 }
 
-UINT CEdit::GetLimitText() const {
-    if (auto* edit = As<QLineEdit>(this)) {
+unsigned vyx::detail::EditLimit(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
         auto* validator = dynamic_cast<const LimitValidator*>(edit->validator());
-        return validator && validator->limit > 0 ? static_cast<UINT>(validator->limit) : 32767u;
+        return validator && validator->limit > 0 ? static_cast<unsigned>(validator->limit) : 32767u;
     }
-    if (auto* multi = As<QPlainTextEdit>(this)) {
+    if (auto* multi = qobject_cast<const QPlainTextEdit*>(widget)) {
         const int limit = multi->property("vyxLimit").toInt();
-        return limit > 0 ? static_cast<UINT>(limit) : 32767u;
+        return limit > 0 ? static_cast<unsigned>(limit) : 32767u;
     }
     return 0;
+}
+
+void CEdit::LimitText(int chars) {
+    vyx::detail::SetEditLimit(GetSafeHwnd(), chars);
+}
+
+UINT CEdit::GetLimitText() const {
+    return vyx::detail::EditLimit(GetSafeHwnd());
 }
 
 void CEdit::SetSel(int start, int end, BOOL) {

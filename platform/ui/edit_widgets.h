@@ -51,4 +51,11 @@ int QtPosition(const QString& plain, int position);
 // as it went past the limit; text set by code is not limited.
 void RefuseOverLimit(QPlainTextEdit* edit);
 
+// The most characters the user may type into an edit widget (32767 when it
+// has no limit; 0 for a widget that is no edit), and setting it (0: none).
+// On the widget itself, whatever window object wraps it: a page may wrap an
+// edit in a window class of its own.
+unsigned EditLimit(const QWidget* edit);
+void SetEditLimit(QWidget* edit, int chars);
+
 } // namespace vyx::detail

@@ -687,6 +687,30 @@ TEST_F(DialogTest, TypedNumbersBeyondTheirTypeAreRefusedNeverWrapped) {
     EXPECT_TRUE(modal.Problems().empty());
 }
 
+// A page may wrap an edit in a window class of its own (a drop target): the
+// exchange limits it to what its field holds all the same, through the edit
+// widget, not by taking the wrapper for an edit object.
+TEST_F(DialogTest, AnEditWrappedInAWindowClassOfItsOwnIsLimitedToItsField) {
+    class WrappingDialog : public NumbersDialog {
+    public:
+        BOOL OnInitDialog() override {
+            wrapper.SubclassDlgItem(kRanged, this);
+            return NumbersDialog::OnInitDialog();
+        }
+        CWnd wrapper;
+    };
+    WrappingDialog dialog;
+    modal.Expect(kNumbersId, [&](CDialog& d) {
+        ASSERT_EQ(d.GetDlgItem(kRanged), &dialog.wrapper);
+        vyx::test::SetText(&d, kRanged, "");
+        vyx::test::Type(&dialog.wrapper, "123");
+        EXPECT_EQ(vyx::test::Text(&d, kRanged), "12");
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(modal.Problems().empty());
+}
+
 TEST_F(DialogTest, DialogItemNumbersAndSpinPositionsNeverWrap) {
     ExchangeDialog dialog;
     modal.Expect(kDialogId, [&](CDialog& d) {
