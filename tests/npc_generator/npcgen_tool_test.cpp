@@ -136,6 +136,12 @@ TEST(NpcgenTool, RemovesItsTemporaryProfileFolderWhenStopped) {
     NoCoreFiles noCoreFiles;
     for (int signal :
          {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGALRM, SIGPIPE, SIGSEGV, SIGRTMIN + 2}) {
+#ifdef __SANITIZE_ADDRESS__
+        // Built with the address sanitizer, the tool reports a SIGSEGV as a
+        // crash of its own and exits with a status instead of the signal.
+        if (signal == SIGSEGV)
+            continue;
+#endif
         SCOPED_TRACE(strsignal(signal));
         const Ending ending = RunAndStop([signal](pid_t tool, int&) { ::kill(tool, signal); });
         EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == signal)
