@@ -41,6 +41,7 @@ The programs run on a fresh profile and installed folder of the script's
 own, filled with the build's sample data, removed at the end.
 """
 import argparse
+import ctypes
 import json
 import os
 import queue
@@ -113,8 +114,6 @@ class XServer:
     the next process's start and be counted against it."""
 
     def __init__(self, display):
-        import ctypes
-        self.ctypes = ctypes
         xcb = ctypes.CDLL("libxcb.so.1")
 
         class RootsIterator(ctypes.Structure):
@@ -147,7 +146,7 @@ class XServer:
             self.connection, self.xcb.xcb_query_tree(self.connection, self.root), None)
         if not reply:
             sys.exit("The X server did not answer.")
-        count = self.ctypes.c_uint16.from_address(reply + 16).value  # children_len
+        count = ctypes.c_uint16.from_address(reply + 16).value  # children_len
         self.free(reply)
         return count
 
