@@ -7,8 +7,9 @@ the machine runs.
 CORES is a taskset list ("0,1"); PID is the measured run's process. Every
 second, each process whose affinity reaches into CORES and is not pinned to
 exactly CORES (the measured run and its children are) is moved to the
-machine's other cores. Ends when PID ends; the moved processes stay where
-they were moved, which the machine's own scheduler does not mind.
+machine's other cores. When PID ends, every process on exactly those other
+cores (the moved ones and the children they started meanwhile, which
+inherited the fence) gets the whole machine back.
 """
 
 import os
@@ -42,15 +43,29 @@ def fence_once(fenced, others):
     return moved
 
 
+def lift_fence(others, everything):
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            if os.sched_getaffinity(int(entry)) == others:
+                os.sched_setaffinity(int(entry), everything)
+        except OSError:
+            continue
+
+
 def main():
     fenced = parse_cores(sys.argv[1])
     watched = int(sys.argv[2])
     others = set(range(os.cpu_count() or 1)) - fenced
     if not others:
         sys.exit("fence_cores: the machine has no core outside " + sys.argv[1])
-    while os.path.exists(f"/proc/{watched}"):
-        fence_once(fenced, others)
-        time.sleep(1)
+    try:
+        while os.path.exists(f"/proc/{watched}"):
+            fence_once(fenced, others)
+            time.sleep(1)
+    finally:
+        lift_fence(others, fenced | others)
 
 
 if __name__ == "__main__":
