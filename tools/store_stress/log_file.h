@@ -1,0 +1,49 @@
+#pragma once
+// The logs the stress programs keep: one line per event, its fields split
+// by tabs, the first the time on the system's steady clock in nanoseconds
+// (one clock for every program on the machine). Each line is written with
+// one write, so a killed program leaves every line it finished and never
+// half of one.
+
+#include "platform/core/message_box.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace stress {
+
+using Fields = std::vector<std::string>;
+
+long long Now();
+
+// A field never holds a tab or a line break: both become '|'.
+std::string Flat(std::string text);
+std::string Join(const Fields& fields);
+Fields Split(const std::string& line);
+
+class Log {
+public:
+    explicit Log(const std::filesystem::path& path);
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+    // Writes the time, then `fields`.
+    void Line(const Fields& fields);
+
+private:
+    int m_fd;
+};
+
+// Every message box goes into the log ("M", its type, its text) and is
+// answered with its default button, as a user who presses Enter would.
+class LoggedBoxes : public IMessageBoxService {
+public:
+    explicit LoggedBoxes(Log& log) : m_log(log) {}
+    int Show(const CString& text, const CString& caption, UINT type) override;
+
+private:
+    Log& m_log;
+};
+
+} // namespace stress

@@ -1,0 +1,22 @@
+#pragma once
+// The programs of a stress run, each over the folder ROOT (its installed
+// folder, CD folder, profile and logs).
+
+#include <filesystem>
+
+namespace stress {
+
+// Makes ROOT's folders, the profile and an empty character library.
+int Setup(const std::filesystem::path& root);
+// Program `program` adds, saves, renames, saves as the update sheet does
+// and deletes characters until it is killed, logging each change in
+// ROOT/logs/work-N.log.
+int Work(const std::filesystem::path& root, const std::string& program);
+// Opens every listed character over and over, logging in ROOT/logs/read.log
+// each entry whose file is missing or holds another name and is still
+// listed so in a fresh look.
+int Read(const std::filesystem::path& root);
+// Checks the logs and the store; 0 when nothing is found.
+int Check(const std::filesystem::path& root);
+
+} // namespace stress

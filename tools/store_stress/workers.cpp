@@ -1,0 +1,349 @@
+// The programs that change and read the store during a run.
+
+#include "platform/core/paths.h"
+#include "platform/core/profile.h"
+#include "records/data_store.h"
+#include "records/record_store.h"
+#include "tools/store_stress/log_file.h"
+#include "tools/store_stress/op_kind.h"
+#include "tools/store_stress/programs.h"
+#include "tools/store_stress/snapshot.h"
+#include "tools/store_stress/stress_record.h"
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace stress {
+
+namespace {
+
+// Few names for many records, so that records of one name (namesakes) are
+// the rule: a record found by its name alone is found wrongly.
+constexpr std::array<const char*, 8> kNames{
+    "Arlen Voss", "Brisa Kell", "Corvin Ashe", "Dara Mott",
+    "Edric Fane", "Fenna Rook", "Garrow Tull", "Hesta Lume",
+};
+
+// One in this many chances to stop a program in the middle of a save: while
+// its record's file is half written, between an addition's steps, between
+// a delete's unlisting and its file's removal.
+constexpr unsigned kStopOneIn = 250;
+
+// The store hovers around this many entries: large enough for every name
+// to have namesakes, small enough that freed file names are taken again.
+constexpr int kFewEntries = 12;
+constexpr int kManyEntries = 40;
+
+void UseRoot(const fs::path& root) {
+    ::setenv("VYX_PROFILE_DIR", (root / "profile").c_str(), 1);
+}
+
+std::string Bare(const CString& path) {
+    return path.IsEmpty() ? std::string() : vyx::BaseName(path).str();
+}
+
+// What each program holds open, so that another can delete it and make a
+// namesake as an editor's record is taken from under it: ROOT/held/N holds
+// the entry's name and data-file name.
+class HeldEntries {
+public:
+    HeldEntries(const fs::path& root, const std::string& program)
+        : m_folder(root / "held"), m_program(program) {
+        fs::create_directories(m_folder);
+    }
+    void Hold(const CString& name, const CString& file) {
+        const fs::path temporary = m_folder / ("." + m_program);
+        std::ofstream(temporary) << name.str() << '\t' << file.str();
+        std::error_code error;
+        fs::rename(temporary, m_folder / m_program, error);
+    }
+    void Release() {
+        std::error_code error;
+        fs::remove(m_folder / m_program, error);
+    }
+    // The entries other programs hold, as "name TAB file".
+    std::vector<std::string> HeldByOthers() const {
+        std::vector<std::string> held;
+        std::error_code error;
+        for (const auto& file : fs::directory_iterator(m_folder, error)) {
+            const std::string program = file.path().filename().string();
+            std::string line;
+            if (program != m_program && program[0] != '.' &&
+                std::getline(std::ifstream(file.path()) >> std::ws, line))
+                held.push_back(line);
+        }
+        return held;
+    }
+
+private:
+    fs::path m_folder;
+    std::string m_program;
+};
+
+class Worker {
+public:
+    Worker(const fs::path& root, const std::string& program)
+        : m_log(root / "logs" / ("work-" + program + ".log")), m_held(root, program),
+          m_random(static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(Now())),
+          m_prefix(program + "-" + std::to_string(::getpid()) + "-") {}
+
+    [[noreturn]] void Run();
+
+private:
+    OpKind Choose(int listed);
+    // The listed entry a change opens: for a delete, one another program
+    // holds open when there is one.
+    int Pick(OpKind kind);
+    // Opens the record of the listed entry `i` into `record`; false (logged)
+    // when it is gone or holds another record's name by now.
+    bool Open(int i, StressRecord& record, CString& name, CString& path);
+    // A new record of `name` added through `store`.
+    void Add(CFileList& store, const CString& name);
+    // Runs the change holding the folder's lock, logging the store as it
+    // stands when the lock is taken and what the change said; returns that.
+    std::string RunUnderLock(OpKind kind, CFileList& store, StressRecord& record,
+                             const CString& name, const CString& path);
+    // What the change said, and the data file it saved in.
+    std::pair<std::string, CString> Change(OpKind kind, CFileList& store, StressRecord& record,
+                                           const CString& name, const CString& path);
+    void MayStop() {
+        if (m_random() % kStopOneIn == 0)
+            std::raise(SIGKILL);
+    }
+    bool Coin() { return m_random() % 2 == 0; }
+    CString AnyName() { return kNames[m_random() % kNames.size()]; }
+    std::string NewStamp() { return m_prefix + "s" + std::to_string(++m_stamps); }
+
+    Log m_log;
+    HeldEntries m_held;
+    std::mt19937 m_random;
+    std::string m_prefix;
+    long m_stamps = 0;
+    long m_records = 0;
+    CFileList m_store{CFileList::kCharacters};
+};
+
+void Worker::Run() {
+    vyx::SetMessageBoxes(std::make_shared<LoggedBoxes>(m_log));
+    CFileList::SetStepObserver([this](CFileList::Step) { MayStop(); });
+    m_log.Line({"S", std::to_string(::getpid())});
+    for (;;) {
+        m_store.ReadAgainIfChanged();
+        const OpKind kind = Choose(m_store.GetNames().GetSize());
+        if (kind == OpKind::add) {
+            // A program that saves through a store of its own, as the update
+            // sheet does, claims names from the clock's second again.
+            if (Coin()) {
+                CFileList fresh(CFileList::kCharacters);
+                Add(fresh, AnyName());
+            } else {
+                Add(m_store, AnyName());
+            }
+            continue;
+        }
+        StressRecord record;
+        record.m_midWrite = [this] { MayStop(); };
+        CString name;
+        CString path;
+        if (!Open(Pick(kind), record, name, path))
+            continue;
+        m_held.Hold(name, vyx::BaseName(path));
+        const std::string opened = record.m_stamp.str();
+        if (kind == OpKind::rename)
+            while (record.m_name == name)
+                record.m_name = AnyName();
+        record.m_stamp = NewStamp().c_str();
+        m_log.Line({"B", OpName(kind), name.str(), Bare(path), record.m_id.str(), opened,
+                    record.m_name.str(), record.m_stamp.str()});
+        // Held open as an editor holds it, now and then for longer.
+        const unsigned most = m_random() % 5 == 0 ? 400000 : 20000;
+        std::this_thread::sleep_for(std::chrono::microseconds(m_random() % most));
+        const std::string result = RunUnderLock(kind, m_store, record, name, path);
+        m_held.Release();
+        // Deleted and made again at once, as a new record of that name.
+        if (kind == OpKind::remove && result == "ok" && Coin()) {
+            CFileList fresh(CFileList::kCharacters);
+            Add(fresh, name);
+        }
+    }
+}
+
+OpKind Worker::Choose(int listed) {
+    if (listed < kFewEntries)
+        return OpKind::add;
+    const bool many = listed > kManyEntries;
+    const int dice = static_cast<int>(m_random() % 100);
+    const int adds = many ? 10 : 25;
+    if (dice < adds)
+        return OpKind::add;
+    if (dice < adds + 20)
+        return OpKind::save;
+    if (dice < adds + 35)
+        return OpKind::rename;
+    if (dice < adds + 55)
+        return OpKind::sheet;
+    return OpKind::remove;
+}
+
+int Worker::Pick(OpKind kind) {
+    const records::NameList& names = m_store.GetNames();
+    if (kind == OpKind::remove)
+        for (const std::string& held : m_held.HeldByOthers()) {
+            const std::size_t tab = held.find('\t');
+            const int i = m_store.FindEntry(held.substr(0, tab).c_str(),
+                                            m_store.GetFolderPath() + held.substr(tab + 1).c_str());
+            if (tab != std::string::npos && i >= 0)
+                return i;
+        }
+    return static_cast<int>(m_random() % static_cast<unsigned>(names.GetSize()));
+}
+
+bool Worker::Open(int i, StressRecord& record, CString& name, CString& path) {
+    name = m_store.GetNames().GetAt(i);
+    path = m_store.GetFolderPath() + m_store.GetFileNames().GetAt(i);
+    // Another program may have deleted it since the index was read.
+    if (records::OpenRecord(record, name, path) && record.m_name == name)
+        return true;
+    m_log.Line({"O", name.str(), Bare(path)});
+    return false;
+}
+
+void Worker::Add(CFileList& store, const CString& name) {
+    StressRecord record;
+    record.m_midWrite = [this] { MayStop(); };
+    record.m_id = (m_prefix + std::to_string(++m_records)).c_str();
+    record.m_name = name;
+    record.m_stamp = NewStamp().c_str();
+    m_log.Line({"B", OpName(OpKind::add), "", "", record.m_id.str(), "", record.m_name.str(),
+                record.m_stamp.str()});
+    RunUnderLock(OpKind::add, store, record, CString(), CString());
+}
+
+std::string Worker::RunUnderLock(OpKind kind, CFileList& store, StressRecord& record,
+                                 const CString& name, const CString& path) {
+    std::string said = "nolock";
+    const BOOL ran = store.ChangeUnderLock([&] {
+        const Snapshot before = TakeSnapshot(store);
+        Fields locked{"L", SameLists(store, before) ? "same" : "differs"};
+        const Fields listed = before.ToFields();
+        locked.insert(locked.end(), listed.begin(), listed.end());
+        m_log.Line(locked);
+        const auto [result, saved] = Change(kind, store, record, name, path);
+        const bool same = SameLists(store, TakeSnapshot(store, false));
+        m_log.Line({"E", result, Bare(saved), same ? "same" : "differs"});
+        said = result;
+        return TRUE;
+    });
+    if (!ran)
+        m_log.Line({"E", said, "", "same"});
+    return said;
+}
+
+std::pair<std::string, CString> Worker::Change(OpKind kind, CFileList& store, StressRecord& record,
+                                               const CString& name, const CString& path) {
+    auto saved = [](const CString& at) {
+        return std::pair<std::string, CString>(at.IsEmpty() ? "fail" : "ok", at);
+    };
+    switch (kind) {
+    case OpKind::add:
+        return saved(records::AddRecord(record, record.m_name, store));
+    case OpKind::save:
+    case OpKind::rename:
+        return saved(records::SaveRecord(record, record.m_name, store, name, path));
+    case OpKind::sheet:
+        // As the update sheet saves a character it opened: over its entry
+        // while that stands; else, a namesake is replaced only when the user
+        // says so (the question's default is No), or the record is added.
+        switch (records::SaveOverEntry(record, store, name, path)) {
+        case records::OverEntry::saved:
+            return {"ok", path};
+        case records::OverEntry::failed:
+            return {"fail", CString()};
+        case records::OverEntry::gone:
+            break;
+        }
+        if (store.NameExists(name))
+            return {"declined", CString()};
+        {
+            const CString added = records::AddRecord(record, name, store);
+            return {added.IsEmpty() ? "fail" : "added", added};
+        }
+    case OpKind::remove:
+        return {records::DeleteRecord(store, name, path) ? "ok" : "fail", CString()};
+    }
+    return {"fail", CString()};
+}
+
+} // namespace
+
+int Setup(const fs::path& root) {
+    // The check reads every log of the folder as this run's.
+    std::error_code error;
+    if (!fs::is_empty(root / "logs", error) && !error) {
+        std::fprintf(stderr, "%s: holds the logs of an earlier run\n", (root / "logs").c_str());
+        return 1;
+    }
+    for (const char* folder : {"install", "cd", "profile", "logs"})
+        fs::create_directories(root / folder);
+    UseRoot(root);
+    CProfile profile("Runeval");
+    profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(root / "install"));
+    profile.WriteProfileString("Directories", "CDROM", vyx::ProgramPath(root / "cd") + "\\");
+    CFileList store(CFileList::kCharacters);
+    if (!store.IsUsable())
+        return 1;
+    // The check takes the store to begin empty.
+    if (store.GetNames().GetSize() != 0) {
+        std::fprintf(stderr, "%s: the character library is not empty\n", root.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Work(const fs::path& root, const std::string& program) {
+    UseRoot(root);
+    Worker(root, program).Run();
+}
+
+int Read(const fs::path& root) {
+    UseRoot(root);
+    Log log(root / "logs" / "read.log");
+    auto boxes = std::make_shared<LoggedBoxes>(log);
+    vyx::SetMessageBoxes(boxes);
+    long reads = 0;
+    long faults = 0;
+    auto holds = [](const CString& path, const CString& name) {
+        StressRecord record;
+        return vyx::FileExists(path) && record.OnOpenDocument(path) &&
+               record.m_name.Trim() == CString(name).Trim();
+    };
+    for (long pass = 0;; ++pass) {
+        CFileList store(CFileList::kCharacters);
+        for (int i = 0; i < store.GetNames().GetSize(); ++i) {
+            const CString name = store.GetNames().GetAt(i);
+            const CString path = store.GetFolderPath() + store.GetFileNames().GetAt(i);
+            ++reads;
+            // A change since the index was read explains a miss only when
+            // the entry is gone now.
+            if (holds(path, name) || CFileList(CFileList::kCharacters).FindEntry(name, path) < 0 ||
+                holds(path, name))
+                continue;
+            ++faults;
+            log.Line({"X", name.str(), Bare(path)});
+        }
+        if (pass % 20 == 0)
+            log.Line({"R", std::to_string(reads), std::to_string(faults)});
+    }
+}
+
+} // namespace stress
