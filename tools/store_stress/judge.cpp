@@ -1,6 +1,9 @@
 #include "tools/store_stress/judge.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <string_view>
 
 namespace stress {
 
@@ -122,11 +125,13 @@ std::string Describe(const Entry& e) {
 
 // What the change did beyond what it may, the worst kind first.
 Fault Unexplained(const Op& op, const Difference& d) {
-    std::string kind;
+    constexpr std::array<const char*, 4> kWorstFirst{"overwritten", "lost", "unexplained",
+                                                     "no effect"};
+    std::size_t worst = kWorstFirst.size() - 1;
     std::string text = op.Describe() + ":";
-    auto note = [&](const std::string& k, const std::string& what) {
-        if (kind.empty())
-            kind = k;
+    auto note = [&](std::string_view kind, const std::string& what) {
+        const auto at = std::find(kWorstFirst.begin(), kWorstFirst.end(), kind);
+        worst = std::min(worst, static_cast<std::size_t>(at - kWorstFirst.begin()));
         text += " " + what + ";";
     };
     for (const auto& [was, now] : d.changed)
@@ -139,7 +144,7 @@ Fault Unexplained(const Op& op, const Difference& d) {
         note("unexplained", "listed " + Describe(e));
     if (d.Empty())
         note("no effect", "changed nothing");
-    return {kind, text};
+    return {kWorstFirst[worst], text};
 }
 
 } // namespace

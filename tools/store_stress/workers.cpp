@@ -159,7 +159,11 @@ void Worker::Run() {
             continue;
         m_held.Hold(name, vyx::BaseName(path));
         const std::string opened = record.m_stamp.str();
-        if (kind == OpKind::rename)
+        // A new name of its own half the time, so that a store that refuses a
+        // second entry of one name still has renames that go through.
+        if (kind == OpKind::rename && Coin())
+            record.m_name = ("Renamed " + record.m_id.str() + " " + NewStamp()).c_str();
+        else if (kind == OpKind::rename)
             while (record.m_name == name)
                 record.m_name = AnyName();
         record.m_stamp = NewStamp().c_str();
