@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -61,6 +62,14 @@ struct Exercised {
             ++namesakeTookFile;
     }
 };
+
+// A report with its quoted names and its paths left out, so that reports
+// of one kind are counted together.
+std::string WithoutNames(const std::string& text) {
+    static const std::regex kQuoted("\"[^\"]*\"");
+    static const std::regex kPath("[^ ]*[/\\\\][^ ]*\\.dat");
+    return std::regex_replace(std::regex_replace(text, kQuoted, "\"...\""), kPath, "FILE");
+}
 
 } // namespace
 
@@ -120,7 +129,7 @@ int Check(const fs::path& root) {
     long bare = 0;
     std::map<std::string, long> distinct;
     for (const std::string& text : logs.failures) {
-        ++distinct[text];
+        ++distinct[WithoutNames(text)];
         if (!SaysWhy(text) && ++bare <= 20)
             std::printf("FAULT without-cause %s\n", text.c_str());
     }
