@@ -14,11 +14,15 @@ TEST(StressLogs, AKilledChangeKeepsItsLockAndNoResult) {
     const std::string snapshot = stress::Join(atLock.ToFields());
     std::istringstream log("1\tS\t100\n"
                            "2\tB\tsave\tVictim\t11111111.dat\tX\tx1\tVictim\tx2\n"
-                           "3\tL\tsame\t" + snapshot + "\n"
+                           "3\tL\tsame\t" +
+                           snapshot +
+                           "\n"
                            "4\tM\t48\tFailed to save document.||The disk is full.\n"
                            "5\tE\tfail\t\tsame\n"
                            "6\tB\tdelete\tVictim\t11111111.dat\tX\tx1\tVictim\tx3\n"
-                           "7\tL\tdiffers\t" + snapshot + "\n"
+                           "7\tL\tdiffers\t" +
+                           snapshot +
+                           "\n"
                            "8\tS\t101\n"
                            "9\tB\tadd\t\t\tW\t\tVictim\tw1\n"
                            "10\tM\t36\tA character named \"Victim\" is already here.||Replace?\n");

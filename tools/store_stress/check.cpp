@@ -106,9 +106,9 @@ int Check(const fs::path& root) {
         const Op& op = logs.ops[i];
         const Op* next = nullptr;
         if (op.lockTime) {
-            const auto at = std::upper_bound(
-                locked.begin(), locked.end(), *op.lockTime,
-                [](long long time, const Op* o) { return time < *o->lockTime; });
+            const auto at =
+                std::upper_bound(locked.begin(), locked.end(), *op.lockTime,
+                                 [](long long time, const Op* o) { return time < *o->lockTime; });
             next = at == locked.end() ? nullptr : *at;
         }
         for (const Fault& fault : Judge(op, next ? next->atLock : end))

@@ -139,7 +139,8 @@ Fault Unexplained(const Op& op, const Difference& d) {
              "wrote " + Describe(now) + " over " + Describe(was) +
                  (was.id == op.id ? "" : ", a record it did not open"));
     for (const Entry& e : d.removed)
-        note("lost", "removed " + Describe(e) + (e.id == op.id ? "" : ", a record it did not open"));
+        note("lost",
+             "removed " + Describe(e) + (e.id == op.id ? "" : ", a record it did not open"));
     for (const Entry& e : d.added)
         note("unexplained", "listed " + Describe(e));
     if (d.Empty())

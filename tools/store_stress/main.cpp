@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         return stress::Read(argv[2]);
     if (mode == "check" && argc == 3)
         return stress::Check(argv[2]);
-    std::fprintf(stderr, "usage: store_stress setup|read|check ROOT, or store_stress work ROOT N\n");
+    std::fprintf(stderr,
+                 "usage: store_stress setup|read|check ROOT, or store_stress work ROOT N\n");
     return 2;
 }

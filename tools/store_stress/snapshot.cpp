@@ -41,8 +41,8 @@ std::optional<Snapshot> Snapshot::FromFields(const Fields& fields, std::size_t f
     Snapshot snapshot;
     snapshot.indexRead = fields[first] == "index";
     for (std::size_t i = first + 1; i < fields.size(); i += kPerEntry)
-        snapshot.entries.push_back(
-            Entry{fields[i], fields[i + 1], fields[i + 2], fields[i + 3], fields[i + 4], fields[i + 5]});
+        snapshot.entries.push_back(Entry{fields[i], fields[i + 1], fields[i + 2], fields[i + 3],
+                                         fields[i + 4], fields[i + 5]});
     return snapshot;
 }
 

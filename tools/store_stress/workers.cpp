@@ -13,9 +13,9 @@
 #include <array>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <thread>
@@ -200,16 +200,18 @@ OpKind Worker::Choose(int listed) {
 }
 
 int Worker::Pick(OpKind kind) {
-    const records::NameList& names = m_store.GetNames();
     if (kind == OpKind::remove)
         for (const std::string& held : m_held.HeldByOthers()) {
             const std::size_t tab = held.find('\t');
-            const int i = m_store.FindEntry(held.substr(0, tab).c_str(),
-                                            m_store.GetFolderPath() + held.substr(tab + 1).c_str());
-            if (tab != std::string::npos && i >= 0)
+            if (tab == std::string::npos)
+                continue;
+            const CString name = held.substr(0, tab).c_str();
+            const int i =
+                m_store.FindEntry(name, m_store.GetFolderPath() + held.substr(tab + 1).c_str());
+            if (i >= 0)
                 return i;
         }
-    return static_cast<int>(m_random() % static_cast<unsigned>(names.GetSize()));
+    return static_cast<int>(m_random() % static_cast<unsigned>(m_store.GetNames().GetSize()));
 }
 
 bool Worker::Open(int i, StressRecord& record, CString& name, CString& path) {
