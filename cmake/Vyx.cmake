@@ -333,6 +333,9 @@ endfunction()
 # - the test OneDefinitionDataAgrees compares the weak and unique data
 #   (inline variables, virtual tables, type descriptions) every library and
 #   program's objects define;
+# - the test OneDefinitionConstantsAgree compares the namespace-scope inline
+#   variables every source defines, as written, which covers those used by
+#   value alone (no data is emitted for them);
 # - in a build configured with VYX_ODR_LTO, one_definition_lto links that
 #   program and every program at link time with -Wodr as an error.
 function(vyx_one_definition_check)
@@ -366,6 +369,7 @@ function(vyx_one_definition_check)
   file(GENERATE OUTPUT ${list} CONTENT "${content}\n")
   set(check ${PROJECT_SOURCE_DIR}/scripts/check-one-definition)
   add_test(NAME OneDefinitionDataAgrees COMMAND ${check} data ${list})
+  add_test(NAME OneDefinitionConstantsAgree COMMAND ${check} constants ${PROJECT_SOURCE_DIR})
   add_test(NAME OneDefinitionChecksCatchProbes COMMAND ${check} probes)
   set_tests_properties(OneDefinitionChecksCatchProbes PROPERTIES ENVIRONMENT "CXX=${CMAKE_CXX_COMPILER}")
 endfunction()

@@ -1,6 +1,6 @@
 // A probe of the one-definition check (scripts/check-one-definition probes):
-// one of two libraries that each define a class and a control id of the same
-// names differently. Each library alone is sound; together they are not.
+// one of two libraries that each define a class and two control ids of the
+// same names differently. Each library alone is sound; together they are not.
 struct CProbeDialog {
     virtual ~CProbeDialog() {}
     virtual int Width() const { return m_width; }
@@ -8,10 +8,17 @@ struct CProbeDialog {
 };
 
 inline constexpr int IDC_PROBE_NAME = 3102;
+inline constexpr int IDC_PROBE_VALUE = 3103;
+
+int UseById(int id);
 
 // Read through its address, as a dialog's data exchange reads a control id.
 const int* FirstProbeId() {
     return &IDC_PROBE_NAME;
+}
+// Passed by value, as a dialog asks for a control by its id: no data to compare.
+int FirstProbeValue() {
+    return UseById(IDC_PROBE_VALUE);
 }
 CProbeDialog* NewFirstProbeDialog() {
     return new CProbeDialog;

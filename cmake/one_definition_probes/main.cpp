@@ -2,9 +2,16 @@
 struct CProbeDialog;
 const int* FirstProbeId();
 const int* SecondProbeId();
+int FirstProbeValue();
+int SecondProbeValue();
 CProbeDialog* NewFirstProbeDialog();
 CProbeDialog* NewSecondProbeDialog();
 
+int UseById(int id) {
+    return id;
+}
+
 int main() {
-    return *FirstProbeId() + *SecondProbeId() + (NewFirstProbeDialog() != NewSecondProbeDialog());
+    return *FirstProbeId() + *SecondProbeId() + FirstProbeValue() + SecondProbeValue() +
+           (NewFirstProbeDialog() != NewSecondProbeDialog());
 }

@@ -6,9 +6,15 @@ struct CProbeDialog {
 };
 
 inline constexpr int IDC_PROBE_NAME = 1956;
+inline constexpr int IDC_PROBE_VALUE = 1957;
+
+int UseById(int id);
 
 const int* SecondProbeId() {
     return &IDC_PROBE_NAME;
+}
+int SecondProbeValue() {
+    return UseById(IDC_PROBE_VALUE);
 }
 CProbeDialog* NewSecondProbeDialog() {
     return new CProbeDialog;

@@ -1,0 +1,218 @@
+"""The namespace-scope inline variables the sources define, read from the text.
+
+An inline variable (`inline constexpr UINT IDC_NAME = 3102;`) has one
+definition in the whole program: two sources that define one name with two
+values breach the one-definition rule, and nothing in the objects shows it
+when the name is used by value (`GetDlgItem(IDC_NAME)`), for the compiler
+folds the value in and emits no data. So this reads the definitions from the
+sources themselves: every inline variable at namespace scope, by its
+qualified name, with its type and value as written. A name written two ways is
+a breach; a value written two ways that means the same (`16`, `0x10`) is one
+to write once anyway.
+
+Comments, string literals and preprocessor lines are read as such, so braces
+in them never open a scope; both branches of a conditional are read.
+Variables of an unnamed namespace, or declared `static`, are each source's
+own and left out, as are those of class and function scope.
+"""
+
+import os
+import re
+
+TOKEN = re.compile(
+    r"""
+    (?P<space>\s+)
+  | (?P<comment>//[^\n]*|/\*.*?\*/)
+  | (?P<directive>^[ \t]*\#(?:\\\n|[^\n])*)
+  | (?P<string>(?:u8|[uUL])?R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)"
+              |(?:u8|[uUL])?"(?:\\.|[^"\\\n])*"
+              |(?:u8|[uUL])?'(?:\\.|[^'\\\n])*')
+  | (?P<word>[A-Za-z_]\w*)
+  | (?P<number>\.?\d(?:[\w.']|[eEpP][+-])*)
+  | (?P<symbol>::|->|.)
+    """,
+    re.MULTILINE | re.DOTALL | re.VERBOSE,
+)
+OPENING = {"(": ")", "[": "]", "{": "}"}
+
+
+def tokens(text):
+    """Yields (token, line) of the C++ text, comments and directives left out."""
+    line = 1
+    for match in TOKEN.finditer(text):
+        kind = match.lastgroup if match.lastgroup != "delimiter" else "string"
+        if kind not in ("space", "comment", "directive"):
+            yield match.group(), line
+        line += match.group().count("\n")
+
+
+class Definition:
+    def __init__(self, name, text, path, line):
+        self.name, self.text, self.path, self.line = name, text, path, line
+
+    def where(self):
+        return f"{self.path}:{self.line}"
+
+
+def _statement(items, start):
+    """(the index just past the statement at `start`, whether it is a
+    function's definition): a statement ends at its `;` at depth 0, a
+    function's definition at its body's closing brace."""
+    depth, i = 0, start
+    initialized = trailing_return = False
+    while i < len(items):
+        token = items[i][0]
+        if depth == 0:
+            if token == ";":
+                return i + 1, False
+            if token == "=":
+                initialized = True
+            elif token == "->":
+                trailing_return = True
+            elif token == "{" and not initialized and (
+                    trailing_return or items[i - 1][0] in (")", "const", "noexcept", "override", "final")):
+                return _matching(items, i) + 1, True
+        if token in OPENING:
+            depth += 1
+        elif token in (")", "]", "}"):
+            depth -= 1
+        i += 1
+    return i, False
+
+
+def _matching(items, i):
+    depth = 0
+    while i < len(items):
+        if items[i][0] in OPENING:
+            depth += 1
+        elif items[i][0] in (")", "]", "}"):
+            depth -= 1
+            if depth == 0:
+                return i
+        i += 1
+    return i
+
+
+def _declarators(words):
+    """Splits a declaration's tokens at its top-level commas."""
+    parts, depth, current = [], 0, []
+    for token in words:
+        if token in OPENING or token == "<":
+            depth += 1
+        elif token in (")", "]", "}", ">"):
+            depth -= 1
+        if token == "," and depth == 0:
+            parts.append(current)
+            current = []
+        else:
+            current.append(token)
+    parts.append(current)
+    return parts
+
+
+def _variables(statement):
+    """(name, written) of each variable an inline declaration defines; the
+    type is the first declarator's, written with each."""
+    words = [t for t in statement if t not in ("inline", "constexpr", "extern")]
+    if words and words[-1] == ";":
+        words = words[:-1]
+    found, type_words = [], None
+    for part in _declarators(words):
+        # The name is the last word before the initializer or array bounds.
+        end = next((i for i, t in enumerate(part) if t in ("=", "{", "[", "(")), len(part))
+        if end == 0 or not re.match(r"[A-Za-z_]", part[end - 1]):
+            continue
+        if type_words is None:
+            type_words = part[:end - 1]
+        found.append((part[end - 1], " ".join(type_words + part[end:])))
+    return found
+
+
+SPECIFIERS = ("inline", "constexpr", "constinit", "const", "static", "extern", "thread_local")
+# What comes before a declaration at namespace scope: the file's start, the end
+# of a statement or of a scope, or a macro's call without a semicolon.
+STATEMENT_START = (None, ";", "{", "}", ")")
+
+
+def definitions(path, text):
+    """The namespace-scope inline variables `text` (the source at `path`) defines."""
+    items = list(tokens(text))
+    found = []
+    scopes = []  # (namespace name, or None for a class's or function's scope; whether internal)
+    parens = 0
+    i = 0
+    while i < len(items):
+        token, line = items[i]
+        previous = items[i - 1][0] if i else None
+        at_namespace_scope = all(name is not None for name, _ in scopes) and parens == 0
+        if token in ("(", "["):
+            parens += 1
+        elif token in (")", "]"):
+            parens -= 1
+        elif token == "namespace" and at_namespace_scope:
+            j = i + 1
+            names = []
+            while j < len(items) and items[j][0] not in ("{", ";", "="):
+                if items[j][0] not in ("::", "inline"):
+                    names.append(items[j][0])
+                j += 1
+            if j < len(items) and items[j][0] == "{":
+                scopes.append(("::".join(names) or "(unnamed)", not names))
+            i = j + 1
+            continue
+        elif token == "extern" and i + 2 < len(items) and items[i + 1][0].startswith('"') and items[i + 2][0] == "{":
+            scopes.append(("", False))
+            i += 3
+            continue
+        elif token == "{":
+            scopes.append((None, False))
+        elif token == "}":
+            if scopes:
+                scopes.pop()
+        elif at_namespace_scope and token in SPECIFIERS and previous in STATEMENT_START:
+            j = i
+            while j < len(items) and items[j][0] in SPECIFIERS:
+                j += 1
+            leading = {t for t, _ in items[i:j]}
+            if "inline" in leading and j < len(items) and items[j][0] != "namespace":
+                end, is_function = _statement(items, i)
+                if not is_function and "static" not in leading and not any(internal for _, internal in scopes):
+                    namespace = "::".join(name for name, _ in scopes if name)
+                    for name, written in _variables([t for t, _ in items[i:end]]):
+                        qualified = f"{namespace}::{name}" if namespace else name
+                        found.append(Definition(qualified, written, path, line))
+                i = end
+                continue
+        i += 1
+    return found
+
+
+def breaches(sources):
+    """(the names defined two ways as [(name, {written: [definitions]})], how
+    many definitions were read) of `sources`, an iterable of (path, text)."""
+    by_name, count = {}, 0
+    for path, text in sources:
+        for definition in definitions(path, text):
+            by_name.setdefault(definition.name, {}).setdefault(definition.text, []).append(definition)
+            count += 1
+    return sorted((name, held) for name, held in by_name.items() if len(held) > 1), count
+
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".h.in", ".cpp.in")
+
+
+def project_sources(root, leave_out=()):
+    """Yields (path relative to `root`, text) of every C++ source under `root`,
+    build folders (those holding a CMakeCache.txt), hidden folders and the
+    folders `leave_out` (relative paths) left out."""
+    for directory, subfolders, files in os.walk(root):
+        relative = os.path.relpath(directory, root).replace(os.sep, "/")
+        subfolders[:] = sorted(
+            name for name in subfolders
+            if not name.startswith(".") and not os.path.exists(os.path.join(directory, name, "CMakeCache.txt"))
+            and os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/") not in leave_out)
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                path = os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
+                with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as file:
+                    yield path, file.read()

@@ -1,0 +1,71 @@
+"""The reader of inline variables finds each one at namespace scope, by its
+qualified name, whatever comes before it, and none that is a source's own or
+belongs to a class or function."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "lib"))
+import constant_definitions  # noqa: E402
+
+
+def read(text):
+    return [(d.name, d.text) for d in constant_definitions.definitions("probe.h", text)]
+
+
+class ReadsInlineVariables(unittest.TestCase):
+    def test_finds_each_definition_at_namespace_scope(self):
+        cases = [
+            ("inline constexpr UINT IDC_NAME = 0x10;", [("IDC_NAME", "UINT = 0x10")]),
+            ("namespace ui { namespace layout {\ninline constexpr int kTop = 4;\n} }", [("ui::layout::kTop", "int = 4")]),
+            ("namespace ui::layout { inline constexpr int kTop = 4; }", [("ui::layout::kTop", "int = 4")]),
+            ("namespace a { inline namespace v1 { inline constexpr int kX = 1; } }", [("a::v1::kX", "int = 1")]),
+            ('extern "C" { inline constexpr int kX = 1; }', [("kX", "int = 1")]),
+            ("inline constexpr int kRows[] = {1, 2}, kCount = 2;",
+             [("kRows", "int [ ] = { 1 , 2 }"), ("kCount", "int = 2")]),
+            ("inline constexpr QSize kSize{3, 4};", [("kSize", "QSize { 3 , 4 }")]),
+            ("constexpr inline const char* kKey = \"{\";", [("kKey", 'const char * = "{"')]),
+            # What comes before must not hide what follows.
+            ("void Show(const CString& name, const Flags& flags);\ninline constexpr int kElf = 4;", [("kElf", "int = 4")]),
+            ("Q_DECLARE_METATYPE(Probe)\ninline constexpr int kX = 1;", [("kX", "int = 1")]),
+            ("// a { in a comment\n/* and } here */\ninline constexpr int kX = 1;", [("kX", "int = 1")]),
+            ("#define OPEN {\ninline constexpr int kX = 1;", [("kX", "int = 1")]),
+            ("inline constexpr int Twice(int v) { return 2 * v; }\ninline constexpr int kX = Twice(2);",
+             [("kX", "int = Twice ( 2 )")]),
+            ("inline constexpr auto Half(int v) -> int { return v / 2; }\ninline constexpr int kX = 1;", [("kX", "int = 1")]),
+        ]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual(read(text), expected)
+
+    def test_leaves_out_what_is_not_one_definition_for_the_program(self):
+        cases = [
+            "namespace { inline constexpr int kOwn = 1; }",
+            "static inline constexpr int kOwn = 1;",
+            "constexpr int kOwn = 1;",
+            "struct Dialog { static inline constexpr int kId = 1; };",
+            "void Run() { static inline constexpr int kId = 1; }",
+            "template <typename T> inline constexpr bool kIs = false;",
+            "inline constexpr int Width() { return 1; }",
+        ]
+        for text in cases:
+            with self.subTest(text=text):
+                self.assertEqual(read(text), [])
+
+
+class FindsBreaches(unittest.TestCase):
+    def test_one_name_of_two_values_or_types_is_a_breach(self):
+        sources = [
+            ("a.h", "inline constexpr UINT IDC_X = 3102;\ninline constexpr int kSame = 1;\nnamespace a { inline constexpr int kY = 1; }"),
+            ("b.h", "inline constexpr UINT IDC_X = 1956;\ninline constexpr int kSame = 1;\nnamespace b { inline constexpr int kY = 2; }"),
+            ("c.h", "inline constexpr long kSame = 1;"),
+        ]
+        found, count = constant_definitions.breaches(sources)
+        self.assertEqual(count, 7)
+        self.assertEqual([(name, sorted(held)) for name, held in found],
+                         [("IDC_X", ["UINT = 1956", "UINT = 3102"]), ("kSame", ["int = 1", "long = 1"])])
+        self.assertEqual([d.where() for d in found[0][1]["UINT = 3102"]], ["a.h:1"])
+
+
+if __name__ == "__main__":
+    unittest.main()
