@@ -1,5 +1,7 @@
 # Helpers shared by every folder of the project.
 
+include(${CMAKE_CURRENT_LIST_DIR}/link_graph.cmake)
+
 # Precompiled headers: the standard library, the toolkit and the test
 # framework take much of each source's compile time. One header is
 # precompiled per kind of target (libraries on the standard library alone,
@@ -30,12 +32,8 @@ function(vyx_uses_toolkit result target)
     if(TARGET ${lib})
       get_target_property(imported ${lib} IMPORTED)
       if(NOT imported)
-        foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-          get_target_property(linked ${lib} ${property})
-          if(linked)
-            list(APPEND pending ${linked})
-          endif()
-        endforeach()
+        vyx_named_links(linked ${lib})
+        list(APPEND pending ${linked})
       endif()
     endif()
   endwhile()
@@ -308,18 +306,6 @@ function(vyx_embed_text target header variable input)
     COMMENT "Embedding ${input}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
-endfunction()
-
-# vyx_project_targets(<result> <folder>): the targets of the folder and of
-# every folder below it.
-function(vyx_project_targets result folder)
-  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-  foreach(child IN LISTS children)
-    vyx_project_targets(below ${child})
-    list(APPEND targets ${below})
-  endforeach()
-  set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
 # vyx_one_definition_check()

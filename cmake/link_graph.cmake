@@ -1,0 +1,59 @@
+# The project's targets and what each links, for the build's checks; the
+# layer check's probe project (cmake/layer_probes) includes it too.
+
+# vyx_project_targets(<result> <folder>): the targets of the folder and of
+# every folder below it.
+function(vyx_project_targets result folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    vyx_project_targets(below ${child})
+    list(APPEND targets ${below})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# vyx_named_links(<result> <target>): what the target names for its link
+# and its users' link (LINK_LIBRARIES, INTERFACE_LINK_LIBRARIES).
+function(vyx_named_links result target)
+  set(links)
+  foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(named ${target} ${property})
+    if(named)
+      list(APPEND links ${named})
+    endif()
+  endforeach()
+  set(${result} ${links} PARENT_SCOPE)
+endfunction()
+
+# vyx_write_link_graph(<file>)
+# Writes every target of the project, one a line, fields parted by tabs: its
+# name, its folder (from the project's, "." for the project's own), whether
+# it is a program's diagnostic twin ("diagnostic", else "-"), and what it
+# names for its link and its users' link, as CMake holds them after every
+# folder named them, however (target_link_libraries, a helper's LIBS, a
+# variable).
+function(vyx_write_link_graph file)
+  vyx_project_targets(targets ${PROJECT_SOURCE_DIR})
+  set(content "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(directory ${target} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${directory})
+    if(folder STREQUAL "")
+      set(folder .)
+    endif()
+    set(kind -)
+    get_target_property(output ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(DEFINED VYX_DIAGNOSTIC_DIR AND output STREQUAL VYX_DIAGNOSTIC_DIR)
+      set(kind diagnostic)
+    endif()
+    vyx_named_links(links ${target})
+    list(JOIN links " " links)
+    string(APPEND content "${target}\t${folder}\t${kind}\t${links}\n")
+  endforeach()
+  file(WRITE ${file} "${content}")
+endfunction()
