@@ -76,10 +76,12 @@ QComboBox* Box(int width, const QStringList& entries, int selected) {
     return box;
 }
 
-// The map: a scrolled section of tiles with their grid, drawn from the picture.
+// The map: a scrolled section of tiles with their grid, drawn from the picture,
+// converted once to the screen's form as the program keeps its cell pictures.
 class MapView : public QAbstractScrollArea {
 public:
-    explicit MapView(const QString& tile) : m_tile(tile) {
+    explicit MapView(const QString& tile)
+        : m_tile(QImage(tile).convertToFormat(QImage::Format_RGB32)) {
         viewport()->setAutoFillBackground(true);
         viewport()->setPalette(QPalette(Qt::white));
     }
