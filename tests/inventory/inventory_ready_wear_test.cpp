@@ -158,6 +158,31 @@ TEST_F(InventoryCombat, PenaltiesByClassGroup) {
     EXPECT_EQ(inv.m_primaryMeleeDamage, 1 + 2);
 }
 
+// A half-elven fighter/thief readying a battle axe outside his weapon
+// proficiencies pays the smaller penalty of his two groups, the warrior's
+// 2, on the melee THAC0; the record keeps the THAC0 within 1 to 20, so at a
+// base of 20 the axe is stored as 20.
+TEST_F(InventoryCombat, AFighterThiefPaysTheWarriorsPenaltyWithinTheRecordsRange) {
+    inv.m_bRogueGroup = 1;
+    inv.m_bWarriorGroup = 1;
+    inv.SetRace("Half-Elf");
+    CStringArray proficient;
+    proficient.Add("Long sword");
+    inv.SetWeaponProficiencies(proficient);
+    Weapon("Battle axe", "M", 7, 1);
+    for (const int base : {17, 20}) {
+        SCOPED_TRACE(base);
+        inv.m_baseMeleeThac0 = inv.m_baseMissileThac0 = base;
+        Fill();
+        Ready({"Battle axe"});
+        EXPECT_EQ(inv.m_primaryMeleeThac0, base + 2);
+        EXPECT_EQ(inv.m_primaryMissileThac0, base);
+    }
+    inv.StoreToRecord(record);
+    EXPECT_EQ(record.GetReadiedMeleeThac0(), 20);
+    EXPECT_EQ(record.GetReadiedMissileThac0(), 20);
+}
+
 TEST_F(InventoryCombat, TwoWeaponsByDexterityAndTheRangersArmour) {
     struct Case {
         int dexterity;

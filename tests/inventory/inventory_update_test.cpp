@@ -35,6 +35,26 @@ protected:
     }
 };
 
+// After a level-up the readied weapon is readied again from the new base:
+// a half-elven fighter/thief's battle axe outside his proficiencies pays
+// the warrior's 2, and the record keeps the THAC0 within 1 to 20.
+TEST_F(UpdateInventory, AFighterThiefsAxeIsReadiedFromTheNewBaseWithinTheRecordsRange) {
+    inv.m_bRogueGroup = 1;
+    inv.SetRace("Half-Elf");
+    Weapon("Battle axe", "M", 7, 1);
+    for (const int base : {16, 19}) {
+        SCOPED_TRACE(base);
+        inv.m_baseMeleeThac0 = inv.m_baseMissileThac0 = base;
+        Fill();
+        ASSERT_TRUE(inv.ReadyWeapon("Battle axe"));
+        EXPECT_EQ(inv.m_primaryMeleeThac0, base + 2);
+        EXPECT_EQ(inv.m_primaryMissileThac0, base);
+    }
+    inv.StoreToRecord(record);
+    EXPECT_EQ(record.GetReadiedMeleeThac0(), 20);
+    EXPECT_EQ(record.GetReadiedMissileThac0(), 19);
+}
+
 TEST_F(UpdateInventory, CoinsAndItemsArePlacedByTheirPictures) {
     record.SetPlatinumPieces(2);
     record.SetGoldPieces(25);
