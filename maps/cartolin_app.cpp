@@ -41,6 +41,7 @@ CCartolinApp::CCartolinApp() : CWinApp(kCartolinTitle) {
     // This layer behaves as Windows 4: the newer shell's branches are taken.
     m_bWin4 = 1;
     OnCommandId(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    OnCommandId(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
 }
 
 CCartolinApp::~CCartolinApp() {

@@ -9,6 +9,7 @@
 #include "maps/tile_art.h"
 #include "maps/tile_catalogue.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/string_table.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,12 @@ TEST_F(CartolinFrame, ASecondWindowOnTheMapShowsTheOtherView) {
     EXPECT_EQ(frame->GetMenuResource(), IDR_3DTYPE);
     frame->On3DMap(); // the 3D window exists: it is only activated
     EXPECT_EQ(frame->MDIChildren().size(), 2u);
+    // Its File menu's Print Setup chooses the printer of later jobs.
+    EXPECT_FALSE(Grayed(0, ID_FILE_PRINT_SETUP));
+    ScriptedPrintDialogs printers;
+    printers.SetUp("Office", "A4");
+    frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP, 0);
+    EXPECT_EQ(vyx::CurrentPrinter().printerName, "Office");
 }
 
 } // namespace
