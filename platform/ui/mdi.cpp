@@ -229,7 +229,24 @@ void CMDIFrameWnd::MDICascade() {
     for (QMdiSubWindow* sub : m_client->subWindowList())
         if (sub->isMinimized())
             sub->showNormal();
+    QMdiSubWindow* active = m_client->activeSubWindow();
     m_client->cascadeSubWindows();
+    // The toolkit lays the windows out in the order they were made but
+    // leaves the active one on top in its own slot, over the captions of
+    // the windows cascaded after it. The active window takes the last
+    // slot instead, and each window lies above the ones before it.
+    QList<QMdiSubWindow*> slots = m_client->subWindowList(m_client->activationOrder());
+    slots.removeIf([](const QMdiSubWindow* sub) { return !sub->isVisible(); });
+    QList<QMdiSubWindow*> order = slots;
+    if (active && order.removeOne(active))
+        order.append(active);
+    QList<QRect> geometries;
+    for (QMdiSubWindow* sub : slots)
+        geometries.append(sub->geometry());
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        order[i]->setGeometry(geometries[i]);
+        order[i]->raise();
+    }
 }
 
 void CMDIFrameWnd::MDITile() {

@@ -171,6 +171,25 @@ TEST_F(MdiFrame, TheWindowMenuAndCascadeBringAMinimisedWindowBack) {
     }
 }
 
+// Cascading puts the active window in the last slot, on top: every window
+// lies above the ones cascaded before it, so no caption is hidden.
+TEST_F(MdiFrame, CascadeLeavesEveryCaptionInSight) {
+    CMDIChildWnd* first = NewWindow();
+    NewWindow();
+    NewWindow();
+    m_frame->MDIActivate(first);
+    Command(ID_WINDOW_CASCADE);
+    EXPECT_EQ(m_frame->MDIGetActive(), first);
+    const QList<QMdiSubWindow*> stacked =
+        m_frame->MDIClient()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), 3);
+    EXPECT_EQ(stacked.last(), first->SubWindow());
+    for (qsizetype i = 1; i < stacked.size(); ++i) {
+        EXPECT_GT(stacked[i]->y(), stacked[i - 1]->y()) << i;
+        EXPECT_GT(stacked[i]->x(), stacked[i - 1]->x()) << i;
+    }
+}
+
 // A command may close the window it runs in, the document window or the
 // main frame itself (File > Exit): the routing touches neither afterwards.
 TEST_F(MdiFrame, ACommandMayCloseTheWindowItRunsIn) {
