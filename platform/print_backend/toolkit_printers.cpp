@@ -3,7 +3,10 @@
 
 #include "platform/ui/print_backend.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,6 +14,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <utility>
@@ -129,7 +134,9 @@ private:
 
 // The toolkit's dialog leaves its "Pages from ... to" choice open even when
 // told that the job offers no range; for such a job it hides the whole
-// range group each time it is shown, after the toolkit has set it up.
+// range group each time it is shown, after the toolkit has set it up. A
+// range whose first page comes after its last would print the first page
+// alone: it is refused, and the dialog stays open to mend it.
 class PrintDialogWithRange : public QPrintDialog {
 public:
     PrintDialogWithRange(QPrinter* printer, bool offersRange, QWidget* owner)
@@ -141,6 +148,23 @@ public:
         QPrintDialog::setVisible(visible);
         if (visible && !m_offersRange)
             HideRange();
+    }
+    void accept() override {
+        auto* range = findChild<QAbstractButton*>("printRange");
+        auto* from = findChild<QSpinBox*>("from");
+        auto* to = findChild<QSpinBox*>("to");
+        if (m_offersRange && range && range->isChecked() && from && to &&
+            from->value() > to->value()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QString("The range cannot run from page %1 back to page %2: "
+                                         "please give its first page first.")
+                                     .arg(from->value())
+                                     .arg(to->value()));
+            from->setFocus();
+            from->selectAll();
+            return;
+        }
+        QPrintDialog::accept();
     }
 
 private:
@@ -154,6 +178,29 @@ private:
     }
 
     bool m_offersRange;
+};
+
+// Print Setup chooses the printer and paper of later jobs and prints
+// nothing: the toolkit's print dialog, confirmed by OK rather than its Print
+// button, and without the output file a job would write.
+class PrintSetupDialog : public QPrintDialog {
+public:
+    PrintSetupDialog(QPrinter* printer, QWidget* owner) : QPrintDialog(printer, owner) {
+        setWindowTitle("Print Setup");
+        setOption(QAbstractPrintDialog::PrintPageRange, false);
+        setOption(QAbstractPrintDialog::PrintSelection, false);
+    }
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        if (auto* buttons = findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->setText("OK");
+        for (const char* name : {"lOutput", "filename", "fileBrowser"})
+            if (auto* widget = findChild<QWidget*>(name))
+                widget->hide();
+    }
 };
 
 class ToolkitPrinters : public vyx::IPrintBackend {
@@ -197,10 +244,7 @@ public:
     bool RunSetupDialog(PrinterChoice& chosen, QWidget* owner) override {
         QPrinter printer(QPrinter::HighResolution);
         Prefer(printer, chosen);
-        QPrintDialog dialog(&printer, owner);
-        dialog.setWindowTitle("Print Setup");
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        PrintSetupDialog dialog(&printer, owner);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         chosen = ChoiceOf(printer);

@@ -13,10 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -25,6 +32,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -208,6 +216,88 @@ TEST_F(ToolkitDialogs, BelongToTheirOwnerAndAreMinimisedWithIt) {
         app.m_pMainWnd = nullptr;
         owner.DestroyWindow();
     }
+}
+
+// Runs `act` on each toolkit dialog once it has been shown and made active.
+class DialogDriver : public QObject {
+public:
+    explicit DialogDriver(std::function<void(QDialog*)> act) : m_act(std::move(act)) {
+        qApp->installEventFilter(this);
+    }
+    ~DialogDriver() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(object);
+        if (dialog && event->type() == QEvent::Show && dialog->isWindow()) {
+            QPointer<QDialog> shown(dialog);
+            QTimer::singleShot(0, dialog, [this, shown] {
+                WaitUntil([shown] { return !shown || shown->isActiveWindow(); });
+                if (shown)
+                    m_act(shown);
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QDialog*)> m_act;
+};
+
+QPushButton* OkButton(QDialog* dialog) {
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+// Print Setup chooses a printer for later jobs: it is confirmed with OK and
+// offers no output file, since it prints nothing.
+TEST_F(ToolkitDialogs, PrintSetupAsksForAPrinterAndNoFile) {
+    QString okText;
+    QStringList fileFields;
+    DialogDriver driver([&](QDialog* dialog) {
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            if (edit->isVisible() && edit->text().endsWith(".pdf"))
+                fileFields << edit->text();
+        QPushButton* ok = OkButton(dialog);
+        ASSERT_NE(ok, nullptr);
+        okText = ok->text();
+        ok->click();
+    });
+    PrintSettings printer = vyx::PrintDialogs().DefaultPrinter();
+    EXPECT_EQ(vyx::PrintDialogs().RunSetup(printer), IDOK);
+    EXPECT_EQ(okText, "OK");
+    EXPECT_TRUE(fileFields.isEmpty()) << fileFields.join(", ").toStdString();
+    EXPECT_TRUE(printer.outputFile.IsEmpty());
+}
+
+// A range from page 3 back to page 2 is refused with a word, and the print
+// dialog stays open to mend it.
+TEST_F(ToolkitDialogs, AReversedPageRangeIsRefused) {
+    QStringList warnings;
+    bool stillOpen = false;
+    DialogDriver driver([&](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            warnings << box->text();
+            box->accept();
+            return;
+        }
+        auto* range = dialog->findChild<QAbstractButton*>("printRange");
+        auto* from = dialog->findChild<QSpinBox*>("from");
+        auto* to = dialog->findChild<QSpinBox*>("to");
+        QPushButton* ok = OkButton(dialog);
+        ASSERT_TRUE(range && from && to && ok);
+        range->setChecked(true);
+        from->setValue(3);
+        to->setValue(2);
+        ok->click();
+        stillOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    PrintDialogRequest request;
+    request.maxPage = 5;
+    PrintDialogAnswer answer;
+    EXPECT_EQ(vyx::PrintDialogs().Run(request, answer), IDCANCEL);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("page 3 back to page 2")) << warnings[0].toStdString();
+    EXPECT_TRUE(stillOpen);
 }
 
 } // namespace
