@@ -18,10 +18,19 @@
 
 namespace vyx::detail {
 
-// Draws a line's tab-separated parts at the list's tab stops.
-class TabStopDelegate : public QStyledItemDelegate {
+// Every line of a list is as wide as its widest text. With lines of one
+// size the toolkit sizes them all as the last one, so a longer line before
+// it would be cut short with "..." and no scrolling would reach the rest.
+class LineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// Draws a line's tab-separated parts at the list's tab stops.
+class TabStopDelegate : public LineDelegate {
+public:
+    using LineDelegate::LineDelegate;
     std::vector<int> stops; // pixels
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -67,7 +76,9 @@ public:
 // so that a subclassing object sees them (right clicks for help, say).
 class ListWidget : public HostWidget<QListWidget> {
 public:
-    explicit ListWidget(QWidget* parent) : HostWidget<QListWidget>(parent) {}
+    explicit ListWidget(QWidget* parent) : HostWidget<QListWidget>(parent) {
+        setItemDelegate(new LineDelegate(this));
+    }
     bool sorted = false;
     TabStopDelegate* tabs = nullptr;
     // The width in pixels the lines scroll over sideways (0: the lines' own width).
@@ -92,7 +103,13 @@ public:
             return QListWidget::viewportEvent(event);
         return HostWidget<QListWidget>::BaseEvent(event);
     }
+    // The width of the widest line's text in `metrics`, measured again
+    // after the lines or the font changed.
+    int WidestText(const QFontMetrics& metrics);
+
     bool event(QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            m_widestText = -1;
         if (event->type() == LayoutEvent()) {
             m_layoutPosted = false;
             LayOutNow();
@@ -130,16 +147,24 @@ protected:
     // Lines added or taken away are laid out once the command that changed
     // them is done, before the window paints.
     void rowsInserted(const QModelIndex& parent, int start, int end) override {
+        m_widestText = -1;
         QListWidget::rowsInserted(parent, start, end);
         LayOutSoon();
     }
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override {
+        m_widestText = -1;
         QListWidget::rowsAboutToBeRemoved(parent, start, end);
         LayOutSoon();
     }
     void reset() override {
+        m_widestText = -1;
         QListWidget::reset();
         LayOutSoon();
+    }
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        m_widestText = -1;
+        QListWidget::dataChanged(topLeft, bottomRight, roles);
     }
     void doItemsLayout() override {
         m_layoutNeeded = false;
@@ -170,6 +195,7 @@ private:
     void LayOutSoon();
 
     QEvent* m_viewportEvent = nullptr;
+    int m_widestText = -1; // -1: to be measured
     bool m_layoutPosted = false;
     bool m_layoutNeeded = false;
 };

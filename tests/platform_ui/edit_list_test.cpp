@@ -534,6 +534,27 @@ TEST_F(EditListTest, AListScrollsSidewaysOverTheExtentItIsGiven) {
     EXPECT_FALSE(view->horizontalScrollBar()->isVisibleTo(view));
 }
 
+// A long line followed by shorter ones is shown whole: its line is as wide
+// as its text, and the list scrolls sideways over it.
+TEST_F(EditListTest, ALongLineBeforeShorterOnesIsNotCutShort) {
+    CListBox list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 120, 100), &m_parent, 108));
+    const CString longLine = "Cloak of the Seven Drowned Kings of the Marshes";
+    for (const char* line : {"Axe", longLine.c_str(), "Bow"})
+        list.AddString(line);
+    auto* view = qobject_cast<QListWidget*>(list.GetSafeHwnd());
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    const int textWidth = view->fontMetrics().horizontalAdvance(longLine.c_str());
+    EXPECT_GE(view->visualItemRect(view->item(1)).width(), textWidth);
+    EXPECT_GE(view->horizontalScrollBar()->maximum() + view->viewport()->width(), textWidth);
+    list.ResetContent();
+    list.AddString("Axe");
+    QApplication::processEvents();
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "short lines need no scrolling";
+}
+
 TEST_F(EditListTest, AClientDCStartsWithTheWindowsFont) {
     CListBox list;
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &m_parent, 104));

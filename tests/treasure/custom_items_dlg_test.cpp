@@ -7,8 +7,8 @@
 
 #include "list_lines.h"
 
-#include "platform/testing/full_disk.h"
 #include "platform/diagnostics/layout_check.h"
+#include "platform/testing/full_disk.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
 #include "tests/treasure_engine/custom_store.h"
@@ -21,6 +21,10 @@
 #include "treasure/treasure_dlg.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -135,6 +139,46 @@ TEST_F(CustomItemsTest, TheTreasureGainsATypedItemAndItsExperience) {
     dialog.DoModal();
     EXPECT_TRUE(script.Problems().empty());
     EXPECT_EQ(script.Pending(), 0u);
+}
+
+// A long custom item stays readable in the Magic Items list whatever lines
+// come after it (a shorter item, a roll): its line is as wide as its text
+// and the list scrolls sideways over the whole of it.
+TEST_F(CustomItemsTest, ALongCustomItemStaysWholeInTheMagicItemsList) {
+    const CString longName = "Zz Crown of the Seven Drowned Kings of the Northern Reed Marshes";
+    auto add = [](CString text) {
+        return [text](CDialog& d) {
+            SetText(&d, IDC_CUSTOM_ITEMS_TEXT, text);
+            SetText(&d, IDC_CUSTOM_ITEMS_XP, "0");
+            ClickButton(&d, IDOK);
+        };
+    };
+    ModalScript script;
+    script.Expect(IDD_TREASURE, [&](CDialog& d) {
+        auto& treasure = static_cast<CTreasureDlg&>(d);
+        ClickButton(&d, IDC_ACCUMULATE_ROLLS);
+        ClickButton(&d, IDC_ADD_CUSTOM_ITEM);
+        ClickButton(&d, IDC_ADD_CUSTOM_ITEM);
+        auto* list = qobject_cast<QListWidget*>(treasure.m_magicList.GetSafeHwnd());
+        ASSERT_NE(list, nullptr);
+        for (const char* after : {"a shorter item", "a roll"}) {
+            SCOPED_TRACE(after);
+            QApplication::processEvents();
+            const int row = treasure.m_magicList.FindStringExact(-1, longName);
+            ASSERT_GE(row, 0);
+            const int textWidth = list->fontMetrics().horizontalAdvance(longName.c_str());
+            EXPECT_GE(list->visualItemRect(list->item(row)).width(), textWidth);
+            EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(),
+                      textWidth);
+            ClickButton(&d, IDC_TYPE_A + 16);
+        }
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_CUSTOM_ITEMS, add(longName));
+    script.Expect(IDD_CUSTOM_ITEMS, add("Zz Idol"));
+    CTreasureDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(CustomItemsTest, TheEditorOpensOnItsCallersCategory) {
