@@ -663,7 +663,7 @@ void CPPUChar2::OnRaceSelect() {
     m_rules.m_strGender = ComboText(IDC_UPD_GENDER);
     if (!m_rules.m_strRace.IsEmpty() && !m_rules.m_strGender.IsEmpty() &&
         VyxMessageBox("Would you like to reroll for height and weight?", "Warning!",
-                      MB_YESNO | MB_ICONQUESTION) == IDYES)
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
         m_rules.RerollHeightWeight();
     WriteControls();
 }
@@ -695,7 +695,7 @@ void CPPUChar2::OnGenderSelect() {
     m_rules.m_strGender = gender;
     if (gender != before && !m_rules.m_strRace.IsEmpty() && !gender.IsEmpty() &&
         VyxMessageBox("Would you like to reroll for height and weight?", "Warning!",
-                      MB_YESNO | MB_ICONQUESTION) == IDYES) {
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
         m_rules.RerollHeightWeight();
         WriteControls();
     }
@@ -829,8 +829,12 @@ void CPPUChar2::OnAddExperience() {
         CNewAbilitiesDlg dialog(text, nullptr);
         dialog.DoModal();
     }
-    if (focus && !focusAlive.expired() && focus->IsWindowVisible() && focus->IsWindowEnabled())
+    if (focus && !focusAlive.expired() && focus->IsWindowVisible() && focus->IsWindowEnabled()) {
         focus->SetFocus();
+        // The amount just added reads 0 again: typed over, not after.
+        if (auto* edit = dynamic_cast<CEdit*>(focus))
+            edit->SetSel(0, -1);
+    }
 }
 
 void CPPUChar2::OnHistory() {

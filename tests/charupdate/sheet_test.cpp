@@ -192,6 +192,9 @@ TEST_F(UpdSheetTest, ABlankCharacterBecomesADwarfFighterOfLevelThreeAndIsSaved) 
                 << "the focus is where it was once the new abilities are told";
             EXPECT_EQ(Field(page, IDC_UPD_LEVEL1), "3");
             EXPECT_EQ(Field(page, IDC_UPD_EXPERIENCE), "4001");
+            // The amount reads 0 again, and the next amount typed replaces it.
+            vyx::test::Type(page.GetDlgItem(IDC_UPD_ADD_AMOUNT), "7");
+            EXPECT_EQ(Field(page, IDC_UPD_ADD_AMOUNT), "7");
             EXPECT_EQ(Field(page, IDC_UPD_HIT_POINTS), "29");
             const char* saves[5] = {"13", "10", "14", "16", "11"};
             for (int i = 0; i < 5; ++i)
@@ -209,6 +212,9 @@ TEST_F(UpdSheetTest, ABlankCharacterBecomesADwarfFighterOfLevelThreeAndIsSaved) 
         });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_FALSE(boxes.History().empty());
+    EXPECT_EQ(boxes.History()[0].type & MB_DEFMASK, MB_DEFBUTTON2)
+        << "Yes replaces the recorded height and weight: No is the default";
     EXPECT_TRUE(m_script.Problems().empty());
     EXPECT_EQ(abilities, "Fighter: Your character now gains an additional weapon proficiency.\r\n"
                          "Fighter: Your character now gains an additional nonweapon "
