@@ -58,8 +58,9 @@ BOOL CEncItemDlg::OnInitDialog() {
     encounters::CreateGem(*this, m_btnOK, 197, 135, IDOK, "");
     encounters::CreateGem(*this, m_btnCancel, 258, 135, IDCANCEL, "");
     GetDlgItem(IDC_ENC_ITEM_NAME)->MoveWindow(210, 11, 111, 23);
-    GetDlgItem(IDC_ENC_ITEM_NUMBER)->MoveWindow(210, 46, 33, 23);
-    GetDlgItem(IDC_ENC_ITEM_GOLD)->MoveWindow(210, 80, 33, 23);
+    // The number fields are wide enough for the widest value each accepts.
+    GetDlgItem(IDC_ENC_ITEM_NUMBER)->MoveWindow(210, 46, 72, 23);
+    GetDlgItem(IDC_ENC_ITEM_GOLD)->MoveWindow(210, 80, 72, 23);
     if (m_pItem) {
         m_strName = m_pItem->m_strName;
         m_nNumber = m_pItem->m_nNumber;

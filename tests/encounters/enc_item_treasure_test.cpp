@@ -45,6 +45,8 @@ TEST_F(EncItemTreasureTest, TheItemIsWrittenOnlyByAnOkWhoseFieldsAllRead) {
         EXPECT_EQ(dialog.HelpRegions().GetCount(), 5);
         EXPECT_EQ(Text(&d, IDC_ENC_ITEM_NUMBER), "2");
         EXPECT_EQ(Text(&d, IDC_ENC_ITEM_GOLD), "5");
+        for (UINT id : {IDC_ENC_ITEM_NUMBER, IDC_ENC_ITEM_GOLD})
+            EXPECT_TRUE(ShowsWhole(d, id, "9999999")) << id;
         ClickButton(&d, IDOK); // the stored name is too long
         EXPECT_FALSE(d.HasEnded());
         SetText(&d, IDC_ENC_ITEM_NAME, "");

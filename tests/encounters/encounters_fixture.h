@@ -15,6 +15,8 @@
 #include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
+#include <QLineEdit>
+
 #include <functional>
 
 // The lines of a list, top to bottom.
@@ -38,6 +40,24 @@ inline void SavePicture(CWnd* window, const char* fileName) {
 
 // Selects the line `text` of `list` and sends the list's notification
 // `code` to the dialog, as a click (or a double click) on the line does.
+// Whether the field shows `text` whole: with the caret at the end the text
+// is not scrolled, so the end lies as far from the start as the text is wide.
+inline bool ShowsWhole(CDialog& d, UINT id, const CString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(d.GetDlgItem(static_cast<int>(id))->GetSafeHwnd());
+    if (!edit)
+        return false;
+    const auto caretX = [edit] {
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    edit->setText(QString::fromLatin1(text.c_str()));
+    edit->home(false);
+    const int start = caretX();
+    edit->end(false);
+    const int end = caretX();
+    return end - start >= edit->fontMetrics().horizontalAdvance(edit->text()) &&
+           end < edit->width();
+}
+
 inline void ChooseLine(CDialog& d, CListBox& list, const CString& text, WORD code = LBN_SELCHANGE) {
     const int found = list.FindStringExact(-1, text);
     ASSERT_GE(found, 0) << text.str();

@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-
 #include <regex>
 #include <tuple>
 
@@ -94,24 +92,6 @@ int CreaturesIn(const CString& hitPoints) {
          it != std::sregex_iterator(); ++it)
         creatures += std::stoi((*it)[1].str());
     return creatures;
-}
-
-// Whether the field shows `text` whole: with the caret at the end the text
-// is not scrolled, so the end lies as far from the start as the text is wide.
-bool ShowsWhole(CDialog& d, UINT id, const CString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(d.GetDlgItem(static_cast<int>(id))->GetSafeHwnd());
-    if (!edit)
-        return false;
-    const auto caretX = [edit] {
-        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    };
-    edit->setText(QString::fromLatin1(text.c_str()));
-    edit->home(false);
-    const int start = caretX();
-    edit->end(false);
-    const int end = caretX();
-    return end - start >= edit->fontMetrics().horizontalAdvance(edit->text()) &&
-           end < edit->width();
 }
 
 } // namespace
