@@ -9,6 +9,7 @@
 #include "encounters/traps_list_dlg.h"
 #include "encounters/weapon_row_commands.h"
 #include "monsters/dialogs/monster_treasure_dlg.h"
+#include "monsters/dialogs/record_text_check.h"
 #include "monsters/dialogs/template_items.h"
 #include "platform/core/message_box.h"
 #include "records/data_store.h"
@@ -243,7 +244,9 @@ void CEncTemplateDlg::OnOK() {
         return;
     }
     CString treasureText;
-    if (!ReadTypedText(GetDlgItem(IDC_TEMPLATE_TREASURE_TEXT), treasureText))
+    CWnd* const treasureField = GetDlgItem(IDC_TEMPLATE_TREASURE_TEXT);
+    if (!ReadTypedText(treasureField, treasureText) ||
+        !CheckRecordText(treasureField, treasureText))
         return;
     CEnc& record = *m_pTemplate;
     record.m_strName = name;

@@ -4,6 +4,7 @@
 #include "encounters/engine/entry_ranges.h"
 #include "encounters/required_name.h"
 #include "encounters/weapon_row_commands.h"
+#include "monsters/dialogs/record_text_check.h"
 #include "monsters/dialogs/template_items.h"
 #include "platform/ui/app.h"
 #include "records/data_store.h"
@@ -158,7 +159,9 @@ void CLeaderDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_LEADER_XP, m_nXp);
     DDV_MinMaxInt(dx, m_nXp, 0, kLeaderXpHigh);
     DDX_Text(dx, IDC_LEADER_DAMAGE, m_strDamage);
+    DDV_RecordText(dx, m_strDamage);
     DDX_Text(dx, IDC_LEADER_TREASURE_TEXT, m_strTreasureText);
+    DDV_RecordText(dx, m_strTreasureText);
     DDX_Text(dx, IDC_LEADER_TREASURE_GOLD, m_nTreasureGold);
     DDV_MinMaxInt(dx, m_nTreasureGold, 0, kLeaderGoldHigh);
 }

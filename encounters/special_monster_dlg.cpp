@@ -9,6 +9,7 @@
 #include "encounters/gem_buttons.h"
 #include "encounters/leader_dlg.h"
 #include "encounters/required_name.h"
+#include "monsters/dialogs/record_text_check.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "records/data_store.h"
@@ -172,6 +173,7 @@ void CSpecialMonsterDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_SPECIAL_THAC0, m_nThac0);
     DDV_MinMaxInt(dx, m_nThac0, encounters::kThac0Low, encounters::kThac0High);
     DDX_Text(dx, IDC_SPECIAL_TREASURE_TEXT, m_strTreasureText);
+    DDV_RecordText(dx, m_strTreasureText);
     DDX_Text(dx, IDC_SPECIAL_TREASURE_GOLD, m_nTreasureGold);
     DDV_MinMaxInt(dx, m_nTreasureGold, 0, 1000000000);
     DDX_Text(dx, IDC_SPECIAL_XP, m_nXP);

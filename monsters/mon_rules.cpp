@@ -155,6 +155,10 @@ CString TextForDisplay(const CString& stored) {
     return shown;
 }
 
+bool HoldsLineBreakByte(const CString& text) {
+    return text.Find('\xFF') >= 0;
+}
+
 CString TreasureLettersText(const int counts[26]) {
     CString text;
     for (int i = 0; i < 26; ++i) {

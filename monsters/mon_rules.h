@@ -59,6 +59,9 @@ int FrequencyChoiceOf(int percent);
 // A stored text as the editor shows it: each 0xFF byte and the byte after
 // it become CR LF; a 0xFF that ends the text becomes a lone CR.
 CString TextForDisplay(const CString& stored);
+// Whether a text holds the byte 0xFF ("ÿ"), which a stored text can only
+// mean as the start of a line break.
+bool HoldsLineBreakByte(const CString& text);
 
 // Treasure-letter counts (0 = A) as text: "Ax2 Cx4 " for A 2 and C 4.
 CString TreasureLettersText(const int counts[26]);

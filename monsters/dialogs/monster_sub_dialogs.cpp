@@ -1,6 +1,7 @@
 #include "monsters/dialogs/monster_sub_dialogs.h"
 
 #include "monsters/dialogs/monster_dialog_ids.h"
+#include "monsters/dialogs/record_text_check.h"
 #include "monsters/dialogs/template_items.h"
 #include "platform/ui/help_engine.h"
 
@@ -152,6 +153,7 @@ void CSpecialAttacksDlg::DoDataExchange(CDataExchange* dx) {
     for (const SpecialFlagBox& box : kAttackBoxes)
         DDX_Check(dx, box.control, m_nFlags[box.flag]);
     DDX_Text(dx, IDC_MONSTER_FIELD, m_strDescription);
+    DDV_RecordText(dx, m_strDescription);
 }
 
 void CSpecialAttacksDlg::OnRButtonDown(UINT flags, CPoint point) {
@@ -172,6 +174,7 @@ void CSpecialDefensesDlg::DoDataExchange(CDataExchange* dx) {
     for (int i = 0; i < kCount; ++i)
         DDX_Check(dx, kDefenseBoxes[i].control, m_nFlags[i]);
     DDX_Text(dx, IDC_MONSTER_FIELD, m_strDescription);
+    DDV_RecordText(dx, m_strDescription);
 }
 
 void CSpecialDefensesDlg::OnRButtonDown(UINT flags, CPoint point) {
@@ -235,6 +238,7 @@ CMonsterTextDlg::CMonsterTextDlg(CString text, CString caption, CWnd* parent)
 void CMonsterTextDlg::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_MONSTER_FIELD, m_strText);
+    DDV_RecordText(dx, m_strText);
 }
 
 BOOL CMonsterTextDlg::OnInitDialog() {

@@ -6,7 +6,10 @@
 #include "monsters/dialogs/monster_dialog_ids.h"
 #include "monsters/dialogs/monster_editor_dlg.h"
 #include "monsters/dialogs/picture_popup_dlg.h"
+#include "monsters/dialogs/record_text_check.h"
+#include "monsters/mon_rules.h"
 #include "platform/testing/scripted_file_dialogs.h"
+#include "tests/records/bytes.h"
 #include "tests/records/store_entries.h"
 
 namespace {
@@ -68,6 +71,41 @@ TEST_F(MonsterEditorTest, OkChecksTheNameAgainstTheThreeStores) {
         expected.TrimRight();
         EXPECT_EQ(mon.GetName(), expected) << c.typed;
     }
+}
+
+// A stored 0xFF starts a line break, so a typed "ÿ" is refused while the
+// text is typed in, whole; every other letter is saved, read back and
+// shown as typed.
+TEST_F(MonsterEditorTest, ATextKeepsWhatIsTypedAndRefusesTheLetterThatMarksABreak) {
+    const CString refused = "Ha\xFFk Ol\xFF";
+    const CString typed = "Haak \xC5sa,\r\n\x9F and \xE7"
+                          "a";
+    CMon mon;
+    mon.SetName("Ash Hound");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(kLineBreakLetterRefusal);
+    ModalScript script;
+    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+        ClickButton(&d, IDC_ED_APPEARANCE);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_MONSTER_TEXT, [&](CDialog& d) {
+        SetText(&d, IDC_MONSTER_FIELD, refused);
+        ClickButton(&d, IDOK);
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_EQ(Text(&d, IDC_MONSTER_FIELD), refused);
+        EXPECT_TRUE(vyx::test::HasFocus(&d, IDC_MONSTER_FIELD));
+        SetText(&d, IDC_MONSTER_FIELD, typed);
+        ClickButton(&d, IDOK);
+    });
+    CMonsterEditorDlg editor(&mon, 0, nullptr);
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(mon.GetAppearance(), typed);
+
+    CMon reloaded;
+    LoadBytes(StoreBytes([&](CArchive& ar) { mon.Serialize(ar); }),
+              [&](CArchive& ar) { reloaded.Serialize(ar); });
+    EXPECT_EQ(monsters::TextForDisplay(reloaded.GetAppearance()), typed);
 }
 
 TEST_F(MonsterEditorTest, FrequencySizeAndAttackCountsComeBackAsTheRulesSay) {
