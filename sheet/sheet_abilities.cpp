@@ -104,7 +104,10 @@ void CCharacterSheet::DrawPersonalInfo() {
     SetColumns(1.0, 3.25, 4.4, 6.5, 7.0, 7.0, 7.0, 7.0);
     LinesDown(0.5);
 
-    TwoTexts(m_nColumns[0], "Name: ", m_record.GetName());
+    // A name wider than its column breaks inside it, clear of "Race:"; the
+    // row goes on below as far as the name does.
+    const int nameLines = TwoTextsWithin(m_nColumns[0], "Name: ", m_record.GetName(),
+                                         m_nColumns[1] - m_nAveCharWidth);
     TwoTexts(m_nColumns[1], "Race: ", m_record.GetRace());
     TwoTexts(m_nColumns[2], "Class: ", m_strClassText);
     int slashes = 0;
@@ -117,7 +120,7 @@ void CCharacterSheet::DrawPersonalInfo() {
     for (int k = 1; k < m_nClassCount; ++k)
         levels.AppendFormat("/%d", m_nLevels[k]);
     TwoTexts(m_nColumns[3], "Level: ", levels);
-    LinesDown(2);
+    LinesDown(nameLines + 1);
 
     SetColumns(1.0, 2.0, 3.25, 4.5, 5.5, 7.0, 7.0, 7.0);
     TwoTexts(m_nColumns[0], "Gender: ", m_record.GetGender());

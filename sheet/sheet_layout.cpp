@@ -86,6 +86,22 @@ void CSheetLayout::TwoTexts(int x, const CString& label, const CString& value) {
     SetSheetTextColor(old);
 }
 
+int CSheetLayout::TwoTextsWithin(int x, const CString& label, const CString& value, int right) {
+    const int left = x + TextWidth(label);
+    const std::vector<vyx::BrokenLine> lines =
+        vyx::BreakLines(value, [&](const CString& line) { return FitsWidth(line, right - left); });
+    TwoTexts(x, label, lines.front().text);
+    const int top = m_nCurrentLine;
+    const COLORREF old = SetSheetTextColor(m_colors[kValue]);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        LinesDown(1);
+        TextHere(left, lines[i].text);
+    }
+    SetSheetTextColor(old);
+    m_nCurrentLine = top;
+    return static_cast<int>(lines.size());
+}
+
 void CSheetLayout::LabelInt(int x, const CString& label, int n) {
     CString value;
     value.Format("%d", n);

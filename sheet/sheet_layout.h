@@ -55,6 +55,10 @@ public:
     void TextHere(int x, const CString& text);
     void TextLine(int x, const CString& text);
     void TwoTexts(int x, const CString& label, const CString& value);
+    // The same with the value broken into lines that end before `right`,
+    // each under the one before; the current line stays where it was. The
+    // number of lines the value took.
+    int TwoTextsWithin(int x, const CString& label, const CString& value, int right);
     void LabelInt(int x, const CString& label, int n);
     void ValueInt(int x, int n);
     // Columns in inches from the paper's left edge: trunc(inches x 1440) - 360.

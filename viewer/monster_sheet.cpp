@@ -104,13 +104,17 @@ int CMonsterSheet::LineWidth(const CString& line, int from) {
     return width;
 }
 
-// The lines of vyx::BreakLines. The breaker asks for each line again as it
-// grows by a word: the width of the line asked before is kept, and only the
-// words added to it are looked up.
 void CMonsterSheet::WrapText(const CString& text, int xLeft, int xRight) {
     CString block = text;
     block.TrimLeft();
     block.TrimRight();
+    WrapLines(ConvertLineBreaks(block), xLeft, xRight);
+}
+
+// The lines of vyx::BreakLines. The breaker asks for each line again as it
+// grows by a word: the width of the line asked before is kept, and only the
+// words added to it are looked up.
+void CMonsterSheet::WrapLines(const CString& text, int xLeft, int xRight) {
     const int width = xRight - xLeft;
     CString known;
     int knownWidth = 0;
@@ -124,7 +128,7 @@ void CMonsterSheet::WrapText(const CString& text, int xLeft, int xRight) {
         knownWidth = lineWidth;
         return lineWidth < width;
     };
-    for (const vyx::BrokenLine& line : vyx::BreakLines(ConvertLineBreaks(block), fits)) {
+    for (const vyx::BrokenLine& line : vyx::BreakLines(text, fits)) {
         if (!line.text.IsEmpty())
             TextAt(xLeft, m_yCur, line.text);
         LinesDown(1);

@@ -91,6 +91,9 @@ private:
     int LineHeight();
     // A block of lines (vyx::BreakLines) between the two x, then one line down.
     void WrapText(const CString& text, int xLeft, int xRight);
+    // The lines of `text` between the two edges, as it stands (no stored
+    // line breaks turned into breaks).
+    void WrapLines(const CString& text, int xLeft, int xRight);
     // The width of a word (with its blank) in the selected font, measured
     // once a pass: a line's width is the sum of its words'.
     int WordWidth(const CString& word);

@@ -152,10 +152,11 @@ void CMonsterSheet::DrawName() {
     SelectSheetFont(m_fontName);
     if (m_pDC)
         m_pDC->SetTextColor(RGB(0, 0, 255));
-    TextHere(m_xCol[0], m_pMon->GetName());
+    // A name wider than the sheet goes on below, inside the frame.
+    WrapLines(m_pMon->GetName(), m_xCol[0], m_xCol[7]);
     if (m_pDC)
         m_pDC->SetTextColor(RGB(0, 0, 0));
-    LinesDown(2);
+    LinesDown(1);
 }
 
 void CMonsterSheet::DrawClimateTerrain() {

@@ -418,4 +418,37 @@ TEST_F(SheetTest, OutlandishCharactersPrintWithoutCrashOrHang) {
     }
 }
 
+// A name wider than its column breaks inside it, clear of "Race:", and the
+// row goes on below it; every letter of a 117-letter name is on the page.
+TEST_F(SheetTest, ALongNameBreaksInsideItsColumnAndTheRowGoesOnBelow) {
+    const CString name = "Sir Bartholomew Fitzwilliam of the Northern Marches, Warden of the "
+                         "Seven Fords and Keeper of the Old Grey Tower Keys.";
+    ASSERT_EQ(name.GetLength(), 117);
+    auto tamsin = Load("Tamsin Orrow");
+    tamsin->GetCharRecord().SetName(name);
+    auto dc = Print(*tamsin, 1, 1);
+    const auto page = dc->PageRecords(1);
+    std::vector<DCRecord> texts;
+    for (const DCRecord& r : page)
+        if (r.kind == DCRecord::Text)
+            texts.push_back(r);
+    const auto at = [&](const char* text) {
+        return std::find_if(texts.begin(), texts.end(),
+                            [&](const DCRecord& r) { return r.text == text; });
+    };
+    const auto label = at("Name: "), race = at("Race: "), gender = at("Gender: ");
+    ASSERT_TRUE(label != texts.end() && race != texts.end() && gender != texts.end());
+    CString shown;
+    for (auto line = label + 1; line != race; ++line) {
+        EXPECT_LT(line->device.right, race->device.left) << line->text.str();
+        shown += line->text;
+    }
+    EXPECT_EQ(shown, name);
+    EXPECT_GT(race - label, 2);
+    EXPECT_LT(gender->logical.top, (race - 1)->logical.top) << "the next row is below the name";
+    const int pageRight = dc->GetDeviceCaps(HORZRES);
+    for (const DCRecord& r : texts)
+        EXPECT_LE(r.device.right, pageRight) << r.text.str();
+}
+
 } // namespace

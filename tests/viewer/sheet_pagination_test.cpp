@@ -180,4 +180,40 @@ TEST(SheetPagination, ASectionEndingThreeLinesAboveTheBottomDoesNotFit) {
     }
 }
 
+// A name wider than the sheet goes on below inside the frame, on paper and
+// on the screen, every letter once and in order.
+TEST(SheetName, ALongNameWrapsInsideTheFrame) {
+    EnsureToolkit();
+    const CString name = "Old Mother Marsh Wyrm of the Sunken Fens, the Reed Isles and the Frozen";
+    CBeastglassDoc document;
+    document.m_mon.CopyFrom(*BlankMonster(name.c_str()));
+    CBeastglassView view{document};
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    view.OnFilePrint();
+    ASSERT_NE(printers.LastDevice(), nullptr);
+    CRecordingDC screen(96, 1024, 768, false);
+    screen.SetMapMode(MM_TWIPS);
+    view.Sheet().LayOutScreen(&screen);
+    view.Sheet().OnDraw(&screen);
+    for (const auto& [where, records] : {std::pair{"paper", printers.LastDevice()->PageRecords(1)},
+                                         std::pair{"screen", screen.Records()}}) {
+        SCOPED_TRACE(where);
+        int frameRight = INT_MIN;
+        for (const DCRecord& r : records)
+            if (r.kind == DCRecord::Line)
+                frameRight = std::max({frameRight, r.device.left, r.device.right});
+        CString shown;
+        int lines = 0;
+        for (const DCRecord& r : records)
+            if (r.kind == DCRecord::Text && r.fontHeight == -400) {
+                EXPECT_LE(r.device.right, frameRight) << r.text.str();
+                shown += r.text;
+                ++lines;
+            }
+        EXPECT_EQ(shown, name);
+        EXPECT_GT(lines, 1);
+    }
+}
+
 } // namespace
