@@ -145,7 +145,10 @@ TEST_F(CustomItemsTest, TheTreasureGainsATypedItemAndItsExperience) {
 // come after it (a shorter item, a roll): its line is as wide as its text
 // and the list scrolls sideways over the whole of it.
 TEST_F(CustomItemsTest, ALongCustomItemStaysWholeInTheMagicItemsList) {
-    const CString longName = "Zz Crown of the Seven Drowned Kings of the Northern Reed Marshes";
+    // Wider than the list itself.
+    const CString longName = "Zz Crown of the Seven Drowned Kings of the Northern Reed Marshes, "
+                             "worn by each of them in turn and lost with the last of them "
+                             "below the black waters of the fen";
     auto add = [](CString text) {
         return [text](CDialog& d) {
             SetText(&d, IDC_CUSTOM_ITEMS_TEXT, text);
@@ -167,6 +170,7 @@ TEST_F(CustomItemsTest, ALongCustomItemStaysWholeInTheMagicItemsList) {
             const int row = treasure.m_magicList.FindStringExact(-1, longName);
             ASSERT_GE(row, 0);
             const int textWidth = list->fontMetrics().horizontalAdvance(longName.c_str());
+            ASSERT_GT(textWidth, list->viewport()->width());
             EXPECT_GE(list->visualItemRect(list->item(row)).width(), textWidth);
             EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(),
                       textWidth);
