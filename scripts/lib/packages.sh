@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # The Debian packages the project needs, named alike on Debian 12 and 13
-# (scripts/check-newer-qt checks that every name exists on both). The
-# virtual screen and window manager that the desktop tests run on are
-# always installed.
+# (scripts/check-debian13 installs them on Debian 13), and how they are
+# installed. The virtual screen and window manager that the desktop tests
+# run on are always installed.
 # shellcheck disable=SC2034
 build_packages=(g++ cmake ninja-build ccache lld pkg-config
                 qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
@@ -10,3 +10,18 @@ build_packages=(g++ cmake ninja-build ccache lld pkg-config
                 fonts-liberation espeak-ng python3 xvfb openbox)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
+
+# install_missing_packages PACKAGE...: installs those not installed yet.
+install_missing_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local as_root=()
+    [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
