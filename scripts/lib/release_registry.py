@@ -1,6 +1,6 @@
 """Prints the package registry this machine's sources lists name for its own
-release's suite (scripts/check-newer-qt asks the same registry for the next
-release), or nothing when none does."""
+release's suite (scripts/check-debian13 makes the next release's system from
+the same registry), or nothing when none does."""
 
 import glob
 import re
