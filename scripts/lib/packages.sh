@@ -18,7 +18,7 @@ install_missing_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
+    echo "Installing the Debian packages the build needs (a few minutes): ${missing[*]}"
     local as_root=()
     [[ $(id -u) -eq 0 ]] || as_root=(sudo)
     "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
