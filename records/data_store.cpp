@@ -5,6 +5,7 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "records/claim_mark.h"
 #include "records/program_folders.h"
 #include "records/store_index.h"
 
@@ -205,7 +206,7 @@ BOOL CFileList::EnsureDirectory(const CString& path) {
 
 void CFileList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        records::WriteStoreIndex(ar, m_displayNames, m_fileNames);
+        records::WriteStoreIndex(ar, m_displayNames, m_fileNames, m_leftOut);
         return;
     }
     records::ReadStoreIndex(ar, m_displayNames, m_fileNames);
@@ -319,6 +320,27 @@ BOOL CFileList::NameExists(const CString& name) const {
     return FindIndex(name) >= 0;
 }
 
+BOOL CFileList::NameListedBesides(const CString& name, int entry) const {
+    const int first = FindIndex(name);
+    if (first < 0 || first != entry)
+        return first >= 0;
+    // The entry is the first of its name: any later one of that name?
+    CString key = name;
+    key.Trim();
+    for (int i = entry + 1; i < m_displayNames.GetSize(); ++i) {
+        CString listed = m_displayNames.GetAt(i);
+        listed.Trim();
+        if (listed.CompareNoCase(key) == 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+bool CFileList::IsInFolder(const CString& folder) const {
+    return vyx::NativePath(folder).lexically_normal() ==
+           vyx::NativePath(m_strFolderPath).lexically_normal();
+}
+
 CString CFileList::AddEntry(const CString& name,
                             const std::function<BOOL(const CString& path)>& writeRecord) {
     if (!m_bUsable)
@@ -339,6 +361,13 @@ CString CFileList::AddEntry(const CString& name,
         return CString();
     }
     StepReached(Step::written);
+    // Still under the lock, before the entry is listed: no later claim
+    // takes this name again.
+    if (const auto failed = records::WriteClaimMark(LockPath(), m_nextSeconds)) {
+        vyx::DeleteFile(path);
+        ReportFailedClaim(LockPath(), CFileException(*failed, LockPath()));
+        return CString();
+    }
     m_displayNames.Add(name.str());
     m_nameLookup.Added(m_displayNames);
     m_fileNames.Add(fileName.str());
@@ -375,6 +404,7 @@ void CFileList::AddListed(const CString& fileName, int count) {
 }
 
 CString CFileList::ClaimDataFileName(long long seconds) {
+    seconds = std::max(seconds, records::ReadClaimMark(LockPath()));
     const ListedFiles& listed = Listed();
     // A name holds the last eight digits of the time, so names repeat after
     // that many seconds.
@@ -392,16 +422,16 @@ CString CFileList::ClaimDataFileName(long long seconds) {
         // A file of that name is there, unlisted (one a killed program
         // claimed): the next second's name. Any other reason is the folder's.
         if (errno != EEXIST) {
-            ReportFailedClaim(path, errno);
+            ReportFailedClaim(path, CFileException(vyx::FileErrorCause(errno), path));
             return CString();
         }
     }
-    ReportFailedClaim(m_strFolderPath, EEXIST);
+    ReportFailedClaim(m_strFolderPath,
+                      CFileException(vyx::FileErrorCause(EEXIST), m_strFolderPath));
     return CString();
 }
 
-void CFileList::ReportFailedClaim(const CString& path, int error) {
-    CFileException cause(vyx::FileErrorCause(error), path);
+void CFileList::ReportFailedClaim(const CString& path, const CFileException& cause) {
     CDocument::ReportSaveLoadException(path, &cause, TRUE, kFailedToSave);
 }
 
@@ -420,7 +450,12 @@ BOOL CFileList::RemoveEntryOfFile(const CString& path) {
 }
 
 int CFileList::FindEntry(const CString& name, const CString& path) const {
-    const std::string wanted = FileNameKey(vyx::BaseName(path));
+    const CString baseName = vyx::BaseName(path);
+    // A file of that name in another folder (another store's) is none of
+    // this store's entries.
+    if (!IsInFolder(path.Left(path.GetLength() - baseName.GetLength())))
+        return -1;
+    const std::string wanted = FileNameKey(baseName);
     CString nameKey = name;
     nameKey.Trim();
     for (int i = 0; i < m_fileNames.GetSize() && i < m_displayNames.GetSize(); ++i) {
@@ -458,11 +493,18 @@ BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
     const int i = find();
     if (!IsEntryOf(i, m_displayNames, m_fileNames))
         return FALSE;
+    // The index is saved without the entry before the lists lose it: an
+    // index that could not be saved leaves both as they were.
+    m_leftOut = i;
+    const BOOL saved = SaveIndex();
+    m_leftOut = -1;
+    if (!saved)
+        return FALSE;
     AddListed(m_fileNames.GetAt(i), -1);
     m_displayNames.RemoveAt(i);
     m_nameLookup.Removed(m_displayNames, i);
     m_fileNames.RemoveAt(i);
-    return SaveIndex();
+    return TRUE;
 }
 
 BOOL CFileList::RebuildIndex() {

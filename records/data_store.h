@@ -75,23 +75,32 @@ public:
     // none or when its data-file name is not a bare data-file name.
     CString FindByName(const CString& name) const;
     BOOL NameExists(const CString& name) const;
+    // TRUE when an entry other than the one at `entry` (-1: none) is listed
+    // under `name`, compared as FindByName does.
+    BOOL NameListedBesides(const CString& name, int entry) const;
     // Chooses a new data-file name, creates that file empty so that no other
     // addition can take it, lets `writeRecord` write the record into it,
     // then adds the entry and saves the index. Returns the data file's full
     // path, or an empty string when the store is unusable, the record could
     // not be written or the index could not be saved (nothing is added and
     // the file is gone then). Never waits for the clock: when the name of
-    // this second is taken, the name of the next free second is used.
+    // this second is taken, the name of the next free second is used. Never
+    // claims a name again that an addition to the folder claimed before
+    // (records/claim_mark.h): a deleted record's file name may still be
+    // held open by a program that means to save over it.
     CString AddEntry(const CString& name,
                      const std::function<BOOL(const CString& path)>& writeRecord);
     // Removes the first entry of that name and saves the index; FALSE when
-    // no entry matched or the store is unusable. The data file stays.
+    // no entry matched, the store is unusable or the index could not be
+    // saved (the entry stays listed then, here as in the file). The data
+    // file stays.
     BOOL RemoveEntry(const CString& name);
     // Removes the entry whose data file is the one `path` names (two entries
     // of one name told apart); FALSE when none is. The data file stays.
     BOOL RemoveEntryOfFile(const CString& path);
     // The position of the entry listed under `name` (compared as FindByName
-    // does) with the data file `path` names; -1 when there is none. Another
+    // does) with the data file `path` names, in this store's folder; -1
+    // when there is none. Another
     // program may have removed the entry a record was opened from and given
     // its file's name to a record of its own: only while its entry stands
     // is a file the record's.
@@ -174,7 +183,9 @@ private:
     // on disk, created empty; empty, reported, when no file can be created.
     CString ClaimDataFileName(long long seconds);
     // "Failed to save document." with what the system said of `path`.
-    void ReportFailedClaim(const CString& path, int error);
+    void ReportFailedClaim(const CString& path, const CFileException& cause);
+    // TRUE when `folder` is this store's folder, however written.
+    bool IsInFolder(const CString& folder) const;
     int FindIndex(const CString& name) const;
     // Both lists were replaced or emptied.
     void ListsReplaced();
@@ -211,4 +222,7 @@ private:
     bool m_bLockHeld = false;
     // Set while a save nobody asked for runs.
     bool m_bQuietSave = false;
+    // The entry a save of the index leaves out (-1: none): a removal changes
+    // the lists only once the index without it is saved.
+    int m_leftOut = -1;
 };

@@ -29,11 +29,22 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
                    const CString& oldPath) {
     CString saved;
     store.ChangeUnderLock([&]() -> BOOL {
-        const bool stands = store.FindEntry(oldName, oldPath) >= 0;
+        const int own = store.FindEntry(oldName, oldPath);
+        const bool stands = own >= 0;
         if (stands && name == oldName) {
             if (record.OnSaveDocument(oldPath))
                 saved = oldPath;
             return saved.IsEmpty() ? FALSE : TRUE;
+        }
+        // The lists find records by name: a second entry of one name could
+        // never be reached from them.
+        if (store.NameListedBesides(name, own)) {
+            CString trimmed = name;
+            trimmed.Trim();
+            vyx::ReportFailure("The name \"" + trimmed +
+                                   "\" is already in use.\n\nPlease enter a different name.",
+                               "Duplicate Name");
+            return FALSE;
         }
         saved = AddRecord(record, name, store);
         if (saved.IsEmpty())
@@ -65,6 +76,22 @@ bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
             return false;
     }
     return false;
+}
+
+CString ListedPath(CFileList& store, const CString& name, const std::function<void()>& fillAgain) {
+    // An index another program changed and that cannot be read has said so.
+    if (!store.ReadAgainIfChanged())
+        return CString();
+    const CString path = store.FindByName(name);
+    if (path.IsEmpty()) {
+        CString trimmed = name;
+        trimmed.Trim();
+        vyx::ReportFailure("\"" + trimmed +
+                           "\" is no longer listed: another program may have removed it.\n\n"
+                           "The list now shows what is stored.");
+        fillAgain();
+    }
+    return path;
 }
 
 BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {

@@ -26,8 +26,10 @@ CString AddRecord(CDocument& record, const CString& name, CFileList& store);
 // (case counts) is written over its file; under a new name it goes into a
 // new entry first, and only when that save succeeded are the old entry and
 // its file removed. An entry that no longer stands makes the save an
-// addition with a file of its own. The path the record is saved in, or
-// empty when nothing was saved (the old entry and file then stay).
+// addition with a file of its own. An addition under a name another entry
+// holds is refused ("Duplicate Name"): the lists, which find records by
+// name, could reach only one of the two. The path the record is saved in,
+// or empty when nothing was saved (the old entry and file then stay).
 CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,
                    const CString& oldPath);
 
@@ -53,6 +55,12 @@ BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path);
 // when stored.
 bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
                      const std::function<bool()>& save);
+
+// The data file of the entry listed under `name` (a list's line), with the
+// index read again when another program changed it. Empty when no entry of
+// that name is listed, after a box that says so and `fillAgain`, which
+// fills the caller's list again from the store.
+CString ListedPath(CFileList& store, const CString& name, const std::function<void()>& fillAgain);
 
 // Opens the record of the entry `name` from its data file `path`; a failure
 // names the record and the file before the reason.

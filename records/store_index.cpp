@@ -4,6 +4,7 @@
 #include "platform/core/cstring.h"
 #include "platform/core/document.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/failure_report.h"
 #include "platform/core/file.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace records {
 
@@ -126,6 +128,28 @@ template <class Bytes> void ReadName(Bytes& bytes, NameList& list) {
     bytes.Take(list.AddUnfilled(length), length);
 }
 
+// The number a data-file name holds: names differ only in letter case when
+// their numbers are equal, as the store compares them.
+std::uint32_t DataFileNumber(std::string_view fileName) {
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < kDataFileNameLength - 4; ++i)
+        number = number * 10 + static_cast<std::uint32_t>(fileName[i] - '0');
+    return number;
+}
+
+// Two entries naming one data file would share it: a delete of one would
+// remove the other's record.
+void RefuseSharedDataFiles(const NameList& fileNames) {
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(static_cast<std::size_t>(fileNames.GetSize()));
+    for (int i = 0; i < fileNames.GetSize(); ++i)
+        numbers.push_back(DataFileNumber(fileNames.View(i)));
+    std::sort(numbers.begin(), numbers.end());
+    if (std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end())
+        throw CArchiveException(CArchiveException::badIndex,
+                                "two of an index's entries name one data file");
+}
+
 template <class Bytes> void ReadIndex(Bytes& bytes, NameList& displayNames, NameList& fileNames) {
     const DWORD count = ReadCount(bytes, kLeastEntryBytes);
     // The characters of either list are fewer than the bytes that remain:
@@ -147,14 +171,17 @@ template <class Bytes> void ReadIndex(Bytes& bytes, NameList& displayNames, Name
     }
     if (bytes.Remaining() != 0)
         throw CArchiveException(CArchiveException::badIndex, "bytes after an index's lists");
+    RefuseSharedDataFiles(files);
     displayNames.Swap(names);
     fileNames.Swap(files);
 }
 
-void WriteList(CArchive& ar, const NameList& list) {
-    ar.WriteCount(static_cast<DWORD>(list.GetSize()));
+void WriteList(CArchive& ar, const NameList& list, int leftOut) {
+    const bool leaves = leftOut >= 0 && leftOut < list.GetSize();
+    ar.WriteCount(static_cast<DWORD>(list.GetSize() - (leaves ? 1 : 0)));
     for (int i = 0; i < list.GetSize(); ++i)
-        ar.WriteString(list.View(i));
+        if (i != leftOut)
+            ar.WriteString(list.View(i));
 }
 
 } // namespace
@@ -177,6 +204,8 @@ void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames) {
 
 BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
                         NameList& fileNames) {
+    // A store's files are all alike to the user: a refusal names which one.
+    const vyx::FailureContext context(CString("The index file ") + path + " could not be read.");
     CFile file;
     CFileException error(CFileException::none, path);
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
@@ -195,9 +224,10 @@ BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& display
     return TRUE;
 }
 
-void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames) {
-    WriteList(ar, displayNames);
-    WriteList(ar, fileNames);
+void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames,
+                     int leftOut) {
+    WriteList(ar, displayNames, leftOut);
+    WriteList(ar, fileNames, leftOut);
 }
 
 } // namespace records

@@ -21,7 +21,8 @@ bool IsStoreDataFileName(std::string_view name);
 // Reads both lists whole and only then replaces `displayNames` and
 // `fileNames`. Throws CArchiveException, leaving both as they were, when
 // the file is damaged: lists of different lengths (names would stand beside
-// other entries' files), a data-file name the store never makes, a count
+// other entries' files), a data-file name the store never makes, one data
+// file named by two entries (in any letter case), a count
 // the bytes cannot hold, or bytes after the lists. Saving what was read
 // gives the same bytes when they hold every count and length in its
 // shortest form, as every save writes them; a save of any file read loads
@@ -30,9 +31,12 @@ void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames);
 // The same, from the file at `path` read through a small buffer: an index
 // of thousands of entries is never held whole in memory beside its lists.
 // A file that cannot be opened or read is reported through `document` as
-// its own opening would report it; FALSE then, the lists as they were.
+// its own opening would report it, after a line that names the file; FALSE
+// then, the lists as they were.
 BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
                         NameList& fileNames);
-void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames);
+// Writes both lists, without the entry at `leftOut` when it is one of them.
+void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames,
+                     int leftOut = -1);
 
 } // namespace records

@@ -275,7 +275,7 @@ TEST_F(UpdSheetTest, FinishWritesTheOpenedEntryAgainUnlessTheCharacterWasRenamed
 }
 
 // While the sheet is open another program deletes the character and a third
-// adds one in the same second, whose claim takes the freed file name:
+// adds one in the same second, whose claim never takes the freed file name:
 // Finish stores the character as an addition of its own and leaves the
 // newcomer's file alone.
 TEST_F(UpdSheetTest, FinishNeverWritesOverTheFileAnotherProgramGaveToANewCharacter) {
@@ -283,6 +283,7 @@ TEST_F(UpdSheetTest, FinishNeverWritesOverTheFileAnotherProgramGaveToANewCharact
     const CString opened = LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
     ScriptedMessageBoxes boxes;
     boxes.Expect(CString(kSaved) + "Tamsin Orrow");
+    CString newcomerPath;
     Run(
         [&](CUpdSheet& sheet, CPPUChar2& page) {
             {
@@ -292,18 +293,19 @@ TEST_F(UpdSheetTest, FinishNeverWritesOverTheFileAnotherProgramGaveToANewCharact
             CFileList third(CFileList::kCharacters);
             CVYXP1Doc newcomer;
             newcomer.GetCharRecord().SetName("Newcomer");
-            ASSERT_EQ(records::AddRecord(newcomer, "Newcomer", third), opened);
+            newcomerPath = records::AddRecord(newcomer, "Newcomer", third);
+            EXPECT_NE(newcomerPath, opened) << "a freed file name is not claimed again";
             vyx::test::SetText(&page, IDC_UPD_STRENGTH, "16");
             sheet.OnFinish();
         },
         FALSE, opened);
     EXPECT_EQ(boxes.Pending(), 0u);
     ASSERT_FALSE(m_savedPath.IsEmpty());
-    EXPECT_NE(m_savedPath, opened);
+    EXPECT_NE(m_savedPath, newcomerPath);
     CFileList library(CFileList::kCharacters);
-    EXPECT_EQ(library.FindByName("Newcomer"), opened);
+    EXPECT_EQ(library.FindByName("Newcomer"), newcomerPath);
     CVYXP1Doc read;
-    ASSERT_TRUE(read.OnOpenDocument(opened));
+    ASSERT_TRUE(read.OnOpenDocument(newcomerPath));
     EXPECT_EQ(read.GetCharRecord().GetName(), "Newcomer");
     LoadFromLibrary(CFileList::kCharacters, "Tamsin Orrow");
     EXPECT_EQ(Record().GetStrength(), 16);

@@ -290,8 +290,8 @@ TEST_F(DatabaseDlgTest, AFileThatCannotBeReadStopsEditAndDuplicateAndStays) {
 }
 
 // The template dialog holds "Cave Bears" open while another program deletes
-// it and a third adds "Intruder" in the same second, whose claim takes the
-// freed file name. OK, with the name kept or changed, stores the edited
+// it and a third adds "Intruder" in the same second, whose claim never takes
+// the freed file name. OK, with the name kept or changed, stores the edited
 // template as an addition of its own and leaves the intruder's file alone.
 TEST_F(DatabaseDlgTest,
        AnEditWhoseTemplateAnotherProgramDeletedNeverWritesOverTheFileThatTookItsName) {
@@ -300,6 +300,7 @@ TEST_F(DatabaseDlgTest,
         m_now += 100;
         const std::time_t added = m_now;
         const CString opened = StoreTemplate("Cave Bears");
+        CString intruderPath;
         ModalScript script;
         script.Expect(IDD_ENC_DATABASE, [&](CDialog& d) {
             ChooseLine(d, Database(d).m_listTemplates, "Cave Bears");
@@ -315,23 +316,25 @@ TEST_F(DatabaseDlgTest,
             CFileList third(CFileList::kEncounterTemplates);
             CEnc intruder;
             intruder.m_strName = "Intruder";
-            ASSERT_EQ(records::AddRecord(intruder, "Intruder", third), opened);
+            intruderPath = records::AddRecord(intruder, "Intruder", third);
+            EXPECT_NE(intruderPath, opened) << "a freed file name is not claimed again";
             SetText(&d, IDC_TEMPLATE_NAME, savedAs);
             SetText(&d, IDC_TEMPLATE_MAX_APPEARING, "7");
             ClickButton(&d, IDOK);
         });
         RunDatabase(script);
-        EXPECT_EQ(PathOf("Intruder"), opened);
+        ASSERT_FALSE(intruderPath.IsEmpty());
+        EXPECT_EQ(PathOf("Intruder"), intruderPath);
         CEnc read;
-        ASSERT_TRUE(read.OnOpenDocument(opened));
+        ASSERT_TRUE(read.OnOpenDocument(intruderPath));
         EXPECT_EQ(read.m_strName, "Intruder");
         const CString saved = PathOf(savedAs);
         ASSERT_FALSE(saved.IsEmpty());
-        EXPECT_NE(saved, opened);
+        EXPECT_NE(saved, intruderPath);
         ASSERT_TRUE(read.OnOpenDocument(saved));
         EXPECT_EQ(read.m_nMaxAppearing, 7);
         CFileList store(CFileList::kEncounterTemplates);
         ASSERT_TRUE(records::DeleteRecord(store, savedAs, saved));
-        ASSERT_TRUE(records::DeleteRecord(store, "Intruder", opened));
+        ASSERT_TRUE(records::DeleteRecord(store, "Intruder", intruderPath));
     }
 }

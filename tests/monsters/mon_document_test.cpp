@@ -85,19 +85,22 @@ TEST_F(MonDocumentTest, SaveByNameWritesOnlyOverTheEntryItRead) {
     CMonFullRay mine(TRUE);
     ASSERT_TRUE(mine.LoadByName("Zz Test"));
 
-    // Another program deletes the monster, a third adds one that takes the
-    // freed file, then a new monster of the old name.
+    // Another program deletes the monster, a third adds one in the same
+    // second (its claim never takes the freed file), then a new monster of
+    // the old name.
     CFileList others(CFileList::kCustomMonsters);
     ASSERT_TRUE(records::DeleteRecord(others, "Zz Test", opened));
     m_now = first;
-    ASSERT_EQ(AddMonster(CFileList::kCustomMonsters, "Other", 8), opened);
+    const CString other = AddMonster(CFileList::kCustomMonsters, "Other", 8);
+    EXPECT_NE(other, opened);
     CString newer = AddMonster(CFileList::kCustomMonsters, "Zz Test", 9);
-    const std::vector<BYTE> otherBytes = ReadBytes(opened);
+    const std::vector<BYTE> otherBytes = ReadBytes(other);
     const std::vector<BYTE> newerBytes = ReadBytes(newer);
 
     mine.m_mon.m_nHitDice = 5;
     EXPECT_FALSE(mine.SaveByName());
-    EXPECT_EQ(ReadBytes(opened), otherBytes);
+    EXPECT_FALSE(vyx::FileExists(opened));
+    EXPECT_EQ(ReadBytes(other), otherBytes);
     EXPECT_EQ(ReadBytes(newer), newerBytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/file_lock.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/read_only_store.h"
 
@@ -254,6 +255,45 @@ TEST_F(DataStoreTest, TwoStoresOfOneKindKeepEachOthersEntries) {
     EXPECT_EQ(c.GetNames()[1], "Cedric");
 }
 
+// A removal the disk refused leaves the store as its index is: both entries
+// are found as before, and a removal once the disk has room goes through.
+TEST_F(DataStoreTest, ARemovalTheIndexCouldNotTakeLeavesTheStoreAsItsFileIs) {
+    CFileList store(CFileList::kCharacters);
+    const CString alaric = AddNamedEntry(store, "Alaric");
+    const CString brenna = AddNamedEntry(store, "Brenna");
+    const std::vector<BYTE> index = ReadBytes(CharIndex());
+    {
+        InstalledRecordedBoxes boxes;
+        FullDisk full;
+        EXPECT_FALSE(store.RemoveEntry("Alaric"));
+        EXPECT_FALSE(store.RemoveEntryOfFile(brenna));
+    }
+    EXPECT_EQ(ReadBytes(CharIndex()), index);
+    EXPECT_EQ(store.FindByName("Alaric"), alaric);
+    EXPECT_EQ(store.FindEntry("Brenna", brenna), 1);
+    EXPECT_EQ(store.GetFileNames().GetSize(), 2);
+    EXPECT_TRUE(store.RemoveEntry("Alaric"));
+    EXPECT_FALSE(store.NameExists("Alaric"));
+    EXPECT_EQ(store.FindEntry("Brenna", brenna), 0);
+    EXPECT_EQ(ReadBytes(CharIndex()), IndexBytes({"Brenna"}, {vyx::BaseName(brenna).str()}).data);
+}
+
+// An entry is its store's own: a file of the same name in another store's
+// folder is none of its entries, whatever the letter case of the folder.
+TEST_F(DataStoreTest, AnEntryIsFoundByItsFileInTheStoresOwnFolder) {
+    CFileList catalogue(CFileList::kCatalogueMonsters);
+    CFileList custom(CFileList::kCustomMonsters);
+    const CString listed = AddNamedEntry(catalogue, "Orc");
+    const CString elsewhere = AddNamedEntry(custom, "Orc");
+    ASSERT_EQ(vyx::BaseName(listed), vyx::BaseName(elsewhere));
+    EXPECT_EQ(catalogue.FindEntry("Orc", listed), 0);
+    EXPECT_EQ(catalogue.FindEntry("Orc", elsewhere), -1);
+    EXPECT_EQ(custom.FindEntry("Orc", listed), -1);
+    CString shouted = listed;
+    shouted.MakeUpper();
+    EXPECT_EQ(catalogue.FindEntry("Orc", shouted), 0);
+}
+
 TEST_F(DataStoreTest, RebuildReadsTheLeadingNameByItsLength) {
     CString folder = Install() + "\\Enc\\Saved\\";
     vyx::CreateFolder(Install() + "\\Enc");
@@ -391,7 +431,8 @@ TEST_F(DataStoreTest, DamagedIndexIsNeverOverwritten) {
     WriteBytes(CharIndex(), damaged.data);
 
     ScriptedMessageBoxes boxes;
-    boxes.Expect("Unexpected file format.");
+    boxes.Expect("The index file " + CharIndex() +
+                 " could not be read.\n\nUnexpected file format.");
     CFileList store(CFileList::kCharacters);
     EXPECT_FALSE(store.IsUsable());
     EXPECT_EQ(store.GetNames().GetSize(), 0);
@@ -405,7 +446,8 @@ TEST_F(DataStoreTest, IndexDamagedByAnotherProgramStopsChanges) {
     CFileList store(CFileList::kCharacters);
     AddNamedEntry(store, "Alaric");
     WriteBytes(CharIndex(), {0x05, 0x00, 0x01});
-    boxes.Expect("Unexpected file format.");
+    boxes.Expect("The index file " + CharIndex() +
+                 " could not be read.\n\nUnexpected file format.");
     m_now += 1;
     EXPECT_EQ(AddNamedEntry(store, "Brenna"), "");
     EXPECT_EQ(ReadBytes(CharIndex()), (std::vector<BYTE>{0x05, 0x00, 0x01}));
@@ -513,6 +555,10 @@ TEST_F(DataStoreTest, IndexesThatAreNotTwoListsOfTheStoresEntriesAreRefused) {
         {"a data-file name of thirteen characters", IndexBytes({"Alaric"}, {"111111111.dat"}).data},
         {"a data-file name up a folder", IndexBytes({"Alaric"}, {"../11111.dat"}).data},
         {"a data-file name of letters", IndexBytes({"Alaric"}, {"abcdefgh.dat"}).data},
+        // A delete of one entry would remove the other's record.
+        {"one data file twice", IndexBytes({"Alaric", "Brenna"}, {three[0], three[0]}).data},
+        {"one data file in two letter cases",
+         IndexBytes({"Alaric", "Brenna", "Cedric"}, {three[1], three[0], "11111111.DAT"}).data},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -525,8 +571,9 @@ TEST_F(DataStoreTest, IndexesThatAreNotTwoListsOfTheStoresEntriesAreRefused) {
         EXPECT_FALSE(store.RemoveEntry("Alaric"));
         EXPECT_FALSE(store.RemoveEntryOfFile(CharFolder() + "33333333.dat"));
         EXPECT_EQ(vyx::ReadStoreNames(CharFolder(), "index.ich").GetSize(), 0);
-        EXPECT_EQ(boxes.boxes->texts,
-                  std::vector<CString>(2, CString(CDocument::kUnexpectedFormat)));
+        EXPECT_EQ(boxes.boxes->texts, std::vector<CString>(2, "The index file " + CharIndex() +
+                                                                  " could not be read.\n\n" +
+                                                                  CDocument::kUnexpectedFormat));
         EXPECT_EQ(ReadBytes(CharIndex()), c.bytes);
         EXPECT_EQ(vyx::ListFiles(CharFolder(), "*.dat").size(), three.size());
     }
@@ -562,7 +609,8 @@ TEST_F(DataStoreTest, DamagedIndexFilesNeverCrash) {
     }
     EXPECT_FALSE(boxes.boxes->texts.empty());
     for (const CString& text : boxes.boxes->texts)
-        EXPECT_EQ(text, "Unexpected file format.");
+        EXPECT_EQ(text, "The index file " + CharIndex() +
+                            " could not be read.\n\nUnexpected file format.");
 }
 
 TEST_F(DataStoreTest, AStoresFirstChangeRemovesTheTemporariesOfKilledSaves) {

@@ -139,12 +139,22 @@ CString NameIn(const CString& path) {
 } // namespace
 
 // Program 1 holds "Victim" open; program 2 deletes it and program 3 adds a
-// character in the same second, so its claim takes the freed file name.
-// Program 1's save, in place or under a new name, must neither write over
-// nor remove program 3's character.
-TEST_F(RecordStoreTest, ASaveWhoseEntryAnotherProgramRemovedIsAnAdditionOfItsOwn) {
-    for (const char* savedAs : {"Victim", "Victor"}) {
-        SCOPED_TRACE(savedAs);
+// record in the same second: its claim never takes the freed file name, so
+// program 1's save, in place or under a new name, neither writes over nor
+// removes program 3's record, a namesake included. A save that would list a
+// second entry of one name asks for another instead.
+TEST_F(RecordStoreTest, ASaveNeverWritesOverNorRemovesARecordItDidNotOpen) {
+    struct Case {
+        const char* newcomer; // program 3's record
+        const char* savedAs;  // program 1's save
+        bool refused;
+    };
+    const Case cases[] = {{"Newcomer", "Victim", false},
+                          {"Newcomer", "Victor", false},
+                          {"Victim", "Victim", true},
+                          {"Victim", "Victor", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.newcomer) + " / " + c.savedAs);
         m_now += 100;
         CFileList mine(CFileList::kCharacters);
         NamedRecord victim;
@@ -153,21 +163,53 @@ TEST_F(RecordStoreTest, ASaveWhoseEntryAnotherProgramRemovedIsAnAdditionOfItsOwn
         ASSERT_FALSE(opened.IsEmpty());
 
         DeleteInAnotherProgram(CFileList::kCharacters, "Victim");
-        ASSERT_EQ(AddInAnotherProgram(CFileList::kCharacters, "Newcomer"), opened)
-            << "the freed name is taken again";
+        const CString newcomer = AddInAnotherProgram(CFileList::kCharacters, c.newcomer);
+        ASSERT_FALSE(newcomer.IsEmpty());
+        EXPECT_NE(newcomer, opened) << "a freed file name is not claimed again";
 
-        victim.m_name = savedAs;
-        const CString saved = records::SaveRecord(victim, savedAs, mine, "Victim", opened);
-        ASSERT_FALSE(saved.IsEmpty());
-        EXPECT_NE(saved, opened);
+        victim.m_name = "program 1's";
+        ScriptedMessageBoxes boxes;
+        if (c.refused)
+            boxes.Expect(
+                "The name \"Victim\" is already in use.\n\nPlease enter a different name.");
+        const CString saved = records::SaveRecord(victim, c.savedAs, mine, "Victim", opened);
+        EXPECT_EQ(boxes.Pending(), 0u);
         CFileList after(CFileList::kCharacters);
-        EXPECT_EQ(after.FindByName("Newcomer"), opened);
-        EXPECT_EQ(NameIn(opened), "Newcomer");
-        EXPECT_EQ(after.FindByName(savedAs), saved);
-        EXPECT_EQ(NameIn(saved), savedAs);
-        ASSERT_TRUE(records::DeleteRecord(after, savedAs, saved));
-        ASSERT_TRUE(records::DeleteRecord(after, "Newcomer", opened));
+        EXPECT_EQ(after.FindByName(c.newcomer), newcomer);
+        EXPECT_EQ(NameIn(newcomer), c.newcomer);
+        if (c.refused) {
+            EXPECT_TRUE(saved.IsEmpty());
+            ASSERT_EQ(boxes.History().size(), 1u);
+            EXPECT_EQ(boxes.History()[0].caption, "Duplicate Name");
+            EXPECT_EQ(after.GetNames().GetSize(), 1);
+        } else {
+            ASSERT_FALSE(saved.IsEmpty());
+            EXPECT_NE(saved, newcomer);
+            EXPECT_EQ(after.FindByName(c.savedAs), saved);
+            EXPECT_EQ(NameIn(saved), "program 1's");
+            EXPECT_EQ(after.GetNames().GetSize(), 2);
+            ASSERT_TRUE(records::DeleteRecord(after, c.savedAs, saved));
+        }
+        ASSERT_TRUE(records::DeleteRecord(after, c.newcomer, newcomer));
     }
+}
+
+// The mark of the last claimed second is the folder's, kept in its lock file:
+// a new program's first addition goes on from it, and a mark that is not one
+// is passed over.
+TEST_F(RecordStoreTest, AClaimGoesOnFromTheFoldersLastClaimedSecond) {
+    CFileList store(CFileList::kCharacters);
+    NamedRecord record;
+    record.m_name = "First";
+    const CString first = records::AddRecord(record, "First", store);
+    ASSERT_EQ(first, store.GetFolderPath() + CFileList::DataFileNameForTime(m_now));
+    ASSERT_TRUE(records::DeleteRecord(store, "First", first));
+    EXPECT_EQ(AddInAnotherProgram(CFileList::kCharacters, "Second"),
+              store.GetFolderPath() + CFileList::DataFileNameForTime(m_now + 1));
+    WriteBytes(store.GetFolderPath() + "index.lck", {'x', 'y'});
+    EXPECT_EQ(AddInAnotherProgram(CFileList::kCharacters, "Third"),
+              store.GetFolderPath() + CFileList::DataFileNameForTime(m_now))
+        << "a damaged mark counts for nothing: the clock's own second";
 }
 
 // A delete from a list read before another program deleted the record and
@@ -178,11 +220,11 @@ TEST_F(RecordStoreTest, ADeleteOfAnEntryThatIsGoneLeavesTheRecordThatTookItsFile
     victim.m_name = "Victim";
     const CString opened = records::AddRecord(victim, "Victim", mine);
     DeleteInAnotherProgram(CFileList::kCharacters, "Victim");
-    ASSERT_EQ(AddInAnotherProgram(CFileList::kCharacters, "Newcomer"), opened);
+    const CString newcomer = AddInAnotherProgram(CFileList::kCharacters, "Victim");
 
     EXPECT_TRUE(records::DeleteRecord(mine, "Victim", opened)) << "the record is gone";
-    EXPECT_EQ(CFileList(CFileList::kCharacters).FindByName("Newcomer"), opened);
-    EXPECT_EQ(NameIn(opened), "Newcomer");
+    EXPECT_EQ(CFileList(CFileList::kCharacters).FindByName("Victim"), newcomer);
+    EXPECT_EQ(NameIn(newcomer), "Victim");
 }
 
 // The index changes first, then the file goes: a full disk keeps both, and
@@ -203,6 +245,9 @@ TEST_F(RecordStoreTest, ADeleteUnlistsTheEntryBeforeItRemovesTheFile) {
     }
     EXPECT_EQ(CFileList(CFileList::kCharacters).FindByName("Kept"), path);
     EXPECT_EQ(NameIn(path), "Kept");
+    // The store that was refused holds what its index holds.
+    EXPECT_EQ(store.FindByName("Kept"), path);
+    EXPECT_EQ(store.FindEntry("Kept", path), 0);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);

@@ -325,7 +325,11 @@ TEST_F(CustomItemsTest, AnUnreadableFileIsReadAndReportedOnceAsTheEditorOpens) {
         const std::vector<BYTE> cut(whole.begin(), whole.end() - 3);
         WriteBytes(path, cut);
         ScriptedMessageBoxes boxes;
-        boxes.Expect(CDocument::kUnexpectedFormat);
+        // The index names itself; a category's file is the framework's.
+        boxes.Expect(path == store.GetIndexPath()
+                         ? "The index file " + path + " could not be read.\n\n" +
+                               CDocument::kUnexpectedFormat
+                         : CString(CDocument::kUnexpectedFormat));
         ModalScript script;
         script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
             EXPECT_EQ(ComboText(d, IDC_EDITOR_TYPE), "Armor");

@@ -1,9 +1,10 @@
 // libFuzzer target: the bytes are the index file of a data store. A store
 // either refuses the index (and the read-only reader of another program
 // refuses it too) or takes it whole: every data-file name is one the store
-// makes, every name it finds leads into the store's folder or nowhere, and
-// an entry added and saved loads again beside the same entries, as does the
-// store once that entry is removed.
+// makes, no two entries name one data file (in any letter case), every
+// name it finds leads into the store's folder or nowhere, and an entry
+// added and saved loads again beside the same entries, as does the store
+// once that entry is removed.
 // Built by scripts/fuzz-store-index (docs/architecture.md).
 
 #include "platform/core/collections.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,9 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzing::Fault("another program reads other names than the store");
 
     const std::vector<CString> before = Entries(store);
-    for (const CString& fileName : store.GetFileNames())
+    std::set<CString> sharedKeys;
+    for (const CString& fileName : store.GetFileNames()) {
         if (!CFileList::IsDataFileName(fileName))
             fuzzing::Fault("a store takes a data-file name it never makes");
+        CString key = fileName;
+        key.MakeUpper();
+        if (!sharedKeys.insert(key).second)
+            fuzzing::Fault("a store takes an index that lists one data file twice");
+    }
     for (const CString& name : store.GetNames()) {
         const CString path = store.FindByName(name);
         if (!path.IsEmpty() &&
