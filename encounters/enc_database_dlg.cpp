@@ -83,8 +83,8 @@ BOOL CEncDatabaseDlg::SelectedTemplate(CString& name, CString& path) {
     if (selected < 0)
         return FALSE;
     m_listTemplates.GetText(selected, name);
-    path = m_pTemplateStore->FindByName(name);
-    return TRUE;
+    path = records::ListedPath(*m_pTemplateStore, name, [this] { FillList(); });
+    return path.IsEmpty() ? FALSE : TRUE;
 }
 
 INT_PTR CEncDatabaseDlg::EditTemplate(CEnc& record, BOOL nameIsNew) {
@@ -110,8 +110,7 @@ void CEncDatabaseDlg::OnNewTemplate() {
 
 BOOL CEncDatabaseDlg::OpenSelectedTemplate(CEnc& record, CString& name, CString& path) {
     // A file that cannot be read stays as it is: the failure names it.
-    return SelectedTemplate(name, path) && !path.IsEmpty() &&
-           records::OpenRecord(record, name, path);
+    return SelectedTemplate(name, path) && records::OpenRecord(record, name, path);
 }
 
 void CEncDatabaseDlg::OnEditTemplate() {
@@ -144,7 +143,7 @@ void CEncDatabaseDlg::OnDeleteTemplate() {
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!path.IsEmpty() && !records::DeleteRecord(*m_pTemplateStore, name, path))
+    if (!records::DeleteRecord(*m_pTemplateStore, name, path))
         return;
     m_listTemplates.DeleteString(static_cast<UINT>(m_listTemplates.GetCurSel()));
 }

@@ -43,8 +43,9 @@ private:
     // Runs the template dialog on `record`; `nameIsNew` has the name tested
     // against the store even when it is left as it opened.
     INT_PTR EditTemplate(CEnc& record, BOOL nameIsNew);
-    // The selection's display name and the file the store lists under it
-    // (empty when it lists none); FALSE when no line is selected.
+    // The selection's display name and the file the store lists under it;
+    // FALSE when no line is selected, or when no entry of that name is
+    // listed any more (the box said so, the list is filled again).
     BOOL SelectedTemplate(CString& name, CString& path);
     // Opens the selection's file into `record`; FALSE when no line is
     // selected, the store lists no file, or the file cannot be read.

@@ -139,8 +139,8 @@ BOOL CEncGeneratorDlg::SelectedRecord(CListBox& list, CFileList& store, CString&
     if (selected < 0)
         return FALSE;
     list.GetText(selected, name);
-    path = store.FindByName(name);
-    return TRUE;
+    path = records::ListedPath(store, name, [&] { Refill(list, store); });
+    return path.IsEmpty() ? FALSE : TRUE;
 }
 
 // --- seams ---
@@ -181,7 +181,7 @@ void CEncGeneratorDlg::SelectEncounter(const CString& title) {
 void CEncGeneratorDlg::OnEditEncounter() {
     CString name;
     CString path;
-    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path) || path.IsEmpty())
+    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path))
         return;
     CUsrEnc encounter;
     // A file that cannot be read stays as it is: the failure names it.
@@ -211,7 +211,7 @@ void CEncGeneratorDlg::DeleteSelected(CListBox& list, CFileList& store, const ch
     if (VyxMessageBox(text, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!path.IsEmpty() && !records::DeleteRecord(store, name, path))
+    if (!records::DeleteRecord(store, name, path))
         return;
     list.DeleteString(static_cast<UINT>(list.GetCurSel()));
 }
@@ -229,7 +229,7 @@ void CEncGeneratorDlg::MakeTitleUnique(CUsrEnc& encounter) {
 void CEncGeneratorDlg::OnCopyEncounter() {
     CString name;
     CString path;
-    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path) || path.IsEmpty())
+    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path))
         return;
     CUsrEnc source;
     if (!source.OnOpenDocument(path))
@@ -248,7 +248,7 @@ void CEncGeneratorDlg::OnCopyEncounter() {
 void CEncGeneratorDlg::OnPrintEncounter() {
     CString name;
     CString path;
-    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path) || path.IsEmpty())
+    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path))
         return;
     CUsrEnc encounter;
     if (encounter.OnOpenDocument(path))
@@ -337,7 +337,7 @@ void CEncGeneratorDlg::OnNewTable() {
 void CEncGeneratorDlg::OnOpenTable() {
     CString name;
     CString path;
-    if (!SelectedRecord(m_listTables, *m_pTableStore, name, path) || path.IsEmpty())
+    if (!SelectedRecord(m_listTables, *m_pTableStore, name, path))
         return;
     CEncTbl table;
     if (!records::OpenRecord(table, name, path))
@@ -394,7 +394,7 @@ void CEncGeneratorDlg::OnDeleteTable() {
 void CEncGeneratorDlg::OnPrintTable() {
     CString name;
     CString path;
-    if (!SelectedRecord(m_listTables, *m_pTableStore, name, path) || path.IsEmpty())
+    if (!SelectedRecord(m_listTables, *m_pTableStore, name, path))
         return;
     CEncTbl table;
     if (table.OnOpenDocument(path))

@@ -78,7 +78,9 @@ public:
 
 private:
     // The display name of the list's selection and the file its store
-    // lists under it; FALSE when nothing is selected.
+    // lists under it; FALSE when nothing is selected, or when no entry of
+    // that name is listed any more (the box said so, the list is filled
+    // again).
     BOOL SelectedRecord(CListBox& list, CFileList& store, CString& name, CString& path);
     // Appends the dated suffix while the saved store lists the title.
     void MakeTitleUnique(CUsrEnc& encounter);

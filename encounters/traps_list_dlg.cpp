@@ -183,7 +183,7 @@ void CTrapsListDlg::OnEditTrap() {
     CString listed;
     if (!SelectedTrap(listed))
         return;
-    const CString path = m_pTrapStore->FindByName(listed);
+    const CString path = records::ListedPath(*m_pTrapStore, listed, [this] { RefillAvailable(); });
     if (path.IsEmpty())
         return;
     CTrap trap;
@@ -215,13 +215,15 @@ void CTrapsListDlg::OnDeleteTrap() {
     CString name;
     if (!SelectedTrap(name))
         return;
-    const CString path = m_pTrapStore->FindByName(name);
+    const CString path = records::ListedPath(*m_pTrapStore, name, [this] { RefillAvailable(); });
+    if (path.IsEmpty())
+        return;
     CString question;
     question.Format("Are you sure you want to delete the trap: %s?", name.c_str());
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its lines.
-    if (!path.IsEmpty() && !records::DeleteRecord(*m_pTrapStore, name, path))
+    if (!records::DeleteRecord(*m_pTrapStore, name, path))
         return;
     m_listAvailable.DeleteString(static_cast<UINT>(m_listAvailable.GetCurSel()));
     UnchooseLine(name);

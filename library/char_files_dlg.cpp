@@ -232,8 +232,7 @@ BOOL CCharFilesDlg::OnInitDialog() {
     }
     m_narration.Player().CreateSavedPixels(records);
 
-    for (const CString& name : m_pStore->GetNames())
-        AddLine(name);
+    FillList();
 
     if (m_nNPC)
         SetWindowText("Non-Player Character Files");
@@ -254,6 +253,13 @@ void CCharFilesDlg::AddLine(const CString& displayName) {
     const int line = m_list.AddString(FormatLine(displayName));
     if (line >= 0)
         m_list.SetItemDataPtr(line, new CString(displayName));
+}
+
+void CCharFilesDlg::FillList() {
+    FreeLineNames();
+    m_list.ResetContent();
+    for (const CString& name : m_pStore->GetNames())
+        AddLine(name);
 }
 
 void CCharFilesDlg::FreeLineNames() {
@@ -362,10 +368,12 @@ void CCharFilesDlg::OnOpenEntry() {
     if (!RequireCurrentName(name))
         return;
     CVYXP1Doc* document = GetMainDocument();
-    const CString path = m_pStore->FindByName(name);
+    if (!document)
+        return;
+    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
     // A file that cannot be read leaves the dialog open (the document has
     // said why): the caller would otherwise get the previous character.
-    if (!document || path.IsEmpty() || !records::OpenRecord(*document, name, path))
+    if (path.IsEmpty() || !records::OpenRecord(*document, name, path))
         return;
     m_strSelectedPath = path;
     m_strSelectedName = name;
@@ -382,13 +390,15 @@ void CCharFilesDlg::OnDelete() {
     CString name;
     if (!RequireCurrentName(name))
         return;
-    const CString path = m_pStore->FindByName(name);
+    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
+    if (path.IsEmpty())
+        return;
     if (VyxMessageBox("Are you sure you wish to remove: " + name, "Confirm File Delete",
                       MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // The entry goes first, then its file: a failure or a kill between
     // leaves at most a file no entry names, never an entry without its file.
-    if (!path.IsEmpty() && !records::DeleteRecord(*m_pStore, name, path))
+    if (!records::DeleteRecord(*m_pStore, name, path))
         return;
     const int line = m_list.GetCaretIndex();
     delete static_cast<CString*>(m_list.GetItemDataPtr(line));

@@ -127,6 +127,8 @@ private:
     // The current line's name, or false after telling the user to choose one.
     bool RequireCurrentName(CString& name);
     void AddLine(const CString& displayName);
+    // Fills the list again from the store.
+    void FillList();
     void FreeLineNames();
     void BuildNarrationList();
     void FreePictures();

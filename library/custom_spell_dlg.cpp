@@ -179,9 +179,14 @@ BOOL CCustomSpellListDlg::OnInitDialog() {
     CreateGem(m_btnClose, kSpellClose.x, kSpellClose.y, IDOK, "&C");
     PlaceControl(m_kind.listControl, kSpellList.x, kSpellList.y, kSpellList.width,
                  kSpellList.height);
+    FillList();
+    return TRUE;
+}
+
+void CCustomSpellListDlg::FillList() {
+    GetList()->ResetContent();
     for (const CString& name : m_pStore->GetNames())
         GetList()->AddString(name);
-    return TRUE;
 }
 
 void CCustomSpellListDlg::OnSelChangeList() {
@@ -221,7 +226,7 @@ void CCustomSpellListDlg::OnEdit() {
     CString name;
     if (SelectedListText(GetList(), name) == LB_ERR)
         return;
-    const CString path = m_pStore->FindByName(name);
+    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
     if (path.IsEmpty())
         return;
     CSpell spell;
@@ -242,13 +247,15 @@ void CCustomSpellListDlg::OnDelete() {
     const int row = SelectedListText(GetList(), name);
     if (row == LB_ERR)
         return;
-    const CString path = m_pStore->FindByName(name);
+    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
+    if (path.IsEmpty())
+        return;
     CString question;
     question.Format("Are you sure you want to delete the spell: %s?", name.c_str());
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its row.
-    if (!path.IsEmpty() && !records::DeleteRecord(*m_pStore, name, path))
+    if (!records::DeleteRecord(*m_pStore, name, path))
         return;
     m_bChanged = TRUE;
     GetList()->DeleteString(static_cast<UINT>(row));

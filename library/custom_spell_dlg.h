@@ -145,6 +145,7 @@ private:
     BOOL RunEditor(CSpell& spell, int editMode);
     // Selects the spell's row and enables Edit and Delete.
     void SelectRow(const CString& name);
+    void FillList();
 
     const CustomSpellKind& m_kind;
     std::unique_ptr<CFileList> m_pStore;

@@ -128,7 +128,7 @@ void CBundleListDlg::OnEdit() {
         return;
     CString listed;
     m_listBundles.GetText(selected, listed);
-    const CString path = m_pStore->FindByName(listed);
+    const CString path = records::ListedPath(*m_pStore, listed, [this] { FillList(); });
     if (path.IsEmpty())
         return;
     // An unreadable file is left as it is: editing defaults would save them over it.
@@ -150,12 +150,14 @@ void CBundleListDlg::OnDelete() {
         return;
     CString name;
     m_listBundles.GetText(selected, name);
-    const CString path = m_pStore->FindByName(name);
+    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
+    if (path.IsEmpty())
+        return;
     CString question;
     question.Format("Are you sure you want to delete the Bundle: %s?", name);
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    if (!path.IsEmpty() && !bundles::DeleteBundle(*m_pStore, name, path))
+    if (!bundles::DeleteBundle(*m_pStore, name, path))
         return;
     m_listBundles.DeleteString(static_cast<UINT>(selected));
 }

@@ -261,9 +261,11 @@ void CCustomMonsterListDlg::OnDelete() {
     CString name;
     m_listMonsters.GetText(selected, name);
     CFileList& store = *m_pMonDoc->GetFileList();
-    const CString path = store.FindByName(name);
+    const CString path = records::ListedPath(store, name, [this] { FillList(); });
+    if (path.IsEmpty())
+        return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!path.IsEmpty() && !records::DeleteRecord(store, name, path))
+    if (!records::DeleteRecord(store, name, path))
         return;
     m_listMonsters.DeleteString(static_cast<UINT>(selected));
     if (!m_bPickTreasure) {

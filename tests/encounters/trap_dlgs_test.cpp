@@ -227,11 +227,54 @@ TEST_F(TrapDlgsTest, ATrapFileThatCannotBeReadStopsEditAfterTheFrameworksMessage
     EXPECT_EQ(ReadBytes(path), std::vector<BYTE>{200});
 }
 
-TEST_F(TrapDlgsTest, DeleteAskedNoKeepsTheTrapAndANameTheIndexLacksLosesOnlyItsLines) {
+// Another program deletes the trap being edited and makes a trap of that
+// name again, in the same second: OK writes over neither. The save would
+// list a second "Pit", which the list could not reach: it asks for another
+// name and the editor comes back.
+TEST_F(TrapDlgsTest, ATrapRemadeElsewhereWhileEditedIsNeverWrittenOver) {
+    const CString opened = AddTrap("Pit", "1d6");
+    m_now -= 1;
+    CString remade;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The name \"Pit\" is already in use.\n\nPlease enter a different name.");
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
+        Select(d, AsList(d).m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_EDIT);
+        EXPECT_EQ(ListLines(AsList(d).m_listAvailable), (std::vector<CString>{"Pit", "Pit 2"}));
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_TRAP_DETAIL, [&](CDialog& d) {
+        CFileList other(CFileList::kTraps);
+        ASSERT_TRUE(records::DeleteRecord(other, "Pit", opened));
+        remade = AddTrap("Pit", "3d6");
+        SetText(&d, IDC_TRAP_DAMAGE, "2d6");
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_TRAP_DETAIL, TypeName("Pit 2"));
+    CTrapsListDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_NE(remade, opened);
+    CFileList store(CFileList::kTraps);
+    EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Pit", "Pit 2"}));
+    EXPECT_EQ(store.FindByName("Pit"), remade);
+    for (const auto& [name, damage] : {std::pair<const char*, const char*>{"Pit", "3d6"},
+                                       std::pair<const char*, const char*>{"Pit 2", "2d6"}}) {
+        CTrap trap;
+        ASSERT_TRUE(trap.OnOpenDocument(store.FindByName(name)));
+        EXPECT_EQ(trap.GetName(), name);
+        EXPECT_EQ(trap.GetDamage(), damage);
+    }
+}
+
+TEST_F(TrapDlgsTest, DeleteAskedNoKeepsTheTrapAndALineTheIndexLacksSaysSoAndIsRefilled) {
     AddTrap("Pit");
     ScriptedMessageBoxes boxes;
     boxes.Expect("Are you sure you want to delete the trap: Pit?", IDNO);
-    boxes.Expect("Are you sure you want to delete the trap: Ghost?", IDYES);
+    boxes.Expect("\"Ghost\" is no longer listed: another program may have removed it.\n\n"
+                 "The list now shows what is stored.");
     ModalScript script;
     script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
         auto& list = AsList(d);
@@ -242,7 +285,8 @@ TEST_F(TrapDlgsTest, DeleteAskedNoKeepsTheTrapAndANameTheIndexLacksLosesOnlyItsL
         Select(d, list.m_listAvailable, "Ghost");
         ClickButton(&d, IDC_TRAPS_DELETE);
         EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit"}));
-        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Pit"}));
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Ghost", "Pit"}))
+            << "the encounter's choice is the user's to undo";
         ClickButton(&d, IDOK);
     });
     CTrapsListDlg dialog;

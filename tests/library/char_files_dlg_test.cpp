@@ -164,6 +164,74 @@ TEST_F(CharFilesTest, DeleteAsksThenRemovesFileEntryAndLine) {
               (std::vector<BYTE>{0, 0, 0, 0}));
 }
 
+// A delete the full disk refused leaves the character listed in the dialog
+// and in its store: a second delete once the disk has room removes it, and
+// a character whose delete was refused opens.
+TEST_F(CharFilesTest, ADeleteTheDiskRefusedKeepsTheCharacterToDeleteAgainOrOpen) {
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    const CString mirela = AddCharacter(CFileList::kCharacters, "Mirela", "Elf", "Mage");
+    ScriptedMessageBoxes boxes;
+    const char* full = "Failed to save document.\n\nThe disk is full.";
+    boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
+    boxes.Expect(full);
+    boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
+    boxes.Expect("Are you sure you wish to remove: Mirela", IDYES);
+    boxes.Expect(full);
+    CCharFilesDlg dialog(1, nullptr);
+    const int result = Run(dialog, [&](CCharFilesDlg& d) {
+        d.m_list.SetCaretIndex(0);
+        std::optional<FullDisk> disk(std::in_place);
+        ClickButton(&d, IDC_CHAR_DELETE);
+        disk.reset();
+        EXPECT_EQ(Lines(d).size(), 2u);
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(Lines(d), (std::vector<CString>{"Mirela\tElf\tMage"}));
+        d.m_list.SetCaretIndex(0);
+        disk.emplace();
+        ClickButton(&d, IDC_CHAR_DELETE);
+        disk.reset();
+        ClickButton(&d, IDC_CHAR_OPEN);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(result, kCharFilesOpened);
+    EXPECT_EQ(dialog.GetSelectedPath(), mirela);
+    EXPECT_FALSE(vyx::FileExists(aldo));
+    CFileList store(CFileList::kCharacters);
+    EXPECT_EQ(store.GetNames().ToArray().GetSize(), 1);
+    EXPECT_EQ(store.FindByName("Mirela"), mirela);
+}
+
+// A line whose entry another program removed says so, and the list shows
+// the store as it is now.
+TEST_F(CharFilesTest, ALineWhoseEntryIsGoneSaysSoAndTheListIsFilledAgain) {
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    AddCharacter(CFileList::kCharacters, "Mirela", "Elf", "Mage");
+    ScriptedMessageBoxes boxes;
+    const CString gone = "\"Aldo\" is no longer listed: another program may have removed "
+                         "it.\n\nThe list now shows what is stored.";
+    boxes.Expect(gone);
+    boxes.Expect(gone);
+    CCharFilesDlg dialog(1, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        CFileList other(CFileList::kCharacters);
+        ASSERT_TRUE(records::DeleteRecord(other, "Aldo", aldo));
+        AddCharacter(CFileList::kCharacters, "Zed", "Elf", "Thief");
+        const std::vector<CString> now = {"Mirela\tElf\tMage", "Zed\tElf\tThief"};
+        d.m_list.SetCaretIndex(0);
+        ClickButton(&d, IDC_CHAR_OPEN);
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_EQ(Lines(d), now);
+        // A line of the list as it was, for the delete.
+        d.m_list.InsertString(0, "Aldo");
+        d.m_list.SetItemDataPtr(0, new CString("Aldo"));
+        d.m_list.SetCaretIndex(0);
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(Lines(d), now);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+}
+
 TEST_F(CharFilesTest, ExportCopiesTheFileAndImportAddsAnEntryNamedByTheClock) {
     const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
     const CString exported = vyx::ProgramPath(m_root / "x.chr");
