@@ -46,13 +46,15 @@ constexpr char16_t kZeroWidthSpace = 0x200B;
 constexpr int kLongestBlock = 32768;
 
 // The code page of a font's character set (\fcharsetN); 0 for the document's
-// own (\ansicpgN), which the ANSI, default and symbol sets use.
+// own (\ansicpgN), which the default and symbol sets use. The ANSI set is
+// Windows-1252 whatever the document's code page.
 int CodePageOfCharset(int charset) {
     static const std::map<int, int> kPages = {
-        {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008}, {81, 10002}, {83, 10005}, {84, 10004},
-        {85, 10006}, {86, 10081}, {87, 10021}, {88, 10029}, {89, 10007}, {128, 932},  {129, 949},
-        {130, 1361}, {134, 936},  {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255},
-        {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {255, 437}};
+        {0, kWindowsLatin}, {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008}, {81, 10002},
+        {83, 10005},        {84, 10004}, {85, 10006}, {86, 10081}, {87, 10021}, {88, 10029},
+        {89, 10007},        {128, 932},  {129, 949},  {130, 1361}, {134, 936},  {136, 950},
+        {161, 1253},        {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+        {204, 1251},        {222, 874},  {238, 1250}, {255, 437}};
     const auto found = kPages.find(charset);
     return found == kPages.end() ? 0 : found->second;
 }
@@ -188,6 +190,10 @@ private:
                 m_groupStart = false;
                 if (titleEnds && !m_document)
                     m_titleKnown = true; // the title is all that was asked for
+                // The document's own group has ended: whatever follows (a
+                // writer's padding, a NUL) is none of its text.
+                if (m_states.size() == 1)
+                    return;
             } else if (c == '\\') {
                 ControlWord();
                 m_groupStart = false;

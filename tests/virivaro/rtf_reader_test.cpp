@@ -164,6 +164,10 @@ TEST(RtfReaderTest, ShowsEveryCharacterTheFileHolds) {
          "{\\fonttbl{\\f0 Times;}{\\f1\\fcharset161 Greek;}{\\f2\\fcharset128 Gothic;}}"
          "\\f1 \\'e1\\'e2\\f0 \\'e9{\\f2 \\'82\\'a0\\'83e}\\'e9",
          QString::fromUtf8("\u03b1\u03b2\u00e9\u3042\u30c6\u00e9")},
+        // An ANSI font's bytes are Windows-1252 in a document of any code page.
+        {"ANSI font in a document of another code page",
+         "\\ansicpg950 {\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 \\'a9 2026",
+         QString::fromUtf8("\u00a9 2026")},
         // A field shows its result; its instruction is no text of the book.
         {"field", "see {\\field{\\fldinst {HYPERLINK \"x.rtf\"}}{\\fldrslt the index}} now",
          "see the index now"},
@@ -173,6 +177,26 @@ TEST(RtfReaderTest, ShowsEveryCharacterTheFileHolds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TextOf(c.body).toStdString(), c.shown.toStdString());
+    }
+}
+
+// The document ends with its group: what a writer leaves after the closing
+// brace (text, a NUL that ends the buffer) is none of the book.
+TEST(RtfReaderTest, NothingAfterTheDocumentsGroupIsShown) {
+    App();
+    const struct {
+        QByteArray text;
+        const char* shown;
+    } cases[] = {
+        {"{\\rtf1 Hello}after", "Hello"},
+        {QByteArray("{\\rtf1 Hello}\0", 14), "Hello"},
+        {"{\\rtf1 {\\b Hello}\\par}\r\n{\\rtf1 again}", "Hello"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        QTextDocument document;
+        ASSERT_TRUE(virivaro::ReadRtf(c.text, document));
+        EXPECT_EQ(document.toPlainText().toStdString(), c.shown);
     }
 }
 
