@@ -3,9 +3,9 @@
 // texts, and in letters large enough to read.
 
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
 

@@ -1,13 +1,13 @@
 // The back-end libraries loaded on first use: without them the program says
 // so once and goes on, instead of crashing.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/backend_library.h"
 #include "platform/ui/media_control.h"
 #include "platform/ui/print.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // when first drawn: the same pictures as the style's own, read once, and
 // only when asked for.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/deferred_icons.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

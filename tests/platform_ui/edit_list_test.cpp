@@ -3,6 +3,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_driver.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/system_scroll_bars.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

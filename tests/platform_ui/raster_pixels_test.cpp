@@ -3,9 +3,9 @@
 // length, whole and fractional end points, lines leaving the picture and
 // clips cutting them; copies at other sizes, clipped or not.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/raster_pixels.h"
-#include "qt_app.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
