@@ -124,7 +124,10 @@ TEST(RasterPixels, LinesAreThePaintersOwn) {
             QPen pen(QColor::fromRgb(color), width);
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
-            painter.drawLine(a, b);
+            // A line to its own start point has no pixels (the painter's
+            // own dot there differs between releases).
+            if (a != b)
+                painter.drawLine(a, b);
         }
         vyx::RasterTarget target;
         target.bits = reinterpret_cast<quint32*>(written.bits());
