@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+
 #include <fstream>
 
 namespace {
@@ -61,6 +63,17 @@ TEST(Backends, LoadFromTheProgramFolderOnFirstUse) {
     EXPECT_EQ(vyx::BackendFolder(), std::filesystem::path(vyx::testing::BuildFolder()) / "bin");
     EXPECT_NE(vyx::PrintBackend(), nullptr);
     EXPECT_NE(vyx::MediaBackend(), nullptr);
+}
+
+// The multimedia back end's own logging (hardware probes, each stream it
+// opens) is off; the toolkit's other messages are not.
+TEST(Backends, TheMediaBackEndsLoggingIsQuietAndNothingElse) {
+    vyx::SelectMediaBackend();
+    EXPECT_FALSE(QLoggingCategory("qt.multimedia.ffmpeg").isInfoEnabled());
+    EXPECT_FALSE(QLoggingCategory("qt.multimedia.ffmpeg.mediadataholder").isWarningEnabled());
+    EXPECT_FALSE(QLoggingCategory("qt.multimedia.playbackengine.codec").isWarningEnabled());
+    EXPECT_TRUE(QLoggingCategory("default").isWarningEnabled());
+    EXPECT_TRUE(QLoggingCategory("qt.widgets").isWarningEnabled());
 }
 
 } // namespace
