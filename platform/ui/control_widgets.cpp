@@ -64,11 +64,13 @@ void UseDisabledLabelLook(QWidget* label) {
 }
 
 // A disabled edit shows its text darker than the toolkit's grey, which all
-// but vanishes on the disabled edit's face (about 1.5:1): readable at about
-// 5:1 there, and still plainly unlike an enabled edit's black on white.
+// but vanishes on the disabled edit's face (about 1.5:1), and still plainly
+// unlike an enabled edit's black on white. Dark enough that the thinner
+// strokes of Debian 13's Liberation Sans 2 at dialog sizes, whose darkest
+// pixels fall well short of the text's colour, still read at 4.5:1 there.
 void UseDisabledEditLook(QWidget* edit) {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(102, 102, 102));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
     edit->setPalette(palette);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/deferred_icons.h"
 
+#include "platform/ui/style_chain.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -95,11 +97,11 @@ QIcon vyx::DeferredIcon(std::function<QIcon()> make) {
 }
 
 void vyx::DeferStandardIcons() {
-    if (!qApp || dynamic_cast<DeferredIconStyle*>(QApplication::style()))
+    if (!qApp || vyx::FindInStyleChain<DeferredIconStyle>(QApplication::style()))
         return;
     // The proxy draws with a style of the kind the application would use (the
     // one the user or the desktop chose), so everything else looks as before.
-    QStyle* base = QStyleFactory::create(QApplication::style()->name());
+    QStyle* base = QStyleFactory::create(vyx::BottomOfStyleChain(QApplication::style())->name());
     if (base)
         QApplication::setStyle(new DeferredIconStyle(base));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/media_backend.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +74,10 @@ bool PlayVideoFullScreen(const CString& path) {
 void SelectMediaBackend() {
     // The GStreamer back end lacks the plug-ins for the movies on many systems.
     ::setenv("QT_MEDIA_BACKEND", "ffmpeg", 0);
+    // The back end's own logging (its FFmpeg's version, the hardware
+    // decoders it probes, each stream it opens) gives a user nothing to act
+    // on; QT_LOGGING_RULES still turns it on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia*=false"));
 }
 
 } // namespace vyx

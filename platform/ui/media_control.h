@@ -56,7 +56,8 @@ DWORD SendMediaCommand(const CString& verb, const CString& target, std::vector<C
 bool PlayVideoFullScreen(const CString& path);
 
 // Chooses the toolkit's FFmpeg multimedia back end for this process, unless
-// the user chose one (QT_MEDIA_BACKEND); called before the toolkit starts.
+// the user chose one (QT_MEDIA_BACKEND), and quietens its logging; called
+// before the toolkit starts.
 void SelectMediaBackend();
 
 } // namespace vyx

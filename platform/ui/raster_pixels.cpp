@@ -217,15 +217,11 @@ void FillSlanted(const RasterTarget& target, QPointF pa, QPointF pb, double widt
 bool DrawThinLine(const RasterTarget& target, QPointF a, QPointF b, quint32 color) {
     if (!IsFinite(a) || !IsFinite(b))
         return false;
-    if (a == b) {
-        // A single pixel, at the rounded point (rounding takes values well
-        // inside the integers).
-        constexpr double kFar = 1 << 24;
-        if (std::abs(a.x()) > kFar || std::abs(a.y()) > kFar)
-            return false;
-        Plot(target, qRound(a.x()), qRound(a.y()), color);
+    // A line to its own start point has no pixels, as one shorter than the
+    // stepping's sixty-fourth of a pixel below (the toolkit's painter draws
+    // a dot there on one release and not on another).
+    if (a == b)
         return true;
-    }
     // The band one pixel around the picture (the stepping below is fixed
     // point and would overflow far out).
     const QRect& bounds = target.bounds;

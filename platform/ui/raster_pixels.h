@@ -25,8 +25,8 @@ struct RasterTarget {
 };
 
 // The painter's line from `a` to `b` (device coordinates) with a pen one
-// pixel wide. False (nothing drawn) for coordinates it does not take: not
-// finite, or a single point far outside the picture.
+// pixel wide; none from a point to itself. False (nothing drawn) for
+// coordinates that are not finite.
 bool DrawThinLine(const RasterTarget& target, QPointF a, QPointF b, quint32 color);
 
 // The painter's line from `a` to `b` with a pen `penWidth` pixels wide

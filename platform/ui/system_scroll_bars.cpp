@@ -1,6 +1,7 @@
 #include "platform/ui/system_scroll_bars.h"
 
 #include "platform/ui/gdi.h"
+#include "platform/ui/style_chain.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -75,20 +76,10 @@ private:
     std::unique_ptr<QStyle> m_pieces;
 };
 
-bool InChain(const QStyle* style) {
-    while (style) {
-        if (dynamic_cast<const SystemBarStyle*>(style))
-            return true;
-        const auto* proxy = qobject_cast<const QProxyStyle*>(style);
-        style = proxy ? proxy->baseStyle() : nullptr;
-    }
-    return false;
-}
-
 } // namespace
 
 void vyx::DrawScrollBarsAsTheSystem() {
-    if (!qApp || InChain(QApplication::style()))
+    if (!qApp || vyx::FindInStyleChain<SystemBarStyle>(QApplication::style()))
         return;
     // The proxy takes the application's style as its own: a later setStyle
     // would delete it with the proxy.

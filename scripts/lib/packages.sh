@@ -7,7 +7,7 @@
 build_packages=(g++ cmake ninja-build ccache lld pkg-config
                 qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
                 libgtest-dev libgmock-dev libbenchmark-dev
-                fonts-liberation espeak-ng python3 xvfb openbox)
+                espeak-ng python3 xvfb openbox)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
 
@@ -24,4 +24,22 @@ install_missing_packages() {
     "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
   fi
+}
+
+# font_packages RELEASE: the packages, one a line, that carry every face the
+# programs and the picture generator draw with on that Debian release (its
+# code name, as /etc/os-release gives it): Liberation Sans, Serif and Mono
+# (the programs' own faces), Liberation Sans Narrow (the item plates) and
+# DejaVu Sans (the toolkit's menus and dialogs, the window manager's
+# captions). Debian 12's fonts-liberation carries Sans Narrow; from Debian
+# 13 on it is a package of its own.
+font_packages() {
+  printf '%s\n' fonts-liberation fonts-dejavu-core
+  [[ $1 == bookworm ]] || echo fonts-liberation-sans-narrow
+}
+
+# This machine's Debian release (its code name).
+this_release() {
+  # shellcheck source=/dev/null
+  (. /etc/os-release && echo "${VERSION_CODENAME:-}")
 }

@@ -4,8 +4,8 @@
 
 #include "chargen/rules/shop_model.h"
 #include "charupdate/rules/other_magic.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/test_folders.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tools/datagen/catalogue_source.h"
 #include "tools/datagen/item_plates.h"
 

@@ -14,13 +14,13 @@
 #include "chargen/method_page.h"
 #include "chargen/name_page.h"
 #include "kit/program_services.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_random.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/help_engine.h"
 #include "records/program_folders.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 #include <QImage>

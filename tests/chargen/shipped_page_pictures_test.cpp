@@ -4,9 +4,9 @@
 
 #include "chargen/spell_book_page.h"
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/dib.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

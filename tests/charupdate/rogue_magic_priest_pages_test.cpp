@@ -18,6 +18,7 @@
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
 #include "library/custom_spell_dlg.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
@@ -27,7 +28,6 @@
 #include "records/record_store.h"
 #include "records/spell.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/platform_ui/radio_faces.h"
 #include "tests/records/folders_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "charupdate/upd_shop_pages.h"
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/testing/test_folders.h"
@@ -19,7 +20,6 @@
 #include "records/item_catalogue.h"
 #include "records/record_store.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/platform_ui/radio_faces.h"
 #include "tests/records/folders_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "charupdate/upd_sheet.h"
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
@@ -16,7 +17,6 @@
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
 #include "tests/charupdate/upd_sheet_fixture.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 #include <QImage>

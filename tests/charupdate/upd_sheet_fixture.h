@@ -7,6 +7,7 @@
 #include "chargen/char_sheet.h"
 #include "charupdate/update_character.h"
 #include "kit/program_services.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/testing/test_folders.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/help_engine.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 #include <QColor>

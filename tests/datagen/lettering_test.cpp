@@ -3,13 +3,18 @@
 // texts, and in letters large enough to read.
 
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include <stdexcept>
 
 namespace {
 
@@ -54,5 +59,20 @@ TEST(Lettering, EveryTextIsWholeClearOfControlsAndOtherTextsAndLargeEnough) {
                 EXPECT_FALSE(text.ink.adjusted(-1, -1, 1, 1).intersects(picture.texts[j].ink))
                     << name << ": " << Named(text) << " touches " << Named(picture.texts[j]);
         }
+    }
+}
+
+// A face that is not installed stops the pictures, named, rather than
+// letting the toolkit letter them in whatever face it finds instead.
+TEST(Lettering, AFaceThatIsNotInstalledStopsThePicturesNamingIt) {
+    TestApp();
+    EXPECT_EQ(QFontInfo(datagen::picture::Face("Liberation Sans Narrow")).family(),
+              "Liberation Sans Narrow");
+    try {
+        datagen::picture::Face("Vyx Missing Grotesque");
+        ADD_FAILURE() << "a missing face was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    ::testing::HasSubstr("\"Vyx Missing Grotesque\" is not installed"));
     }
 }

@@ -5,10 +5,10 @@
 #include "chargen/rules/shop_model.h"
 #include "charupdate/rules/upd_shop_layouts.h"
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 #include "tests/chargen/shop_items.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/picture_canvas.h"
 

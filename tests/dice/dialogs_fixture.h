@@ -8,9 +8,9 @@
 
 #include "dice/table_set.h"
 #include "kit/program_services.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
-#include "tests/platform_ui/qt_app.h"
 
 class DialogsTest : public TablesTest {
 protected:

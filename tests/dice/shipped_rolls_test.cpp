@@ -14,10 +14,10 @@
 #include "dice/roll_triple_text.h"
 #include "dice/roll_weapon_text.h"
 #include "dice/turn_undead_text.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/gdi.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <QImage>
 #include <QPainter>

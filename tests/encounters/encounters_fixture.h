@@ -8,11 +8,11 @@
 #include "encounters/enc_generator_dlg.h"
 #include "encounters/engine/usr_enc.h"
 #include "kit/program_services.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/testing/test_folders.h"
 #include "records/data_store.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 #include <QLineEdit>

@@ -6,12 +6,12 @@
 #include "kit/my_page.h"
 #include "kit/wizard_sheet.h"
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/help_engine.h"
 #include "records/catalogue_item.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/sound.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/property_sheet.h"
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/test_driver.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "kit/program_services.h"
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -19,7 +20,6 @@
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
 #include "records/record_store.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // pictures, for the tests of the spell, spell book and catalogue dialogs.
 
 #include "kit/program_services.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 #include <QImage>

@@ -13,7 +13,7 @@
 namespace {
 
 TEST(BarPictures, EachPrebuiltPictureIsTheDrawnOne) {
-    maptest::EnsureToolkit();
+    TestApp();
     const std::span<const PrebuiltBarPicture> prebuilt(kCartolinBarPictures,
                                                        kCartolinBarPictureCount);
     const std::vector<BarPicture> drawn = CartolinBarPictures();

@@ -25,7 +25,7 @@ namespace {
 class CartolinFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        maptest::EnsureToolkit();
+        TestApp();
         folders.WriteProfile("0");
     }
     void TearDown() override {

@@ -23,7 +23,7 @@ inline const std::filesystem::path kSample =
 class CartolinView : public ::testing::Test {
 protected:
     void SetUp() override {
-        maptest::EnsureToolkit();
+        TestApp();
         CProfile profile = CartolinProfile();
         profile.WriteProfileString("Directories", "Bitmaps",
                                    (kSample / "CD" / "Bitmaps").string().c_str());

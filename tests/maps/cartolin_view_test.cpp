@@ -626,7 +626,7 @@ TEST_F(CartolinView, ATransparentTileWithAShortColourTableShowsItsTerrain) {
 }
 
 TEST(MapNotesPrintout, LinesAndPages) {
-    maptest::EnsureToolkit();
+    TestApp();
     const std::vector<CString> three = NotesPrintLines(CString('x', 200));
     ASSERT_EQ(three.size(), 3u);
     EXPECT_EQ(three[0].GetLength(), 85);

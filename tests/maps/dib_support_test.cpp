@@ -120,7 +120,7 @@ COLORREF EntryColour(HDIB dib, BYTE index) {
 }
 
 TEST(MapDib, MaskKeepsTheBackgroundWhereItIsWhite) {
-    maptest::EnsureToolkit();
+    TestApp();
     HDIB picture = Packed(4, 4, 40);
     const COLORREF pictureColour = EntryColour(picture, 40);
     const COLORREF background = RGB(10, 120, 200);
@@ -160,7 +160,7 @@ TEST(MapDib, MaskKeepsTheBackgroundWhereItIsWhite) {
 // its kept cells through the cell picture cache: both draw every depth and
 // header form exactly as the plain decoder reads it.
 TEST(MapDib, EveryDepthAndHeaderFormDrawsAsThePlainDecoderReadsIt) {
-    maptest::EnsureToolkit();
+    TestApp();
     for (const int headerSize : {12, 40, 108, 124})
         for (const int bits : {1, 4, 8, 24, 32}) {
             const std::string what =

@@ -31,7 +31,7 @@ namespace {
 class Map3DWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        maptest::EnsureToolkit();
+        TestApp();
         // Level 0: the profile is shared with map tests running at the same time.
         folders.WriteProfile("0");
         raytest::WriteTextures(Textures());

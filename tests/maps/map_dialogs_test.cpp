@@ -15,7 +15,7 @@ namespace {
 using vyx::test::ModalScript;
 
 TEST(MapDialogs, TransparencyBoxesAreExclusive) {
-    maptest::EnsureToolkit();
+    TestApp();
     ModalScript script;
     script.Expect(451, [](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Custom Graphic");
@@ -31,7 +31,7 @@ TEST(MapDialogs, TransparencyBoxesAreExclusive) {
 }
 
 TEST(MapDialogs, SectionButtonsGiveTheirNumbers) {
-    maptest::EnsureToolkit();
+    TestApp();
     for (int section : {0, 4, 8}) {
         ModalScript script;
         script.Expect(379, [section](CDialog& d) { vyx::test::ClickButton(&d, 1034 + section); });
@@ -42,7 +42,7 @@ TEST(MapDialogs, SectionButtonsGiveTheirNumbers) {
 }
 
 TEST(MapDialogs, TextSettingsHotSpotAndFont) {
-    maptest::EnsureToolkit();
+    TestApp();
     auto previous = vyx::SetFontDialogs(vyx::ScriptedFontDialogs(IDOK, [](FontChoice& c) {
         std::strcpy(c.font.lfFaceName, "Arial");
         c.font.lfWeight = 700;
@@ -78,7 +78,7 @@ TEST(MapDialogs, TextSettingsHotSpotAndFont) {
 }
 
 TEST(MapDialogs, SavedEncountersWithoutIndexAreListedAndNothingIsWritten) {
-    maptest::EnsureToolkit();
+    TestApp();
     maptest::MapFolders folders;
     const auto saved = folders.File("Install") / "Enc" / "Saved";
     maptest::Bytes record;
@@ -102,7 +102,7 @@ TEST(MapDialogs, SavedEncountersWithoutIndexAreListedAndNothingIsWritten) {
 }
 
 TEST(MapDialogs, NotesGoToTheirOwnMap) {
-    maptest::EnsureToolkit();
+    TestApp();
     CCartolinDoc mine;
     ASSERT_TRUE(mine.OnNewDocument());
     mine.m_strNotes = "old";

@@ -5,10 +5,9 @@
 #include "maps/cartolin_doc.h"
 #include "maps/map_folders.h"
 #include "platform/core/cstring.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/dib.h"
-
-#include <QApplication>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,17 +17,6 @@
 #include <vector>
 
 namespace maptest {
-
-// Text and windows need the toolkit's application (offscreen in tests).
-inline void EnsureToolkit() {
-    static int argc = 1;
-    static char name[] = "maps_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-}
 
 // Little-endian bytes, written the way the archive writes them.
 class Bytes {

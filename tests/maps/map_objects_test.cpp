@@ -104,7 +104,7 @@ TEST(MapObjects, StrokeDrawsOnlyInTheViewsModes) {
 }
 
 TEST(MapObjects, TextLabelStreamAndFont) {
-    maptest::EnsureToolkit();
+    TestApp();
     CMapText text(40, 50, "Saltmere", RGB(0, 0, 255), "Saltmere Keep.map", 40, 50, 120, 70,
                   "Times New Roman", 18, 700, TRUE, FALSE, FALSE);
     EXPECT_EQ(text.m_logFont.lfHeight, -18);

@@ -84,7 +84,7 @@ TEST_F(SampleMaps, OverlaysKeepTheKeyColourAtTheirBottomLeftPixel) {
 // The window icon is read from the installed compass tile, which is the
 // picture the tile painter draws; without the tile it is drawn.
 TEST_F(SampleMaps, TheIconsCompassIsTheInstalledTileOrTheDrawnOne) {
-    maptest::EnsureToolkit();
+    TestApp();
     const QImage drawn = maps::DrawTilePicture("compass.BMP").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(CompassIconPicture(), drawn);
     CMapFolders::SetBitmaps((temp / "none").string().c_str());

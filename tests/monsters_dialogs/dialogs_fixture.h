@@ -5,13 +5,13 @@
 
 #include "kit/program_services.h"
 #include "monsters/mon_document.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_buttons.h"
 #include "records/record_store.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 #include <QImage>

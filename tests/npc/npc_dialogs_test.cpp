@@ -8,12 +8,12 @@
 #include "kit/program_services.h"
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
 #include "records/char_record.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

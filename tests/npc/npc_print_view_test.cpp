@@ -7,6 +7,7 @@
 #include "npc/generator/npc_item_fields.h"
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "records/char_record.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/app.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/print.h"
@@ -35,18 +36,6 @@
 #include <utility>
 
 namespace {
-
-QApplication& DesktopApp() {
-    static int argc = 1;
-    static char name[] = "platform_desktop_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        return a;
-    }();
-    return *app;
-}
 
 // Turns the event loop until `done` holds, for at most ten seconds: the
 // window manager answers in its own time.
@@ -167,7 +156,7 @@ private:
 class ToolkitDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        DesktopApp();
+        TestApp();
         ASSERT_TRUE(WaitUntil([] { return vyx::WindowManagerRuns(nullptr); }))
             << "no window manager on " << qgetenv("DISPLAY").constData();
         vyx::InstallWindowServices();

@@ -2,10 +2,10 @@
 // every key and mouse press of the program first.
 
 #include "platform/core/message_box.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"
 #include "platform/ui/modal_focus.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

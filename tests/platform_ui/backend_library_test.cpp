@@ -1,15 +1,17 @@
 // The back-end libraries loaded on first use: without them the program says
 // so once and goes on, instead of crashing.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/backend_library.h"
 #include "platform/ui/media_control.h"
 #include "platform/ui/print.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
+
+#include <QLoggingCategory>
 
 #include <fstream>
 
@@ -61,6 +63,17 @@ TEST(Backends, LoadFromTheProgramFolderOnFirstUse) {
     EXPECT_EQ(vyx::BackendFolder(), std::filesystem::path(vyx::testing::BuildFolder()) / "bin");
     EXPECT_NE(vyx::PrintBackend(), nullptr);
     EXPECT_NE(vyx::MediaBackend(), nullptr);
+}
+
+// The multimedia back end's own logging (hardware probes, each stream it
+// opens) is off; the toolkit's other messages are not.
+TEST(Backends, TheMediaBackEndsLoggingIsQuietAndNothingElse) {
+    vyx::SelectMediaBackend();
+    EXPECT_FALSE(QLoggingCategory("qt.multimedia.ffmpeg").isInfoEnabled());
+    EXPECT_FALSE(QLoggingCategory("qt.multimedia.ffmpeg.mediadataholder").isWarningEnabled());
+    EXPECT_FALSE(QLoggingCategory("qt.multimedia.playbackengine.codec").isWarningEnabled());
+    EXPECT_TRUE(QLoggingCategory("default").isWarningEnabled());
+    EXPECT_TRUE(QLoggingCategory("qt.widgets").isWarningEnabled());
 }
 
 } // namespace

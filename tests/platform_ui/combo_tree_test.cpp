@@ -1,10 +1,10 @@
 // Combo boxes of every kind, the data exchange of combo boxes, radio groups
 // and real numbers, and the tree control, driven offscreen.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dialog.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

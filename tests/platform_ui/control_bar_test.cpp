@@ -1,11 +1,11 @@
 // Control bars of a frame beside the window a user works in: a click on a
 // bar's button sends its command and leaves the keyboard where it was.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/control_bars.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/mdi.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The device context: mapping modes, text, shapes and saved states, on the
 // recording device, on an image and on a window outside its paints.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/test_driver.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/whole_pixel_text.h"
 #include "platform/ui/wnd.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

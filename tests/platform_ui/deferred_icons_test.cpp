@@ -2,8 +2,10 @@
 // when first drawn: the same pictures as the style's own, read once, and
 // only when asked for.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/deferred_icons.h"
-#include "qt_app.h"
+#include "platform/ui/style_chain.h"
+#include "platform/ui/system_scroll_bars.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +52,16 @@ TEST(DeferredIcon, ItsPictureIsMadeOnceWhenFirstAskedFor) {
 TEST(DeferStandardIcons, TheMenuBarAndTitleBarIconsLookAsTheStylesOwn) {
     TestApp();
     vyx::DeferStandardIcons();
-    vyx::DeferStandardIcons(); // a second call changes nothing
+    vyx::DrawScrollBarsAsTheSystem();
+    const QStyle* before = QApplication::style();
+    vyx::DeferStandardIcons(); // a second call changes nothing, under another proxy too
+    EXPECT_EQ(QApplication::style(), before);
     QStyle* style = QApplication::style();
-    // Over the style the application would have had.
-    auto* over = qobject_cast<QProxyStyle*>(style);
-    ASSERT_NE(over, nullptr);
-    const std::unique_ptr<QStyle> own(QStyleFactory::create(over->baseStyle()->name()));
+    // Over the style the application would have had (the programs put the
+    // scroll bars' style over this one).
+    ASSERT_NE(qobject_cast<QProxyStyle*>(style), nullptr);
+    const std::unique_ptr<QStyle> own(
+        QStyleFactory::create(vyx::BottomOfStyleChain(style)->name()));
     ASSERT_TRUE(own);
     for (QStyle::StandardPixmap icon :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton,

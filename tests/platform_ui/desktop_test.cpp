@@ -4,6 +4,7 @@
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"
 #include "platform/ui/caption_bar.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/qt_services.h"
 #include "platform/ui/system_menu.h"
 #include "platform/ui/window_stacking.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Dialogs from templates, data exchange, list boxes, timers and the keyboard
 // of a dialog, driven offscreen.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dialog.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

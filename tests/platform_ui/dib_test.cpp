@@ -1,12 +1,12 @@
 // Packed pictures: measuring both header forms, reading picture files with
 // their checks, palettes, remapping and the two ways of painting.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/shared_palette.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

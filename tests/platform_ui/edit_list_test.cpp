@@ -3,6 +3,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_driver.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/system_scroll_bars.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 
@@ -496,7 +496,12 @@ TEST_F(EditListTest, AScrollBarsThumbIsTheRaisedBlockWhereTheViewIs) {
         const QRect thumb = part(QStyle::SC_ScrollBarSlider);
         const QRect track =
             part(top == 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
-        ASSERT_GT(thumb.height(), 2 * track.height()) << "most lines show";
+        const QRect groove = part(QStyle::SC_ScrollBarGroove);
+        const double shownShare =
+            double(bar->pageStep()) / (bar->maximum() - bar->minimum() + bar->pageStep());
+        EXPECT_NEAR(thumb.height(), groove.height() * shownShare, 1)
+            << "the thumb's share of the bar is the share of the lines shown";
+        ASSERT_GT(thumb.height(), track.height()) << "most lines show";
         EXPECT_EQ(top == 0, thumb.top() < track.top()) << "the thumb stands where the view is";
         const QImage shown = Grab(&list);
         EXPECT_EQ(shown.pixelColor(thumb.center()), face) << "the thumb in the face colour";

@@ -1,9 +1,9 @@
 // The single-document template with its frame and view: what a new or
 // opened document makes, and what is left once the frame is closed.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/app.h"
 #include "platform/ui/frame.h"
-#include "qt_app.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -2,9 +2,9 @@
 // controls outside their parent, controls covering each other, texts that
 // do not fit, and the overlaps a window lists as meant.
 
-#include "platform/ui/dialog.h"
 #include "platform/diagnostics/layout_check.h"
-#include "qt_app.h"
+#include "platform/testing/main/test_app.h"
+#include "platform/ui/dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // a new window comes up in, what restoring, maximising and choosing a window
 // do, and commands that close the window they run in.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/app.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/modal_focus.h"
-#include "qt_app.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Picture buttons and digit displays on a parent window, offscreen.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
-#include "qt_app.h"
 #include "test_page.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 // in a message box, a control, a tool tip or a window's title.
 
 #include "platform/core/message_box.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/app.h"
 #include "platform/ui/control_bars.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/string_table.h"
-#include "qt_app.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

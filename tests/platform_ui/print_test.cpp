@@ -2,6 +2,7 @@
 
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
@@ -9,7 +10,6 @@
 #include "platform/testing/test_driver.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/print_preview.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/app.h"
 #include "platform/ui/program_diagnostics.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // start reports on this system.
 
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/recorded_program_starts.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/program_start.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

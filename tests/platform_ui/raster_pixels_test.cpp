@@ -3,9 +3,9 @@
 // length, whole and fractional end points, lines leaving the picture and
 // clips cutting them; copies at other sizes, clipped or not.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/raster_pixels.h"
-#include "qt_app.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -124,7 +124,10 @@ TEST(RasterPixels, LinesAreThePaintersOwn) {
             QPen pen(QColor::fromRgb(color), width);
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
-            painter.drawLine(a, b);
+            // A line to its own start point has no pixels (the painter's
+            // own dot there differs between releases).
+            if (a != b)
+                painter.drawLine(a, b);
         }
         vyx::RasterTarget target;
         target.bits = reinterpret_cast<quint32*>(written.bits());

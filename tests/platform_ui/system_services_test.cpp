@@ -3,6 +3,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/recorded_system_services.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dialog.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/program_start.h"
 #include "platform/ui/version_info.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // owner.
 
 #include "platform/core/message_box.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/window_manager_check.h"
-#include "qt_app.h"
 
 #include <gtest/gtest.h>
 

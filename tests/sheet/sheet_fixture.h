@@ -7,6 +7,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/temp_folder.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/print.h"
 #include "records/char_document.h"
 #include "sheet/sheet_print_view.h"
-#include "tests/platform_ui/qt_app.h"
 
 #include <gtest/gtest.h>
 

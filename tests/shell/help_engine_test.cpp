@@ -3,8 +3,8 @@
 #include "platform/ui/help_window.h"
 
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
-#include "qt_app.h"
 #include "shell/main_screen_layout.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST(HelpFileFormat, ProgramHelpFileHasATopicForEveryMainScreenRegion) {
 class HelpCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestApplication();
+        TestApp();
         std::random_device random;
         m_folder = std::filesystem::temp_directory_path() /
                    ("vyx-help-" + std::to_string(random()) + std::to_string(random()));

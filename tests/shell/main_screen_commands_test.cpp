@@ -12,6 +12,7 @@
 #include "npc/npc_dlg.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/recorded_program_starts.h"
 #include "platform/testing/recorded_system_services.h"
@@ -20,7 +21,6 @@
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/help_engine.h"
-#include "qt_app.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
@@ -115,7 +115,7 @@ const CRuntimeClass CommandView::runtimeClass =
 class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestApplication();
+        TestApp();
         m_root = m_folder.Path();
         for (const char* folder : {"install/Bitmaps", "cd/Bitmaps", "profile"})
             fs::create_directories(m_root / folder);

@@ -4,6 +4,7 @@
 #include "fake_display_modes.h"
 #include "kit/narration_window.h"
 #include "platform/core/paths.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/sound.h"
 #include "platform/ui/system_menu.h"
 #include "platform/ui/window_stacking.h"
-#include "qt_app.h"
 #include "sheet/sheet_colors_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/main_screen.h"
@@ -75,7 +75,7 @@ void WritePicture(const std::filesystem::path& path, int width, int height) {
 class RunevalTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestApplication();
+        TestApp();
         std::random_device random;
         m_root = std::filesystem::temp_directory_path() /
                  ("vyx-runeval-" + std::to_string(random()) + std::to_string(random()));

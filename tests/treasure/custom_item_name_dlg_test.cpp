@@ -3,9 +3,9 @@
 
 #include "treasure/custom_item_name_dlg.h"
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 #include <gtest/gtest.h>

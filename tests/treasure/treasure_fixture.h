@@ -5,10 +5,10 @@
 // bundle dialogs' pictures.
 
 #include "kit/program_services.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/testing/test_folders.h"
-#include "tests/platform_ui/qt_app.h"
 #include "tests/records/folders_fixture.h"
 
 // Saves what a window shows among the build's pictures ("snaps/treasure/").

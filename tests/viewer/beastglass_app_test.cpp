@@ -38,7 +38,7 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<char>& byte
 class Beastglass : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureToolkit();
+        TestApp();
         shortFile = folder / "Cinder Newt.mon";
         std::filesystem::copy_file(SampleFile("Cinder Newt"), shortFile);
     }

@@ -43,7 +43,7 @@ TEST(BeastglassProgram, NeedsNoPrintSupportOrMultimediaToStart) {
 }
 
 TEST(BeastglassProgram, PrintsThroughTheLibraryBesideIt) {
-    EnsureToolkit();
+    TestApp();
     if (!CSystemPrinters().DefaultPrinter().IsPdf())
         GTEST_SKIP() << "a system printer is installed";
     TempFolder folder("beastglass-program");

@@ -30,7 +30,7 @@ std::vector<std::string> Words(const CString& text) {
 class LongSheet : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureToolkit();
+        TestApp();
         document.m_mon.CopyFrom(*LoadMonster(SampleFile("Thornwood Matriarch")));
     }
     // Every page of a job printed with all pages.
@@ -148,7 +148,7 @@ TEST_F(LongSheet, TheScreenShowsTheWholeSheetOnOnePage) {
 // The page ends before a section that would end exactly three lines above
 // the bottom; one twip more of page and it fits.
 TEST(SheetPagination, ASectionEndingThreeLinesAboveTheBottomDoesNotFit) {
-    EnsureToolkit();
+    TestApp();
     auto mon = BlankMonster();
     mon->SetOrganization("Herd");
     mon->SetDiet("Grass");

@@ -35,7 +35,7 @@ int BoldLineHeight(CDC& dc) {
 }
 
 ScreenSheet::ScreenSheet(const CMon& mon) {
-    EnsureToolkit();
+    TestApp();
     dc.SetMapMode(MM_TWIPS);
     sheet.SetMonster(&mon);
     sheet.LayOutScreen(&dc);
@@ -97,15 +97,3 @@ std::vector<CString> TextsOf(const std::vector<DCRecord>& records) {
 }
 
 } // namespace viewer_test
-
-#include <QApplication>
-
-void viewer_test::EnsureToolkit() {
-    static int argc = 1;
-    static char name[] = "viewer_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-}

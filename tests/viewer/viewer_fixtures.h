@@ -3,6 +3,7 @@
 // sheet as a recording device saw it.
 
 #include "monsters/mon_record.h"
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
@@ -48,9 +49,4 @@ std::unique_ptr<CMon> LoadMonster(const std::filesystem::path& path);
 // Texts of one page of recorded drawing.
 std::vector<CString> TextsOf(const std::vector<DCRecord>& records);
 
-} // namespace viewer_test
-
-namespace viewer_test {
-// The toolkit's application object, made once for the test program.
-void EnsureToolkit();
 } // namespace viewer_test

@@ -2,7 +2,7 @@
 
 #include "apps/virivaro/reader_window.h"
 #include "platform/core/paths.h"
-#include "virivaro_app.h"
+#include "platform/testing/main/test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ void FocusList(virivaro::ReaderWindow& window) {
 }
 
 TEST(ReaderWindowTest, TheBookAskedForStaysShownWhenTheListTakesTheFocus) {
-    App();
+    TestApp();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     WriteBook(folder.filePath("AlphaBook.rtf"), "Alpha Book");
@@ -69,7 +69,7 @@ TEST(ReaderWindowTest, TheBookAskedForStaysShownWhenTheListTakesTheFocus) {
 }
 
 TEST(ReaderWindowTest, ChoosingARowShowsThatBook) {
-    App();
+    TestApp();
     QTemporaryDir folder;
     WriteBook(folder.filePath("AlphaBook.rtf"), "Alpha Book");
     WriteBook(folder.filePath("ZetaBook.rtf"), "Zeta Book");
@@ -87,7 +87,7 @@ TEST(ReaderWindowTest, ChoosingARowShowsThatBook) {
 // once, and a book asked for while another is read replaces it, whichever
 // is read first; a book that cannot be read says so.
 TEST(ReaderWindowTest, BooksAreReadWhileTheWindowAnswers) {
-    App();
+    TestApp();
     QTemporaryDir folder;
     WriteBook(folder.filePath("AlphaBook.rtf"), "Alpha Book");
     WriteBook(folder.filePath("ZetaBook.rtf"), "Zeta Book");
@@ -122,7 +122,7 @@ TEST(ReaderWindowTest, BooksAreReadWhileTheWindowAnswers) {
 // shown on, the scroll bar is there before the book comes, so a book is laid
 // out once, at the width it is shown in.
 TEST(ReaderWindowTest, TheScrollBarComesWithTheFirstPageAndStays) {
-    App();
+    TestApp();
     QTemporaryDir folder;
     WriteBook(folder.filePath("AlphaBook.rtf"), "Alpha Book");
     const CString root = vyx::ProgramPath(folder.path().toStdString());

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "virivaro_app.h"
+#include "platform/testing/main/test_app.h"
 
 #include <QFont>
 #include <QTextBlock>
@@ -27,7 +27,7 @@ const char* kBook = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
                     "{\\pard\\sa160 {\\i one} two\\tab three\\par}\n}\n";
 
 TEST(RtfReaderTest, ReadsTheBooksSubset) {
-    App();
+    TestApp();
     QTextDocument document;
     virivaro::RtfBook book;
     ASSERT_TRUE(virivaro::ReadRtf(kBook, document, &book));
@@ -53,7 +53,7 @@ TEST(RtfReaderTest, ReadsTheBooksSubset) {
 }
 
 TEST(RtfReaderTest, RefusesWhatIsNoRichText) {
-    App();
+    TestApp();
     QTextDocument document;
     EXPECT_FALSE(virivaro::ReadRtf("VYX HELP 1\n", document));
     EXPECT_TRUE(virivaro::RtfTitle("plain").isEmpty());
@@ -64,7 +64,7 @@ TEST(RtfReaderTest, RefusesWhatIsNoRichText) {
 // there, or once the book's text has begun without one; cut inside the
 // title or before it, the rest of the file is needed.
 TEST(RtfReaderTest, ATitleFromTheBeginningStandsOnlyWhenItsGroupEndedOrTheTextBegan) {
-    App();
+    TestApp();
     const QByteArray book = kBook;
     const int titleEnd = book.indexOf('}', book.indexOf("\\title")) + 1;
     ASSERT_GT(titleEnd, 0);
@@ -93,7 +93,7 @@ TEST(RtfReaderTest, ATitleFromTheBeginningStandsOnlyWhenItsGroupEndedOrTheTextBe
 
 // A control word's number beyond what an int holds saturates, never wraps.
 TEST(RtfReaderTest, ParametersBeyondAnIntSaturate) {
-    App();
+    TestApp();
     QTextDocument document;
     ASSERT_TRUE(
         virivaro::ReadRtf("{\\rtf1{\\pard\\li99999999999\\fs7777777777 x\\par}}", document));
@@ -107,7 +107,7 @@ namespace {
 // Runs of one look end where the look changes and at the end of the text,
 // also without a closing paragraph mark.
 TEST(RtfReaderTest, EveryRunKeepsItsLookUpToTheEnd) {
-    App();
+    TestApp();
     QTextDocument document;
     ASSERT_TRUE(virivaro::ReadRtf("{\\rtf1{\\b bold}plain\\i  slanted}", document));
     ASSERT_EQ(document.blockCount(), 1);
@@ -137,7 +137,7 @@ QString TextOf(const QByteArray& body) {
 // their fallbacks skipped, the symbol words and symbols, table cells and
 // rows apart, and bytes in the code page of the document or of the font.
 TEST(RtfReaderTest, ShowsEveryCharacterTheFileHolds) {
-    App();
+    TestApp();
     const QChar line(QChar::LineSeparator);
     const struct {
         const char* name;
@@ -205,7 +205,7 @@ TEST(RtfReaderTest, NothingAfterTheDocumentsGroupIsShown) {
 // Nested cells and footnotes stand apart from the words before them, and a
 // font's own code page decodes its bytes.
 TEST(RtfReaderTest, HidesWhatIsNotShownAndSetsApartWhatIs) {
-    App();
+    TestApp();
     const QChar line(QChar::LineSeparator);
     const QChar paragraph(QChar::ParagraphSeparator);
     const struct {
@@ -258,7 +258,7 @@ namespace {
 // the whole paragraph at once; the parts stand without space between them,
 // the paragraph's own spacing before the first and after the last.
 TEST(RtfReaderTest, AVeryLongParagraphIsHeldInPartsWithoutSpaceBetween) {
-    App();
+    TestApp();
     QByteArray body = "{\\pard\\sb200\\sa300 ";
     QString shown;
     for (int i = 0; i < 40000; ++i) {
@@ -414,7 +414,7 @@ Shown ShownBy(const QTextDocument& document) {
 // Every character keeps its own look, however often the look changes, in
 // a paragraph held in several blocks as in short ones.
 TEST(RtfReaderTest, EveryCharacterKeepsItsLookWhereverTheLookChanges) {
-    App();
+    TestApp();
     const auto [text, expected] = ChangingBook();
     QTextDocument document;
     virivaro::RtfBook book;

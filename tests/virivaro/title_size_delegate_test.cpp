@@ -2,7 +2,7 @@
 // always what the toolkit's own delegate measures for that title now.
 
 #include "apps/virivaro/title_size_delegate.h"
-#include "virivaro_app.h"
+#include "platform/testing/main/test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ QStyleOptionViewItem OptionFor(const QListWidget& list) {
 }
 
 TEST(TitleSizeDelegateTest, AnswersWhatTheTitleMeasuresNowAfterTitleAndFontChanges) {
-    App();
+    TestApp();
     QListWidget list;
     list.addItem("The Ferathis Menagerie");
     list.addItem("A");

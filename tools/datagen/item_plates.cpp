@@ -41,7 +41,7 @@ std::map<int, QString> MagicCategoryNames() {
 }
 
 QFont PlateFont(int pixels, bool bold = true) {
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    QFont font = picture::Face(QStringLiteral("Liberation Sans Narrow"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

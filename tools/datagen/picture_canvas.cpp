@@ -5,6 +5,7 @@
 #include "platform/ui/shared_palette.h"
 #include "tools/datagen/generator.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -108,8 +109,18 @@ void EnsureGuiApplication() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
+QFont Face(const QString& family) {
+    QFont font(family);
+    const QString drawn = QFontInfo(font).family();
+    if (drawn.compare(family, Qt::CaseInsensitive) != 0)
+        throw std::runtime_error("the face \"" + family.toStdString() +
+                                 "\" is not installed (the pictures would be drawn in \"" +
+                                 drawn.toStdString() + "\"); scripts/setup installs it");
+    return font;
+}
+
 QFont SerifFont(int pixelSize, bool bold, bool italic) {
-    QFont font(QStringLiteral("Liberation Serif"));
+    QFont font = Face(QStringLiteral("Liberation Serif"));
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -20,6 +20,10 @@ namespace datagen::picture {
 // its own, so one is made (without a display) on first use.
 void EnsureGuiApplication();
 
+// The installed face `family`. Throws, naming it, when the toolkit would
+// draw with another face instead: the pictures would silently change.
+QFont Face(const QString& family);
+
 // The serif face that stands in for Times New Roman, at a pixel size.
 QFont SerifFont(int pixelSize, bool bold = false, bool italic = false);
 

@@ -9,8 +9,9 @@
 namespace datagen::picture {
 
 QRect ListColumn(int listLeft, int first, int width) {
-    // The font the shops' lists show their lines in: Courier New, 10 pixels.
-    QFont fixed(QStringLiteral("Courier New"));
+    // The font the shops' lists show their lines in: Courier New, 10 pixels,
+    // which the programs draw in Liberation Mono.
+    QFont fixed = Face(QStringLiteral("Liberation Mono"));
     fixed.setPixelSize(10);
     fixed.setStyleHint(QFont::TypeWriter);
     const int advance = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));

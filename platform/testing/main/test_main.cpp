@@ -2,8 +2,10 @@
 // each process gets a fresh profile folder of its own, removed when it ends,
 // so no test reads settings another one is writing, whatever the order.
 // The layer's back-end libraries are loaded from the build's program folder,
-// as the programs load them from their own.
+// as the programs load them from their own. The toolkit application, made
+// by the first test that needs one, ends before main returns.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/backend_library.h"
@@ -17,5 +19,6 @@ int main(int argc, char** argv) {
     const TempFolder profile("vyx-profile");
     ::setenv("VYX_PROFILE_DIR", profile.Path().c_str(), 1);
     vyx::SetBackendFolder(std::filesystem::path(vyx::testing::BuildFolder()) / "bin");
+    const vyx::testing::TestAppScope app(argc, argv);
     return RUN_ALL_TESTS();
 }
