@@ -100,6 +100,14 @@ struct MessageContext {
     bool defaultDone;
 };
 MessageContext* CurrentContext(const CWnd* wnd);
+// Makes `context` the message its window is processing until the scope ends.
+class MessageContextScope {
+public:
+    explicit MessageContextScope(MessageContext* context);
+    ~MessageContextScope();
+    MessageContextScope(const MessageContextScope&) = delete;
+    MessageContextScope& operator=(const MessageContextScope&) = delete;
+};
 
 // Sends a control's notification to its parent as WM_COMMAND.
 void NotifyParent(QWidget* control, WORD code);
