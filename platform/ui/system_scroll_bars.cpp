@@ -1,5 +1,13 @@
-#include "platform/ui/system_scroll_bars.h"
+// Scroll bars drawn as the system draws them: the thumb a raised block in the
+// face colour, the track around it checkered in the face and highlight
+// colours, the arrows on raised buttons. The toolkit's own look draws the
+// thumb lighter than the track, so that a thumb as long as nearly the whole
+// track reads as a short dark block at the other end. Only the drawing
+// changes: a bar keeps the toolkit's sizes, and the mouse finds its parts where
+// it did. The style is installed by vyx::InstallApplicationStyles
+// (application_styles.h).
 
+#include "platform/ui/application_styles.h"
 #include "platform/ui/gdi.h"
 
 #include <QApplication>
@@ -75,20 +83,10 @@ private:
     std::unique_ptr<QStyle> m_pieces;
 };
 
-bool InChain(const QStyle* style) {
-    while (style) {
-        if (dynamic_cast<const SystemBarStyle*>(style))
-            return true;
-        const auto* proxy = qobject_cast<const QProxyStyle*>(style);
-        style = proxy ? proxy->baseStyle() : nullptr;
-    }
-    return false;
-}
-
 } // namespace
 
-void vyx::DrawScrollBarsAsTheSystem() {
-    if (!qApp || InChain(QApplication::style()))
+void vyx::detail::DrawScrollBarsAsTheSystem() {
+    if (!qApp || InApplicationStyles<SystemBarStyle>())
         return;
     // The proxy takes the application's style as its own: a later setStyle
     // would delete it with the proxy.

@@ -2,6 +2,7 @@
 // when first drawn: the same pictures as the style's own, read once, and
 // only when asked for.
 
+#include "platform/ui/application_styles.h"
 #include "platform/ui/deferred_icons.h"
 #include "qt_app.h"
 
@@ -47,15 +48,24 @@ TEST(DeferredIcon, ItsPictureIsMadeOnceWhenFirstAskedFor) {
     EXPECT_EQ(made, 1);
 }
 
-TEST(DeferStandardIcons, TheMenuBarAndTitleBarIconsLookAsTheStylesOwn) {
+// The styles go over the application's own in their order and once, however
+// often they are installed (a program's start and the tests install them);
+// the standard icons look as the style's own.
+TEST(ApplicationStyles, TheMenuBarAndTitleBarIconsLookAsTheStylesOwn) {
     TestApp();
-    vyx::DeferStandardIcons();
-    vyx::DeferStandardIcons(); // a second call changes nothing
+    vyx::InstallApplicationStyles();
     QStyle* style = QApplication::style();
-    // Over the style the application would have had.
-    auto* over = qobject_cast<QProxyStyle*>(style);
-    ASSERT_NE(over, nullptr);
-    const std::unique_ptr<QStyle> own(QStyleFactory::create(over->baseStyle()->name()));
+    vyx::InstallApplicationStyles(); // a second call changes nothing
+    ASSERT_EQ(QApplication::style(), style);
+    // Over the style the application would have had: two proxies over it.
+    int proxies = 0;
+    const QStyle* under = style;
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(under)) {
+        under = proxy->baseStyle();
+        ++proxies;
+    }
+    EXPECT_EQ(proxies, 2);
+    const std::unique_ptr<QStyle> own(QStyleFactory::create(under->name()));
     ASSERT_TRUE(own);
     for (QStyle::StandardPixmap icon :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton,
