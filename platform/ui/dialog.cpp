@@ -4,6 +4,7 @@
 #include "platform/core/typed_number.h"
 #include "platform/ui/app.h"
 #include "platform/ui/cancel_button.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/edit_widgets.h"
 #include "platform/ui/modal_focus.h"
@@ -573,7 +574,7 @@ std::vector<CButton*> RadioGroup(CWnd* dialog, CWnd* first) {
     for (QObject* child : dialog->GetSafeHwnd()->children())
         if (auto* r = qobject_cast<QRadioButton*>(child); r && r->group() == radio->group())
             if (CWnd* wnd = CWnd::FromWidget(r))
-                group.push_back(static_cast<CButton*>(wnd));
+                group.push_back(vyx::ControlCast<CButton>(wnd));
     return group;
 }
 
@@ -619,7 +620,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value) {
-    auto* button = static_cast<CButton*>(dx->PrepareCtrl(id));
+    auto* button = vyx::ControlCast<CButton>(dx->PrepareCtrl(id));
     if (!button)
         return;
     if (dx->m_bSaveAndValidate)
@@ -643,7 +644,7 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
 }
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
-    auto* combo = static_cast<CComboBox*>(dx->PrepareCtrl(id));
+    auto* combo = vyx::ControlCast<CComboBox>(dx->PrepareCtrl(id));
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate)
@@ -653,7 +654,7 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
 }
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value) {
-    auto* combo = static_cast<CComboBox*>(dx->PrepareCtrl(id));
+    auto* combo = vyx::ControlCast<CComboBox>(dx->PrepareCtrl(id));
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate) {
@@ -664,7 +665,7 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value) {
 }
 
 void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
-    auto* combo = static_cast<CComboBox*>(dx->PrepareCtrl(id));
+    auto* combo = vyx::ControlCast<CComboBox>(dx->PrepareCtrl(id));
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate) {
@@ -679,7 +680,7 @@ void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
 }
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
-    auto* list = static_cast<CListBox*>(dx->PrepareCtrl(id));
+    auto* list = vyx::ControlCast<CListBox>(dx->PrepareCtrl(id));
     if (!list)
         return;
     if (dx->m_bSaveAndValidate)
@@ -689,7 +690,7 @@ void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
 }
 
 void DDX_LBString(CDataExchange* dx, int id, CString& value) {
-    auto* list = static_cast<CListBox*>(dx->PrepareCtrl(id));
+    auto* list = vyx::ControlCast<CListBox>(dx->PrepareCtrl(id));
     if (!list)
         return;
     if (dx->m_bSaveAndValidate) {

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include "platform/core/typed_number.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/spin_widget.h"
 #include "platform/ui/wnd_host.h"
 
@@ -22,11 +23,11 @@ void CSpinButtonCtrl::OnWidgetAttached() {
     spin->setProperty("vyxWired", true);
     QObject::connect(spin->up, &QToolButton::clicked, [spin] {
         if (CWnd* owner = CWnd::FromWidget(spin))
-            static_cast<CSpinButtonCtrl*>(owner)->Step(1);
+            vyx::ControlCast<CSpinButtonCtrl>(owner)->Step(1);
     });
     QObject::connect(spin->down, &QToolButton::clicked, [spin] {
         if (CWnd* owner = CWnd::FromWidget(spin))
-            static_cast<CSpinButtonCtrl*>(owner)->Step(-1);
+            vyx::ControlCast<CSpinButtonCtrl>(owner)->Step(-1);
     });
     if ((m_style & UDS_AUTOBUDDY) && spin->parentWidget()) {
         QWidget* previous = nullptr;
