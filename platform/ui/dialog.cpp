@@ -9,6 +9,7 @@
 #include "platform/ui/edit_widgets.h"
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/window_background.h"
 #include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
 
@@ -254,7 +255,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
     if (!CreateEx(0, "#32770", t->caption, style, position.left, position.top, size.Width(),
                   size.Height(), parent, 0))
         return FALSE;
-    m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_BTNFACE)));
+    vyx::SetWindowBackground(*this, GetSysColor(COLOR_BTNFACE));
     if (modal && !child)
         vyx::detail::MakeModalWindow(m_hWnd, parent ? parent->GetSafeHwnd() : nullptr);
     else if (modal)
@@ -388,10 +389,9 @@ DWORD CDialog::GetDefID() const {
         return MAKELONG(static_cast<WORD>(m_defaultId), 0x534B);
     if (m_hWnd)
         for (QObject* child : m_hWnd->children())
-            if (auto* widget = qobject_cast<QWidget*>(child);
-                widget && widget->property("vyxDefault").toBool())
-                if (auto* host = vyx::detail::WndHost::Of(widget))
-                    return MAKELONG(static_cast<WORD>(host->ctrlId), 0x534B);
+            if (const auto* host = vyx::detail::WndHost::Of(qobject_cast<QWidget*>(child));
+                host && host->defaultButton)
+                return MAKELONG(static_cast<WORD>(host->ctrlId), 0x534B);
     return MAKELONG(IDOK, 0x534B);
 }
 

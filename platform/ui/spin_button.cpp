@@ -18,9 +18,9 @@ BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT i
 
 void CSpinButtonCtrl::OnWidgetAttached() {
     SpinWidget* spin = SpinOf(this);
-    if (!spin || spin->property("vyxWired").toBool())
+    if (!spin || spin->wired)
         return;
-    spin->setProperty("vyxWired", true);
+    spin->wired = true;
     QObject::connect(spin->up, &QToolButton::clicked, [spin] {
         if (CWnd* owner = CWnd::FromWidget(spin))
             vyx::ControlCast<CSpinButtonCtrl>(owner)->Step(1);

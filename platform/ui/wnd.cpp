@@ -7,6 +7,7 @@
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/window_background.h"
 #include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
 
@@ -124,6 +125,11 @@ void ActivateMnemonic(CWnd* control) {
 } // namespace vyx::detail
 
 using vyx::detail::WndHost;
+
+void vyx::SetWindowBackground(CWnd& window, COLORREF colour) {
+    if (WndHost* host = window.Host())
+        host->background = colour;
+}
 
 // ---------------------------------------------------------------------------
 // CWnd
@@ -417,12 +423,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         auto* dc = reinterpret_cast<CDC*>(wParam);
         if (!dc || !m_hWnd || (host && host->passesMouseThrough))
             return 0;
-        const QVariant background = m_hWnd->property("vyxBackground");
-        if (!background.isValid())
+        const WndHost* host = Host();
+        if (!host || !host->background)
             return 0;
         CRect client;
         GetClientRect(&client);
-        dc->FillSolidRect(&client, static_cast<COLORREF>(background.toUInt()));
+        dc->FillSolidRect(&client, *host->background);
         return 1;
     }
     case WM_CLOSE:
