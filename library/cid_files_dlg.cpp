@@ -2,6 +2,7 @@
 
 #include "library/list_text.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/control_cast.h"
 #include "records/data_store.h"
 
 namespace {
@@ -100,7 +101,7 @@ CCidFilesDlg::CCidFilesDlg(CWnd* parent)
 CCidFilesDlg::~CCidFilesDlg() = default;
 
 CListBox* CCidFilesDlg::GetList() const {
-    return static_cast<CListBox*>(GetDlgItem(IDC_CID_CATEGORIES));
+    return vyx::ControlCast<CListBox>(GetDlgItem(IDC_CID_CATEGORIES));
 }
 
 BOOL CCidFilesDlg::OnInitDialog() {
@@ -136,11 +137,11 @@ CEditCidFileDlg::~CEditCidFileDlg() {
 }
 
 CListBox* CEditCidFileDlg::GetRecords() const {
-    return static_cast<CListBox*>(GetDlgItem(IDC_CID_RECORDS));
+    return vyx::ControlCast<CListBox>(GetDlgItem(IDC_CID_RECORDS));
 }
 
 CListBox* CEditCidFileDlg::GetOrder() const {
-    return static_cast<CListBox*>(GetDlgItem(IDC_CID_ORDER));
+    return vyx::ControlCast<CListBox>(GetDlgItem(IDC_CID_ORDER));
 }
 
 CID* CEditCidFileDlg::Item(int index) const {

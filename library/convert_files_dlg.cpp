@@ -1,6 +1,7 @@
 #include "library/convert_files_dlg.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/control_cast.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ CConvertFilesDlg::CConvertFilesDlg(CWnd* parent)
     : CDialog(IDD_CONVERT_FILES, parent), m_strRoot(ConversionRootFolder()) {}
 
 CListBox* CConvertFilesDlg::GetMissingList() const {
-    return static_cast<CListBox*>(GetDlgItem(IDC_CONVERT_MISSING));
+    return vyx::ControlCast<CListBox>(GetDlgItem(IDC_CONVERT_MISSING));
 }
 
 void CConvertFilesDlg::DoDataExchange(CDataExchange* dx) {

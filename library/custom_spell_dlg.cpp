@@ -4,6 +4,7 @@
 #include "library/standard_spell_names.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/ui/control_cast.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 #include "records/spell.h"
@@ -166,7 +167,7 @@ CCustomSpellListDlg::CCustomSpellListDlg(const CustomSpellKind& kind, CWnd* pare
 CCustomSpellListDlg::~CCustomSpellListDlg() = default;
 
 CListBox* CCustomSpellListDlg::GetList() const {
-    return static_cast<CListBox*>(GetDlgItem(m_kind.listControl));
+    return vyx::ControlCast<CListBox>(GetDlgItem(m_kind.listControl));
 }
 
 BOOL CCustomSpellListDlg::OnInitDialog() {

@@ -1,6 +1,7 @@
 #include "library/select_name_dlg.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/control_cast.h"
 #include "records/carried_data_import.h"
 
 namespace {
@@ -49,7 +50,7 @@ void CSelectNameDlg::OnShowWindow(BOOL show, UINT status) {
     CDialog::OnShowWindow(show, status);
     if (!show)
         return;
-    if (auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SELECT_IDENTICAL))) {
+    if (auto* list = vyx::ControlCast<CListBox>(GetDlgItem(IDC_SELECT_IDENTICAL))) {
         list->ResetContent();
         for (const CString& name : m_saIdenticalNames)
             list->AddString(name);
@@ -62,7 +63,7 @@ void CSelectNameDlg::OnShowWindow(BOOL show, UINT status) {
 }
 
 void CSelectNameDlg::OnSelChangeIdentical() {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SELECT_IDENTICAL));
+    auto* list = vyx::ControlCast<CListBox>(GetDlgItem(IDC_SELECT_IDENTICAL));
     const int line = list ? list->GetCurSel() : LB_ERR;
     if (line == LB_ERR)
         return;

@@ -2,6 +2,7 @@
 
 #include "library/spell_dialog_layout.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/control_cast.h"
 #include "records/char_record.h"
 #include "records/spell.h"
 
@@ -65,7 +66,7 @@ CSpellBooksDlg::CSpellBooksDlg(CWnd* parent)
 }
 
 CListBox* CSpellBooksDlg::GetList() const {
-    return static_cast<CListBox*>(GetDlgItem(IDC_SPELL_BOOK_LIST));
+    return vyx::ControlCast<CListBox>(GetDlgItem(IDC_SPELL_BOOK_LIST));
 }
 
 BOOL CSpellBooksDlg::OnInitDialog() {

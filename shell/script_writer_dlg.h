@@ -9,6 +9,7 @@
 // (the window header first: the headers below build on its types)
 #include "kit/narration_script.h"
 #include "platform/core/collections.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/dialog.h"
 
 constexpr UINT IDD_SCRIPT_WRITER = 662;
@@ -41,7 +42,7 @@ public:
     // The step as the script order list shows it: "WIZ_TALK X:120 Y:40".
     static CString StepText(const CScriptOb& step);
 
-    CListBox* GetList(int id) const { return static_cast<CListBox*>(GetDlgItem(id)); }
+    CListBox* GetList(int id) const { return vyx::ControlCast<CListBox>(GetDlgItem(id)); }
 
     CString m_strScriptPath;
     // 0 until a gesture is chosen: no step is added before.

@@ -1,6 +1,7 @@
 #include "treasure/custom_treasure_item_dlg.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/help_engine.h"
 #include "records/catalogue_item.h"
@@ -381,11 +382,11 @@ bool CCustomTreasureItemDlg::IsEditing() const {
 BOOL CCustomTreasureItemDlg::OnInitDialog() {
     // The template's own lists.
     for (const char* money : kMoneyTypes)
-        static_cast<CComboBox*>(GetDlgItem(IDC_ITEM_MONEY))->AddString(money);
+        vyx::ControlCast<CComboBox>(GetDlgItem(IDC_ITEM_MONEY))->AddString(money);
     for (const char* type : kArmorTypes)
-        static_cast<CComboBox*>(GetDlgItem(IDC_ITEM_ARMOR_TYPE))->AddString(type);
+        vyx::ControlCast<CComboBox>(GetDlgItem(IDC_ITEM_ARMOR_TYPE))->AddString(type);
     for (const char* size : kWeaponSizes)
-        static_cast<CComboBox*>(GetDlgItem(IDC_ITEM_WEAPON_SIZE))->AddString(size);
+        vyx::ControlCast<CComboBox>(GetDlgItem(IDC_ITEM_WEAPON_SIZE))->AddString(size);
     CDialog::OnInitDialog();
     m_pOwner = dynamic_cast<CCustomItemEditorDlg*>(GetParent());
 

@@ -1,6 +1,7 @@
 #include "viewer/beastglass_view.h"
 
 #include "platform/ui/print.h"
+#include "platform/ui/window_background.h"
 
 const CRuntimeClass CBeastglassView::runtimeClass =
     CRuntimeClass::Dynamic<CBeastglassView>("CBeastglassView", &CScrollView::runtimeClass);
@@ -13,8 +14,7 @@ CBeastglassView::CBeastglassView(CBeastglassDoc& document) {
 int CBeastglassView::OnCreate(LPCREATESTRUCT cs) {
     if (CScrollView::OnCreate(cs) == -1)
         return -1;
-    if (m_hWnd)
-        m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_WINDOW)));
+    vyx::SetWindowBackground(*this, GetSysColor(COLOR_WINDOW));
     return 0;
 }
 

@@ -439,11 +439,10 @@ private:
         for (const QString& line : faults)
             Fault(line);
         // A movie is pictured once it shows its first frame, not the black before.
-        if (window->property(vyx::kAwaitsFirstFrame).isValid()) {
+        if (vyx::kAwaitsFirstFrame.IsOn(window)) {
             QElapsedTimer starting;
             starting.start();
-            while (alive && alive->property(vyx::kAwaitsFirstFrame).toBool() &&
-                   starting.elapsed() < kStartMs / 4)
+            while (alive && vyx::kAwaitsFirstFrame.Of(alive) && starting.elapsed() < kStartMs / 4)
                 Settle(kSettleMs / 8);
             if (!alive)
                 return;

@@ -80,11 +80,11 @@ public:
         if (withSound && !QMediaDevices::defaultAudioOutput().isNull())
             player.setAudioOutput(&audio);
         player.setVideoOutput(&video);
-        video.setProperty(vyx::kAwaitsFirstFrame, true);
+        vyx::kAwaitsFirstFrame.Set(&video, true);
         QObject::connect(video.videoSink(), &QVideoSink::videoFrameChanged, &video,
                          [&video](const QVideoFrame& frame) {
                              if (frame.isValid())
-                                 video.setProperty(vyx::kAwaitsFirstFrame, false);
+                                 vyx::kAwaitsFirstFrame.Set(&video, false);
                          });
 
         QEventLoop loop;

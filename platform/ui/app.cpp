@@ -3,7 +3,7 @@
 #include "platform/ui/program_cursors.h"
 
 #include "platform/core/message_box.h"
-#include "platform/ui/deferred_icons.h"
+#include "platform/ui/application_styles.h"
 #include "platform/ui/document_commands.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/mdi.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/print.h"
 #include "platform/ui/program_diagnostics.h"
-#include "platform/ui/system_scroll_bars.h"
 #include "platform/ui/whole_pixel_text.h"
 #include "platform/ui/wnd_host.h"
 
@@ -231,8 +230,7 @@ int CWinApp::RunProgram(int argc, char** argv) {
         owned = std::make_unique<QApplication>(argc, argv);
     vyx::PlaceApplicationTextOnWholePixels();
     vyx::NoteApplicationMade();
-    vyx::DeferStandardIcons();
-    vyx::DrawScrollBarsAsTheSystem();
+    vyx::InstallApplicationStyles();
     // The toolkit takes the user's locale; numbers in files, dialogs and
     // printouts are read and written with a decimal point whatever it is.
     std::setlocale(LC_NUMERIC, "C");

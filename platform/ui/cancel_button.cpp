@@ -7,30 +7,33 @@
 #include <QPointer>
 #include <QPushButton>
 
+using vyx::detail::WndHost;
+
 namespace {
-constexpr const char* kCancels = "vyxCancels";
-
-constexpr const char* kCancelling = "vyxCancelling";
-
 // Whether `widget` stands in a dialog (or a page in a sheet) that Escape is
 // cancelling or has cancelled.
 bool CancellingAround(const QWidget* widget) {
     for (const QWidget* up = widget; up; up = up->parentWidget())
-        if (up->property(kCancelling).toBool())
+        if (const WndHost* host = WndHost::Of(up); host && host->cancelling)
             return true;
     return false;
 }
 
 bool IsCancelButton(const QWidget* widget) {
-    const vyx::detail::WndHost* host = vyx::detail::WndHost::Of(widget);
+    const WndHost* host = WndHost::Of(widget);
     return host && qobject_cast<const QPushButton*>(widget) &&
-           (host->ctrlId == IDCANCEL || widget->property(kCancels).toBool());
+           (host->ctrlId == IDCANCEL || host->cancels);
+}
+
+void MarkCancelling(const QPointer<QWidget>& window, bool cancelling) {
+    if (WndHost* host = WndHost::Of(window))
+        host->cancelling = cancelling;
 }
 } // namespace
 
 void vyx::MarkCancelButton(CWnd& button) {
-    if (QWidget* widget = button.GetSafeHwnd())
-        widget->setProperty(kCancels, true);
+    if (WndHost* host = button.Host())
+        host->cancels = true;
 }
 
 bool vyx::detail::FocusLeavesToCancel(const QWidget* field, const QWidget* to,
@@ -40,13 +43,12 @@ bool vyx::detail::FocusLeavesToCancel(const QWidget* field, const QWidget* to,
 
 void vyx::detail::CancelByKey(CWnd& dialog) {
     const QPointer<QWidget> window = dialog.GetSafeHwnd();
-    if (window)
-        window->setProperty(kCancelling, true);
+    MarkCancelling(window, true);
     const std::weak_ptr<bool> alive = dialog.AliveToken();
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                        reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDCANCEL)));
     // A dialog that stays open (its Cancel asked first) checks its fields again.
     const auto* ended = dynamic_cast<const CDialog*>(&dialog);
     if (!alive.expired() && window && !(ended && ended->HasEnded()))
-        window->setProperty(kCancelling, QVariant());
+        MarkCancelling(window, false);
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/caption_room.h"
 
+#include "platform/ui/widget_property.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
@@ -9,7 +11,7 @@
 
 namespace {
 // Set on a window shown maximised: it is made room for once restored.
-constexpr char kRoomOnRestore[] = "vyxCaptionRoomOnRestore";
+constexpr vyx::WidgetProperty<bool> kRoomOnRestore("vyxCaptionRoomOnRestore");
 // The states of a window not at its restored size.
 constexpr Qt::WindowStates kNotRestored =
     Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
@@ -43,7 +45,10 @@ void vyx::detail::MakeRoomForCaption(QWidget* window) {
     // caption may take: its caption is not measured (the bold face it is
     // measured in would be loaded for nothing) until it is restored.
     const bool maximised = window->windowState() & kNotRestored;
-    window->setProperty(kRoomOnRestore, maximised ? QVariant(true) : QVariant());
+    if (maximised)
+        kRoomOnRestore.Set(window, true);
+    else
+        kRoomOnRestore.Clear(window);
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (maximised ||
         (screen && window->width() + frameEdges >= screen->availableGeometry().width()))
@@ -61,7 +66,6 @@ void vyx::detail::MakeRoomForCaption(QWidget* window) {
 }
 
 void vyx::detail::MakeRoomOnceRestored(QWidget* window) {
-    if (window && window->property(kRoomOnRestore).toBool() &&
-        !(window->windowState() & kNotRestored))
+    if (window && kRoomOnRestore.Of(window) && !(window->windowState() & kNotRestored))
         MakeRoomForCaption(window);
 }

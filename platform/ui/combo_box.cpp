@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include "platform/ui/combo_widget.h"
 #include "platform/ui/control_items.h"
 #include "platform/ui/qt_text.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 
 using vyx::detail::As;
+using vyx::detail::ComboWidget;
 using vyx::detail::FindWrapped;
 using vyx::detail::kDataRole;
 using vyx::detail::SortedPosition;
@@ -29,7 +31,7 @@ int CComboBox::AddString(LPCTSTR text) {
         return CB_ERR;
     const CString value(text ? text : "");
     int index = combo->count();
-    if (combo->property("vyxSorted").toBool())
+    if (const auto* ours = dynamic_cast<const ComboWidget*>(combo); ours && ours->sorted)
         index =
             SortedPosition(combo->count(), value, [combo](int i) { return ComboText(combo, i); });
     return InsertString(index, value);
@@ -170,7 +172,8 @@ int CComboBox::SetDroppedWidth(UINT width) {
     if (!combo)
         return CB_ERR;
     combo->view()->setMinimumWidth(static_cast<int>(width));
-    combo->setProperty("vyxDroppedWidth", width);
+    if (auto* ours = dynamic_cast<ComboWidget*>(combo))
+        ours->droppedWidth = static_cast<int>(width);
     return GetDroppedWidth();
 }
 
@@ -178,7 +181,8 @@ int CComboBox::GetDroppedWidth() const {
     auto* combo = As<QComboBox>(this);
     if (!combo)
         return CB_ERR;
-    return std::max(combo->property("vyxDroppedWidth").toInt(), combo->width());
+    const auto* ours = dynamic_cast<const ComboWidget*>(combo);
+    return std::max(ours ? ours->droppedWidth : 0, combo->width());
 }
 
 void CComboBox::ShowDropDown(BOOL show) {

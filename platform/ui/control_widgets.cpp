@@ -2,6 +2,7 @@
 // makes, the texts the program sets and reads, and the colours a parent
 // gives its controls.
 
+#include "platform/ui/combo_widget.h"
 #include "platform/ui/control_items.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dc.h"
@@ -33,14 +34,22 @@ namespace vyx::detail {
 namespace {
 
 QButtonGroup* RadioGroupFor(QWidget* parent, bool startNew) {
-    auto* group = parent ? parent->property("vyxRadioGroup").value<QButtonGroup*>() : nullptr;
+    WndHost* host = WndHost::Of(parent);
+    QButtonGroup* group = host ? host->radioGroup : nullptr;
     if (!group || startNew) {
         group = new QButtonGroup(parent);
         group->setExclusive(true);
-        if (parent)
-            parent->setProperty("vyxRadioGroup", QVariant::fromValue(group));
+        if (host)
+            host->radioGroup = group;
     }
     return group;
+}
+
+// A control other than a radio button ends the group of radio buttons
+// made before it.
+void EndRadioGroup(QWidget* parent) {
+    if (WndHost* host = WndHost::Of(parent))
+        host->radioGroup = nullptr;
 }
 
 QString AfterClassPrefix(LPCTSTR className, const char* prefix) {
@@ -80,8 +89,8 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
     const QString cls = QString::fromLatin1(className ? className : "").toUpper();
     if (cls == "BUTTON") {
         const DWORD type = style & BS_TYPEMASK;
-        if (parent && type != BS_RADIOBUTTON && type != BS_AUTORADIOBUTTON)
-            parent->setProperty("vyxRadioGroup", QVariant());
+        if (type != BS_RADIOBUTTON && type != BS_AUTORADIOBUTTON)
+            EndRadioGroup(parent);
         switch (type) {
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX:
@@ -117,15 +126,13 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             w->ownerDrawn = type == BS_OWNERDRAW;
             w->ctlColorType = CTLCOLOR_BTN;
             w->setAutoDefault(false);
-            if (type == BS_DEFPUSHBUTTON)
-                w->setProperty("vyxDefault", true);
+            w->defaultButton = type == BS_DEFPUSHBUTTON;
             QObject::connect(w, &QPushButton::clicked, [w] { NotifyParent(w, BN_CLICKED); });
             return w;
         }
         }
     }
-    if (parent)
-        parent->setProperty("vyxRadioGroup", QVariant());
+    EndRadioGroup(parent);
     if (cls == "STATIC") {
         auto* w = new HostWidget<QLabel>(parent);
         w->passesMouseThrough = !(style & SS_NOTIFY);
@@ -140,13 +147,12 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
         w->setWordWrap(align != SS_SIMPLE && align != SS_LEFTNOWORDWRAP);
         if (style & SS_SUNKEN)
             w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (align == SS_ICON)
-            w->setProperty("vyxIcon", true);
+        w->showsIcon = align == SS_ICON;
         return w;
     }
     if (cls == "EDIT") {
         if (style & ES_MULTILINE) {
-            auto* w = new HostWidget<QPlainTextEdit>(parent);
+            auto* w = new MultiLineEditWidget(parent);
             w->ctlColorType = CTLCOLOR_EDIT;
             UseDisabledEditLook(w);
             w->setReadOnly(style & ES_READONLY);
@@ -162,7 +168,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
                                                                  : Qt::ScrollBarAlwaysOff);
             QObject::connect(w->document(), &QTextDocument::contentsChange, w,
                              [w](int from, int, int added) {
-                                 w->setProperty("vyxInserted", QPoint(from, from + added));
+                                 w->inserted = {from, from + added};
                              });
             QObject::connect(w, &QPlainTextEdit::textChanged, [w] {
                 RefuseOverLimit(w);
@@ -213,12 +219,12 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
         return w;
     }
     if (cls == "COMBOBOX") {
-        auto* w = new HostWidget<QComboBox>(parent);
+        auto* w = new ComboWidget(parent);
         w->ctlColorType = CTLCOLOR_EDIT;
         const DWORD type = style & 0x3;
         w->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
         w->setInsertPolicy(QComboBox::NoInsert);
-        w->setProperty("vyxSorted", (style & CBS_SORT) != 0);
+        w->sorted = (style & CBS_SORT) != 0;
         QObject::connect(w, &QComboBox::activated, [w] { NotifyParent(w, CBN_SELCHANGE); });
         if (w->lineEdit()) {
             QObject::connect(w->lineEdit(), &QLineEdit::textEdited,
@@ -279,17 +285,17 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
     auto* w = new HostWidget<QWidget>(parent);
     const QString brush = AfterClassPrefix(className, "VyxClass:");
     if (brush.isEmpty())
-        w->setProperty("vyxBackground",
-                       static_cast<uint>(GetSysColor(parent ? COLOR_BTNFACE : COLOR_WINDOW)));
+        w->background = GetSysColor(parent ? COLOR_BTNFACE : COLOR_WINDOW);
     else if (brush != "none")
-        w->setProperty("vyxBackground", brush.toUInt(nullptr, 16));
+        w->background = brush.toUInt(nullptr, 16);
     w->setFocusPolicy(Qt::ClickFocus);
     return w;
 }
 
 void SetWidgetText(QWidget* widget, const CString& text) {
     const QString q = QStringFromCp1252(text);
-    widget->setProperty("vyxText", QByteArray(text.c_str(), text.GetLength()));
+    if (WndHost* host = WndHost::Of(widget))
+        host->text = QByteArray(text.c_str(), text.GetLength());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(q);
         button->setShortcut(QKeySequence());
@@ -298,7 +304,7 @@ void SetWidgetText(QWidget* widget, const CString& text) {
     if (auto* group = qobject_cast<QGroupBox*>(widget))
         return group->setTitle(StripMnemonic(q));
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (label->property("vyxIcon").toBool()) {
+        if (const WndHost* host = WndHost::Of(label); host && host->showsIcon) {
             // The text names the icon resource.
             QString name = q.trimmed();
             if (name.startsWith('#'))
@@ -325,9 +331,12 @@ void SetWidgetText(QWidget* widget, const CString& text) {
         QString plain = q;
         plain.replace("\r\n", "\n");
         if (edit->toPlainText() != plain) {
-            edit->setProperty("vyxByCode", true);
+            auto* ours = dynamic_cast<MultiLineEditWidget*>(edit);
+            if (ours)
+                ours->byCode = true;
             edit->setPlainText(plain);
-            edit->setProperty("vyxByCode", false);
+            if (ours)
+                ours->byCode = false;
         }
         return;
     }
@@ -362,7 +371,8 @@ std::optional<QString> TypedWidgetText(const QWidget* widget) {
 CString GetWidgetText(const QWidget* widget) {
     if (const std::optional<QString> typed = TypedWidgetText(widget))
         return Cp1252FromQString(*typed);
-    const QByteArray bytes = widget->property("vyxText").toByteArray();
+    const WndHost* host = WndHost::Of(widget);
+    const QByteArray bytes = host ? host->text : QByteArray();
     return CString(bytes.constData(), static_cast<int>(bytes.size()));
 }
 

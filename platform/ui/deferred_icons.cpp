@@ -1,6 +1,6 @@
 #include "platform/ui/deferred_icons.h"
 
-#include "platform/ui/style_chain.h"
+#include "platform/ui/application_styles.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -96,8 +96,8 @@ QIcon vyx::DeferredIcon(std::function<QIcon()> make) {
     return QIcon(new DeferredIconEngine(std::move(make)));
 }
 
-void vyx::DeferStandardIcons() {
-    if (!qApp || vyx::FindInStyleChain<DeferredIconStyle>(QApplication::style()))
+void vyx::detail::DeferStandardIcons() {
+    if (!qApp || InApplicationStyles<DeferredIconStyle>())
         return;
     // The proxy draws with a style of the kind the application would use (the
     // one the user or the desktop chose), so everything else looks as before.

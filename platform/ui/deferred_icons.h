@@ -6,13 +6,12 @@
 // program's start. Most of them are never shown (a menu bar's extension
 // button appears only when the bar is too narrow; a document window's
 // system menu only when opened): the application's style hands them out as
-// icons that read their pictures when first drawn or measured.
+// icons that read their pictures when first drawn or measured (the style
+// is installed by vyx::InstallApplicationStyles, application_styles.h).
 
 #include <QIcon>
 
 #include <functional>
-
-class QStyle;
 
 namespace vyx {
 
@@ -20,10 +19,5 @@ namespace vyx {
 // for a picture or its sizes. It is never null: an icon is asked whether it
 // is null to reserve room for it, before it is drawn.
 QIcon DeferredIcon(std::function<QIcon()> make);
-
-// Puts a style over the application's own that defers the standard icons
-// above. Call once the application object exists; calling again does
-// nothing.
-void DeferStandardIcons();
 
 } // namespace vyx

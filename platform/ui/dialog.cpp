@@ -4,10 +4,12 @@
 #include "platform/core/typed_number.h"
 #include "platform/ui/app.h"
 #include "platform/ui/cancel_button.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/edit_widgets.h"
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/window_background.h"
 #include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
 
@@ -253,7 +255,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal) {
     if (!CreateEx(0, "#32770", t->caption, style, position.left, position.top, size.Width(),
                   size.Height(), parent, 0))
         return FALSE;
-    m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_BTNFACE)));
+    vyx::SetWindowBackground(*this, GetSysColor(COLOR_BTNFACE));
     if (modal && !child)
         vyx::detail::MakeModalWindow(m_hWnd, parent ? parent->GetSafeHwnd() : nullptr);
     else if (modal)
@@ -387,10 +389,9 @@ DWORD CDialog::GetDefID() const {
         return MAKELONG(static_cast<WORD>(m_defaultId), 0x534B);
     if (m_hWnd)
         for (QObject* child : m_hWnd->children())
-            if (auto* widget = qobject_cast<QWidget*>(child);
-                widget && widget->property("vyxDefault").toBool())
-                if (auto* host = vyx::detail::WndHost::Of(widget))
-                    return MAKELONG(static_cast<WORD>(host->ctrlId), 0x534B);
+            if (const auto* host = vyx::detail::WndHost::Of(qobject_cast<QWidget*>(child));
+                host && host->defaultButton)
+                return MAKELONG(static_cast<WORD>(host->ctrlId), 0x534B);
     return MAKELONG(IDOK, 0x534B);
 }
 
@@ -573,7 +574,7 @@ std::vector<CButton*> RadioGroup(CWnd* dialog, CWnd* first) {
     for (QObject* child : dialog->GetSafeHwnd()->children())
         if (auto* r = qobject_cast<QRadioButton*>(child); r && r->group() == radio->group())
             if (CWnd* wnd = CWnd::FromWidget(r))
-                group.push_back(static_cast<CButton*>(wnd));
+                group.push_back(vyx::ControlCast<CButton>(wnd));
     return group;
 }
 
@@ -619,7 +620,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value) {
-    auto* button = static_cast<CButton*>(dx->PrepareCtrl(id));
+    auto* button = vyx::ControlCast<CButton>(dx->PrepareCtrl(id));
     if (!button)
         return;
     if (dx->m_bSaveAndValidate)
@@ -643,7 +644,7 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
 }
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
-    auto* combo = static_cast<CComboBox*>(dx->PrepareCtrl(id));
+    auto* combo = vyx::ControlCast<CComboBox>(dx->PrepareCtrl(id));
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate)
@@ -653,7 +654,7 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
 }
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value) {
-    auto* combo = static_cast<CComboBox*>(dx->PrepareCtrl(id));
+    auto* combo = vyx::ControlCast<CComboBox>(dx->PrepareCtrl(id));
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate) {
@@ -664,7 +665,7 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value) {
 }
 
 void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
-    auto* combo = static_cast<CComboBox*>(dx->PrepareCtrl(id));
+    auto* combo = vyx::ControlCast<CComboBox>(dx->PrepareCtrl(id));
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate) {
@@ -679,7 +680,7 @@ void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
 }
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
-    auto* list = static_cast<CListBox*>(dx->PrepareCtrl(id));
+    auto* list = vyx::ControlCast<CListBox>(dx->PrepareCtrl(id));
     if (!list)
         return;
     if (dx->m_bSaveAndValidate)
@@ -689,7 +690,7 @@ void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
 }
 
 void DDX_LBString(CDataExchange* dx, int id, CString& value) {
-    auto* list = static_cast<CListBox*>(dx->PrepareCtrl(id));
+    auto* list = vyx::ControlCast<CListBox>(dx->PrepareCtrl(id));
     if (!list)
         return;
     if (dx->m_bSaveAndValidate) {

@@ -22,8 +22,8 @@ void vyx::detail::SetEditLimit(QWidget* widget, int chars) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (auto* validator = dynamic_cast<const LimitValidator*>(edit->validator()))
             const_cast<LimitValidator*>(validator)->limit = chars > 0 ? chars : 0;
-    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget))
-        multi->setProperty("vyxLimit", chars);
+    } else if (auto* multi = dynamic_cast<MultiLineEditWidget*>(widget))
+        multi->limit = chars > 0 ? chars : 0;
 }
 
 unsigned vyx::detail::EditLimit(const QWidget* widget) {
@@ -31,10 +31,8 @@ unsigned vyx::detail::EditLimit(const QWidget* widget) {
         auto* validator = dynamic_cast<const LimitValidator*>(edit->validator());
         return validator && validator->limit > 0 ? static_cast<unsigned>(validator->limit) : 32767u;
     }
-    if (auto* multi = qobject_cast<const QPlainTextEdit*>(widget)) {
-        const int limit = multi->property("vyxLimit").toInt();
-        return limit > 0 ? static_cast<unsigned>(limit) : 32767u;
-    }
+    if (auto* multi = dynamic_cast<const MultiLineEditWidget*>(widget))
+        return multi->limit > 0 ? static_cast<unsigned>(multi->limit) : 32767u;
     return 0;
 }
 

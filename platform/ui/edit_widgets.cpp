@@ -37,17 +37,16 @@ int QtPosition(const QString& plain, int position) {
 
 // Takes back the end of what the user just put into a multi-line edit as far
 // as it went past the limit; text set by code is not limited.
-void RefuseOverLimit(QPlainTextEdit* edit) {
-    const QPoint inserted = edit->property("vyxInserted").toPoint();
-    edit->setProperty("vyxInserted", QVariant());
-    const int limit = edit->property("vyxLimit").toInt();
-    if (limit <= 0 || edit->property("vyxByCode").toBool())
+void RefuseOverLimit(MultiLineEditWidget* edit) {
+    const auto [from, to] = edit->inserted.value_or(std::pair(0, 0));
+    edit->inserted.reset();
+    if (edit->limit <= 0 || edit->byCode)
         return;
     const QString plain = edit->toPlainText();
-    int over = WindowPosition(plain, static_cast<int>(plain.size())) - limit;
-    const int end = std::min(inserted.y(), static_cast<int>(plain.size()));
+    int over = WindowPosition(plain, static_cast<int>(plain.size())) - edit->limit;
+    const int end = std::min(to, static_cast<int>(plain.size()));
     int start = end;
-    while (over > 0 && start > inserted.x())
+    while (over > 0 && start > from)
         over -= plain[--start] == u'\n' ? 2 : 1;
     if (start == end)
         return;
@@ -56,7 +55,7 @@ void RefuseOverLimit(QPlainTextEdit* edit) {
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    edit->setProperty("vyxInserted", QVariant());
+    edit->inserted.reset();
 }
 
 } // namespace vyx::detail

@@ -2,9 +2,14 @@
 // The toolkit side of edits: the validator that limits what the user types,
 // and how a multi-line edit's positions and limit count a line end.
 
+#include "platform/ui/wnd_host.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QValidator>
+
+#include <optional>
+#include <utility>
 
 namespace vyx::detail {
 
@@ -42,6 +47,20 @@ private:
     mutable qsizetype m_accepted = 0;
 };
 
+// The toolkit widget behind a multi-line edit, with its limit and what the
+// user last put in, which RefuseOverLimit takes back as far as it went over.
+class MultiLineEditWidget : public HostWidget<QPlainTextEdit> {
+public:
+    explicit MultiLineEditWidget(QWidget* parent) : HostWidget<QPlainTextEdit>(parent) {}
+    // The most characters the user may type (0: no limit), a line end
+    // counting two.
+    int limit = 0;
+    // The program is setting the text: it is not limited.
+    bool byCode = false;
+    // Where the last change put characters in, from and to (toolkit positions).
+    std::optional<std::pair<int, int>> inserted;
+};
+
 // A multi-line edit holds "\n" where its window text has "\r\n". Positions and
 // lengths the program sees count a line end as its two characters.
 int WindowPosition(const QString& plain, int position);
@@ -49,7 +68,7 @@ int QtPosition(const QString& plain, int position);
 
 // Takes back the end of what the user just put into a multi-line edit as far
 // as it went past the limit; text set by code is not limited.
-void RefuseOverLimit(QPlainTextEdit* edit);
+void RefuseOverLimit(MultiLineEditWidget* edit);
 
 // The most characters the user may type into an edit widget (32767 when it
 // has no limit; 0 for a widget that is no edit), and setting it (0: none).

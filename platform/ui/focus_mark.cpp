@@ -1,14 +1,11 @@
 #include "platform/ui/focus_mark.h"
 
 #include "platform/ui/dc.h"
+#include "platform/ui/wnd_host.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
-
-namespace {
-constexpr const char* kFocusByKeyboard = "vyxFocusByKeyboard";
-}
 
 void vyx::detail::DrawFocusMark(CDC& dc, const CRect& rect) {
     QPainter* painter = dc.Painter();
@@ -31,11 +28,12 @@ void vyx::detail::DrawFocusMark(CDC& dc, const CRect& rect) {
 
 void vyx::detail::NoteFocusReason(QWidget* button, Qt::FocusReason reason) {
     // Tab and Shift+Tab, the arrows between buttons and mnemonics.
-    button->setProperty(kFocusByKeyboard, reason == Qt::TabFocusReason ||
-                                              reason == Qt::BacktabFocusReason ||
-                                              reason == Qt::ShortcutFocusReason);
+    if (WndHost* host = WndHost::Of(button))
+        host->focusByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                reason == Qt::ShortcutFocusReason;
 }
 
 bool vyx::detail::ShowsFocusMark(const QWidget* button) {
-    return button->hasFocus() && button->property(kFocusByKeyboard).toBool();
+    const WndHost* host = WndHost::Of(button);
+    return button->hasFocus() && host && host->focusByKeyboard;
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/print_preview.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/system_menu.h"
+#include "platform/ui/window_background.h"
 #include "platform/ui/wnd_host.h"
 
 const CRuntimeClass CFrameWnd::runtimeClass =
@@ -543,8 +544,7 @@ CFormView::CFormView(UINT templateId, bool controlsLater)
 int CFormView::OnCreate(LPCREATESTRUCT cs) {
     if (CScrollView::OnCreate(cs) == -1)
         return -1;
-    if (m_hWnd)
-        m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_BTNFACE)));
+    vyx::SetWindowBackground(*this, GetSysColor(COLOR_BTNFACE));
     if (const DialogTemplate* t = vyx::FindDialogTemplate(m_templateId)) {
         if (!m_controlsLater && !CreateTemplateControls())
             return -1;

@@ -6,6 +6,8 @@
 // loads it. The toolkit's own types and plain values only, since the
 // library links the toolkit and nothing of the layer.
 
+#include "platform/ui/widget_property.h"
+
 #include <QString>
 
 #include <memory>
@@ -18,7 +20,7 @@ inline constexpr int kMediaBackendVersion = 1;
 
 // The movie window's property, true until its first frame is shown (the
 // program's sweep pictures the movie then, not the black before it).
-inline constexpr const char* kAwaitsFirstFrame = "vyxAwaitsFirstFrame";
+inline constexpr WidgetProperty<bool> kAwaitsFirstFrame("vyxAwaitsFirstFrame");
 
 // One sound at a time: a new one cuts off the one before.
 class ISoundPlayer {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/modal_focus.h"
+#include "platform/ui/window_background.h"
 #include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
 
@@ -192,7 +193,7 @@ BOOL CPropertySheet::CreateSheetWindow() {
     if (!CreateEx(0, "#32770", m_strCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0,
                   0, width, height, owner, 0))
         return FALSE;
-    m_hWnd->setProperty("vyxBackground", static_cast<uint>(GetSysColor(COLOR_BTNFACE)));
+    vyx::SetWindowBackground(*this, GetSysColor(COLOR_BTNFACE));
     vyx::detail::MakeModalWindow(m_hWnd, owner ? owner->GetSafeHwnd() : nullptr);
 
     auto tabs = std::make_unique<CSheetTabs>(*this);

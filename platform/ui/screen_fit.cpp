@@ -1,5 +1,6 @@
 #include "platform/ui/screen_fit.h"
 
+#include "platform/ui/widget_property.h"
 #include "platform/ui/window_manager_check.h"
 #include "platform/ui/wnd.h"
 
@@ -10,11 +11,12 @@
 #include <algorithm>
 
 namespace {
-constexpr char kWaiting[] = "vyxFitFrame";
-constexpr char kTriesMade[] = "vyxFitFrameTries";
+// Set while the window is to be fitted once its frame is known.
+constexpr vyx::WidgetProperty<bool> kWaiting("vyxFitFrame");
+constexpr vyx::WidgetProperty<int> kTriesMade("vyxFitFrameTries");
 // Set on a window that was to be fitted while maximised or minimised: it is
 // fitted once restored.
-constexpr char kFitOnRestore[] = "vyxFitFrameOnRestore";
+constexpr vyx::WidgetProperty<bool> kFitOnRestore("vyxFitFrameOnRestore");
 // The states in which the window manager alone places a window: a resize
 // from the program takes a maximised window out of its state, at the size
 // the program asked for.
@@ -46,18 +48,17 @@ QRect vyx::ResizableFrameInside(const QRect& frame, const QRect& area) {
 void vyx::detail::FitFrameWhenPlaced(QWidget* window) {
     if (!window || !window->isWindow())
         return;
-    window->setProperty(kWaiting, true);
-    window->setProperty(kTriesMade, 0);
+    kWaiting.Set(window, true);
+    kTriesMade.Set(window, 0);
     KeepFrameOnScreen(window);
 }
 
 void vyx::detail::KeepFrameOnScreen(QWidget* window) {
-    if (!window || !window->isWindow() || !window->isVisible() ||
-        !window->property(kWaiting).toBool())
+    if (!window || !window->isWindow() || !window->isVisible() || !kWaiting.Of(window))
         return;
     if (window->windowState() & kPlacedByWindowManager) {
-        window->setProperty(kWaiting, false);
-        window->setProperty(kFitOnRestore, true);
+        kWaiting.Set(window, false);
+        kFitOnRestore.Set(window, true);
         return;
     }
     // The desktop the program sees (a test may give it another size).
@@ -68,18 +69,18 @@ void vyx::detail::KeepFrameOnScreen(QWidget* window) {
     // known: it is fitted now and again when the frame arrives.
     const bool framed =
         frame != window->geometry() || (window->windowFlags() & Qt::FramelessWindowHint);
-    const int tries = window->property(kTriesMade).toInt();
+    const int tries = kTriesMade.Of(window);
     if (!framed && tries < kMostTries && WindowManagerRuns(window)) {
         // The frame's arrival need not move the client area, so no move
         // event tells of it: look again shortly.
-        window->setProperty(kTriesMade, tries + 1);
+        kTriesMade.Set(window, tries + 1);
         QTimer::singleShot(kTryEveryMs, window, [w = QPointer<QWidget>(window)] {
             if (w)
                 KeepFrameOnScreen(w);
         });
     } else {
         // Framed, or no frame is to come: the window is fitted as it stands.
-        window->setProperty(kWaiting, false);
+        kWaiting.Set(window, false);
     }
     const bool resizable = window->minimumSize() != window->maximumSize();
     const QRect fitted =
@@ -91,10 +92,9 @@ void vyx::detail::KeepFrameOnScreen(QWidget* window) {
 }
 
 void vyx::detail::FitFrameOnceRestored(QWidget* window) {
-    if (!window || !window->property(kFitOnRestore).toBool() ||
-        (window->windowState() & kPlacedByWindowManager))
+    if (!window || !kFitOnRestore.Of(window) || (window->windowState() & kPlacedByWindowManager))
         return;
-    window->setProperty(kFitOnRestore, QVariant());
+    kFitOnRestore.Clear(window);
     // A restore may tell the new size and the new place in separate events:
     // the window is fitted once both are in.
     QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
@@ -104,5 +104,5 @@ void vyx::detail::FitFrameOnceRestored(QWidget* window) {
 }
 
 bool vyx::detail::FittingFrame(const QWidget* window) {
-    return window && window->property(kWaiting).toBool();
+    return window && kWaiting.Of(window);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include "platform/core/typed_number.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/spin_widget.h"
 #include "platform/ui/wnd_host.h"
 
@@ -17,16 +18,16 @@ BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT i
 
 void CSpinButtonCtrl::OnWidgetAttached() {
     SpinWidget* spin = SpinOf(this);
-    if (!spin || spin->property("vyxWired").toBool())
+    if (!spin || spin->wired)
         return;
-    spin->setProperty("vyxWired", true);
+    spin->wired = true;
     QObject::connect(spin->up, &QToolButton::clicked, [spin] {
         if (CWnd* owner = CWnd::FromWidget(spin))
-            static_cast<CSpinButtonCtrl*>(owner)->Step(1);
+            vyx::ControlCast<CSpinButtonCtrl>(owner)->Step(1);
     });
     QObject::connect(spin->down, &QToolButton::clicked, [spin] {
         if (CWnd* owner = CWnd::FromWidget(spin))
-            static_cast<CSpinButtonCtrl*>(owner)->Step(-1);
+            vyx::ControlCast<CSpinButtonCtrl>(owner)->Step(-1);
     });
     if ((m_style & UDS_AUTOBUDDY) && spin->parentWidget()) {
         QWidget* previous = nullptr;

@@ -35,6 +35,8 @@ public:
     int upper = 100;
     int pos = 0;
     QPointer<QWidget> buddy;
+    // The arrows step the spin button's window object (wired once).
+    bool wired = false;
 };
 
 inline SpinWidget* SpinOf(const CWnd* wnd) {

@@ -1,7 +1,14 @@
-#include "platform/ui/system_scroll_bars.h"
+// Scroll bars drawn as the system draws them: the thumb a raised block in the
+// face colour, the track around it checkered in the face and highlight
+// colours, the arrows on raised buttons. The toolkit's own look draws the
+// thumb lighter than the track, so that a thumb as long as nearly the whole
+// track reads as a short dark block at the other end. Only the drawing
+// changes: a bar keeps the toolkit's sizes, and the mouse finds its parts where
+// it did. The style is installed by vyx::InstallApplicationStyles
+// (application_styles.h).
 
+#include "platform/ui/application_styles.h"
 #include "platform/ui/gdi.h"
-#include "platform/ui/style_chain.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -78,8 +85,8 @@ private:
 
 } // namespace
 
-void vyx::DrawScrollBarsAsTheSystem() {
-    if (!qApp || vyx::FindInStyleChain<SystemBarStyle>(QApplication::style()))
+void vyx::detail::DrawScrollBarsAsTheSystem() {
+    if (!qApp || InApplicationStyles<SystemBarStyle>())
         return;
     // The proxy takes the application's style as its own: a later setStyle
     // would delete it with the proxy.

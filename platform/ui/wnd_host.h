@@ -6,6 +6,7 @@
 #include "platform/ui/window_painting.h"
 #include "platform/ui/wnd.h"
 
+#include <QByteArray>
 #include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -16,6 +17,8 @@
 #include <optional>
 
 #include <vector>
+
+class QButtonGroup;
 
 namespace vyx::detail {
 
@@ -51,6 +54,27 @@ public:
     bool ownerDrawn = false;
     // The kind of control colour request the parent gets (CTLCOLOR_*).
     UINT ctlColorType = 4;
+    // The colour WM_ERASEBKGND's default fills the window with; none: the
+    // window paints no background of its own.
+    std::optional<COLORREF> background;
+    // The program's single-byte text, for controls whose widget shows
+    // another (a label without its "&", a button) or none.
+    QByteArray text;
+    // A static that shows the icon its text names (SS_ICON).
+    bool showsIcon = false;
+    // A default push button (BS_DEFPUSHBUTTON).
+    bool defaultButton = false;
+    // A push button that cancels its dialog as IDCANCEL does (cancel_button.h).
+    bool cancels = false;
+    // Escape is cancelling (or has cancelled) this dialog or sheet: the
+    // fields in it are not checked on the way out (cancel_button.h).
+    bool cancelling = false;
+    // The keyboard gave this owner-drawn button the focus (Tab, an arrow, a
+    // mnemonic): it shows the focus mark (focus_mark.h).
+    bool focusByKeyboard = false;
+    // The group the next radio button made in this window joins; a control
+    // of another kind, or a radio button starting a group, ends it.
+    QButtonGroup* radioGroup = nullptr;
     // How the window paints: what is invalid, the paint in progress and the
     // drawing made outside painting.
     WindowPainting painting;
@@ -100,6 +124,14 @@ struct MessageContext {
     bool defaultDone;
 };
 MessageContext* CurrentContext(const CWnd* wnd);
+// Makes `context` the message its window is processing until the scope ends.
+class MessageContextScope {
+public:
+    explicit MessageContextScope(MessageContext* context);
+    ~MessageContextScope();
+    MessageContextScope(const MessageContextScope&) = delete;
+    MessageContextScope& operator=(const MessageContextScope&) = delete;
+};
 
 // Sends a control's notification to its parent as WM_COMMAND.
 void NotifyParent(QWidget* control, WORD code);

@@ -12,6 +12,7 @@
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/enc_table.h"
 #include "platform/core/paths.h"
+#include "platform/ui/control_cast.h"
 #include "records/record_store.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ void SelectLine(CDialog& d, CListBox& list, const CString& text) {
 // The master list's part: pick `name` and Select.
 ModalScript::Action Pick(const char* name) {
     return [name](CDialog& d) {
-        auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_MASTER_LIST));
+        auto* list = vyx::ControlCast<CListBox>(d.GetDlgItem(IDC_MASTER_LIST));
         SelectLine(d, *list, name);
         ClickButton(&d, IDOK);
     };

@@ -12,6 +12,7 @@
 #include "encounters/engine/trap.h"
 #include "encounters/engine/usr_enc.h"
 #include "encounters/traps_list_dlg.h"
+#include "platform/ui/control_cast.h"
 #include "records/record_store.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(TemplateGenerationTest, AnEncounterFromANewTemplateHoldsItsLeaderItemWeap
         ClickButton(&d, IDOK);
     });
     script.Expect(IDD_WEAPONS, [&](CDialog& d) {
-        CListBox& list = *static_cast<CListBox*>(d.GetDlgItem(IDC_WEAPONS_LIST));
+        CListBox& list = *vyx::ControlCast<CListBox>(d.GetDlgItem(IDC_WEAPONS_LIST));
         list.GetText(0, weapon);
         ChooseLine(d, list, weapon);
         ChooseLine(d, list, weapon, LBN_DBLCLK);

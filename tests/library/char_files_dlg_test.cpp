@@ -14,6 +14,7 @@
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/dib.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
@@ -420,7 +421,7 @@ TEST_F(CharFilesTest, CharacterModeKeepsOneLineAndThePrintButtonCanBeDisabled) {
         EXPECT_EQ(d.m_list.GetSelCount(), 1);
         EXPECT_EQ(d.m_list.GetSel(1), 1);
         EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_CHAR_PRINT_SHEET));
-        auto* print = static_cast<CDibButton*>(d.GetDlgItem(IDC_CHAR_PRINT_SHEET));
+        auto* print = vyx::ControlCast<CDibButton>(d.GetDlgItem(IDC_CHAR_PRINT_SHEET));
         EXPECT_EQ(print->m_currentFace, print->m_altFace);
         d.EndDialog(IDCANCEL);
     });
@@ -473,7 +474,7 @@ TEST_F(CharFilesTest, SelectNameTakesAnIdenticalNameOrANewOneAndEscapeTakesTheFi
         ClickButton(&d, IDOK);
         vyx::test::SetText(&d, IDC_SELECT_NEW_NAME, "Taken");
         ClickButton(&d, IDOK);
-        auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_SELECT_IDENTICAL));
+        auto* list = vyx::ControlCast<CListBox>(d.GetDlgItem(IDC_SELECT_IDENTICAL));
         list->SetCurSel(1);
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SELECT_IDENTICAL, LBN_SELCHANGE),
                       reinterpret_cast<LPARAM>(list));

@@ -7,6 +7,7 @@
 #include "library/standard_spell_names.h"
 
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/control_cast.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
@@ -205,7 +206,7 @@ TEST_F(SpellDialogsTest, EditKeepsTheNameAndTheDataFileOfBothKinds) {
                     EXPECT_EQ(Selected(list.GetList()), "Quiet Step");
                 },
                 {[&](CDialog& editor) {
-                    auto* name = static_cast<CEdit*>(editor.GetDlgItem(kind->nameControl));
+                    auto* name = vyx::ControlCast<CEdit>(editor.GetDlgItem(kind->nameControl));
                     EXPECT_TRUE(name->GetStyle() & ES_READONLY);
                     EXPECT_EQ(Text(editor, kind->levelControl), "2");
                     SetText(&editor, kind->levelControl, "5");
@@ -284,8 +285,8 @@ TEST_F(SpellDialogsTest, WizardListEnablesOnSelectionAndTheEditorsLimitTheirText
     });
     RunList(kWizardSpellKind, [&](CCustomSpellListDlg& list) { ClickButton(&list, 3312); },
             {[](CDialog& editor) {
-                EXPECT_EQ(static_cast<CEdit*>(editor.GetDlgItem(2011))->GetLimitText(), 20u);
-                EXPECT_EQ(static_cast<CEdit*>(editor.GetDlgItem(1814))->GetLimitText(), 5000u);
+                EXPECT_EQ(vyx::ControlCast<CEdit>(editor.GetDlgItem(2011))->GetLimitText(), 20u);
+                EXPECT_EQ(vyx::ControlCast<CEdit>(editor.GetDlgItem(1814))->GetLimitText(), 5000u);
                 EXPECT_FALSE(editor.GetDlgItem(IDC_NARRATOR_BUTTON)->IsWindowVisible());
                 ClickButton(&editor, IDCANCEL);
             }});
@@ -377,7 +378,7 @@ TEST_F(SpellBooksTest, ATravelingBookIsAppendedATakenTitleRefusedAndSelectReturn
     script.Expect(IDD_NEW_SPELL_BOOK, [&](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "New Spell Book");
         EXPECT_EQ(d.IsDlgButtonChecked(IDC_SPELL_BOOK_STANDARD), BST_CHECKED);
-        EXPECT_EQ(static_cast<CEdit*>(d.GetDlgItem(IDC_SPELL_BOOK_TITLE))->GetLimitText(), 20u);
+        EXPECT_EQ(vyx::ControlCast<CEdit>(d.GetDlgItem(IDC_SPELL_BOOK_TITLE))->GetLimitText(), 20u);
         SetText(&d, IDC_SPELL_BOOK_TITLE, "Travel Book");
         ClickButton(&d, IDC_SPELL_BOOK_TRAVELING);
         ClickButton(&d, IDOK);

@@ -4,6 +4,7 @@
 #include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/dialog.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ public:
     BOOL OnInitDialog() override {
         for (int id : {kList, kEntry})
             for (const char* colour : {"Red", "Green", "Grey"})
-                static_cast<CComboBox*>(GetDlgItem(id))->AddString(colour);
+                vyx::ControlCast<CComboBox>(GetDlgItem(id))->AddString(colour);
         return CDialog::OnInitDialog();
     }
     void DoDataExchange(CDataExchange* dx) override {
@@ -175,7 +176,7 @@ protected:
         ASSERT_TRUE(m_dialog.Create(kExchangeId));
     }
     void TearDown() override { m_dialog.DestroyWindow(); }
-    CComboBox* Combo(int id) { return static_cast<CComboBox*>(m_dialog.GetDlgItem(id)); }
+    CComboBox* Combo(int id) { return vyx::ControlCast<CComboBox>(m_dialog.GetDlgItem(id)); }
     ExchangeDialog m_dialog;
 };
 

@@ -3,9 +3,8 @@
 // only when asked for.
 
 #include "platform/testing/main/test_app.h"
+#include "platform/ui/application_styles.h"
 #include "platform/ui/deferred_icons.h"
-#include "platform/ui/style_chain.h"
-#include "platform/ui/system_scroll_bars.h"
 
 #include <gtest/gtest.h>
 
@@ -49,19 +48,24 @@ TEST(DeferredIcon, ItsPictureIsMadeOnceWhenFirstAskedFor) {
     EXPECT_EQ(made, 1);
 }
 
-TEST(DeferStandardIcons, TheMenuBarAndTitleBarIconsLookAsTheStylesOwn) {
+// The styles go over the application's own in their order and once, however
+// often they are installed (a program's start and the tests install them);
+// the standard icons look as the style's own.
+TEST(ApplicationStyles, TheMenuBarAndTitleBarIconsLookAsTheStylesOwn) {
     TestApp();
-    vyx::DeferStandardIcons();
-    vyx::DrawScrollBarsAsTheSystem();
-    const QStyle* before = QApplication::style();
-    vyx::DeferStandardIcons(); // a second call changes nothing, under another proxy too
-    EXPECT_EQ(QApplication::style(), before);
+    vyx::InstallApplicationStyles();
     QStyle* style = QApplication::style();
-    // Over the style the application would have had (the programs put the
-    // scroll bars' style over this one).
-    ASSERT_NE(qobject_cast<QProxyStyle*>(style), nullptr);
-    const std::unique_ptr<QStyle> own(
-        QStyleFactory::create(vyx::BottomOfStyleChain(style)->name()));
+    vyx::InstallApplicationStyles(); // a second call changes nothing
+    ASSERT_EQ(QApplication::style(), style);
+    // Over the style the application would have had: two proxies over it.
+    int proxies = 0;
+    const QStyle* under = style;
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(under)) {
+        under = proxy->baseStyle();
+        ++proxies;
+    }
+    EXPECT_EQ(proxies, 2);
+    const std::unique_ptr<QStyle> own(QStyleFactory::create(under->name()));
     ASSERT_TRUE(own);
     for (QStyle::StandardPixmap icon :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton,

@@ -5,6 +5,7 @@
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/dialog.h"
 
 #include <gtest/gtest.h>
@@ -441,7 +442,7 @@ TEST_F(DialogTest, EveryControlKeepsTheTemplatesFont) {
 TEST_F(DialogTest, SortedListBoxOrdersWithoutRegardToCaseAndFindsExactly) {
     ExchangeDialog dialog;
     modal.Expect(kDialogId, [&](CDialog& d) {
-        auto* list = static_cast<CListBox*>(d.GetDlgItem(kList));
+        auto* list = vyx::ControlCast<CListBox>(d.GetDlgItem(kList));
         for (const char* fruit : {"cherry", "Banana", "apple"})
             list->AddString(fruit);
         CString text;
@@ -514,7 +515,7 @@ TEST_F(DialogTest, AParentlessDialogOpenedFromARunningDialogBelongsToIt) {
 TEST_F(DialogTest, SpinButtonStepsItsBuddyWithinItsRange) {
     ExchangeDialog dialog;
     modal.Expect(kDialogId, [&](CDialog& d) {
-        auto* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin));
+        auto* spin = vyx::ControlCast<CSpinButtonCtrl>(d.GetDlgItem(kSpin));
         EXPECT_EQ(spin->GetBuddy(), d.GetDlgItem(kNumber));
         spin->SetRange(1, 6);
         spin->SetPos(5);
@@ -533,7 +534,7 @@ TEST_F(DialogTest, SpinButtonStepsItsBuddyWithinItsRange) {
 TEST_F(DialogTest, AnEditReportsEachChangeAsAnUpdateThenAChange) {
     ExchangeDialog dialog;
     modal.Expect(kDialogId, [&](CDialog& d) {
-        auto* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin));
+        auto* spin = vyx::ControlCast<CSpinButtonCtrl>(d.GetDlgItem(kSpin));
         spin->SetRange(1, 6);
         spin->SetPos(2);
         const std::vector<WORD> once{EN_UPDATE, EN_CHANGE};
@@ -650,7 +651,7 @@ TEST_F(DialogTest, TypedNumbersBeyondTheirTypeAreRefusedNeverWrapped) {
         // Each edit takes no more characters than its field can hold.
         const std::pair<int, UINT> limits[] = {{kInt, 11}, {kUInt, 10}, {kLong, 11}, {kRanged, 2}};
         for (const auto& [field, characters] : limits)
-            EXPECT_EQ(static_cast<CEdit*>(d.GetDlgItem(field))->GetLimitText(), characters)
+            EXPECT_EQ(vyx::ControlCast<CEdit>(d.GetDlgItem(field))->GetLimitText(), characters)
                 << field;
         vyx::test::SetText(&d, kRanged, "");
         vyx::test::Type(d.GetDlgItem(kRanged), "123");
@@ -687,24 +688,48 @@ TEST_F(DialogTest, TypedNumbersBeyondTheirTypeAreRefusedNeverWrapped) {
     EXPECT_TRUE(modal.Problems().empty());
 }
 
-// A page may wrap an edit in a window class of its own (a drop target): the
-// exchange limits it to what its field holds all the same, through the edit
-// widget, not by taking the wrapper for an edit object.
+// The ranged number's edit wrapped in a plain window object, as a page may
+// wrap an edit in a window class of its own (a drop target).
+class WrappingDialog : public NumbersDialog {
+public:
+    BOOL OnInitDialog() override {
+        wrapper.SubclassDlgItem(kRanged, this);
+        return NumbersDialog::OnInitDialog();
+    }
+    CWnd wrapper;
+};
+
+// The exchange limits a wrapped edit to what its field holds all the same,
+// through the edit widget, not by taking the wrapper for an edit object.
 TEST_F(DialogTest, AnEditWrappedInAWindowClassOfItsOwnIsLimitedToItsField) {
-    class WrappingDialog : public NumbersDialog {
-    public:
-        BOOL OnInitDialog() override {
-            wrapper.SubclassDlgItem(kRanged, this);
-            return NumbersDialog::OnInitDialog();
-        }
-        CWnd wrapper;
-    };
     WrappingDialog dialog;
     modal.Expect(kNumbersId, [&](CDialog& d) {
         ASSERT_EQ(d.GetDlgItem(kRanged), &dialog.wrapper);
         vyx::test::SetText(&d, kRanged, "");
         vyx::test::Type(&dialog.wrapper, "123");
         EXPECT_EQ(vyx::test::Text(&d, kRanged), "12");
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(modal.Problems().empty());
+}
+
+// A control's window object is taken as its control class only when it is
+// one: the wrapper is no edit, and the checked cast says so instead of
+// calling an edit's members on it.
+TEST_F(DialogTest, TheCheckedCastRefusesAWindowObjectOfAnotherClass) {
+    WrappingDialog dialog;
+    modal.Expect(kNumbersId, [&](CDialog& d) {
+        EXPECT_EQ(vyx::ControlCast<CEdit>(d.GetDlgItem(kInt)), d.GetDlgItem(kInt));
+        EXPECT_EQ(vyx::ControlCast<CEdit>(nullptr), nullptr);
+        try {
+            vyx::ControlCast<CEdit>(d.GetDlgItem(kRanged));
+            ADD_FAILURE() << "a plain window object was taken for an edit";
+        } catch (const vyx::WrongControlClass& e) {
+            EXPECT_STREQ(e.what(), ("the window object of control " + std::to_string(kRanged) +
+                                    " is a CWnd, not a CEdit")
+                                       .c_str());
+        }
         d.EndDialog(IDCANCEL);
     });
     dialog.DoModal();
@@ -732,7 +757,7 @@ TEST_F(DialogTest, DialogItemNumbersAndSpinPositionsNeverWrap) {
             EXPECT_EQ(d.GetDlgItemInt(kNumber, &translated, c.isSigned), c.value);
             EXPECT_EQ(translated, c.translated);
         }
-        auto* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(kSpin));
+        auto* spin = vyx::ControlCast<CSpinButtonCtrl>(d.GetDlgItem(kSpin));
         spin->SetRange(1, 6);
         spin->SetPos(4);
         d.SetDlgItemText(kNumber, "4294967298"); // 2 when wrapped

@@ -8,10 +8,11 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"
+#include "platform/ui/application_styles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_services.h"
-#include "platform/ui/system_scroll_bars.h"
+#include "platform/ui/application_styles.h"
 
 #include <gtest/gtest.h>
 
@@ -465,7 +466,7 @@ TEST_F(EditListTest, AListEmptiedAndRefilledStartsAtItsFirstLine) {
 // is, and the rest of the track is checkered, so that the few lines hidden
 // read as a short track and not as a short thumb at the other end.
 TEST_F(EditListTest, AScrollBarsThumbIsTheRaisedBlockWhereTheViewIs) {
-    vyx::DrawScrollBarsAsTheSystem();
+    vyx::InstallApplicationStyles();
     CListBox list;
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT,
                             CRect(0, 0, 200, 150), &m_parent, 110));

@@ -8,6 +8,7 @@
 #include "list_lines.h"
 
 #include "platform/core/paths.h"
+#include "platform/ui/control_cast.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 #include "treasure/bundle_dlgs.h"
@@ -29,7 +30,7 @@ void Notify(CDialog& d, int id, WORD code) {
 // Selects the line that begins with `text` (after the bonus column for
 // item lines) and sends the list's notification.
 void Pick(CDialog& d, int listId, const CString& text, WORD code) {
-    auto* list = static_cast<CListBox*>(d.GetDlgItem(listId));
+    auto* list = vyx::ControlCast<CListBox>(d.GetDlgItem(listId));
     for (int i = 0; i < list->GetCount(); ++i) {
         CString line;
         list->GetText(i, line);
@@ -119,7 +120,7 @@ TEST_F(BundleDlgTest, ANewBundleIsPickedItemByItemAndSavedWithItsCoins) {
         SavePicture(&d, "bundle.png");
         // Each list shows at least six lines.
         for (int id : {IDC_BUNDLE_ITEMS, IDC_BUNDLE_CATEGORIES, IDC_BUNDLE_CATALOGUE}) {
-            auto* list = static_cast<CListBox*>(d.GetDlgItem(id));
+            auto* list = vyx::ControlCast<CListBox>(d.GetDlgItem(id));
             CRect client;
             list->GetClientRect(&client);
             EXPECT_GE(client.Height(), 6 * list->GetItemHeight(0)) << id;
@@ -172,7 +173,7 @@ TEST_F(BundleDlgTest, RenamesKeepOneEntryAndADuplicateNameIsRefused) {
     boxes.Expect(duplicate);
     ExpectList(script, [](CDialog& d) {
         EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"Alpha", "Beta"}));
-        EXPECT_EQ(static_cast<CListBox*>(d.GetDlgItem(IDC_BUNDLE_LIST))->GetCurSel(), 1);
+        EXPECT_EQ(vyx::ControlCast<CListBox>(d.GetDlgItem(IDC_BUNDLE_LIST))->GetCurSel(), 1);
         Pick(d, IDC_BUNDLE_LIST, "Alpha", LBN_SELCHANGE);
         ClickButton(&d, IDC_BUNDLE_EDIT);
         EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"ALPHA", "Beta"}));

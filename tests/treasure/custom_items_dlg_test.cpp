@@ -9,6 +9,7 @@
 
 #include "platform/diagnostics/layout_check.h"
 #include "platform/testing/full_disk.h"
+#include "platform/ui/control_cast.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
 #include "tests/treasure_engine/custom_store.h"
@@ -43,14 +44,14 @@ CID* Custom(const char* name, int magical, int xp = 0) {
 }
 
 CString ComboText(CDialog& d, int id) {
-    auto* combo = static_cast<CComboBox*>(d.GetDlgItem(id));
+    auto* combo = vyx::ControlCast<CComboBox>(d.GetDlgItem(id));
     CString text;
     combo->GetLBText(combo->GetCurSel(), text);
     return text;
 }
 
 void SelectLine(CDialog& d, int id, int line) {
-    static_cast<CListBox*>(d.GetDlgItem(id))->SetCurSel(line);
+    vyx::ControlCast<CListBox>(d.GetDlgItem(id))->SetCurSel(line);
     d.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), 0);
 }
 

@@ -183,7 +183,7 @@ TEST(SheetPagination, ASectionEndingThreeLinesAboveTheBottomDoesNotFit) {
 // A name wider than the sheet goes on below inside the frame, on paper and
 // on the screen, every letter once and in order.
 TEST(SheetName, ALongNameWrapsInsideTheFrame) {
-    EnsureToolkit();
+    TestApp();
     const CString name = "Old Mother Marsh Wyrm of the Sunken Fens, the Reed Isles and the Frozen";
     CBeastglassDoc document;
     document.m_mon.CopyFrom(*BlankMonster(name.c_str()));
