@@ -144,7 +144,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
     }
     if (cls == "EDIT") {
         if (style & ES_MULTILINE) {
-            auto* w = new HostWidget<QPlainTextEdit>(parent);
+            auto* w = new MultiLineEditWidget(parent);
             w->ctlColorType = CTLCOLOR_EDIT;
             UseDisabledEditLook(w);
             w->setReadOnly(style & ES_READONLY);

@@ -2,9 +2,13 @@
 // The toolkit side of edits: the validator that limits what the user types,
 // and how a multi-line edit's positions and limit count a line end.
 
+#include "platform/ui/wnd_host.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QValidator>
+
+class QMimeData;
 
 namespace vyx::detail {
 
@@ -40,6 +44,20 @@ public:
 
 private:
     mutable qsizetype m_accepted = 0;
+};
+
+// The multi-line edit. A paste takes only what the clipboard supplies as
+// text: the toolkit's own multi-line edit (Qt 6.4 on X) ends the program when
+// it pastes from a clipboard no program owns, which is how the clipboard is
+// after the program that copied has quit. By key, context menu or the middle
+// button, a paste of nothing does nothing.
+class MultiLineEditWidget : public HostWidget<QPlainTextEdit> {
+public:
+    explicit MultiLineEditWidget(QWidget* parent) : HostWidget<QPlainTextEdit>(parent) {}
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A multi-line edit holds "\n" where its window text has "\r\n". Positions and
