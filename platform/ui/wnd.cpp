@@ -2,6 +2,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/typed_number.h"
+#include "platform/ui/boxes_after_paint.h"
 #include "platform/ui/cancel_button.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dc.h"
@@ -308,6 +309,7 @@ bool WndHost::Key(QEvent* event) {
 }
 
 bool WndHost::Paint(QEvent* event) {
+    const BoxesAfterPaint boxesAfterPaint;
     auto alive = owner->AliveToken();
     QWidget* w = m_self;
     const QRegion invalid = painting.TakeInvalid();
