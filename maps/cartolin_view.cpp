@@ -156,9 +156,10 @@ HDIB CCartolinView::MapPicture(const CString& path, bool* cancelled) {
     CCartolinDoc* document = GetDocument();
     if (!document)
         return nullptr;
-    return document->Picture(path, [cancelled](const CString& file, vyx::PictureFault* fault) {
-        return ReadPictureOrAsk(file, cancelled, fault);
-    });
+    return document->Picture(path,
+                             [cancelled, document](const CString& file, vyx::PictureFault* fault) {
+                                 return ReadPictureOrAsk(file, cancelled, fault, *document);
+                             });
 }
 
 CCartolinDoc* CCartolinView::GetDocument() const {

@@ -27,10 +27,12 @@
 #include "platform/ui/frame.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class CCartolinDoc;
+class CMapPictures;
 namespace cartolin {
 class CMainFrame;
 }
@@ -140,9 +142,10 @@ public:
     // The picture-open message, naming the file: FALSE when the user chose Cancel.
     static BOOL ReportOpenError(int cause, const CString& path);
     // Reads a picture file; on an open failure the message asks Retry
-    // (null picture, go on) or Cancel (*cancelled set).
-    static HDIB ReadPictureOrAsk(const CString& path, bool* cancelled,
-                                 vyx::PictureFault* fault = nullptr);
+    // (null picture, go on) or Cancel (*cancelled set), unless `pictures`
+    // has told of that file already: it is then drawn as missing.
+    static HDIB ReadPictureOrAsk(const CString& path, bool* cancelled, vyx::PictureFault* fault,
+                                 CMapPictures& pictures);
     // The map's picture of a file (the map owns it; the view neither
     // changes nor frees it), read by ReadPictureOrAsk when the map does not
     // keep it yet; null without a map.
@@ -231,6 +234,10 @@ public:
     // m_hPrintDIB from the off-screen picture (the old one freed). When it
     // cannot be made the user is told and the job on `dc` ended.
     bool MakePrintPicture(CDC* dc);
+    // Whether the picture lacks cells (a cancelled render, or cells drawn
+    // without their pictures); if so the user is told, naming the files, and
+    // the job on `dc` ended: a printout is whole or it fails.
+    bool PictureLacksCells(CDC* dc);
 
     // The preloaded picture of an index (null outside 0-60 or when missing):
     // the map's picture of that tile's file, read when first asked for.
@@ -350,4 +357,9 @@ private:
     // The cells' pictures as drawn, kept for the next full render: the
     // view's only pictures besides the print picture (the map owns the rest).
     CCellPictureCache m_cellPictures;
+    // The cells of the current section the picture shows without their
+    // picture (cell number: file), and whether its last full render was
+    // cancelled: what a printout of it would lack.
+    std::map<int, CString> m_cellsWithoutPicture;
+    bool m_bRenderCancelled = false;
 };

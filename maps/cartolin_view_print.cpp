@@ -10,6 +10,9 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/print.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const char* SectionName(int section) {
@@ -65,7 +68,31 @@ bool CCartolinView::MakePrintPicture(CDC* dc) {
     return false;
 }
 
-void CCartolinView::OnBeginPrinting(CDC* dc, CPrintInfo*) {
+bool CCartolinView::PictureLacksCells(CDC* dc) {
+    if (!m_bRenderCancelled && m_cellsWithoutPicture.empty())
+        return false;
+    CString message = "The map could not be printed: ";
+    if (m_bRenderCancelled) {
+        message += "its drawing was cancelled.";
+    } else {
+        std::vector<CString> files;
+        for (const auto& [cell, file] : m_cellsWithoutPicture)
+            if (std::find(files.begin(), files.end(), file) == files.end())
+                files.push_back(file);
+        CString count;
+        count.Format("%d %s", static_cast<int>(m_cellsWithoutPicture.size()),
+                     m_cellsWithoutPicture.size() == 1 ? "cell has" : "cells have");
+        message += count + " no picture (";
+        for (std::size_t i = 0; i < files.size(); ++i)
+            message += (i ? ", " : "") + files[i];
+        message += ").";
+    }
+    vyx::ReportFailure(message);
+    dc->AbortDoc();
+    return true;
+}
+
+void CCartolinView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
     // A map printed before it was ever shown (the print switch prints
     // without showing it) is drawn first, in the tiles' own colours.
     MakeFirstPicture();
@@ -78,6 +105,9 @@ void CCartolinView::OnBeginPrinting(CDC* dc, CPrintInfo*) {
     m_bPrintPrepared = 1;
     if (CMainFrame* frame = MainFrame())
         m_nSection = frame->m_wndComboBar.m_wndSectionBox.GetCurSel();
+    // The preview shows the picture as it is; paper gets it whole or not at all.
+    if (!info->m_bPreview && PictureLacksCells(dc))
+        return;
     WriteSectionName(m_nSection);
     MakePrintPicture(dc);
 }
@@ -118,6 +148,8 @@ void CCartolinView::PrintAllSections(CDC* dc, CPrintInfo* info) {
             continue;
         document->SelectSection(i);
         RenderSection();
+        if (!info->m_bPreview && PictureLacksCells(dc))
+            break;
         WriteSectionName(i);
         if (!MakePrintPicture(dc) || dc->StartPage() <= 0)
             break;

@@ -21,12 +21,15 @@ BOOL CCartolinView::ReportOpenError(int cause, const CString& path) {
     return AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONSTOP) != IDCANCEL;
 }
 
-HDIB CCartolinView::ReadPictureOrAsk(const CString& path, bool* cancelled,
-                                     vyx::PictureFault* fault) {
+HDIB CCartolinView::ReadPictureOrAsk(const CString& path, bool* cancelled, vyx::PictureFault* fault,
+                                     CMapPictures& pictures) {
     CFile file;
     CFileException error(CFileException::none, path);
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        if (!ReportOpenError(error.m_cause, path) && cancelled)
+        // One message per missing file: one the map's reading reported, or
+        // an earlier render asked about, is drawn as missing.
+        if (pictures.FirstReportOfMissing(path) && !ReportOpenError(error.m_cause, path) &&
+            cancelled)
             *cancelled = true;
         return nullptr;
     }
@@ -152,11 +155,15 @@ BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
 bool CCartolinView::DrawCell(const CPic& cell) {
     bool cancelled = false;
     const CString folder = CellFolder(cell);
-    const HDIB work = !cell.m_bPreloaded || cell.m_bCustom
-                          ? MapPicture(folder + cell.m_strFile, &cancelled)
-                          : Preloaded(cell.m_nPreloadIndex);
+    const bool ownFile = !cell.m_bPreloaded || cell.m_bCustom;
+    const HDIB work =
+        ownFile ? MapPicture(folder + cell.m_strFile, &cancelled) : Preloaded(cell.m_nPreloadIndex);
     if (cancelled)
         return false;
+    if (!work && ownFile && !cell.m_strFile.IsEmpty())
+        m_cellsWithoutPicture[cell.m_nCell] = cell.m_strFile;
+    else
+        m_cellsWithoutPicture.erase(cell.m_nCell);
     const int turns =
         cell.m_nQuarterTurns >= 1 && cell.m_nQuarterTurns <= 3 ? cell.m_nQuarterTurns : 0;
     // Each turn turns the picture into a fresh copy of this one.
@@ -205,6 +212,8 @@ void CCartolinView::RenderSection() {
         return;
     // Each picture file is looked at once in a render, however many cells show it.
     const CMapPictures::Pass pass(*document);
+    m_cellsWithoutPicture.clear();
+    m_bRenderCancelled = false;
     // The margins are painted white at the end; only the map is cleared first.
     m_dcMem.FillSolidRect(InsideMargins(), RGB(255, 255, 255));
     const CRect made(CPoint(0, 0), m_sizeMade);
@@ -223,6 +232,7 @@ void CCartolinView::RenderSection() {
                 continue;
             }
             if (!RenderCell(*document, *cell)) {
+                m_bRenderCancelled = true;
                 // A cancelled render still leaves white margins.
                 PaintMargins();
                 return;

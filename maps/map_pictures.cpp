@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
+
 CMapPictures::~CMapPictures() {
     for (HDIB dib : m_owned)
         GlobalFree(dib);
@@ -57,8 +59,10 @@ HDIB CMapPictures::Picture(const CString& path, const Reader& read, vyx::Picture
     const bool known = StampOf(path, stamp);
     why = vyx::PictureFault::none;
     HDIB dib = read(path, &why);
-    if (dib)
+    if (dib) {
         m_owned.insert(dib);
+        m_toldMissing.erase(MissingKey(path));
+    }
     if (known)
         m_kept.emplace(path.str(), Kept{stamp, dib, why, CurrentPass()});
     return dib;
@@ -84,5 +88,20 @@ HDIB CMapPictures::SharedPictureOrReport(const CString& folder, const CString& n
         m_recent[m_nextRecent] = {folder, name, dib, CurrentPass()};
         m_nextRecent = (m_nextRecent + 1) % m_recent.size();
     }
+    if (!dib && !FirstReportOfMissing(path))
+        return nullptr;
     return ReportedIfMissing(dib, path, name, fault);
+}
+
+std::string CMapPictures::MissingKey(const CString& path) {
+    // By name: a map reads a custom tile from one folder and the view draws
+    // it from another, and the user knows the file by its name.
+    std::string key = vyx::BaseName(path).str();
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+bool CMapPictures::FirstReportOfMissing(const CString& path) {
+    return m_toldMissing.insert(MissingKey(path)).second;
 }

@@ -39,6 +39,11 @@ public:
     // For an object read from a map file: folder + the base name of `name`;
     // a missing picture shows "<name> not found.", one refused the reason.
     HDIB SharedPictureOrReport(const CString& folder, const CString& name);
+    // True the first time a picture file is told of as missing or
+    // unreadable, false while it stays so: each such file (by its name) is
+    // reported once, however many objects show it and from whichever of
+    // the map's folders, until a read of it succeeds.
+    bool FirstReportOfMissing(const CString& path);
     // Whether `dib` is one of the map's pictures.
     bool OwnsPicture(HDIB dib) const { return dib && m_owned.count(dib); }
 
@@ -73,6 +78,7 @@ private:
     };
     // False when the file cannot be looked at.
     static bool StampOf(const CString& path, Stamp& stamp);
+    static std::string MissingKey(const CString& path);
     // Whether `kept` still is its file's picture; looks at the file once a pass.
     bool Unchanged(const CString& path, Kept& kept);
     std::uint64_t CurrentPass() const { return m_passDepth ? m_pass : 0; }
@@ -80,6 +86,8 @@ private:
     std::unordered_map<std::string, Kept> m_kept;
     // Every picture read, kept or replaced by a later read of its file.
     std::unordered_set<HDIB> m_owned;
+    // The file names told of as missing or unreadable, until a read succeeds.
+    std::unordered_set<std::string> m_toldMissing;
     std::uint64_t m_pass = 0;
     int m_passDepth = 0;
     // Pictures found lately by the folder and name a map file asked by: a

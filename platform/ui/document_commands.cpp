@@ -8,6 +8,8 @@
 #include "platform/ui/mdi.h"
 #include "platform/ui/qt_services.h"
 
+#include <filesystem>
+
 namespace {
 // The document the user works on in a frame: a multiple-document frame's
 // active window's, or the frame's own.
@@ -37,6 +39,16 @@ CString vyx::TemplateFilter(const CDocTemplate* docTemplate) {
     if (name.IsEmpty() || ext.IsEmpty())
         return "All Files (*.*)|*.*||";
     return name + "|*" + ext + "|All Files (*.*)|*.*||";
+}
+
+CString vyx::WholeDocumentPath(const CString& path) {
+    // A drive-letter path ("C:\\...") is the programs' own absolute form.
+    const std::filesystem::path written = PathAsWritten(path);
+    if (written.empty() || written.is_absolute() || (path.GetLength() > 1 && path[1] == ':'))
+        return path;
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(written, error);
+    return error ? path : ProgramPath(whole.lexically_normal());
 }
 
 CString vyx::AskFileToOpen(const CDocTemplate* docTemplate, CWnd* parent) {

@@ -14,6 +14,11 @@ class CWnd;
 namespace vyx {
 // The template's filter as the file dialog takes it ("Name (*.ext)|*.ext||").
 CString TemplateFilter(const CDocTemplate* docTemplate);
+// The path a document is opened by, made whole: a relative name (the
+// command line's) gets the current folder before it, so that the document
+// and its recent-file entry name the file from any folder; an absolute one
+// (a drive letter's too) or an empty one stays as it is.
+CString WholeDocumentPath(const CString& path);
 // The file the user chose to open, or empty when the dialog was cancelled.
 CString AskFileToOpen(const CDocTemplate* docTemplate, CWnd* parent);
 // Saves `document`; FALSE when the user cancelled or the save failed (its

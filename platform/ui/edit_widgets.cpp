@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +24,15 @@ void ShowStartOfChosenText(QLineEdit* edit) {
         if (!edit->isModified())
             edit->setCursorPosition(0);
     });
+}
+
+bool MultiLineEditWidget::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+void MultiLineEditWidget::insertFromMimeData(const QMimeData* source) {
+    if (canInsertFromMimeData(source))
+        HostWidget<QPlainTextEdit>::insertFromMimeData(source);
 }
 
 int WindowPosition(const QString& plain, int position) {

@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+class QMimeData;
+
 namespace vyx::detail {
 
 // An edit's text changed (typed, set by code or by a buddy's arrows): the
@@ -49,6 +51,11 @@ private:
 
 // The toolkit widget behind a multi-line edit, with its limit and what the
 // user last put in, which RefuseOverLimit takes back as far as it went over.
+// A paste takes only what the clipboard supplies as text: the toolkit's own
+// multi-line edit (Qt 6.4 on X) ends the program when it pastes from a
+// clipboard no program owns, which is how the clipboard is after the program
+// that copied has quit. By key, context menu or the middle button, a paste of
+// nothing does nothing.
 class MultiLineEditWidget : public HostWidget<QPlainTextEdit> {
 public:
     explicit MultiLineEditWidget(QWidget* parent) : HostWidget<QPlainTextEdit>(parent) {}
@@ -59,6 +66,10 @@ public:
     bool byCode = false;
     // Where the last change put characters in, from and to (toolkit positions).
     std::optional<std::pair<int, int>> inserted;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A multi-line edit holds "\n" where its window text has "\r\n". Positions and

@@ -482,8 +482,11 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code) {
         if (!handled && id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
             CWinApp* app = AfxGetApp();
             const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
-            if (app && app->m_pRecentFileList && index < app->m_pRecentFileList->GetSize())
-                app->OpenDocumentFile((*app->m_pRecentFileList)[index]);
+            // An entry that cannot be opened (the file is gone or refused,
+            // and the open said why) leaves the list.
+            if (app && app->m_pRecentFileList && index < app->m_pRecentFileList->GetSize() &&
+                !app->OpenDocumentFile((*app->m_pRecentFileList)[index]))
+                app->m_pRecentFileList->Remove(index);
             handled = TRUE;
         }
         if (!handled && id >= AFX_IDM_FIRST_MDICHILD) {
@@ -880,7 +883,11 @@ void CMultiDocTemplate::CloseDocument(CDocument* document) {
     delete document;
 }
 
-CDocument* CMultiDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisible) {
+CDocument* CMultiDocTemplate::OpenDocumentFile(const char* named, BOOL makeVisible) {
+    // A relative name (the command line's) is kept whole, so that the
+    // document and the recent-file list name the file from any folder.
+    const CString whole = named && *named ? vyx::WholeDocumentPath(named) : CString();
+    const char* path = named && *named ? whole.c_str() : named;
     if (path && *path)
         if (CDocument* open = FindOpenDocument(path)) {
             auto frames = vyx::FramesOfDocument(open);

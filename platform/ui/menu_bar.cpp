@@ -1,5 +1,6 @@
 #include "platform/ui/menu_bar.h"
 
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/wnd_host.h"
 
@@ -22,7 +23,8 @@ void vyx::detail::FillMenuBar(QMenuBar* bar, const MenuBarDef& menu, CWnd* targe
                               std::function<std::unique_ptr<CMenu>(int)> prepare,
                               std::function<void(UINT)> prompt) {
     for (std::size_t index = 0; index < menu.size(); ++index) {
-        QMenu* popup = bar->addMenu(QStringFromCp1252(menu[index].title));
+        QMenu* popup = new PopupMenu(QStringFromCp1252(menu[index].title), bar);
+        bar->addMenu(popup);
         QObject::connect(popup, &QMenu::aboutToShow, popup, [=] {
             popup->clear();
             std::unique_ptr<CMenu> items = prepare(static_cast<int>(index));

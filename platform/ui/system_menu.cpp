@@ -1,5 +1,6 @@
 #include "platform/ui/system_menu.h"
 
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/qt_text.h"
 
 #include <QMenu>
@@ -10,7 +11,7 @@ namespace {
 class QtMenuTracker : public vyx::IMenuTracker {
 public:
     UINT Track(const CMenu& menu, QWidget* owner, QPoint screen) override {
-        QMenu shown(owner);
+        vyx::detail::PopupMenu shown(owner);
         for (const CMenu::Item& item : menu.Items()) {
             if (item.flags & MF_SEPARATOR) {
                 shown.addSeparator();

@@ -7,6 +7,7 @@
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen_fit.h"
+#include "platform/ui/unseen_controls.h"
 #include "platform/ui/window_background.h"
 #include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
@@ -90,7 +91,8 @@ CWnd* FindMnemonicControl(CWnd* parent, QChar ch) {
     for (QObject* child : parent->m_hWnd->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         WndHost* host = WndHost::Of(widget);
-        if (!host || !host->owner || widget->isHidden() || !widget->isEnabled())
+        if (!host || !host->owner || widget->isHidden() || !widget->isEnabled() ||
+            !ShowsInItsWindow(widget))
             continue;
         const CString text = host->owner->GetWindowText();
         for (int i = 0; i + 1 < text.GetLength(); ++i) {
@@ -791,14 +793,19 @@ int CWnd::GetCheckedRadioButton(int first, int last) const {
 CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
     if (!m_hWnd)
         return nullptr;
+    // The controls that take the focus, those the user can see first: the
+    // others only while none shows (a window not yet given its size).
     std::vector<CWnd*> items;
+    std::vector<CWnd*> unseen;
     for (QObject* child : m_hWnd->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         WndHost* host = WndHost::Of(widget);
         if (host && host->owner && !widget->isHidden() && widget->isEnabled() &&
             widget->focusPolicy() != Qt::NoFocus)
-            items.push_back(host->owner);
+            (vyx::detail::ShowsInItsWindow(widget) ? items : unseen).push_back(host->owner);
     }
+    if (items.empty())
+        items = std::move(unseen);
     if (items.empty())
         return nullptr;
     // The control itself may not take the focus (a label): find its place among all children.

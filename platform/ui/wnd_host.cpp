@@ -4,6 +4,7 @@
 
 #include "platform/ui/wnd_host.h"
 
+#include "platform/ui/boxes_after_paint.h"
 #include "platform/ui/cancel_button.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dc.h"
@@ -284,6 +285,7 @@ bool WndHost::Key(QEvent* event) {
 }
 
 bool WndHost::Paint(QEvent* event) {
+    const BoxesAfterPaint boxesAfterPaint;
     auto alive = owner->AliveToken();
     QWidget* w = m_self;
     const QRegion invalid = painting.TakeInvalid();

@@ -3,6 +3,7 @@
 // HostWidget<QtClass>, which hands its events to the window object as
 // window messages and keeps the toolkit's own handling as the default.
 
+#include "platform/ui/unseen_controls.h"
 #include "platform/ui/window_painting.h"
 #include "platform/ui/wnd.h"
 
@@ -109,6 +110,13 @@ protected:
         if (Dispatch(event))
             return true;
         return Base::event(event);
+    }
+    // Tab and Shift+Tab in a window pass by the controls outside it.
+    bool focusNextPrevChild(bool next) override {
+        if (!this->isWindow())
+            return Base::focusNextPrevChild(next);
+        return StepFocusPastUnseen(
+            this, next, [this](bool forwards) { return Base::focusNextPrevChild(forwards); });
     }
 };
 

@@ -309,9 +309,15 @@ TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
     const QImage picture = Picture();
     EXPECT_EQ(picture.pixel(40, 40) & 0xFFFFFF, 0xFFFFFFu); // nothing for the missing one
     EXPECT_NE(picture.pixel(90, 40), picture.pixel(40, 40));
+    // Asked about once: the next render draws it as missing without a word.
+    {
+        ScriptedMessageBoxes boxes;
+        view->RenderSection();
+    }
     // Cancel stops the render where it is: the next cell is not drawn.
+    Cell(0)->m_strFile = "lost.BMP";
     ScriptedMessageBoxes boxes;
-    boxes.Expect(NotThereMessage(view->m_strIconsDir + "gone.BMP"), IDCANCEL);
+    boxes.Expect(NotThereMessage(view->m_strIconsDir + "lost.BMP"), IDCANCEL);
     view->RenderSection();
     EXPECT_EQ(Picture().pixel(90, 40) & 0xFFFFFF, 0xFFFFFFu);
 }

@@ -225,27 +225,30 @@ TEST_F(MapFileTest, CodesReadFromFiles) {
             << c.stored << " " << c.file;
 }
 
-TEST_F(MapFileTest, MissingPicturesAreReportedOncePerTileAndTheRestReads) {
+// Each missing picture is told of once, however many tiles name it.
+TEST_F(MapFileTest, MissingPicturesAreReportedOncePerFileAndTheRestReads) {
     folders.AddTile("hills.BMP");
     Bytes file = maptest::MapHead("notes");
-    file.u16(5).newClass(2, "CPic").append(maptest::TileStream(0, "lost.BMP", 'R'));
+    file.u16(6).newClass(2, "CPic").append(maptest::TileStream(0, "lost.BMP", 'R'));
     file.u16(0x8001).append(maptest::TileStream(1, "lost.BMP", '.'));
     file.u16(0x8001).append(maptest::TileStream(2, "hills.BMP", '.', 2, 0, 3));
     file.u16(0x8001).append(maptest::TileStream(3, "..\\..\\hills.BMP", '.'));
     file.u16(0x8001).append(maptest::TileStream(4, "Rle8.bmp", '.'));
+    file.u16(0x8001).append(maptest::TileStream(5, "Rle8.bmp", '.'));
     maptest::WriteAll(folders.Icons() / "Rle8.bmp", maptest::RunLengthBmpFile());
     for (int list = 0; list < 9; ++list)
         file.u16(0);
 
     ScriptedMessageBoxes boxes;
-    boxes.Expect("lost.BMP not found.").Expect("lost.BMP not found.");
+    boxes.Expect("lost.BMP not found.");
     // A picture that is there but cannot be read is never "not found".
     boxes.Expect(UnreadablePictureMessage("Rle8.bmp", vyx::PictureFault::unsupported));
     CCartolinDoc doc;
     ASSERT_TRUE(Open(doc, file.data));
     auto tiles = Objects(doc.m_listC);
-    ASSERT_EQ(tiles.size(), 5u);
+    ASSERT_EQ(tiles.size(), 6u);
     EXPECT_EQ(static_cast<CPic*>(tiles[0])->m_hDIB, nullptr);
+    EXPECT_EQ(static_cast<CPic*>(tiles[1])->m_hDIB, nullptr);
     EXPECT_EQ(static_cast<CPic*>(tiles[0])->m_cCode, 'R');
     EXPECT_EQ(static_cast<CPic*>(tiles[2])->m_nQuarterTurns, 3);
     EXPECT_NE(static_cast<CPic*>(tiles[2])->m_hDIB, nullptr);

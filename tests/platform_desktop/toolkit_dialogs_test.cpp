@@ -11,6 +11,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/window_manager_check.h"
+#include "tests/platform_desktop/desktop_session.h"
 
 #include <gtest/gtest.h>
 
@@ -37,67 +38,7 @@
 
 namespace {
 
-// Turns the event loop until `done` holds, for at most ten seconds: the
-// window manager answers in its own time.
-bool WaitUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(10000);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || deadline.hasExpired())
-            loop.quit();
-    });
-    poll.start(10);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-xcb_connection_t* Connection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The first 32-bit value of `window`'s property, or 0 when it has none.
-uint32_t Property(xcb_window_t window, xcb_atom_t property) {
-    xcb_connection_t* x = Connection();
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
-    uint32_t value = 0;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-        value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-    return value;
-}
-
-xcb_atom_t Atom(const char* name) {
-    xcb_connection_t* x = Connection();
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
-}
-
-xcb_window_t XWindow(const QWidget* window) {
-    return static_cast<xcb_window_t>(window->winId());
-}
-
-// The state a window manager gives a top-level window it manages.
-constexpr uint32_t kNormalState = 1;
-constexpr uint32_t kIconicState = 3;
-uint32_t WmState(const QWidget* window) {
-    return Property(XWindow(window), Atom("WM_STATE"));
-}
-
-bool Viewable(const QWidget* window) {
-    xcb_connection_t* x = Connection();
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, XWindow(window)), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(reply);
-    return viewable;
-}
+using namespace desktoptest;
 
 // Asks the window manager to minimise `window`, as its minimise box does.
 void AskToMinimise(const QWidget* window) {
@@ -155,12 +96,7 @@ private:
 
 class ToolkitDialogs : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TestApp();
-        ASSERT_TRUE(WaitUntil([] { return vyx::WindowManagerRuns(nullptr); }))
-            << "no window manager on " << qgetenv("DISPLAY").constData();
-        vyx::InstallWindowServices();
-    }
+    void SetUp() override { ASSERT_TRUE(StartDesktop()); }
 };
 
 // Every window the toolkit makes for the programs: the message box, the

@@ -19,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -268,6 +270,29 @@ public:
     }
     std::vector<ModalLook> looks;
 };
+
+// A disabled item takes no mnemonic: in a system menu whose "&Restore" is
+// greyed, "r" chooses "C&redits...", in the menu the user sees.
+TEST(Menus, ADisabledItemLeavesItsLetterToTheEnabledOne) {
+    TestApp();
+    CMenu menu;
+    menu.AppendMenu(MF_STRING | MF_GRAYED, SC_RESTORE, "&Restore");
+    menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, 3001, "C&redits...");
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, "r");
+            QApplication::sendEvent(popup, &press);
+        }
+    });
+    // A menu the letter did not close is closed, so that the test ends.
+    QTimer::singleShot(2000, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    EXPECT_EQ(vyx::MenuTracker().Track(menu, nullptr, QPoint(20, 20)), 3001u);
+}
 
 TEST(ModalWindows, AreDialogsOfTheirOwnerWithOnlyTheBoxesTheirTemplateAsksFor) {
     TestApp();

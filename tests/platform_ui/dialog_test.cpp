@@ -409,6 +409,31 @@ TEST_F(DialogTest, EnterIsOkEscapeIsCancelAndTheCloseBoxCancels) {
     EXPECT_TRUE(modal.Problems().empty());
 }
 
+// A control the user cannot see, one that lies outside its window, takes no
+// focus: Tab and Shift+Tab pass it by and its mnemonic does nothing; one
+// partly inside still takes it.
+TEST_F(DialogTest, AControlOutsideItsWindowTakesNoFocus) {
+    KeysDialog dialog;
+    modal.Expect(kKeysDialogId, [&](CDialog& d) {
+        CRect client;
+        d.GetClientRect(&client);
+        d.GetDlgItem(kGo)->MoveWindow(client.right + 10, 10, 60, 20);
+        d.GetDlgItem(kOther)->MoveWindow(client.right - 20, 40, 60, 20);
+        d.GetSafeHwnd()->activateWindow();
+        d.GetDlgItem(kEditCombo)->SetFocus();
+        vyx::test::PressKey(&d, VK_TAB);
+        EXPECT_TRUE(vyx::test::HasFocus(&d, kOther));
+        vyx::test::PressKey(&d, VK_TAB, false, true);
+        EXPECT_TRUE(vyx::test::HasFocus(&d, kEditCombo));
+        QWidget* focus = d.GetSafeHwnd()->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        SendKey(focus, Qt::Key_G, Qt::AltModifier, "g");
+        EXPECT_EQ(dialog.goPresses, 0);
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 TEST_F(DialogTest, HiddenTemplateControlsStayHiddenAndIgnoreTheirMnemonic) {
     ExchangeDialog dialog;
     modal.Expect(kDialogId, [&](CDialog& d) {

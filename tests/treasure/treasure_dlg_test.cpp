@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -91,6 +92,37 @@ TEST_F(TreasureDlgTest, SingleRollsReplaceAndAccumulatedRollsAddUp) {
             d.m_artList.GetText(i - 1, before);
             d.m_artList.GetText(i, after);
             EXPECT_LE(before.Compare(after), 0) << before.str() << " " << after.str();
+        }
+    });
+}
+
+// The table list, its row buttons and the two inert buttons stand right of
+// the picture, outside the window: Tab and Shift+Tab never stop on them.
+TEST_F(TreasureDlgTest, TheKeyboardPassesByTheControlsOutsideTheWindow) {
+    RunTreasure([](CTreasureDlg& d) {
+        CRect window;
+        d.GetWindowRect(&window);
+        ASSERT_NE(d.GetDlgItem(IDC_TABLE_LIST), nullptr);
+        CRect list;
+        d.GetDlgItem(IDC_TABLE_LIST)->GetWindowRect(&list);
+        ASSERT_GE(list.left, window.right) << "the table list lies outside the window";
+        d.GetSafeHwnd()->activateWindow();
+        for (bool forwards : {true, false}) {
+            d.GetDlgItem(IDC_ADD_CUSTOM_ITEM)->SetFocus();
+            std::set<int> reached;
+            for (int press = 0; press < 80; ++press) {
+                vyx::test::PressKey(&d, VK_TAB, false, !forwards);
+                CWnd* focus = CWnd::GetFocus();
+                ASSERT_NE(focus, nullptr);
+                CRect at;
+                focus->GetWindowRect(&at);
+                EXPECT_LT(at.left, window.right) << focus->GetDlgCtrlID();
+                reached.insert(focus->GetDlgCtrlID());
+            }
+            // Round the whole window: the letters, the lists and the buttons.
+            EXPECT_TRUE(reached.count(static_cast<int>(IDC_TYPE_A) + 25));
+            EXPECT_TRUE(reached.count(static_cast<int>(IDC_MAGIC_LIST)));
+            EXPECT_TRUE(reached.count(static_cast<int>(IDC_ADD_CUSTOM_ITEM)));
         }
     });
 }

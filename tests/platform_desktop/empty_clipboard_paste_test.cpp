@@ -1,0 +1,90 @@
+// A paste into a multi-line edit while no program owns the clipboard (on X
+// the clipboard empties when the program that copied quits): nothing is
+// pasted, the text stays as typed, and the program goes on.
+
+#include "platform/testing/test_driver.h"
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/qt_services.h"
+#include "platform/ui/window_manager_check.h"
+#include "tests/platform_desktop/desktop_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+namespace {
+
+using namespace desktoptest;
+
+class EmptyClipboardPaste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(StartDesktop());
+        ASSERT_TRUE(m_window.CreateEx(0, nullptr, "Appearance", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                      40, 40, 420, 300, nullptr, 0));
+        QWidget* window = m_window.GetSafeHwnd();
+        ASSERT_TRUE(WaitUntil([window] { return WmState(window) == kNormalState; }));
+        // Nothing this program copied stays on the clipboard: no program owns it.
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        WaitUntil([] { return false; }, 200);
+    }
+    void TearDown() override { m_window.DestroyWindow(); }
+
+    CWnd m_window;
+};
+
+TEST_F(EmptyClipboardPaste, PastesNothingIntoAMultiLineEdit) {
+    const struct {
+        const char* way;
+        std::function<void(CEdit&)> paste;
+    } ways[] = {
+        {"Ctrl+V", [](CEdit& edit) { vyx::test::PressKey(&edit, 'V', false, false, true); }},
+        {"Shift+Insert",
+         [](CEdit& edit) { vyx::test::PressKey(&edit, VK_INSERT, false, true, false); }},
+        // The context menu's Paste is the edit's own paste.
+        {"context menu",
+         [](CEdit& edit) { qobject_cast<QPlainTextEdit*>(edit.GetSafeHwnd())->paste(); }},
+        {"middle button",
+         [](CEdit& edit) {
+             QWidget* viewport = qobject_cast<QPlainTextEdit*>(edit.GetSafeHwnd())->viewport();
+             const QPointF at(20, 10);
+             QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at),
+                               Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+             QApplication::sendEvent(viewport, &press);
+             QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at),
+                                 Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(viewport, &release);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE |
+                                    ES_WANTRETURN | ES_AUTOVSCROLL,
+                                CRect(10, 10, 380, 200), &m_window, 100));
+        edit.SetFocus();
+        vyx::test::Type(&edit, "abc");
+        way.paste(edit);
+        EXPECT_EQ(edit.GetWindowText(), "abc");
+        edit.DestroyWindow();
+    }
+    // A clipboard that holds text still pastes it.
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_WANTRETURN,
+                            CRect(10, 10, 380, 200), &m_window, 100));
+    edit.SetFocus();
+    vyx::test::Type(&edit, "abc");
+    QGuiApplication::clipboard()->setText("def");
+    vyx::test::PressKey(&edit, 'V', false, false, true);
+    EXPECT_EQ(edit.GetWindowText(), "abcdef");
+    QGuiApplication::clipboard()->clear();
+}
+
+} // namespace
