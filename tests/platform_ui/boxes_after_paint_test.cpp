@@ -7,7 +7,7 @@
 #include "platform/testing/test_driver.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/wnd.h"
-#include "qt_app.h"
+#include "platform/testing/main/test_app.h"
 
 #include <gtest/gtest.h>
 
