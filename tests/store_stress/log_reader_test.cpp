@@ -12,24 +12,32 @@ TEST(StressLogs, AKilledChangeKeepsItsLockAndNoResult) {
     stress::Snapshot atLock;
     atLock.entries.push_back({"Victim", "11111111.dat", "ok", "Victim", "X", "x1"});
     const std::string snapshot = stress::Join(atLock.ToFields());
-    std::istringstream log("1\tS\t100\n"
-                           "2\tB\tsave\tVictim\t11111111.dat\tX\tx1\tVictim\tx2\n"
+    // Every line whole but the fourth change's, which a kill cut short in
+    // the middle of its store; the next program's start follows it.
+    const std::string cut = snapshot.substr(0, snapshot.size() / 2);
+    std::istringstream log("1\tS\t100\t.\n"
+                           "2\tB\tsave\tVictim\t11111111.dat\tX\tx1\tVictim\tx2\t.\n"
                            "3\tL\tsame\t" +
                            snapshot +
-                           "\n"
-                           "4\tM\t48\tFailed to save document.||The disk is full.\n"
-                           "5\tE\tfail\t\tsame\n"
-                           "6\tB\tdelete\tVictim\t11111111.dat\tX\tx1\tVictim\tx3\n"
+                           "\t.\n"
+                           "4\tM\t48\tFailed to save document.||The disk is full.\t.\n"
+                           "5\tE\tfail\t\tsame\t.\n"
+                           "6\tB\tdelete\tVictim\t11111111.dat\tX\tx1\tVictim\tx3\t.\n"
                            "7\tL\tdiffers\t" +
                            snapshot +
+                           "\t.\n"
+                           "8\tS\t101\t.\n"
+                           "9\tB\tadd\t\t\tW\t\tVictim\tw1\t.\n"
+                           "10\tM\t36\tA character named \"Victim\" is already here.||Replace?\t.\n"
+                           "11\tB\tsave\tVictim\t11111111.dat\tX\tx1\tVictim\tx4\t.\n"
+                           "12\tL\tsame\t" +
+                           cut +
                            "\n"
-                           "8\tS\t101\n"
-                           "9\tB\tadd\t\t\tW\t\tVictim\tw1\n"
-                           "10\tM\t36\tA character named \"Victim\" is already here.||Replace?\n");
+                           "13\tS\t102\t.\n");
     stress::RunLogs logs;
     stress::ReadProgramLog(log, "1", logs);
-    ASSERT_EQ(logs.ops.size(), 3u);
-    EXPECT_EQ(logs.starts, 2);
+    ASSERT_EQ(logs.ops.size(), 4u);
+    EXPECT_EQ(logs.starts, 3);
 
     const stress::Op& failed = logs.ops[0];
     EXPECT_EQ(failed.result, "fail");
@@ -49,6 +57,10 @@ TEST(StressLogs, AKilledChangeKeepsItsLockAndNoResult) {
     EXPECT_FALSE(killedBefore.result);
     EXPECT_TRUE(killedBefore.failures.empty()) << "a question is no failure";
     EXPECT_EQ(logs.failures.size(), 1u);
+
+    const stress::Op& cutAtItsLock = logs.ops[3];
+    EXPECT_FALSE(cutAtItsLock.lockTime) << "a store read from half a line";
+    EXPECT_FALSE(cutAtItsLock.result);
 }
 
 TEST(StressLogs, AFailureSaysWhyInItsLastParagraph) {

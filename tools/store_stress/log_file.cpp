@@ -28,6 +28,14 @@ std::string Join(const Fields& fields) {
     return line;
 }
 
+std::optional<Fields> WholeLine(const std::string& line) {
+    Fields fields = Split(line);
+    if (fields.size() < 2 || fields.back() != kLineEnd)
+        return std::nullopt;
+    fields.pop_back();
+    return fields;
+}
+
 Fields Split(const std::string& line) {
     Fields fields;
     std::size_t start = 0;
@@ -41,9 +49,18 @@ Fields Split(const std::string& line) {
 }
 
 Log::Log(const std::filesystem::path& path)
-    : m_fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
-    if (m_fd < 0)
+    : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
+    if (m_fd < 0) {
         std::perror(path.c_str());
+        return;
+    }
+    // A kill can cut a long write short: the line it left unended stays
+    // apart from this program's first.
+    char last = '\n';
+    const off_t size = ::lseek(m_fd, 0, SEEK_END);
+    if (size > 0 && (::pread(m_fd, &last, 1, size - 1) != 1 || last != '\n') &&
+        ::write(m_fd, "\n", 1) < 0)
+        std::perror("log");
 }
 
 Log::~Log() {
@@ -52,7 +69,7 @@ Log::~Log() {
 }
 
 void Log::Line(const Fields& fields) {
-    const std::string line = std::to_string(Now()) + "\t" + Join(fields) + "\n";
+    const std::string line = std::to_string(Now()) + "\t" + Join(fields) + "\t" + kLineEnd + "\n";
     if (m_fd >= 0 && ::write(m_fd, line.data(), line.size()) < 0)
         std::perror("log");
 }

@@ -1,17 +1,20 @@
 #pragma once
 // The logs the stress programs keep: one line per event, its fields split
 // by tabs, the first the time on the system's steady clock in nanoseconds
-// (one clock for every program on the machine). Each line is written with
-// one write, so a killed program leaves every line it finished and never
-// half of one.
+// (one clock for every program on the machine), the last a mark that the
+// line was written whole. Each line is written with one write, but a kill
+// can cut a long write short: a line without its mark is one it cut.
 
 #include "platform/core/message_box.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace stress {
+
+inline constexpr const char* kLineEnd = ".";
 
 using Fields = std::vector<std::string>;
 
@@ -21,6 +24,9 @@ long long Now();
 std::string Flat(std::string text);
 std::string Join(const Fields& fields);
 Fields Split(const std::string& line);
+// The fields of a line Log wrote whole, without its mark; none for a line
+// a kill cut short.
+std::optional<Fields> WholeLine(const std::string& line);
 
 class Log {
 public:

@@ -17,9 +17,11 @@ void ReadProgramLog(std::istream& in, const std::string& program, RunLogs& logs)
     };
     std::string line;
     while (std::getline(in, line)) {
-        const Fields f = Split(line);
-        if (f.size() < 2)
+        // A line a kill cut short: the change it told of went no further.
+        const std::optional<Fields> whole = WholeLine(line);
+        if (!whole)
             continue;
+        const Fields& f = *whole;
         const long long time = std::atoll(f[0].c_str());
         const std::string& kind = f[1];
         if (kind == "S") {
