@@ -460,40 +460,40 @@ void CPPUChar2::WriteEachControl() {
     WriteEdit(IDC_UPD_RANGER_HIDE, Number(r.m_ranger.hideInShadows));
 }
 
-void CPPUChar2::Show(Display display, int value) {
+void CPPUChar2::ShowValue(Display display, int value) {
     if (m_displays[display].GetSafeHwnd())
         SetDigitButtonValue(m_displays[display], value);
 }
 
 void CPPUChar2::ShowDisplays() {
     const CAdvancement& r = m_rules;
-    Show(kLevel1, r.m_levels[0]);
+    ShowValue(kLevel1, r.m_levels[0]);
     const Display levels[3] = {kLevel2, kLevel3, kLevel4};
     const Display separators[3] = {kLevelSep2, kLevelSep3, kLevelSep4};
     for (int s = 1; s < kSlots; ++s) {
         const bool used = s < r.m_nClassCount;
-        Show(levels[s - 1], used ? r.m_levels[static_cast<std::size_t>(s)] : 9999);
-        Show(separators[s - 1], used ? -101 : 9999);
+        ShowValue(levels[s - 1], used ? r.m_levels[static_cast<std::size_t>(s)] : 9999);
+        ShowValue(separators[s - 1], used ? -101 : 9999);
     }
-    Show(kBaseMove, r.m_nBaseMove);
-    Show(kBaseAC, r.m_nBaseAC);
-    Show(kBaseThac0, Held(r.m_nBaseThac0));
-    Show(kAdjustedAC, r.m_nAdjustedAC);
-    Show(kMeleeThac0, Held(r.m_nMeleeThac0));
-    Show(kDamage, r.m_nDamageBonus);
-    Show(kMissileThac0, Held(r.m_nMissileThac0));
-    Show(kSaveParalyzation, r.m_saves.paralyzation);
-    Show(kSaveRod, r.m_saves.rodStaffWand);
-    Show(kSavePetrification, r.m_saves.petrification);
-    Show(kSaveBreath, r.m_saves.breathWeapon);
-    Show(kSaveSpell, r.m_saves.spell);
+    ShowValue(kBaseMove, r.m_nBaseMove);
+    ShowValue(kBaseAC, r.m_nBaseAC);
+    ShowValue(kBaseThac0, Held(r.m_nBaseThac0));
+    ShowValue(kAdjustedAC, r.m_nAdjustedAC);
+    ShowValue(kMeleeThac0, Held(r.m_nMeleeThac0));
+    ShowValue(kDamage, r.m_nDamageBonus);
+    ShowValue(kMissileThac0, Held(r.m_nMissileThac0));
+    ShowValue(kSaveParalyzation, r.m_saves.paralyzation);
+    ShowValue(kSaveRod, r.m_saves.rodStaffWand);
+    ShowValue(kSavePetrification, r.m_saves.petrification);
+    ShowValue(kSaveBreath, r.m_saves.breathWeapon);
+    ShowValue(kSaveSpell, r.m_saves.spell);
     const bool ranger = r.m_bRanger && r.m_nRace >= 0;
     for (Display d : {kRangerHide, kRangerMove, kRangerHidePercent, kRangerMovePercent}) {
         if (m_displays[d].GetSafeHwnd())
             m_displays[d].ShowWindow(ranger ? SW_SHOW : SW_HIDE);
     }
-    Show(kRangerHide, ranger ? r.m_ranger.hideInShadows : 9999);
-    Show(kRangerMove, ranger ? r.m_ranger.moveSilently : 9999);
+    ShowValue(kRangerHide, ranger ? r.m_ranger.hideInShadows : 9999);
+    ShowValue(kRangerMove, ranger ? r.m_ranger.moveSilently : 9999);
 }
 
 // --- showing and hiding ---
@@ -614,7 +614,7 @@ void CPPUChar2::UpdateExceptionalStrength() {
         if (CWnd* control = GetDlgItem(static_cast<int>(id)))
             control->ShowWindow(applies ? SW_SHOW : SW_HIDE);
     }
-    Show(kStrengthSep, applies ? -101 : 9999);
+    ShowValue(kStrengthSep, applies ? -101 : 9999);
 }
 
 void CPPUChar2::OnStrengthChange() {

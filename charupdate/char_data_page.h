@@ -101,7 +101,7 @@ private:
     void WhileTypingIn(UINT id, const std::function<void()>& change);
     void WriteEdit(UINT id, const CString& text);
     void ShowDisplays();
-    void Show(Display display, int value);
+    void ShowValue(Display display, int value);
     void StoreToRecord();
     void RefreshAfterLoad();
     void UpdateExceptionalStrength();

@@ -10,6 +10,7 @@
 
 #include "encounters/engine/hit_point_tally.h"
 #include "encounters/engine/usr_enc.h"
+#include "platform/core/no_dangling.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +25,7 @@ using TextWidth = std::function<int(const CString&)>;
 using TemplateLookup = std::function<BOOL(const CString& name, CEnc& encounter)>;
 
 // The monster `name`, or an empty record when it is found nowhere.
-const CMon& MonsterOrEmpty(CEncounterServices& services, const CString& name);
+VYX_NO_DANGLING const CMon& MonsterOrEmpty(CEncounterServices& services, const CString& name);
 
 // A computed number held within 32 bits, as a count is kept.
 int ShownNumber(std::int64_t value);

@@ -91,7 +91,7 @@ public:
     // dialog could not be made).
     virtual INT_PTR DoModal();
     // A modeless dialog.
-    virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
     void EndDialog(int result);
     virtual void OnOK();
     virtual void OnCancel();

@@ -84,7 +84,11 @@ std::optional<HelpFile> HelpFile::Parse(const std::string& source, std::string* 
         start = end + 1;
     }
     if (lines.empty() || Trim(lines[0]) != kMagic) {
-        Fail(error, 1, std::string("not a help file (the first line must be \"") + kMagic + "\")");
+        // Appended in place: GCC 14 takes the moves of a chain of temporary
+        // strings for copies past a short string's end.
+        std::string reason = "not a help file (the first line must be \"";
+        reason.append(kMagic).append("\")");
+        Fail(error, 1, reason);
         return std::nullopt;
     }
 

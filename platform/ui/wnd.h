@@ -57,8 +57,10 @@ public:
     // anything else is a plain window). Children take WS_CHILD positions in
     // the parent's client coordinates; top-level windows screen positions.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-                        CWnd* parent, UINT id, void* context = nullptr);
+    // Not virtual: each kind of window has a Create of arguments of its own,
+    // which stands beside this one rather than overriding it.
+    BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                UINT id, void* context = nullptr);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
                   int width, int height, CWnd* parent, UINT id, void* param = nullptr);
     virtual BOOL DestroyWindow();

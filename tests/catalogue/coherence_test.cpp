@@ -239,7 +239,8 @@ static std::map<CString, int> LowestLevels(const char* file) {
 TEST_F(ShippedCatalogueTest, SpellNamesStandAtTheirLowestLevel) {
     const std::map<CString, int> wizard = LowestLevels("wizard_spells.tsv");
     const std::map<CString, int> priest = LowestLevels("priest_spells.tsv");
-    for (const auto& [code, table] : {std::make_pair(882, &wizard), std::make_pair(885, &priest)}) {
+    const std::pair<int, const std::map<CString, int>*> lists[] = {{882, &wizard}, {885, &priest}};
+    for (const auto& [code, table] : lists) {
         for (const auto& [name, level] : *table) {
             const CID* spell = Catalogue().FindExact(code, name);
             ASSERT_NE(spell, nullptr) << name.c_str();

@@ -243,8 +243,13 @@ Book CatalogueBook(const datagen::Folders& folders, const std::string& title,
             std::string body = Paragraphs(record->GetDescription());
             int topic = id;
             if (spells) {
-                body = std::string(shelf.code == 885 ? "Priest" : "Wizard") + " spell of level " +
-                       std::to_string(record->m_nLevel) + ".\n\n" + body;
+                // Appended in place: GCC 14 takes the moves of a chain of
+                // temporary strings for copies past a short string's end.
+                std::string heading = shelf.code == 885 ? "Priest" : "Wizard";
+                heading.append(" spell of level ")
+                    .append(std::to_string(record->m_nLevel))
+                    .append(".\n\n");
+                body.insert(0, heading);
             } else if (record->m_nMagical || CHelpListBox::CountsAsMagic(name)) {
                 topic = CHelpListBox::MagicTopic(name, id);
             } else {

@@ -4,6 +4,7 @@
 // record's, and an entry "Armor" whose table the program fills with its own
 // armour kinds (the file holds the same kinds).
 
+#include "platform/core/no_dangling.h"
 #include "platform/core/paths.h"
 #include "records/item_catalogue.h"
 #include "tools/datagen/catalogue_source.h"
@@ -39,9 +40,9 @@ struct Table {
     std::vector<bool> filled = std::vector<bool>(CNewTable::kRows, false);
 };
 
-// The experience values of a category's records by name.
-const std::map<std::string, int>& CategoryXP(const std::filesystem::path& catalogue,
-                                             const std::string& category) {
+// The experience values of a category's records by name, kept for the run.
+VYX_NO_DANGLING const std::map<std::string, int>& CategoryXP(const std::filesystem::path& catalogue,
+                                                             const std::string& category) {
     static std::map<std::string, std::map<std::string, int>> cache;
     auto found = cache.find(category);
     if (found != cache.end())
