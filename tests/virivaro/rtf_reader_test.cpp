@@ -183,7 +183,7 @@ TEST(RtfReaderTest, ShowsEveryCharacterTheFileHolds) {
 // The document ends with its group: what a writer leaves after the closing
 // brace (text, a NUL that ends the buffer) is none of the book.
 TEST(RtfReaderTest, NothingAfterTheDocumentsGroupIsShown) {
-    App();
+    TestApp();
     const struct {
         QByteArray text;
         const char* shown;
