@@ -152,7 +152,7 @@ int CPPChar2::OnCreate(LPCREATESTRUCT cs) {
     return 0;
 }
 
-void CPPChar2::Show(Display display, int value) {
+void CPPChar2::ShowValue(Display display, int value) {
     SetDigitButtonValue(m_displays[display], value);
 }
 
@@ -219,12 +219,12 @@ void CPPChar2::RollDefaults() {
     m_nLevel = 1;
     m_nBaseAC = 10;
     m_nBaseThac0 = 20;
-    Show(kLevel1, m_nLevel);
-    Show(kExperience, m_nExperience);
-    Show(kBaseAC, m_nBaseAC);
-    Show(kBaseThac0, m_nBaseThac0);
+    ShowValue(kLevel1, m_nLevel);
+    ShowValue(kExperience, m_nExperience);
+    ShowValue(kBaseAC, m_nBaseAC);
+    ShowValue(kBaseThac0, m_nBaseThac0);
     m_nBaseMove = BaseMovement(m_nRace);
-    Show(kBaseMove, m_nBaseMove);
+    ShowValue(kBaseMove, m_nBaseMove);
 
     RollHitDice();
     if (ICharacterHost* host = Sheet() ? &Sheet()->CharacterHost() : nullptr) {
@@ -252,61 +252,61 @@ void CPPChar2::RollDefaults() {
     m_nAge = RollAge(m_nRace);
     m_nHeight = RollHeight(m_nRace, false);
     m_nWeight = RollWeight(m_nRace, false);
-    Show(kAge, m_nAge);
-    Show(kHeight, m_nHeight);
-    Show(kWeight, m_nWeight);
+    ShowValue(kAge, m_nAge);
+    ShowValue(kHeight, m_nHeight);
+    ShowValue(kWeight, m_nWeight);
     if (m_nRace == kHalfling)
         m_nExceptional = 0;
     ShowPictures();
 
     m_nHitPoints =
         HitPointsFrom(m_nHitDiceTotal, m_nClassCount, GetConstitution(), m_flags.warrior != 0);
-    Show(kHitPoints, m_nHitPoints);
+    ShowValue(kHitPoints, m_nHitPoints);
     m_nAdjustedAC = 10 + DexterityDefenseAdjustment(GetDexterity());
-    Show(kAdjustedAC, m_nAdjustedAC);
+    ShowValue(kAdjustedAC, m_nAdjustedAC);
     m_nMissileThac0 = 20 - DexterityMissileAdjustment(GetDexterity());
-    Show(kMissileThac0, m_nMissileThac0);
+    ShowValue(kMissileThac0, m_nMissileThac0);
     if (!m_flags.warrior || m_nRace == kHalfling)
         m_nExceptional = 0;
     m_nStrengthIndex = StrengthIndex(GetStrength(), m_nExceptional);
     m_nMeleeThac0 = 20 - StrengthHitAdjustment(m_nStrengthIndex);
-    Show(kMeleeThac0, m_nMeleeThac0);
+    ShowValue(kMeleeThac0, m_nMeleeThac0);
     m_nDamageBonus = StrengthDamageAdjustment(m_nStrengthIndex);
-    Show(kDamage, m_nDamageBonus);
+    ShowValue(kDamage, m_nDamageBonus);
     m_nStartingGold = RollStartingGold(m_flags);
-    Show(kMoney, m_nStartingGold);
+    ShowValue(kMoney, m_nStartingGold);
 
     const Display scores[kAbilityCount] = {kStr, kDex, kCon, kInt, kWis, kCha};
     for (int a = 0; a < kAbilityCount; ++a)
-        Show(scores[a], m_scores[a]);
+        ShowValue(scores[a], m_scores[a]);
 
     for (Display save : {kSaveParalyzation, kSaveRod, kSavePetrification, kSaveBreath, kSaveSpell})
-        Show(save, 9999);
+        ShowValue(save, 9999);
     m_saves = SavingThrowsFor(m_flags, m_nRace, GetConstitution());
-    Show(kSaveParalyzation, m_saves.paralyzation);
-    Show(kSaveRod, m_saves.rodStaffWand);
-    Show(kSavePetrification, m_saves.petrification);
-    Show(kSaveBreath, m_saves.breathWeapon);
-    Show(kSaveSpell, m_saves.spell);
+    ShowValue(kSaveParalyzation, m_saves.paralyzation);
+    ShowValue(kSaveRod, m_saves.rodStaffWand);
+    ShowValue(kSavePetrification, m_saves.petrification);
+    ShowValue(kSaveBreath, m_saves.breathWeapon);
+    ShowValue(kSaveSpell, m_saves.spell);
 
     m_ranger = RangerSkillsFor(m_flags, m_nRace, GetDexterity());
     for (Display d : {kRangerMove, kRangerHide, kRangerMovePercent, kRangerHidePercent})
         m_displays[d].ShowWindow(m_flags.ranger ? SW_SHOW : SW_HIDE);
     if (m_flags.ranger) {
-        Show(kRangerMove, m_ranger.moveSilently);
-        Show(kRangerHide, m_ranger.hideInShadows);
-        Show(kRangerMovePercent, -100);
-        Show(kRangerHidePercent, -100);
+        ShowValue(kRangerMove, m_ranger.moveSilently);
+        ShowValue(kRangerHide, m_ranger.hideInShadows);
+        ShowValue(kRangerMovePercent, -100);
+        ShowValue(kRangerHidePercent, -100);
     }
 
     const bool exceptional = m_nExceptional > 0 && m_nStrengthIndex >= 18;
-    Show(kExc, exceptional ? m_nExceptional : 9999);
-    Show(kExcSep, exceptional ? -101 : 9999);
+    ShowValue(kExc, exceptional ? m_nExceptional : 9999);
+    ShowValue(kExcSep, exceptional ? -101 : 9999);
 
-    Show(kLevel2, m_nClassCount >= 2 ? 1 : 9999);
-    Show(kLevelSep1, m_nClassCount >= 2 ? -101 : 9999);
-    Show(kLevel3, m_nClassCount >= 3 ? 1 : 9999);
-    Show(kLevelSep2, m_nClassCount >= 3 ? -101 : 9999);
+    ShowValue(kLevel2, m_nClassCount >= 2 ? 1 : 9999);
+    ShowValue(kLevelSep1, m_nClassCount >= 2 ? -101 : 9999);
+    ShowValue(kLevel3, m_nClassCount >= 3 ? 1 : 9999);
+    ShowValue(kLevelSep2, m_nClassCount >= 3 ? -101 : 9999);
     if (GetSafeHwnd())
         UpdateData(FALSE);
 }
@@ -340,8 +340,8 @@ void CPPChar2::OnGenderChange() {
     const bool female = m_strGender == "Female";
     m_nHeight = RollHeight(m_nRace, female);
     m_nWeight = RollWeight(m_nRace, female);
-    Show(kHeight, m_nHeight);
-    Show(kWeight, m_nWeight);
+    ShowValue(kHeight, m_nHeight);
+    ShowValue(kWeight, m_nWeight);
 }
 
 void CPPChar2::OnAlignmentChange() {

@@ -137,7 +137,7 @@ private:
         kRangerHidePercent,
         kDisplayCount
     };
-    void Show(Display display, int value);
+    void ShowValue(Display display, int value);
     void FillAlignmentList();
     void RollHitDice();
     void ShowPictures();
