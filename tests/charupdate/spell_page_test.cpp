@@ -193,16 +193,18 @@ TEST_F(SpellPageTest, AnAbjurerSeesHisSchoolTheCustomSpellsAndTheBonus) {
         EXPECT_FLOAT_EQ(static_cast<const CID*>(Record().GetSpellBookItems()->GetAt(1))->m_fWeight,
                         3.0f);
 
-        // Help by region: the specialist's own, none at the empty rectangle.
+        // Help by region: the specialist's own, none at the empty rectangle
+        // where no list lies over it (a list's rows, which the fonts size,
+        // answer with their own help).
         m_help->requests.clear();
-        for (CPoint at : {CPoint(700, 245), CPoint(300, 100), CPoint(600, 230)})
+        for (CPoint at : {CPoint(700, 245), CPoint(300, 30), CPoint(600, 230)})
             vyx::test::RightClick(&page, at);
         ASSERT_EQ(m_help->requests.size(), 2u);
         EXPECT_EQ(m_help->requests[0].data, 999199u);
         EXPECT_EQ(m_help->requests[1].data, 999195u);
         sheet.OnBack();
     });
-    EXPECT_EQ(Names(*Record().GetMemorizedWizardSpells()),
+    ASSERT_EQ(Names(*Record().GetMemorizedWizardSpells()),
               (std::vector<CString>{"Hearthglow", "Protection From Evil*"}));
     EXPECT_EQ(static_cast<const CID*>(Record().GetMemorizedWizardSpells()->GetAt(1))->m_nHands, 1);
 }
