@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 #include <QRegularExpression>
 
 namespace datagen {
@@ -48,16 +49,87 @@ QFont PlateFont(int pixels, bool bold = true) {
     return font;
 }
 
-bool Fits(const QString& text, const QFont& font) {
+// The face's line heights as its horizontal header gives them. Debian 13's
+// copy of the narrow face asks for its typographic line heights instead,
+// which the toolkit then takes: lines a quarter closer, so every plate would
+// size and break its letters otherwise than on Debian 12.
+struct LineHeights {
+    int ascent;
+    int height;
+    int leading;
+};
+
+LineHeights HeaderLineHeights(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray header = raw.fontTable("hhea");
+    if (header.size() < 10 || raw.unitsPerEm() <= 0) {
+        const QFontMetrics metrics(font);
+        return {metrics.ascent(), metrics.height(), metrics.leading()};
+    }
+    const auto value = [&](int offset) {
+        return static_cast<qint16>(static_cast<quint8>(header[offset]) << 8 |
+                                   static_cast<quint8>(header[offset + 1]));
+    };
+    const double scale = font.pixelSize() / raw.unitsPerEm();
+    const int ascent = qRound(value(4) * scale);
+    return {ascent, ascent + qRound(-value(6) * scale), qRound(value(8) * scale)};
+}
+
+// The text's lines as a plate breaks them: at its line ends, at blanks and
+// after hyphens, as many words to a line as its width takes.
+QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression afterHyphen(QStringLiteral("(?<=-)"));
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(blanks, Qt::SkipEmptyParts)) {
+            const QStringList parts = word.split(afterHyphen, Qt::SkipEmptyParts);
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                const QString joined =
+                    line.isEmpty() ? parts[i] : line + (i == 0 ? " " : "") + parts[i];
+                if (!line.isEmpty() && metrics.horizontalAdvance(joined) > width) {
+                    lines.push_back(line);
+                    line = parts[i];
+                } else {
+                    line = joined;
+                }
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The text laid out in the plate's box: each line centred, the lines
+// together centred on the box's height.
+struct PlateText {
+    std::vector<picture::PlacedLine> lines;
+    bool fits = true;
+};
+
+PlateText LaidOut(const QString& text, const QFont& font) {
     const QFontMetrics metrics(font);
     const QRect box = PlateTextBox();
-    // Lines break at blanks and after hyphens.
-    static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
-    for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
-        if (metrics.horizontalAdvance(word) > box.width())
-            return false;
-    const QRect needed = metrics.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
-    return box.contains(needed);
+    const LineHeights heights = HeaderLineHeights(font);
+    const QStringList lines = Wrapped(text, metrics, box.width());
+    const int pitch = heights.height + heights.leading;
+    const int whole = static_cast<int>(lines.size()) * pitch - heights.leading;
+    PlateText laid;
+    laid.fits = whole <= box.height();
+    int top = box.top() + (box.height() - whole) / 2;
+    for (const QString& line : lines) {
+        const int width = metrics.horizontalAdvance(line);
+        laid.fits = laid.fits && width <= box.width();
+        laid.lines.push_back(
+            {QPoint(box.left() + (box.width() - width) / 2, top + heights.ascent), line});
+        top += pitch;
+    }
+    return laid;
+}
+
+bool Fits(const QString& text, const QFont& font) {
+    return LaidOut(text, font).fits;
 }
 
 // The names, one a line.
@@ -156,9 +228,10 @@ QImage Plate(const PlateWords& words, int number) {
         text = QString::number(number);
     const PlateLetters letters =
         PlateLettersFor(text).value_or(PlateLetters{kSmallestPlateLetters, false});
-    painter.setFont(PlateFont(letters.size, letters.bold));
+    const QFont font = PlateFont(letters.size, letters.bold);
+    painter.setFont(font);
     painter.setPen(QColor(236, 214, 150));
-    datagen::picture::Letter(painter, PlateTextBox(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    picture::LetterLines(painter, PlateTextBox(), LaidOut(text, font).lines);
     return image;
 }
 

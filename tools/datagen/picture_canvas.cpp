@@ -96,6 +96,22 @@ void Letter(QPainter& painter, const QRect& box, int flags, const QString& text)
     });
 }
 
+void LetterLines(QPainter& painter, const QRect& box, const std::vector<PlacedLine>& lines) {
+    const auto draw = [&](QPainter& p, bool clipped) {
+        p.save();
+        if (clipped)
+            p.setClipRect(box);
+        for (const PlacedLine& line : lines)
+            p.drawText(line.baseline, line.text);
+        p.restore();
+    };
+    draw(painter, true);
+    QStringList texts;
+    for (const PlacedLine& line : lines)
+        texts.push_back(line.text);
+    NoteText(painter, box, texts.join(QLatin1Char('\n')), draw);
+}
+
 void EnsureGuiApplication() {
     if (QCoreApplication::instance())
         return;

@@ -34,8 +34,17 @@ void DrawCaption(QPainter& painter, const QString& caption, const QRect& box, QF
                  const QColor& colour);
 
 // Draws `text` as QPainter::drawText(box, flags, text) does, in the painter's
-// font and pen. Every text a picture letters goes through here or DrawCaption.
+// font and pen. Every text a picture letters goes through here, LetterLines
+// or DrawCaption.
 void Letter(QPainter& painter, const QRect& box, int flags, const QString& text);
+
+// A line of text and the point its baseline starts at.
+struct PlacedLine {
+    QPoint baseline;
+    QString text;
+};
+// Draws lines placed by their caller, clipped to `box`, as one text.
+void LetterLines(QPainter& painter, const QRect& box, const std::vector<PlacedLine>& lines);
 
 // What a picture letters must be read over the controls its window places
 // on it: each text whole on the picture (not cut by its box nor by the
