@@ -97,14 +97,10 @@ CString ListedPath(CFileList& store, const CString& name, const std::function<vo
 BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {
     CString trimmed = name;
     trimmed.Trim();
+    // An entry whose file is gone (a delete or a kill between its steps):
+    // the framework's open says which file and why.
     const vyx::FailureContext context("\"" + trimmed + "\" could not be opened from its file " +
                                       path + ".");
-    // An entry whose file is gone (a delete or a kill between its steps)
-    // says so; the framework's open would say no more than that it failed.
-    if (!vyx::FileExists(path)) {
-        vyx::ReportFailure(CString(CDocument::kFailedToOpen) + "\n\nThe file does not exist.");
-        return FALSE;
-    }
     return record.OnOpenDocument(path);
 }
 

@@ -1,8 +1,5 @@
 #include "viewer/beastglass_doc.h"
 
-#include "platform/core/file.h"
-#include "platform/core/message_box.h"
-
 const CRuntimeClass CBeastglassDoc::runtimeClass =
     CRuntimeClass::Dynamic<CBeastglassDoc>("CBeastglassDoc", &CDocument::runtimeClass);
 
@@ -22,11 +19,4 @@ BOOL CBeastglassDoc::OnNewDocument() {
 
 void CBeastglassDoc::SetTitle(const char*) {
     CDocument::SetTitle(kTitle);
-}
-
-void CBeastglassDoc::ReportSaveLoadException(const char* path, const std::exception* error,
-                                             BOOL saving, const char* defaultMessage) {
-    CDocument::ReportSaveLoadException(path, error, saving, defaultMessage);
-    if (const auto* file = dynamic_cast<const CFileException*>(error); file && !saving)
-        AfxMessageBox(vyx::FileExceptionMessage(*file).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }

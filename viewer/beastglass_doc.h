@@ -20,10 +20,6 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL OnNewDocument() override;
     void SetTitle(const char* title) override;
-    // A monster file that cannot be opened is named in the framework's file
-    // message after "Failed to open document.".
-    void ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
-                                 const char* defaultMessage) override;
 
     CMon m_mon;
 };

@@ -85,16 +85,37 @@ void CDocument::OnCloseDocument() {
     DeleteContents();
 }
 
-void CDocument::ReportSaveLoadException(const char*, const std::exception* error, BOOL saving,
+namespace {
+
+// The paragraph after the framework's message that says why a file error
+// stopped the open or save; empty when the error does not tell. A save
+// names the disk's fault; a load names the file too, as the document's own
+// file may not be the one that failed.
+CString WhyTheFileFailed(const CFileException& error, const char* path, BOOL saving) {
+    if (error.m_cause == CFileException::none)
+        return CString();
+    if (!saving) {
+        CFileException named = error;
+        if (named.m_strFileName.IsEmpty())
+            named.m_strFileName = path;
+        return vyx::FileExceptionMessage(named);
+    }
+    CString reason = vyx::FileErrorReason(error.m_cause, true);
+    if (reason.IsEmpty())
+        return reason;
+    reason.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0]))));
+    return reason + ".";
+}
+
+} // namespace
+
+void CDocument::ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,
                                         const char* defaultMessage) {
     CString text = vyx::DocumentErrorText(error, saving, defaultMessage);
-    // A save that failed says why, when the file's error tells.
-    if (auto* file = dynamic_cast<const CFileException*>(error); file && saving) {
-        CString reason = vyx::FileErrorReason(file->m_cause, true);
-        if (!reason.IsEmpty()) {
-            reason.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0]))));
-            text += "\n\n" + reason + ".";
-        }
+    if (auto* file = dynamic_cast<const CFileException*>(error)) {
+        const CString cause = WhyTheFileFailed(*file, path, saving);
+        if (!cause.IsEmpty())
+            text += "\n\n" + cause;
     }
     vyx::ReportFailure(text);
 }

@@ -50,11 +50,6 @@ TEST_F(DocumentTest, SavesAndOpens) {
 TEST_F(DocumentTest, ReportsTheFrameworkMessages) {
     NoteDocument doc;
     {
-        ScriptedMessageBoxes boxes;
-        boxes.Expect(CDocument::kFailedToOpen);
-        EXPECT_FALSE(doc.OnOpenDocument(Path("missing.chr")));
-    }
-    {
         CFile file(Path("short.chr"), CFile::modeCreate | CFile::modeWrite);
         file.Write("\x05"
                    "Al",
@@ -76,5 +71,29 @@ TEST_F(DocumentTest, ReportsTheFrameworkMessages) {
         ScriptedMessageBoxes boxes;
         boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
         EXPECT_FALSE(doc.OnSaveDocument(Path("full.chr")));
+    }
+}
+
+// A file that went between a look at it and the open (another program
+// deleted it) is named with why it could not be opened.
+TEST_F(DocumentTest, AFailedOpenNamesTheFileAndWhy) {
+    NoteDocument doc;
+    doc.text = "Aldor";
+    ASSERT_TRUE(doc.OnSaveDocument(Path("gone.chr")));
+    ASSERT_TRUE(vyx::FileExists(Path("gone.chr")));
+    ASSERT_TRUE(vyx::DeleteFile(Path("gone.chr")));
+    const struct {
+        CString path;
+        CString why;
+    } cases[] = {
+        {Path("gone.chr"), vyx::DisplayPath(Path("gone.chr")) + " was not found."},
+        {Path("no-such-folder/x.chr"),
+         vyx::DisplayPath(Path("no-such-folder/x.chr")) + " was not found."},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(CString(CDocument::kFailedToOpen) + "\n\n" + c.why);
+        EXPECT_FALSE(doc.OnOpenDocument(c.path)) << c.path.str();
+        EXPECT_EQ(boxes.Pending(), 0u);
     }
 }

@@ -1,5 +1,6 @@
 #include "records/char_document.h"
 
+#include "platform/core/paths.h"
 #include "platform/testing/scripted_message_boxes.h"
 
 #include "bytes.h"
@@ -407,7 +408,8 @@ TEST_F(CharDocumentTest, ListsMustHoldRecordsOfTheirOwn) {
 
 TEST_F(CharDocumentTest, MissingFileIsReported) {
     ScriptedMessageBoxes boxes;
-    boxes.Expect("Failed to open document.");
+    boxes.Expect("Failed to open document.\n\n" + vyx::DisplayPath(PathOf("nowhere.chr")) +
+                 " was not found.");
     CVYXP1Doc doc;
     doc.GetCharRecord().SetName("Kept");
     EXPECT_FALSE(doc.OnOpenDocument(PathOf("nowhere.chr")));

@@ -292,7 +292,7 @@ TEST_F(RecordStoreTest, AnEntryWhoseFileIsMissingSaysWhichAndWhy) {
     ASSERT_TRUE(vyx::DeleteFile(path));
     ScriptedMessageBoxes boxes;
     boxes.Expect("\"Lost\" could not be opened from its file " + path +
-                 ".\n\nFailed to open document.\n\nThe file does not exist.");
+                 ".\n\nFailed to open document.\n\n" + vyx::DisplayPath(path) + " was not found.");
     EXPECT_FALSE(records::OpenRecord(record, " Lost ", path));
     EXPECT_EQ(boxes.Pending(), 0u);
 }

@@ -69,6 +69,12 @@ TEST(StressLogs, AFailureSaysWhyInItsLastParagraph) {
         {"\"Victim\" could not be opened from its file X.||Failed to open document.||The file "
          "does not exist.",
          true},
+        {"\"Victim\" could not be opened from its file X.||Failed to open document.||/s/Victim "
+         "1.dat was not found.",
+         true},
+        {"Failed to open document.||/s/Victim 1.dat could not be opened: access was denied.", true},
+        {"Failed to open document.||/s/Victim 1.dat could not be read.", false},
+        {"Failed to open document.||/s/Victim 1.dat could not be read: .", false},
         {"Failed to save document.", false},
         {"Failed to save document.||", false},
         {"\"Victim\" could not be opened from its file X.||Failed to open document.", false},

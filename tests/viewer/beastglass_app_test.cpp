@@ -75,14 +75,15 @@ TEST_F(Beastglass, AFileThatCannotBeReadEndsAfterTheFrameworksMessage) {
     auto bytes = Bytes(shortFile);
     bytes.resize(bytes.size() / 2);
     WriteBytes(shortened, bytes);
-    // A file that cannot be opened is named after the framework's message, as
+    // A file that cannot be opened is named in the framework's message, as
     // this file system writes its path.
     const CString missing = vyx::ProgramPath(folder.Path()) + "\\missing.mon";
-    const CString missingNamed = vyx::ProgramPath(folder / "missing.mon") + " was not found.";
+    const CString missingNamed = CString(CDocument::kFailedToOpen) + "\n\n" +
+                                 vyx::ProgramPath(folder / "missing.mon") + " was not found.";
     const struct {
         CString path;
         std::vector<CString> messages;
-    } cases[] = {{missing, {CDocument::kFailedToOpen, missingNamed}},
+    } cases[] = {{missing, {missingNamed}},
                  {vyx::ProgramPath(shortened), {CDocument::kUnexpectedFormat}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.str());

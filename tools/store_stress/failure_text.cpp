@@ -25,10 +25,17 @@ bool SaysWhy(const std::string& flatText) {
     const bool opensAsStatement = std::any_of(kOpenings.begin(), kOpenings.end(), [&](auto o) {
         return std::string_view(last).substr(0, o.size()) == o;
     });
-    const bool statesFailure = std::any_of(kStatements.begin(), kStatements.end(), [&](auto s) {
-        return last.find(s) != std::string::npos;
+    // A statement of what failed may give its reason after a colon ("...
+    // could not be opened: access was denied.").
+    const bool bareStatement = std::any_of(kStatements.begin(), kStatements.end(), [&](auto s) {
+        const std::size_t at = last.find(s);
+        if (at == std::string::npos)
+            return false;
+        const std::size_t colon = last.find(": ", at + s.size());
+        return colon == std::string::npos ||
+               last.find_first_not_of(" .", colon + 2) == std::string::npos;
     });
-    return !opensAsStatement && !statesFailure;
+    return !opensAsStatement && !bareStatement;
 }
 
 } // namespace stress

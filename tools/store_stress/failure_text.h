@@ -2,7 +2,8 @@
 // Telling a failure report that says why from one that does not. A report
 // opens with what failed ("Failed to save document.", "... could not be
 // opened ...") and ends with why ("The disk is full."); one whose last
-// paragraph is still a statement of what failed gives no cause.
+// paragraph is still a statement of what failed, with no reason after a
+// colon, gives no cause.
 
 #include <string>
 
