@@ -4,15 +4,24 @@ build has, a picture of another size or that cannot be read, and how many
 pixels differ in each picture that does.
 
     python3 scripts/lib/compare_pictures.py FOLDER_A FOLDER_B
+    python3 scripts/lib/compare_pictures.py --probes
 
-Exit status 1 when a picture is missing from one folder, differs in size or
-cannot be read. Differing pixels are counted, not failed: lettering drawn
-with another release's fonts and font rasteriser may differ by a few
-pixels of its edges (docs/debian13.md)."""
+Exit status 1 when a picture is missing from one folder, differs in size,
+cannot be read, or differs in more than LAID_OUT_OTHERWISE of its pixels.
+Fewer differing pixels are counted, not failed: lettering drawn with
+another release's fonts and font rasteriser differs by a few pixels of its
+edges (under 1 % of a picture, docs/debian13.md), while lettering laid out
+otherwise (other sizes, other line breaks) moves whole words. --probes
+shows the comparison fails on pictures made for it."""
 
 import pathlib
 import struct
 import sys
+import tempfile
+
+# The share of a picture's pixels that may differ before it counts as laid
+# out otherwise.
+LAID_OUT_OTHERWISE = 0.02
 
 
 def pixels(path):
@@ -50,10 +59,8 @@ def pictures(folder):
     return {p.relative_to(folder).as_posix(): p for p in folder.rglob("*") if p.suffix.lower() == ".bmp"}
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    a_folder, b_folder = map(pathlib.Path, sys.argv[1:])
+def compare(a_folder, b_folder):
+    """Prints the comparison; True when nothing fails it."""
     a, b = pictures(a_folder), pictures(b_folder)
     faults = []
     for name in sorted(a.keys() - b.keys()):
@@ -76,6 +83,9 @@ def main():
             faults.append(f"{name}: {aw}x{ah} against {bw}x{bh}")
             continue
         count = sum(pa != pb for ra, rb in zip(ap, bp) for pa, pb in zip(ra, rb))
+        if count > LAID_OUT_OTHERWISE * aw * ah:
+            faults.append(f"{name}: {count} of {aw * ah} pixels differ ({100 * count / (aw * ah):.2f} %), "
+                          f"more than {100 * LAID_OUT_OTHERWISE:g} %: laid out otherwise")
         if count:
             differing.append((count, aw * ah, name))
         else:
@@ -91,7 +101,57 @@ def main():
         print(f"  differing pixels: {pixels_differing} of {pixels_compared} in those pictures; most first:")
         for count, total, name in differing[:20]:
             print(f"    {name}: {count} of {total} ({100 * count / total:.2f} %)")
-    sys.exit(1 if faults else 0)
+    return not faults
+
+
+def write_bmp(path, width, height, colour_of):
+    """A 24-bit BMP whose pixel (x, y) is colour_of(x, y)."""
+    stride = (width * 3 + 3) // 4 * 4
+    rows = b"".join(
+        bytes(c for x in range(width) for c in reversed(colour_of(x, y))).ljust(stride, b"\0")
+        for y in range(height))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 0, 0, 0, 0)
+    path.write_bytes(header + info + rows)
+
+
+def probes():
+    """Each probe pair of folders must pass or fail as it says."""
+    plain = lambda x, y: (200, 180, 140)
+    def spots(share):
+        # `share` of a 100 by 100 picture's pixels changed.
+        return lambda x, y: (0, 0, 0) if y * 100 + x < share * 10000 else plain(x, y)
+    cases = [
+        ("alike", {"a.bmp": plain}, {"a.bmp": plain}, True),
+        ("edges of letters", {"a.bmp": plain}, {"a.bmp": spots(0.01)}, True),
+        ("laid out otherwise", {"a.bmp": plain}, {"a.bmp": spots(0.05)}, False),
+        ("missing", {"a.bmp": plain, "b.bmp": plain}, {"a.bmp": plain}, False),
+    ]
+    failed = []
+    with tempfile.TemporaryDirectory(prefix="vyx-pictures-") as scratch:
+        for index, (name, a_side, b_side, passes) in enumerate(cases):
+            folders = []
+            for side, contents in (("a", a_side), ("b", b_side)):
+                folder = pathlib.Path(scratch) / f"{index}{side}"
+                folder.mkdir()
+                for file, colour_of in contents.items():
+                    write_bmp(folder / file, 100, 100, colour_of)
+                folders.append(folder)
+            print(f"probe {name}:")
+            if compare(*folders) != passes:
+                failed.append((name, passes))
+    for name, passes in failed:
+        print(f"compare_pictures: the probe \"{name}\" did not {'pass' if passes else 'fail'} as it should",
+              file=sys.stderr)
+    return not failed
+
+
+def main():
+    if sys.argv[1:] == ["--probes"]:
+        sys.exit(0 if probes() else 1)
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    sys.exit(0 if compare(*map(pathlib.Path, sys.argv[1:])) else 1)
 
 
 if __name__ == "__main__":
