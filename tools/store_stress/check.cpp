@@ -67,7 +67,8 @@ struct Exercised {
 // of one kind are counted together.
 std::string WithoutNames(const std::string& text) {
     static const std::regex kQuoted("\"[^\"]*\"");
-    static const std::regex kPath("[^ ]*[/\\\\][^ ]*\\.dat");
+    // A path ends at a blank or a paragraph's mark.
+    static const std::regex kPath("[^ |]*[/\\\\][^ |]*\\.dat");
     return std::regex_replace(std::regex_replace(text, kQuoted, "\"...\""), kPath, "FILE");
 }
 
