@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,7 +21,8 @@ namespace {
 using namespace desktoptest;
 
 // Answers every message box once the window manager shows it: Cancel where
-// the box has one, else its only button; keeps the texts.
+// the box has one, else its only button; keeps the texts (as standard
+// strings, which a failing test prints as text).
 class BoxAnswerer : public QObject {
 public:
     BoxAnswerer() { qApp->installEventFilter(this); }
@@ -31,7 +33,7 @@ public:
             QTimer::singleShot(0, box, [this, box] { Answer(box); });
         return false;
     }
-    std::vector<QString> texts;
+    std::vector<std::string> texts;
 
 private:
     void Answer(QMessageBox* box) {
@@ -39,7 +41,7 @@ private:
         WaitUntil([alive] { return !alive || WmState(alive) == kNormalState; });
         if (!alive)
             return;
-        texts.push_back(box->text());
+        texts.push_back(box->text().toStdString());
         QAbstractButton* answer = box->buttons().value(0);
         for (QAbstractButton* button : box->buttons())
             if (button->text() == "Cancel")
@@ -69,7 +71,7 @@ TEST_F(CartolinCommandLine, AMapMissingItsCustomTileOpensWithOneBox) {
     ASSERT_TRUE(WaitUntil([window] { return WmState(window) == kNormalState; }));
     // Whatever a paint might have put off comes now.
     WaitUntil([] { return false; }, 1000);
-    EXPECT_EQ(answerer.texts, std::vector<QString>{"lost.BMP not found."});
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{"lost.BMP not found."});
     view = ActiveView();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->m_bBitmapReady) << "the map was painted";
