@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -54,9 +55,12 @@ TEST(DeferredIcon, ItsPictureIsMadeOnceWhenFirstAskedFor) {
 TEST(ApplicationStyles, TheMenuBarAndTitleBarIconsLookAsTheStylesOwn) {
     TestApp();
     vyx::InstallApplicationStyles();
-    QStyle* style = QApplication::style();
+    // Watched, not only compared: a replaced style may be made again at the
+    // address of the one it replaced.
+    const QPointer<QStyle> style = QApplication::style();
     vyx::InstallApplicationStyles(); // a second call changes nothing
-    ASSERT_EQ(QApplication::style(), style);
+    ASSERT_TRUE(style) << "a second install replaced the styles";
+    ASSERT_EQ(QApplication::style(), style.data());
     // Over the style the application would have had: two proxies over it.
     int proxies = 0;
     const QStyle* under = style;
