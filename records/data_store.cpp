@@ -325,15 +325,7 @@ BOOL CFileList::NameListedBesides(const CString& name, int entry) const {
     if (first < 0 || first != entry)
         return first >= 0;
     // The entry is the first of its name: any later one of that name?
-    CString key = name;
-    key.Trim();
-    for (int i = entry + 1; i < m_displayNames.GetSize(); ++i) {
-        CString listed = m_displayNames.GetAt(i);
-        listed.Trim();
-        if (listed.CompareNoCase(key) == 0)
-            return TRUE;
-    }
-    return FALSE;
+    return m_nameLookup.NextOfSameKey(entry) >= 0;
 }
 
 bool CFileList::IsInFolder(const CString& folder) const {

@@ -18,6 +18,12 @@ public:
     // The first position in `names` whose name has the key of `name`; -1
     // when there is none.
     int Find(const NameList& names, std::string_view name);
+    // The next position after `position` whose name has the same key; -1
+    // when there is none. Read after a Find on the same names.
+    int NextOfSameKey(int position) const {
+        const auto at = static_cast<std::size_t>(position);
+        return position >= 0 && at < m_next.size() ? m_next[at] : kNone;
+    }
     // `names` gained its last name.
     void Added(const NameList& names);
     // The name at `position` was removed from `names`, the later ones moved

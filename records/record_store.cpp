@@ -39,9 +39,7 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
         // The lists find records by name: a second entry of one name could
         // never be reached from them.
         if (store.NameListedBesides(name, own)) {
-            CString trimmed = name;
-            trimmed.Trim();
-            vyx::ReportFailure("The name \"" + trimmed +
+            vyx::ReportFailure("The name \"" + Trimmed(name) +
                                    "\" is already in use.\n\nPlease enter a different name.",
                                "Duplicate Name");
             return FALSE;
@@ -84,9 +82,7 @@ CString ListedPath(CFileList& store, const CString& name, const std::function<vo
         return CString();
     const CString path = store.FindByName(name);
     if (path.IsEmpty()) {
-        CString trimmed = name;
-        trimmed.Trim();
-        vyx::ReportFailure("\"" + trimmed +
+        vyx::ReportFailure("\"" + Trimmed(name) +
                            "\" is no longer listed: another program may have removed it.\n\n"
                            "The list now shows what is stored.");
         fillAgain();

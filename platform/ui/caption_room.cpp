@@ -45,10 +45,7 @@ void vyx::detail::MakeRoomForCaption(QWidget* window) {
     // caption may take: its caption is not measured (the bold face it is
     // measured in would be loaded for nothing) until it is restored.
     const bool maximised = window->windowState() & kNotRestored;
-    if (maximised)
-        kRoomOnRestore.Set(window, true);
-    else
-        kRoomOnRestore.Clear(window);
+    kRoomOnRestore.Set(window, maximised);
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (maximised ||
         (screen && window->width() + frameEdges >= screen->availableGeometry().width()))

@@ -16,7 +16,6 @@ Variables of an unnamed namespace, or declared `static`, are each source's
 own and left out, as are those of class and function scope.
 """
 
-import os
 import re
 
 TOKEN = re.compile(
@@ -196,23 +195,3 @@ def breaches(sources):
             by_name.setdefault(definition.name, {}).setdefault(definition.text, []).append(definition)
             count += 1
     return sorted((name, held) for name, held in by_name.items() if len(held) > 1), count
-
-
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".h.in", ".cpp.in")
-
-
-def project_sources(root, leave_out=()):
-    """Yields (path relative to `root`, text) of every C++ source under `root`,
-    build folders (those holding a CMakeCache.txt), hidden folders and the
-    folders `leave_out` (relative paths) left out."""
-    for directory, subfolders, files in os.walk(root):
-        relative = os.path.relpath(directory, root).replace(os.sep, "/")
-        subfolders[:] = sorted(
-            name for name in subfolders
-            if not name.startswith(".") and not os.path.exists(os.path.join(directory, name, "CMakeCache.txt"))
-            and os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/") not in leave_out)
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                path = os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
-                with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as file:
-                    yield path, file.read()
