@@ -1,6 +1,7 @@
 #include "tools/datagen/weapon_heading.h"
 
 #include "chargen/rules/shop_model.h"
+#include "platform/ui/dc.h"
 #include "tools/datagen/picture_canvas.h"
 
 #include <QFontMetrics>
@@ -10,8 +11,8 @@ namespace datagen::picture {
 
 QRect ListColumn(int listLeft, int first, int width) {
     // The font the shops' lists show their lines in: Courier New, 10 pixels,
-    // which the programs draw in Liberation Mono.
-    QFont fixed = Face(QStringLiteral("Liberation Mono"));
+    // in the face the programs draw it in.
+    QFont fixed = Face(MapFontFace("Courier New", FIXED_PITCH));
     fixed.setPixelSize(10);
     fixed.setStyleHint(QFont::TypeWriter);
     const int advance = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
