@@ -54,15 +54,13 @@ void CEncDatabaseDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CEncDatabaseDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     FillList();
-    for (UINT id : kSelectionButtons)
-        GetDlgItem(static_cast<int>(id))->EnableWindow(FALSE);
     return TRUE;
 }
 
 void CEncDatabaseDlg::FillList() {
-    m_listTemplates.ResetContent();
-    for (const CString& name : m_pTemplateStore->GetNames())
-        m_listTemplates.AddString(name);
+    m_lines.Fill(*m_pTemplateStore);
+    for (UINT id : kSelectionButtons)
+        GetDlgItem(static_cast<int>(id))->EnableWindow(FALSE);
 }
 
 void CEncDatabaseDlg::OnSelchangeTemplateList() {
@@ -70,20 +68,21 @@ void CEncDatabaseDlg::OnSelchangeTemplateList() {
         GetDlgItem(static_cast<int>(id))->EnableWindow(TRUE);
 }
 
-void CEncDatabaseDlg::SelectTemplate(const CString& name) {
-    const int found = m_listTemplates.FindStringExact(-1, name);
+void CEncDatabaseDlg::SelectTemplate(const CString& path) {
+    const int found = m_lines.LineOf(path);
     if (found < 0)
         return;
     m_listTemplates.SetCurSel(found);
     OnSelchangeTemplateList();
 }
 
-BOOL CEncDatabaseDlg::SelectedTemplate(CString& name, CString& path) {
-    const int selected = m_listTemplates.GetCurSel();
-    if (selected < 0)
+BOOL CEncDatabaseDlg::SelectedTemplate(records::ListedEntry& entry, CString& path) {
+    const records::ListedEntry* selected = m_lines.Selected();
+    if (!selected)
         return FALSE;
-    m_listTemplates.GetText(selected, name);
-    path = records::ListedPath(*m_pTemplateStore, name, [this] { FillList(); });
+    // A copy: filling the list again replaces the lines' entries.
+    entry = *selected;
+    path = records::ListedPath(*m_pTemplateStore, entry, [this] { FillList(); });
     return path.IsEmpty() ? FALSE : TRUE;
 }
 
@@ -97,69 +96,78 @@ INT_PTR CEncDatabaseDlg::EditTemplate(CEnc& record, BOOL nameIsNew) {
 
 void CEncDatabaseDlg::OnNewTemplate() {
     CEnc record;
+    CString added;
     // A save that failed has said why and listed nothing; the editor comes back.
     if (!records::EditUntilStored(
             *m_pTemplateStore, [&] { return EditTemplate(record, TRUE) == IDOK; },
             [&] {
-                return !records::AddRecord(record, record.m_strName, *m_pTemplateStore).IsEmpty();
+                added = records::AddRecord(record, record.m_strName, *m_pTemplateStore);
+                return !added.IsEmpty();
             }))
         return;
-    m_listTemplates.AddString(record.m_strName);
-    SelectTemplate(record.m_strName);
+    m_lines.Add({record.m_strName, added});
+    SelectTemplate(added);
 }
 
-BOOL CEncDatabaseDlg::OpenSelectedTemplate(CEnc& record, CString& name, CString& path) {
+BOOL CEncDatabaseDlg::OpenSelectedTemplate(CEnc& record, records::ListedEntry& entry,
+                                           CString& path) {
     // A file that cannot be read stays as it is: the failure names it.
-    return SelectedTemplate(name, path) && records::OpenRecord(record, name, path);
+    return SelectedTemplate(entry, path) && records::OpenRecord(record, entry.name, path);
 }
 
 void CEncDatabaseDlg::OnEditTemplate() {
     CEnc record;
-    CString listed;
+    records::ListedEntry listed;
     CString path;
     if (!OpenSelectedTemplate(record, listed, path))
         return;
     const CString oldName = record.m_strName;
+    CString saved;
     if (!records::EditUntilStored(
             *m_pTemplateStore, [&] { return EditTemplate(record, FALSE) == IDOK; },
             [&] {
-                return !records::SaveRecord(record, record.m_strName, *m_pTemplateStore, listed,
-                                            path)
-                            .IsEmpty();
+                saved = records::SaveRecord(record, record.m_strName, *m_pTemplateStore,
+                                            listed.name, path);
+                return !saved.IsEmpty();
             }))
         return;
-    if (record.m_strName != oldName)
+    if (record.m_strName != oldName || saved != path)
         FillList();
-    SelectTemplate(record.m_strName);
+    SelectTemplate(saved);
 }
 
 void CEncDatabaseDlg::OnDeleteTemplate() {
-    CString name;
+    records::ListedEntry listed;
     CString path;
-    if (!SelectedTemplate(name, path))
+    if (!SelectedTemplate(listed, path))
         return;
     CString question;
-    question.Format("Are you sure you want to delete the encounter template: %s?", name.c_str());
+    question.Format("Are you sure you want to delete the encounter template: %s?",
+                    listed.name.c_str());
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!records::DeleteRecord(*m_pTemplateStore, name, path))
+    if (!records::DeleteRecord(*m_pTemplateStore, listed.name, path))
         return;
     m_listTemplates.DeleteString(static_cast<UINT>(m_listTemplates.GetCurSel()));
 }
 
 void CEncDatabaseDlg::OnDuplicateTemplate() {
     CEnc source;
-    CString listed;
+    records::ListedEntry listed;
     CString path;
     if (!OpenSelectedTemplate(source, listed, path))
         return;
     CEnc copy;
     copy.CopyFrom(source);
     copy.m_strName = encounters::TemplateCopyName(copy.m_strName, CTime::GetCurrentTime());
+    CString added;
     if (!records::EditUntilStored(
             *m_pTemplateStore, [&] { return EditTemplate(copy, TRUE) == IDOK; },
-            [&] { return !records::AddRecord(copy, copy.m_strName, *m_pTemplateStore).IsEmpty(); }))
+            [&] {
+                added = records::AddRecord(copy, copy.m_strName, *m_pTemplateStore);
+                return !added.IsEmpty();
+            }))
         return;
-    m_listTemplates.AddString(copy.m_strName);
+    m_lines.Add({copy.m_strName, added});
 }

@@ -14,6 +14,8 @@
 #include "platform/ui/wnd.h"
 // (the window header first: the headers below build on its types)
 #include "platform/ui/controls.h"
+// (the controls before the lines over them)
+#include "kit/store_lines.h"
 #include "platform/ui/dialog.h"
 
 #include <memory>
@@ -43,15 +45,19 @@ private:
     // Runs the template dialog on `record`; `nameIsNew` has the name tested
     // against the store even when it is left as it opened.
     INT_PTR EditTemplate(CEnc& record, BOOL nameIsNew);
-    // The selection's display name and the file the store lists under it;
-    // FALSE when no line is selected, or when no entry of that name is
-    // listed any more (the box said so, the list is filled again).
-    BOOL SelectedTemplate(CString& name, CString& path);
+    // The selection's entry and its data file; FALSE when no line is
+    // selected, or when that entry is not listed any more (the box said so,
+    // the list is filled again).
+    BOOL SelectedTemplate(records::ListedEntry& entry, CString& path);
     // Opens the selection's file into `record`; FALSE when no line is
-    // selected, the store lists no file, or the file cannot be read.
-    BOOL OpenSelectedTemplate(CEnc& record, CString& name, CString& path);
-    void SelectTemplate(const CString& name);
+    // selected, its entry is gone, or the file cannot be read.
+    BOOL OpenSelectedTemplate(CEnc& record, records::ListedEntry& entry, CString& path);
+    // Selects the line of the template in the data file `path`.
+    void SelectTemplate(const CString& path);
+    // Fills the list again; nothing is selected then, and the buttons that
+    // act on a line wait.
     void FillList();
 
     std::unique_ptr<CFileList> m_pTemplateStore;
+    CStoreLines m_lines{m_listTemplates};
 };

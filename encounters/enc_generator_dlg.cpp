@@ -97,19 +97,14 @@ BOOL CEncGeneratorDlg::OnInitDialog() {
     CreateGem(*this, m_btnPrintEncounter, 285, 234, IDC_ENC_PRINT_ENCOUNTER, "&P");
     m_listSaved.MoveWindow(25, 40, 250, 400);
     m_listSaved.SetHorizontalExtent(500);
-    Refill(m_listSaved, *m_pSavedStore);
-    for (CDibButton* b :
-         {&m_btnOpenEncounter, &m_btnDeleteEncounter, &m_btnCopyEncounter, &m_btnPrintEncounter})
-        encounters::SetGemAvailable(*b, false);
+    RefillSaved();
     CreateGem(*this, m_btnNewTable, 673, 95, IDC_ENC_NEW_TABLE, "");
     CreateGem(*this, m_btnOpenTable, 673, 127, IDC_ENC_OPEN_TABLE, "");
     CreateGem(*this, m_btnDeleteTable, 673, 161, IDC_ENC_DELETE_TABLE, "");
     CreateGem(*this, m_btnPrintTable, 673, 193, IDC_ENC_PRINT_TABLE, "");
     m_listTables.MoveWindow(440, 40, 226, 400);
     m_listTables.SetHorizontalExtent(500);
-    Refill(m_listTables, *m_pTableStore);
-    for (CDibButton* b : {&m_btnOpenTable, &m_btnDeleteTable, &m_btnPrintTable})
-        encounters::SetGemAvailable(*b, false);
+    RefillTables();
     m_narratorButton.MoveWindow(16, 462, 24, 24);
     return TRUE;
 }
@@ -119,10 +114,17 @@ void CEncGeneratorDlg::OnRButtonDown(UINT flags, CPoint point) {
     CBitmapDialog::OnRButtonDown(flags, point);
 }
 
-void CEncGeneratorDlg::Refill(CListBox& list, CFileList& store) {
-    list.ResetContent();
-    for (const CString& name : store.GetNames())
-        list.AddString(name);
+void CEncGeneratorDlg::RefillSaved() {
+    m_savedLines.Fill(*m_pSavedStore);
+    for (CDibButton* b :
+         {&m_btnOpenEncounter, &m_btnDeleteEncounter, &m_btnCopyEncounter, &m_btnPrintEncounter})
+        encounters::SetGemAvailable(*b, false);
+}
+
+void CEncGeneratorDlg::RefillTables() {
+    m_tableLines.Fill(*m_pTableStore);
+    for (CDibButton* b : {&m_btnOpenTable, &m_btnDeleteTable, &m_btnPrintTable})
+        encounters::SetGemAvailable(*b, false);
 }
 
 BOOL CEncGeneratorDlg::LoadTemplate(const CString& name, CEnc& encounter, CFileList& store) {
@@ -133,13 +135,15 @@ CString CEncGeneratorDlg::DatedSuffix() {
     return " Created on:" + CTime::GetCurrentTime().Format("%m/%d/%Y at %I:%M:%S %p");
 }
 
-BOOL CEncGeneratorDlg::SelectedRecord(CListBox& list, CFileList& store, CString& name,
-                                      CString& path) {
-    const int selected = list.GetCurSel();
-    if (selected < 0)
+BOOL CEncGeneratorDlg::SelectedRecord(const CStoreLines& lines, CFileList& store,
+                                      void (CEncGeneratorDlg::*refill)(),
+                                      records::ListedEntry& entry, CString& path) {
+    const records::ListedEntry* selected = lines.Selected();
+    if (!selected)
         return FALSE;
-    list.GetText(selected, name);
-    path = records::ListedPath(store, name, [&] { Refill(list, store); });
+    // A copy: filling the list again replaces the lines' entries.
+    entry = *selected;
+    path = records::ListedPath(store, entry, [this, refill] { (this->*refill)(); });
     return path.IsEmpty() ? FALSE : TRUE;
 }
 
@@ -170,8 +174,8 @@ void CEncGeneratorDlg::OnSelchangeEncounters() {
         encounters::SetGemAvailable(*b, true);
 }
 
-void CEncGeneratorDlg::SelectEncounter(const CString& title) {
-    const int found = m_listSaved.FindStringExact(-1, title);
+void CEncGeneratorDlg::SelectEncounter(const CString& path) {
+    const int found = m_savedLines.LineOf(path);
     if (found >= 0) {
         m_listSaved.SetCurSel(found);
         OnSelchangeEncounters();
@@ -179,45 +183,47 @@ void CEncGeneratorDlg::SelectEncounter(const CString& title) {
 }
 
 void CEncGeneratorDlg::OnEditEncounter() {
-    CString name;
+    records::ListedEntry listed;
     CString path;
-    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path))
+    if (!SelectedRecord(m_savedLines, *m_pSavedStore, &CEncGeneratorDlg::RefillSaved, listed, path))
         return;
     CUsrEnc encounter;
     // A file that cannot be read stays as it is: the failure names it.
-    if (!records::OpenRecord(encounter, name, path))
+    if (!records::OpenRecord(encounter, listed.name, path))
         return;
     const CString oldTitle = encounter.m_strTitle;
+    CString saved;
     if (!records::EditUntilStored(
             *m_pSavedStore, [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
             [&] {
-                return !records::SaveRecord(encounter, encounter.m_strTitle, *m_pSavedStore, name,
-                                            path)
-                            .IsEmpty();
+                saved = records::SaveRecord(encounter, encounter.m_strTitle, *m_pSavedStore,
+                                            listed.name, path);
+                return !saved.IsEmpty();
             }))
         return;
-    if (encounter.m_strTitle != oldTitle)
-        Refill(m_listSaved, *m_pSavedStore);
-    SelectEncounter(encounter.m_strTitle);
+    if (encounter.m_strTitle != oldTitle || saved != path)
+        RefillSaved();
+    SelectEncounter(saved);
 }
 
-void CEncGeneratorDlg::DeleteSelected(CListBox& list, CFileList& store, const char* question) {
-    CString name;
+void CEncGeneratorDlg::DeleteSelected(CStoreLines& lines, CFileList& store,
+                                      void (CEncGeneratorDlg::*refill)(), const char* question) {
+    records::ListedEntry listed;
     CString path;
-    if (!SelectedRecord(list, store, name, path))
+    if (!SelectedRecord(lines, store, refill, listed, path))
         return;
     CString text;
-    text.Format(question, name.c_str());
+    text.Format(question, listed.name.c_str());
     if (VyxMessageBox(text, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!records::DeleteRecord(store, name, path))
+    if (!records::DeleteRecord(store, listed.name, path))
         return;
-    list.DeleteString(static_cast<UINT>(list.GetCurSel()));
+    lines.List().DeleteString(static_cast<UINT>(lines.List().GetCurSel()));
 }
 
 void CEncGeneratorDlg::OnDeleteEncounter() {
-    DeleteSelected(m_listSaved, *m_pSavedStore,
+    DeleteSelected(m_savedLines, *m_pSavedStore, &CEncGeneratorDlg::RefillSaved,
                    "Are you sure you want to delete the encounter: %s?");
 }
 
@@ -227,9 +233,9 @@ void CEncGeneratorDlg::MakeTitleUnique(CUsrEnc& encounter) {
 }
 
 void CEncGeneratorDlg::OnCopyEncounter() {
-    CString name;
+    records::ListedEntry listed;
     CString path;
-    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path))
+    if (!SelectedRecord(m_savedLines, *m_pSavedStore, &CEncGeneratorDlg::RefillSaved, listed, path))
         return;
     CUsrEnc source;
     if (!source.OnOpenDocument(path))
@@ -238,17 +244,21 @@ void CEncGeneratorDlg::OnCopyEncounter() {
     copy->CopyFrom(source);
     copy->m_strTitle += DatedSuffix();
     MakeTitleUnique(*copy);
+    CString added;
     if (!records::EditUntilStored(
             *m_pSavedStore, [&] { return RunEncounterDialog(*copy, *m_pSavedStore) == IDOK; },
-            [&] { return !records::AddRecord(*copy, copy->m_strTitle, *m_pSavedStore).IsEmpty(); }))
+            [&] {
+                added = records::AddRecord(*copy, copy->m_strTitle, *m_pSavedStore);
+                return !added.IsEmpty();
+            }))
         return;
-    m_listSaved.AddString(copy->m_strTitle);
+    m_savedLines.Add({copy->m_strTitle, added});
 }
 
 void CEncGeneratorDlg::OnPrintEncounter() {
-    CString name;
+    records::ListedEntry listed;
     CString path;
-    if (!SelectedRecord(m_listSaved, *m_pSavedStore, name, path))
+    if (!SelectedRecord(m_savedLines, *m_pSavedStore, &CEncGeneratorDlg::RefillSaved, listed, path))
         return;
     CUsrEnc encounter;
     if (encounter.OnOpenDocument(path))
@@ -258,15 +268,16 @@ void CEncGeneratorDlg::OnPrintEncounter() {
 void CEncGeneratorDlg::ShowAndStoreNewEncounter(CUsrEnc& encounter) {
     // A save that failed has said why and listed nothing; the dialog comes
     // back over the encounter.
+    CString added;
     if (!records::EditUntilStored(
             *m_pSavedStore, [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
             [&] {
-                return !records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore)
-                            .IsEmpty();
+                added = records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore);
+                return !added.IsEmpty();
             }))
         return;
-    m_listSaved.AddString(encounter.m_strTitle);
-    SelectEncounter(encounter.m_strTitle);
+    m_savedLines.Add({encounter.m_strTitle, added});
+    SelectEncounter(added);
 }
 
 void CEncGeneratorDlg::OnNewEncounter() {
@@ -308,12 +319,11 @@ void CEncGeneratorDlg::OnSelchangeTables() {
         encounters::SetGemAvailable(*b, true);
 }
 
-BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog, const CString& ownPath) {
+BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog, const records::ListedEntry* own) {
     for (;;) {
         if (dialog.DoModal() != IDOK)
             return FALSE;
-        const CString holder = m_pTableStore->FindByName(dialog.m_strTableName);
-        if (holder.IsEmpty() || holder == ownPath)
+        if (records::NameFreeFor(*m_pTableStore, dialog.m_strTableName, own))
             return TRUE;
         VyxMessageBox(kDuplicateTable, kDuplicateTableCaption, MB_OK | MB_ICONEXCLAMATION);
     }
@@ -322,39 +332,44 @@ BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog, const CString& ownPa
 void CEncGeneratorDlg::OnNewTable() {
     CEncTableDlg dialog(this);
     CEncTbl table;
+    CString added;
     if (!records::EditUntilStored(
-            *m_pTableStore, [&] { return RunTableDialog(dialog, CString()) == TRUE; },
+            *m_pTableStore, [&] { return RunTableDialog(dialog, nullptr) == TRUE; },
             [&] {
                 dialog.CopyToTable(table);
-                return !records::AddRecord(table, table.GetName(), *m_pTableStore).IsEmpty();
+                added = records::AddRecord(table, table.GetName(), *m_pTableStore);
+                return !added.IsEmpty();
             }))
         return;
-    m_listTables.AddString(table.GetName());
+    m_tableLines.Add({table.GetName(), added});
     if (!dialog.m_strChosenMonster.IsEmpty())
         TableEncounter(dialog.m_strChosenMonster);
 }
 
 void CEncGeneratorDlg::OnOpenTable() {
-    CString name;
+    records::ListedEntry listed;
     CString path;
-    if (!SelectedRecord(m_listTables, *m_pTableStore, name, path))
+    if (!SelectedRecord(m_tableLines, *m_pTableStore, &CEncGeneratorDlg::RefillTables, listed,
+                        path))
         return;
     CEncTbl table;
-    if (!records::OpenRecord(table, name, path))
+    if (!records::OpenRecord(table, listed.name, path))
         return;
     CEncTableDlg dialog(this);
     dialog.CopyFromTable(table);
     const CString oldName = table.GetName();
+    CString saved;
     if (!records::EditUntilStored(
-            *m_pTableStore, [&] { return RunTableDialog(dialog, path) == TRUE; },
+            *m_pTableStore, [&] { return RunTableDialog(dialog, &listed) == TRUE; },
             [&] {
                 dialog.CopyToTable(table);
-                return !records::SaveRecord(table, table.GetName(), *m_pTableStore, name, path)
-                            .IsEmpty();
+                saved =
+                    records::SaveRecord(table, table.GetName(), *m_pTableStore, listed.name, path);
+                return !saved.IsEmpty();
             }))
         return;
-    if (table.GetName() != oldName)
-        Refill(m_listTables, *m_pTableStore);
+    if (table.GetName() != oldName || saved != path)
+        RefillTables();
     if (!dialog.m_strChosenMonster.IsEmpty())
         TableEncounter(dialog.m_strChosenMonster);
 }
@@ -388,13 +403,15 @@ void CEncGeneratorDlg::TableEncounter(const CString& monster) {
 }
 
 void CEncGeneratorDlg::OnDeleteTable() {
-    DeleteSelected(m_listTables, *m_pTableStore, "Are you sure you want to delete the table %s?");
+    DeleteSelected(m_tableLines, *m_pTableStore, &CEncGeneratorDlg::RefillTables,
+                   "Are you sure you want to delete the table %s?");
 }
 
 void CEncGeneratorDlg::OnPrintTable() {
-    CString name;
+    records::ListedEntry listed;
     CString path;
-    if (!SelectedRecord(m_listTables, *m_pTableStore, name, path))
+    if (!SelectedRecord(m_tableLines, *m_pTableStore, &CEncGeneratorDlg::RefillTables, listed,
+                        path))
         return;
     CEncTbl table;
     if (table.OnOpenDocument(path))

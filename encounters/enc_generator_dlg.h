@@ -18,6 +18,7 @@
 
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"
+#include "kit/store_lines.h"
 #include "platform/ui/controls.h"
 
 #include <memory>
@@ -77,24 +78,30 @@ public:
     CListBox m_listSaved;
 
 private:
-    // The display name of the list's selection and the file its store
-    // lists under it; FALSE when nothing is selected, or when no entry of
-    // that name is listed any more (the box said so, the list is filled
-    // again).
-    BOOL SelectedRecord(CListBox& list, CFileList& store, CString& name, CString& path);
+    // The entry of the list's selection and its data file; FALSE when
+    // nothing is selected, or when that entry is not listed any more (the
+    // box said so, the list is filled again by `refill`).
+    BOOL SelectedRecord(const CStoreLines& lines, CFileList& store,
+                        void (CEncGeneratorDlg::*refill)(), records::ListedEntry& entry,
+                        CString& path);
     // Appends the dated suffix while the saved store lists the title.
     void MakeTitleUnique(CUsrEnc& encounter);
     // Shows the encounter dialog; on OK stores the new encounter, lists and
     // selects it.
     void ShowAndStoreNewEncounter(CUsrEnc& encounter);
-    void SelectEncounter(const CString& title);
-    void Refill(CListBox& list, CFileList& store);
+    // Selects the line of the saved encounter in the data file `path`.
+    void SelectEncounter(const CString& path);
+    // Fill a list again from its store; nothing is selected then, and the
+    // buttons that act on a line wait.
+    void RefillSaved();
+    void RefillTables();
     // Runs the table dialog until it ends with a name no other table holds
-    // (`ownPath`: the table's own file, empty for a new one).
-    BOOL RunTableDialog(CEncTableDlg& dialog, const CString& ownPath);
+    // (`own`: the entry the table was opened from, null for a new one).
+    BOOL RunTableDialog(CEncTableDlg& dialog, const records::ListedEntry* own);
     // The encounter for the monster a table roll chose.
     void TableEncounter(const CString& monster);
-    void DeleteSelected(CListBox& list, CFileList& store, const char* question);
+    void DeleteSelected(CStoreLines& lines, CFileList& store, void (CEncGeneratorDlg::*refill)(),
+                        const char* question);
 
     CHelpRegions m_helpRegions = CHelpRegions::InPixels(kHelpRegions);
     CDibButton m_btnClose;
@@ -108,5 +115,7 @@ private:
     CDibButton m_btnDeleteTable;
     CDibButton m_btnPrintTable;
     std::unique_ptr<CFileList> m_pSavedStore;
+    CStoreLines m_savedLines{m_listSaved};
+    CStoreLines m_tableLines{m_listTables};
     std::unique_ptr<CFileList> m_pTableStore;
 };

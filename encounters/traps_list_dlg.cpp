@@ -116,17 +116,9 @@ BOOL CTrapsListDlg::OnInitDialog() {
 }
 
 void CTrapsListDlg::RefillAvailable() {
-    m_listAvailable.ResetContent();
-    for (const CString& name : m_pTrapStore->GetNames())
-        m_listAvailable.AddString(name);
-}
-
-BOOL CTrapsListDlg::SelectedTrap(CString& name) const {
-    const int selected = m_listAvailable.GetCurSel();
-    if (selected < 0)
-        return FALSE;
-    m_listAvailable.GetText(selected, name);
-    return TRUE;
+    m_availableLines.Fill(*m_pTrapStore);
+    for (CDibButton* b : {&m_btnEdit, &m_btnDelete, &m_btnChoose})
+        encounters::SetGemAvailable(*b, false);
 }
 
 void CTrapsListDlg::OnSelchangeAvailable() {
@@ -139,9 +131,10 @@ void CTrapsListDlg::OnSelchangeChosen() {
 }
 
 void CTrapsListDlg::OnChooseTrap() {
-    CString name;
-    if (!SelectedTrap(name))
+    const records::ListedEntry* line = m_availableLines.Selected();
+    if (!line)
         return;
+    const CString name = line->name;
     if (HoldsLine(LinesOf(m_listChosen), name)) {
         VyxMessageBox("This trap has already been selected for this encounter.",
                       "Duplicate Trap Selection", MB_OK);
@@ -168,65 +161,71 @@ void CTrapsListDlg::OnNewTrap() {
     CTrapDetailDlg detail;
     detail.m_pTrapStore = m_pTrapStore.get();
     CTrap trap;
+    CString path;
     // A save that failed has said why and listed nothing; the editor comes back.
     if (!records::EditUntilStored(
             *m_pTrapStore, [&] { return detail.DoModal() == IDOK; },
             [&] {
                 CopyDialogToTrap(detail, trap);
-                return !records::AddRecord(trap, trap.GetName(), *m_pTrapStore).IsEmpty();
+                path = records::AddRecord(trap, trap.GetName(), *m_pTrapStore);
+                return !path.IsEmpty();
             }))
         return;
-    m_listAvailable.AddString(trap.GetName());
+    m_availableLines.Add({trap.GetName(), path});
 }
 
 void CTrapsListDlg::OnEditTrap() {
-    CString listed;
-    if (!SelectedTrap(listed))
+    const records::ListedEntry* line = m_availableLines.Selected();
+    if (!line)
         return;
+    const records::ListedEntry listed = *line;
     const CString path = records::ListedPath(*m_pTrapStore, listed, [this] { RefillAvailable(); });
     if (path.IsEmpty())
         return;
     CTrap trap;
     // A file that cannot be read stays as it is: the framework has said why.
-    if (!records::OpenRecord(trap, listed, path))
+    if (!records::OpenRecord(trap, listed.name, path))
         return;
     CTrapDetailDlg detail;
     detail.m_pTrapStore = m_pTrapStore.get();
     CopyTrapToDialog(trap, detail);
+    CString saved;
     // The new entry and file are written before the old ones go, so a
     // failed save keeps the trap as it was; the editor comes back.
     if (!records::EditUntilStored(
             *m_pTrapStore, [&] { return detail.DoModal() == IDOK; },
             [&] {
                 CopyDialogToTrap(detail, trap);
-                return !records::SaveRecord(trap, trap.GetName(), *m_pTrapStore, listed, path)
-                            .IsEmpty();
+                saved = records::SaveRecord(trap, trap.GetName(), *m_pTrapStore, listed.name, path);
+                return !saved.IsEmpty();
             }))
         return;
-    if (trap.GetName() == listed)
+    if (trap.GetName() == listed.name && saved == path)
         return;
     RefillAvailable();
     // A chosen trap follows its new name.
-    if (UnchooseLine(listed) && m_listChosen.FindStringExact(-1, trap.GetName()) < 0)
+    if (trap.GetName() != listed.name && UnchooseLine(listed.name) &&
+        m_listChosen.FindStringExact(-1, trap.GetName()) < 0)
         m_listChosen.AddString(trap.GetName());
 }
 
 void CTrapsListDlg::OnDeleteTrap() {
-    CString name;
-    if (!SelectedTrap(name))
+    const records::ListedEntry* line = m_availableLines.Selected();
+    if (!line)
         return;
-    const CString path = records::ListedPath(*m_pTrapStore, name, [this] { RefillAvailable(); });
+    const records::ListedEntry listed = *line;
+    const CString path = records::ListedPath(*m_pTrapStore, listed, [this] { RefillAvailable(); });
     if (path.IsEmpty())
         return;
     CString question;
-    question.Format("Are you sure you want to delete the trap: %s?", name.c_str());
+    question.Format("Are you sure you want to delete the trap: %s?", listed.name.c_str());
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its lines.
-    if (!records::DeleteRecord(*m_pTrapStore, name, path))
+    if (!records::DeleteRecord(*m_pTrapStore, listed.name, path))
         return;
     m_listAvailable.DeleteString(static_cast<UINT>(m_listAvailable.GetCurSel()));
-    UnchooseLine(name);
+    UnchooseLine(listed.name);
 }
 
 void CTrapsListDlg::OnOK() {

@@ -7,6 +7,7 @@
 
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"
+#include "kit/store_lines.h"
 #include "platform/ui/controls.h"
 
 #include <memory>
@@ -39,14 +40,14 @@ public:
     CListBox m_listAvailable;
 
 private:
+    // Fills the store's list again; nothing is selected then.
     void RefillAvailable();
-    // The selected line of the store's list; FALSE when none is selected.
-    BOOL SelectedTrap(CString& name) const;
     // Deletes the chosen line of that name (case ignored); FALSE when none.
     BOOL UnchooseLine(const CString& name);
 
     CHelpRegions m_helpRegions = CHelpRegions::InPixels(kHelpRegions);
     std::unique_ptr<CFileList> m_pTrapStore;
+    CStoreLines m_availableLines{m_listAvailable};
     CDibButton m_btnUnchoose;
     CDibButton m_btnNew;
     CDibButton m_btnEdit;

@@ -150,7 +150,6 @@ CCharFilesDlg::CCharFilesDlg(int mode, CWnd* parent)
 CCharFilesDlg::~CCharFilesDlg() {
     if (m_narration.Player().m_bNarrating)
         m_narration.SilenceNarration();
-    FreeLineNames();
     FreePictures();
     FreeDibHandle(&m_hNarratorSample);
 }
@@ -249,36 +248,17 @@ BOOL CCharFilesDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CCharFilesDlg::AddLine(const CString& displayName) {
-    const int line = m_list.AddString(FormatLine(displayName));
-    if (line >= 0)
-        m_list.SetItemDataPtr(line, new CString(displayName));
-}
-
 void CCharFilesDlg::FillList() {
-    FreeLineNames();
-    m_list.ResetContent();
-    for (const CString& name : m_pStore->GetNames())
-        AddLine(name);
+    m_lines.Fill(*m_pStore);
 }
 
-void CCharFilesDlg::FreeLineNames() {
-    if (!m_list.GetSafeHwnd())
-        return;
-    for (int i = 0; i < m_list.GetCount(); ++i) {
-        delete static_cast<CString*>(m_list.GetItemDataPtr(i));
-        m_list.SetItemDataPtr(i, nullptr);
-    }
-}
-
-CString CCharFilesDlg::FormatLine(const CString& displayName) {
-    CString name = displayName;
+CString CCharFilesDlg::FormatLine(const records::ListedEntry& entry) {
+    CString name = entry.name;
     CString race;
     CString className;
     bool opened = false;
     if (CVYXP1Doc* document = GetMainDocument()) {
-        const CString path = m_pStore->FindByName(displayName);
-        if (!path.IsEmpty() && records::OpenRecord(*document, displayName, path)) {
+        if (records::OpenRecord(*document, entry.name, entry.path)) {
             race = document->GetCharRecord().GetRace();
             className = document->GetCharRecord().GetClassName();
             opened = true;
@@ -321,22 +301,26 @@ void CCharFilesDlg::OnShowWindow(BOOL show, UINT status) {
         BuildNarrationList();
 }
 
-bool CCharFilesDlg::CurrentName(CString& name) const {
-    if (m_list.GetCount() <= 0)
-        return false;
-    const auto* stored = static_cast<const CString*>(m_list.GetItemDataPtr(m_list.GetCaretIndex()));
-    name = stored ? *stored : CString();
-    return true;
+const records::ListedEntry* CCharFilesDlg::CurrentEntry() const {
+    return m_lines.At(m_list.GetCaretIndex());
 }
 
-bool CCharFilesDlg::RequireCurrentName(CString& name) {
-    if (!CurrentName(name))
-        return false;
-    if (name.IsEmpty()) {
+const records::ListedEntry* CCharFilesDlg::RequireCurrentEntry() {
+    if (m_list.GetCount() <= 0)
+        return nullptr;
+    const records::ListedEntry* entry = CurrentEntry();
+    if (!entry)
         VyxMessageBox(kNoCharacter, "No Character Selected", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-    return true;
+    return entry;
+}
+
+CString CCharFilesDlg::CurrentListedPath() {
+    const records::ListedEntry* entry = RequireCurrentEntry();
+    if (!entry)
+        return CString();
+    // A copy: filling the list again replaces the lines' entries.
+    const records::ListedEntry line = *entry;
+    return records::ListedPath(*m_pStore, line, [this] { FillList(); });
 }
 
 void CCharFilesDlg::OnSelChangeList() {
@@ -350,27 +334,32 @@ void CCharFilesDlg::OnSelChangeList() {
 }
 
 void CCharFilesDlg::OnSelect() {
-    CString name;
-    m_strSelectedPath = CurrentName(name) ? m_pStore->FindByName(name) : CString();
+    // An empty library selects nothing; a line whose entry is gone says so
+    // and the dialog stays with the list as stored.
+    if (m_list.GetCount() > 0) {
+        m_strSelectedPath = CurrentListedPath();
+        if (m_strSelectedPath.IsEmpty())
+            return;
+    } else {
+        m_strSelectedPath.Empty();
+    }
     EndDialog(kCharFilesSelected);
 }
 
 void CCharFilesDlg::OnPrintSheet() {
-    CString name;
-    if (!RequireCurrentName(name))
+    const CString path = CurrentListedPath();
+    if (path.IsEmpty())
         return;
-    m_strSelectedPath = m_pStore->FindByName(name);
+    m_strSelectedPath = path;
     EndDialog(kCharFilesPrintSheet);
 }
 
 void CCharFilesDlg::OnOpenEntry() {
-    CString name;
-    if (!RequireCurrentName(name))
-        return;
     CVYXP1Doc* document = GetMainDocument();
-    if (!document)
+    if (!document || !CurrentEntry())
         return;
-    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
+    const CString name = CurrentEntry()->name;
+    const CString path = CurrentListedPath();
     // A file that cannot be read leaves the dialog open (the document has
     // said why): the caller would otherwise get the previous character.
     if (path.IsEmpty() || !records::OpenRecord(*document, name, path))
@@ -387,10 +376,11 @@ void CCharFilesDlg::OnNewNPC() {
 }
 
 void CCharFilesDlg::OnDelete() {
-    CString name;
-    if (!RequireCurrentName(name))
+    const records::ListedEntry* entry = RequireCurrentEntry();
+    if (!entry)
         return;
-    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
+    const CString name = entry->name;
+    const CString path = CurrentListedPath();
     if (path.IsEmpty())
         return;
     if (VyxMessageBox("Are you sure you wish to remove: " + name, "Confirm File Delete",
@@ -400,16 +390,13 @@ void CCharFilesDlg::OnDelete() {
     // leaves at most a file no entry names, never an entry without its file.
     if (!records::DeleteRecord(*m_pStore, name, path))
         return;
-    const int line = m_list.GetCaretIndex();
-    delete static_cast<CString*>(m_list.GetItemDataPtr(line));
-    m_list.DeleteString(static_cast<UINT>(line));
+    m_list.DeleteString(static_cast<UINT>(m_list.GetCaretIndex()));
 }
 
 void CCharFilesDlg::OnExport() {
-    CString name;
-    if (!RequireCurrentName(name))
+    const CString source = CurrentListedPath();
+    if (source.IsEmpty())
         return;
-    const CString source = m_pStore->FindByName(name);
     const char* pattern = m_nNPC ? "*.npc" : "*.chr";
     CFileDialog dialog(FALSE, m_nNPC ? "npc" : "chr", pattern,
                        OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT | OFN_HIDEREADONLY,
@@ -423,11 +410,11 @@ void CCharFilesDlg::OnExport() {
     const CString target = CutDoubledExtension(dialog.GetPathName());
     std::vector<BYTE> bytes;
     // A copy that fails half way must not leave a damaged file behind.
-    const bool copied = !source.IsEmpty() && vyx::ReadWholeFile(source, bytes) &&
-                        vyx::SaveFileAtomically(target, [&bytes](CFile& file) {
-                            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-                            return true;
-                        });
+    const bool copied =
+        vyx::ReadWholeFile(source, bytes) && vyx::SaveFileAtomically(target, [&bytes](CFile& file) {
+            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+            return true;
+        });
     if (!copied)
         VyxMessageBox("Export Failed", "Export Failed", MB_OK);
 }
@@ -452,13 +439,16 @@ void CCharFilesDlg::OnImport() {
         name = "No Name Char Imported " + now;
     if (m_pStore->NameExists(name))
         name += " Imported " + now;
+    CString added;
     const vyx::SaveOutcome outcome = vyx::OutcomeOf([&] {
         // A failure below is reported once, in a box that begins with this.
         const vyx::FailureContext context(kNotImported);
         // The carried items take their local names before the record is
         // written; a disk that took none of them takes no character either.
-        return ImportCarriedData(record) &&
-               !records::AddRecord(*document, name, *m_pStore).IsEmpty();
+        if (!ImportCarriedData(record))
+            return false;
+        added = records::AddRecord(*document, name, *m_pStore);
+        return !added.IsEmpty();
     });
     if (outcome != vyx::SaveOutcome::saved) {
         // A failure the store or the document's save reported is not told twice.
@@ -466,7 +456,7 @@ void CCharFilesDlg::OnImport() {
             vyx::ReportFailure(kNotImported, "Import Failed", 0);
         return;
     }
-    AddLine(name);
+    m_lines.Add({name, added});
 }
 
 void CCharFilesDlg::OnPrintNPCs() {
@@ -477,12 +467,20 @@ void CCharFilesDlg::OnPrintNPCs() {
     CVYXP1Doc* document = GetMainDocument();
     if (!document)
         return;
+    // Copies: a line whose entry is gone fills the list again.
+    std::vector<records::ListedEntry> chosen;
+    for (int line : lines)
+        if (const records::ListedEntry* entry = m_lines.At(line))
+            chosen.push_back(*entry);
     std::vector<std::unique_ptr<CCharRecord>> copies;
-    for (int line : lines) {
-        const auto* name = static_cast<const CString*>(m_list.GetItemDataPtr(line));
-        const CString path = name ? m_pStore->FindByName(*name) : CString();
+    for (const records::ListedEntry& entry : chosen) {
+        // A character another program removed is said once, and nothing is
+        // printed: the list now shows what is stored, to choose from again.
+        const CString path = records::ListedPath(*m_pStore, entry, [this] { FillList(); });
+        if (path.IsEmpty())
+            return;
         // A file that cannot be read is left out, not printed as another.
-        if (path.IsEmpty() || !records::OpenRecord(*document, *name, path))
+        if (!records::OpenRecord(*document, entry.name, path))
             continue;
         auto copy = std::make_unique<CCharRecord>();
         copy->CopyFrom(document->GetCharRecord());
@@ -595,7 +593,6 @@ void CCharFilesDlg::OnTimer(UINT_PTR id) {
 
 BOOL CCharFilesDlg::DestroyWindow() {
     m_narration.KillNarrationTimer();
-    FreeLineNames();
     FreePictures();
     m_pStore.reset();
     return CDialog::DestroyWindow();

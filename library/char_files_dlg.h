@@ -14,6 +14,7 @@
 // (the window header first: the headers below build on its types)
 #include "kit/help_regions.h"
 #include "kit/narration_window.h"
+#include "kit/store_lines.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/picture_buttons.h"
@@ -91,7 +92,7 @@ public:
     BOOL CreateDibButton(CDibButton& button, int x, int y, UINT id, UINT upFace, UINT downFace,
                          UINT alternateFace);
     // The list line of an entry: name, race and class in columns.
-    CString FormatLine(const CString& displayName);
+    CString FormatLine(const records::ListedEntry& entry);
     void AddHelpRegion(int topic, int left, int top, int right, int bottom);
     void CreateBackgroundPalette();
     void RealizeBackgroundPalette();
@@ -122,18 +123,23 @@ public:
 
 private:
     CDibButton& Button(UINT id) { return m_buttons[id - IDC_CHAR_SELECT]; }
-    // The current line's display name; false when the list is empty.
-    bool CurrentName(CString& name) const;
-    // The current line's name, or false after telling the user to choose one.
-    bool RequireCurrentName(CString& name);
-    void AddLine(const CString& displayName);
+    // The current line's entry; null when the list is empty or the line
+    // shows none.
+    const records::ListedEntry* CurrentEntry() const;
+    // The current line's entry, or null after telling the user to choose one.
+    const records::ListedEntry* RequireCurrentEntry();
+    // The current line's data file while its entry is listed; empty (the
+    // list filled again after saying so, or the user told to choose a line)
+    // when it is not.
+    CString CurrentListedPath();
     // Fills the list again from the store.
     void FillList();
-    void FreeLineNames();
     void BuildNarrationList();
     void FreePictures();
 
     CVYXP1Doc* m_pDocument = nullptr;
+    CStoreLines m_lines{m_list,
+                        [this](const records::ListedEntry& entry) { return FormatLine(entry); }};
     CDibPainter m_framePainter;
     CPalette m_narratorPalette;
     HDIB m_hNarratorSample = nullptr;

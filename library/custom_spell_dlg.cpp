@@ -184,10 +184,14 @@ BOOL CCustomSpellListDlg::OnInitDialog() {
     return TRUE;
 }
 
+CStoreLines& CCustomSpellListDlg::Lines() {
+    if (!m_lines)
+        m_lines.emplace(*GetList());
+    return *m_lines;
+}
+
 void CCustomSpellListDlg::FillList() {
-    GetList()->ResetContent();
-    for (const CString& name : m_pStore->GetNames())
-        GetList()->AddString(name);
+    Lines().Fill(*m_pStore);
 }
 
 void CCustomSpellListDlg::OnSelChangeList() {
@@ -195,9 +199,9 @@ void CCustomSpellListDlg::OnSelChangeList() {
     m_btnDelete.EnableWindow(TRUE);
 }
 
-void CCustomSpellListDlg::SelectRow(const CString& name) {
-    const int row = GetList()->FindStringExact(-1, name);
-    if (row == LB_ERR)
+void CCustomSpellListDlg::SelectRow(const CString& path) {
+    const int row = Lines().LineOf(path);
+    if (row < 0)
         return;
     GetList()->SetCurSel(row);
     OnSelChangeList();
@@ -212,51 +216,70 @@ BOOL CCustomSpellListDlg::RunEditor(CSpell& spell, int editMode) {
 
 void CCustomSpellListDlg::OnNew() {
     CSpell spell;
+    CString path;
     // A store that cannot take the entry gets neither a file nor a row; the
     // editor comes back over the spell.
     if (!records::EditUntilStored(
             *m_pStore, [&] { return RunEditor(spell, 0) == TRUE; },
-            [&] { return !records::AddRecord(spell, spell.m_strName, *m_pStore).IsEmpty(); }))
+            [&] {
+                path = records::AddRecord(spell, spell.m_strName, *m_pStore);
+                return !path.IsEmpty();
+            }))
         return;
     m_bChanged = TRUE;
-    GetList()->AddString(spell.m_strName);
-    SelectRow(spell.m_strName);
+    Lines().Add({spell.m_strName, path});
+    SelectRow(path);
 }
 
 void CCustomSpellListDlg::OnEdit() {
-    CString name;
-    if (SelectedListText(GetList(), name) == LB_ERR)
+    const records::ListedEntry* line = Lines().Selected();
+    if (!line)
         return;
-    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
+    const records::ListedEntry listed = *line;
+    const CString path = records::ListedPath(*m_pStore, listed, [this] { FillList(); });
     if (path.IsEmpty())
         return;
     CSpell spell;
     // A file that cannot be read whole is not edited: saving the values read
     // so far would write a damaged spell over it.
-    if (!records::OpenRecord(spell, name, path))
+    if (!records::OpenRecord(spell, listed.name, path))
         return;
+    // A spell keeps its name while its entry stands. Once another program
+    // removed the entry (and perhaps made a spell of that name), the save is
+    // a new spell's: its name may be refused, so the editor comes back with
+    // the name open to change and the checks of a new name.
+    int editMode = 1;
+    CString saved;
     if (!records::EditUntilStored(
-            *m_pStore, [&] { return RunEditor(spell, 1) == TRUE; },
-            [&] { return !records::SaveRecord(spell, name, *m_pStore, name, path).IsEmpty(); }))
+            *m_pStore, [&] { return RunEditor(spell, editMode) == TRUE; },
+            [&] {
+                saved = records::SaveRecord(spell, spell.m_strName, *m_pStore, listed.name, path);
+                if (saved.IsEmpty() && m_pStore->FindEntry(listed.name, path) < 0)
+                    editMode = 0;
+                return !saved.IsEmpty();
+            }))
         return;
     m_bChanged = TRUE;
-    SelectRow(spell.m_strName);
+    if (saved != path)
+        FillList();
+    SelectRow(saved);
 }
 
 void CCustomSpellListDlg::OnDelete() {
-    CString name;
-    const int row = SelectedListText(GetList(), name);
-    if (row == LB_ERR)
+    const int row = GetList()->GetCurSel();
+    const records::ListedEntry* line = Lines().At(row);
+    if (!line)
         return;
-    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
+    const records::ListedEntry listed = *line;
+    const CString path = records::ListedPath(*m_pStore, listed, [this] { FillList(); });
     if (path.IsEmpty())
         return;
     CString question;
-    question.Format("Are you sure you want to delete the spell: %s?", name.c_str());
+    question.Format("Are you sure you want to delete the spell: %s?", listed.name.c_str());
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its row.
-    if (!records::DeleteRecord(*m_pStore, name, path))
+    if (!records::DeleteRecord(*m_pStore, listed.name, path))
         return;
     m_bChanged = TRUE;
     GetList()->DeleteString(static_cast<UINT>(row));

@@ -6,10 +6,12 @@
 // description. What differs between the two kinds is data: a
 // CustomSpellKind.
 
+#include "kit/store_lines.h"
 #include "library/spell_picture_dialog.h"
 #include "platform/core/collections.h"
 
 #include <memory>
+#include <optional>
 
 class CFileList;
 class CSpell;
@@ -143,12 +145,16 @@ public:
 private:
     // Runs the editor on the spell; TRUE on OK.
     BOOL RunEditor(CSpell& spell, int editMode);
-    // Selects the spell's row and enables Edit and Delete.
-    void SelectRow(const CString& name);
+    // Selects the row of the entry with the data file `path` and enables
+    // Edit and Delete.
+    void SelectRow(const CString& path);
+    // Fills the list again from the store.
     void FillList();
+    CStoreLines& Lines();
 
     const CustomSpellKind& m_kind;
     std::unique_ptr<CFileList> m_pStore;
+    std::optional<CStoreLines> m_lines;
     BOOL m_bChanged = FALSE;
 };
 

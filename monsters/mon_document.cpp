@@ -35,7 +35,11 @@ BOOL CMonFullRay::LoadByName(CString strName) {
     }
     if (path.IsEmpty())
         return FALSE;
-    if (!records::OpenRecord(*this, strName, path))
+    return LoadEntry(strName, path);
+}
+
+BOOL CMonFullRay::LoadEntry(const CString& name, const CString& path) {
+    if (!records::OpenRecord(*this, name, path))
         return FALSE;
     m_strOpenedPath = path;
     return TRUE;

@@ -34,6 +34,9 @@ public:
     // whole record was read; FALSE when no store knows the name or the file
     // could not be read whole (its message was shown), the record unchanged.
     BOOL LoadByName(CString strName);
+    // Reads the record of the entry `name` from its data file `path`, as
+    // LoadByName does once it found the file.
+    BOOL LoadEntry(const CString& name, const CString& path);
     // Saves the record over the data file LoadByName read, while this
     // document's store still lists it under the record's name. FALSE when
     // the name is empty, that entry does not stand (nothing written) or the

@@ -76,18 +76,35 @@ bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
     return false;
 }
 
-CString ListedPath(CFileList& store, const CString& name, const std::function<void()>& fillAgain) {
+std::vector<ListedEntry> ListedEntries(const CFileList& store) {
+    const records::NameList& names = store.GetNames();
+    const records::NameList& files = store.GetFileNames();
+    std::vector<ListedEntry> entries;
+    entries.reserve(static_cast<std::size_t>(names.GetSize()));
+    for (int i = 0; i < names.GetSize() && i < files.GetSize(); ++i)
+        entries.push_back({names.GetAt(i), store.GetFolderPath() + files.GetAt(i)});
+    return entries;
+}
+
+CString ListedPath(CFileList& store, const ListedEntry& line,
+                   const std::function<void()>& fillAgain) {
     // An index another program changed and that cannot be read has said so.
     if (!store.ReadAgainIfChanged())
         return CString();
-    const CString path = store.FindByName(name);
-    if (path.IsEmpty()) {
-        vyx::ReportFailure("\"" + Trimmed(name) +
-                           "\" is no longer listed: another program may have removed it.\n\n"
-                           "The list now shows what is stored.");
-        fillAgain();
-    }
-    return path;
+    if (store.FindEntry(line.name, line.path) >= 0)
+        return line.path;
+    vyx::ReportFailure("\"" + Trimmed(line.name) +
+                       "\" is no longer listed: another program may have removed it.\n\n"
+                       "The list now shows what is stored.");
+    fillAgain();
+    return CString();
+}
+
+bool NameFreeFor(CFileList& store, const CString& name, const ListedEntry* own) {
+    if (own && Trimmed(name).CompareNoCase(Trimmed(own->name)) == 0)
+        return true;
+    store.ReadAgainIfChanged();
+    return !store.NameExists(name);
 }
 
 BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {

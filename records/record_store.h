@@ -10,6 +10,7 @@
 #include "platform/core/cstring.h"
 
 #include <functional>
+#include <vector>
 
 class CDocument;
 class CFileList;
@@ -56,11 +57,31 @@ BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path);
 bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
                      const std::function<bool()>& save);
 
-// The data file of the entry listed under `name` (a list's line), with the
-// index read again when another program changed it. Empty when no entry of
-// that name is listed, after a box that says so and `fillAgain`, which
-// fills the caller's list again from the store.
-CString ListedPath(CFileList& store, const CString& name, const std::function<void()>& fillAgain);
+// An entry as a list's line shows it: its display name and the path of its
+// data file. A line keeps both, never the name alone: an index written
+// before namesakes were refused may list one name twice, and each line
+// reaches its own record.
+struct ListedEntry {
+    CString name;
+    CString path;
+};
+
+// The store's entries in index order.
+std::vector<ListedEntry> ListedEntries(const CFileList& store);
+
+// The data file of the entry a list's line shows while that entry is
+// listed, the index read again when another program changed it. Empty when
+// it is not listed any more (removed, or its name given to another record),
+// after a box that says so and `fillAgain`, which fills the caller's list
+// again from the store.
+CString ListedPath(CFileList& store, const ListedEntry& line,
+                   const std::function<void()>& fillAgain);
+
+// TRUE when an editor may end with `name`: no entry lists it, or it is the
+// name (in any case) of the entry `own` the record was opened from (null for
+// a new record), which keeps its name even where an older index lists it
+// twice. The index is read again when another program changed it.
+bool NameFreeFor(CFileList& store, const CString& name, const ListedEntry* own);
 
 // Opens the record of the entry `name` from its data file `path`; a failure
 // names the record and the file before the reason.

@@ -12,6 +12,7 @@
 
 #include "kit/bitmap_dialog.h"
 #include "kit/help_list_box.h"
+#include "kit/store_lines.h"
 #include "platform/ui/controls.h"
 #include "records/item_catalogue.h"
 
@@ -73,11 +74,14 @@ public:
 
 private:
     // Runs the editor on `bundle` until it is cancelled or ends with a name
-    // that no other bundle has (`ownPath`: the bundle's own file, whose name
-    // may change case). FALSE when cancelled.
-    BOOL EditUntilNameIsFree(CBundleDoc& bundle, const CString& ownPath);
+    // that no other entry has (`own`: the entry the bundle was opened from,
+    // null for a new one). FALSE when cancelled.
+    BOOL EditUntilNameIsFree(CBundleDoc& bundle, const records::ListedEntry* own);
+    // Fills the list again; nothing is selected then.
     void FillList();
-    void SelectBundle(const CString& name);
+    void SelectBundle(const CString& path);
+
+    CStoreLines m_lines{m_listBundles};
 };
 
 class CBundleDlg : public CBitmapDialog {

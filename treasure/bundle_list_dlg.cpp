@@ -75,35 +75,31 @@ BOOL CBundleListDlg::OnInitDialog() {
 }
 
 void CBundleListDlg::FillList() {
-    m_listBundles.ResetContent();
-    for (const CString& name : m_pStore->GetNames())
-        m_listBundles.AddString(name);
+    m_lines.Fill(*m_pStore);
 }
 
-void CBundleListDlg::SelectBundle(const CString& name) {
-    const int found = m_listBundles.FindStringExact(-1, name);
-    m_listBundles.SetCurSel(found);
+void CBundleListDlg::SelectBundle(const CString& path) {
+    m_listBundles.SetCurSel(m_lines.LineOf(path));
     OnSelchangeList();
 }
 
 void CBundleListDlg::OnSelchangeList() {
-    const int selected = m_listBundles.GetCurSel();
-    if (selected < 0)
+    const records::ListedEntry* line = m_lines.Selected();
+    if (!line)
         return;
-    m_listBundles.GetText(selected, m_name);
+    m_name = line->name;
     SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
 }
 
-BOOL CBundleListDlg::EditUntilNameIsFree(CBundleDoc& bundle, const CString& ownPath) {
+BOOL CBundleListDlg::EditUntilNameIsFree(CBundleDoc& bundle, const records::ListedEntry* own) {
     for (;;) {
         CBundleDlg editor(0, nullptr);
         editor.m_pBundle = &bundle;
         if (editor.DoModal() != IDOK)
             return FALSE;
-        // A second bundle of one name could never be opened, deleted or
-        // printed: the store finds the first of that name.
-        const CString holder = m_pStore->FindByName(bundle.m_name);
-        if (holder.IsEmpty() || holder == ownPath)
+        // A second bundle of one name could never be told apart by the
+        // treasure that names it.
+        if (records::NameFreeFor(*m_pStore, bundle.m_name, own))
             return TRUE;
         CString text;
         text.Format(kDuplicateName, bundle.m_name);
@@ -113,51 +109,58 @@ BOOL CBundleListDlg::EditUntilNameIsFree(CBundleDoc& bundle, const CString& ownP
 
 void CBundleListDlg::OnNew() {
     CBundleDoc bundle;
+    CString path;
     // A failed save has said why and listed nothing; the editor comes back.
     if (!records::EditUntilStored(
-            *m_pStore, [&] { return EditUntilNameIsFree(bundle, CString()) == TRUE; },
-            [&] { return !bundles::AddBundle(bundle, *m_pStore).IsEmpty(); }))
+            *m_pStore, [&] { return EditUntilNameIsFree(bundle, nullptr) == TRUE; },
+            [&] {
+                path = bundles::AddBundle(bundle, *m_pStore);
+                return !path.IsEmpty();
+            }))
         return;
-    m_listBundles.AddString(bundle.m_name);
-    SelectBundle(bundle.m_name);
+    m_lines.Add({bundle.m_name, path});
+    SelectBundle(path);
 }
 
 void CBundleListDlg::OnEdit() {
-    const int selected = m_listBundles.GetCurSel();
-    if (selected < 0)
+    const records::ListedEntry* line = m_lines.Selected();
+    if (!line)
         return;
-    CString listed;
-    m_listBundles.GetText(selected, listed);
+    const records::ListedEntry listed = *line;
     const CString path = records::ListedPath(*m_pStore, listed, [this] { FillList(); });
     if (path.IsEmpty())
         return;
     // An unreadable file is left as it is: editing defaults would save them over it.
     CBundleDoc bundle;
-    if (!records::OpenRecord(bundle, listed, path))
+    if (!records::OpenRecord(bundle, listed.name, path))
         return;
+    CString saved;
     if (!records::EditUntilStored(
-            *m_pStore, [&] { return EditUntilNameIsFree(bundle, path) == TRUE; },
-            [&] { return !bundles::SaveBundle(bundle, *m_pStore, listed, path).IsEmpty(); }))
+            *m_pStore, [&] { return EditUntilNameIsFree(bundle, &listed) == TRUE; },
+            [&] {
+                saved = bundles::SaveBundle(bundle, *m_pStore, listed.name, path);
+                return !saved.IsEmpty();
+            }))
         return;
-    if (bundle.m_name != listed)
+    if (bundle.m_name != listed.name || saved != path)
         FillList();
-    SelectBundle(bundle.m_name);
+    SelectBundle(saved);
 }
 
 void CBundleListDlg::OnDelete() {
     const int selected = m_listBundles.GetCurSel();
-    if (selected < 0)
+    const records::ListedEntry* line = m_lines.At(selected);
+    if (!line)
         return;
-    CString name;
-    m_listBundles.GetText(selected, name);
-    const CString path = records::ListedPath(*m_pStore, name, [this] { FillList(); });
+    const records::ListedEntry listed = *line;
+    const CString path = records::ListedPath(*m_pStore, listed, [this] { FillList(); });
     if (path.IsEmpty())
         return;
     CString question;
-    question.Format("Are you sure you want to delete the Bundle: %s?", name);
+    question.Format("Are you sure you want to delete the Bundle: %s?", listed.name);
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    if (!bundles::DeleteBundle(*m_pStore, name, path))
+    if (!bundles::DeleteBundle(*m_pStore, listed.name, path))
         return;
     m_listBundles.DeleteString(static_cast<UINT>(selected));
 }

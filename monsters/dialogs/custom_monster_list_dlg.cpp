@@ -59,7 +59,7 @@ const vyx::DialogTemplateRegistrar kTemplate(CustomListTemplate());
 void CCustomMonsterListBox::OnLButtonDblClk(UINT flags, CPoint point) {
     {
         WaitCursor wait;
-        LaunchViewer(monsters::LineTextAt(*this, point));
+        LaunchViewerOfLine(monsters::LineAt(*this, point));
     }
     CListBox::OnLButtonDblClk(flags, point);
 }
@@ -67,7 +67,7 @@ void CCustomMonsterListBox::OnLButtonDblClk(UINT flags, CPoint point) {
 void CCustomMonsterListBox::OnRButtonDown(UINT flags, CPoint point) {
     {
         WaitCursor wait;
-        LaunchViewer(monsters::LineTextAt(*this, point));
+        LaunchViewerOfLine(monsters::LineAt(*this, point));
     }
     CListBox::OnRButtonDown(flags, point);
 }
@@ -80,11 +80,15 @@ void CCustomMonsterListBox::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 void CCustomMonsterListBox::OnHelpInfo() {
     if (GetCurSel() >= 0)
-        LaunchViewer(monsters::SelectedLine(*this));
+        LaunchViewerOfLine(GetCurSel());
 }
 
-void CCustomMonsterListBox::LaunchViewer(CString strName) {
-    const CString path = CFileList(CFileList::kCustomMonsters).FindByName(strName);
+void CCustomMonsterListBox::LaunchViewerOfLine(int line) {
+    if (line >= 0 && m_listedPathOfLine)
+        LaunchViewer(m_listedPathOfLine(line));
+}
+
+void CCustomMonsterListBox::LaunchViewer(const CString& path) {
     if (path.IsEmpty())
         return;
     // The viewer lies beside this program; it takes the monster file's path
@@ -140,6 +144,7 @@ void CCustomMonsterListDlg::Init() {
     OnCommandId(IDC_CUSTOM_ADD_TREASURE, [this] { OnAddTreasure(); });
     OnCommandId(IDC_CUSTOM_VIEW_INFO, [this] { OnViewInfo(); });
     OnControlNotify(IDC_CUSTOM_LIST, LBN_SELCHANGE, [this] { OnSelchangeList(); });
+    m_listMonsters.m_listedPathOfLine = [this](int line) { return ListedPathOfLine(line); };
     OnMessage(kConvertMessage, [this](WPARAM, LPARAM) {
         ConvertMonster();
         FillList();
@@ -184,24 +189,32 @@ void CCustomMonsterListDlg::OnShowWindow(BOOL show, UINT status) {
 }
 
 void CCustomMonsterListDlg::FillList() {
-    m_listMonsters.ResetContent();
-    const records::NameList& names = m_pMonDoc->GetFileList()->GetNames();
-    for (int i = 0; i < names.GetSize(); ++i)
-        m_listMonsters.AddString(names[i]);
+    m_lines.Fill(*m_pMonDoc->GetFileList());
+    EnableLineCommands(FALSE);
+}
+
+void CCustomMonsterListDlg::EnableLineCommands(BOOL enable) {
+    if (m_bPickTreasure)
+        return;
+    GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(enable);
+    GetDlgItem(IDC_CUSTOM_DELETE)->EnableWindow(enable);
 }
 
 void CCustomMonsterListDlg::OnSelchangeList() {
-    if (m_bPickTreasure)
-        return;
-    const BOOL selected = m_listMonsters.GetCurSel() >= 0;
-    GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(selected);
-    GetDlgItem(IDC_CUSTOM_DELETE)->EnableWindow(selected);
+    EnableLineCommands(m_listMonsters.GetCurSel() >= 0);
 }
 
-void CCustomMonsterListDlg::ShowAdded(const CString& name) {
-    m_listMonsters.AddString(name);
-    const int index = m_listMonsters.FindStringExact(-1, name);
-    m_listMonsters.SetCurSel(index);
+CString CCustomMonsterListDlg::ListedPathOfLine(int line) {
+    const records::ListedEntry* entry = m_lines.At(line);
+    if (!entry)
+        return CString();
+    // A copy: filling the list again replaces the lines' entries.
+    const records::ListedEntry listed = *entry;
+    return records::ListedPath(*m_pMonDoc->GetFileList(), listed, [this] { FillList(); });
+}
+
+void CCustomMonsterListDlg::ShowAdded(const records::ListedEntry& entry) {
+    m_listMonsters.SetCurSel(m_lines.Add(entry));
     m_listMonsters.SetFocus();
     OnSelchangeList();
 }
@@ -209,69 +222,67 @@ void CCustomMonsterListDlg::ShowAdded(const CString& name) {
 void CCustomMonsterListDlg::OnNew() {
     CMonsterEditorDlg editor(nullptr);
     CString name;
+    CString path;
     // A failed save has said why; the editor comes back over the monster.
     if (records::EditUntilStored(
             *m_pMonDoc->GetFileList(), [&] { return editor.DoModal() == IDOK; },
             [&] {
                 name = editor.GetMonster()->GetName();
                 m_pMonDoc->m_mon.CopyFrom(*editor.GetMonster());
-                return monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name);
+                path = monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name);
+                return !path.IsEmpty();
             }))
-        ShowAdded(name);
+        ShowAdded({name, path});
 }
 
 void CCustomMonsterListDlg::OnEdit() {
-    if (m_listMonsters.GetCurSel() >= 0)
-        EditMonster(monsters::SelectedLine(m_listMonsters));
+    if (const records::ListedEntry* entry = m_lines.Selected())
+        EditMonster(records::ListedEntry(*entry));
 }
 
-void CCustomMonsterListDlg::EditMonster(CString strOldName) {
-    if (!m_pMonDoc->LoadByName(strOldName)) {
-        VyxMessageBox("This monster was not found in the data file.", "Monster Not Found Error",
-                      MB_OK);
+void CCustomMonsterListDlg::EditMonster(const records::ListedEntry& listed) {
+    CFileList& store = *m_pMonDoc->GetFileList();
+    const CString path = records::ListedPath(store, listed, [this] { FillList(); });
+    // A file that cannot be read has said so, naming it.
+    if (path.IsEmpty() || !m_pMonDoc->LoadEntry(listed.name, path))
         return;
-    }
     CMonsterEditorDlg editor(&m_pMonDoc->m_mon, 0, this);
-    const bool saved = records::EditUntilStored(
-        *m_pMonDoc->GetFileList(), [&] { return editor.DoModal() == IDOK; },
-        [&] {
-            return monsters::SaveMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), strOldName,
-                                         m_pMonDoc->m_mon.GetName());
-        });
-    if (!saved)
+    CString saved;
+    if (!records::EditUntilStored(
+            store, [&] { return editor.DoModal() == IDOK; },
+            [&] {
+                saved = monsters::SaveMonster(*m_pMonDoc, store, listed.name,
+                                              m_pMonDoc->m_mon.GetName());
+                return !saved.IsEmpty();
+            }))
         return;
-    const CString newName = m_pMonDoc->m_mon.GetName();
-    const bool renamed = newName != strOldName;
-    if (renamed && saved)
+    if (m_pMonDoc->m_mon.GetName() != listed.name || saved != path)
         FillList();
-    const int index = m_listMonsters.FindStringExact(-1, newName);
-    if (index >= 0) {
-        m_listMonsters.SetCurSel(index);
+    const int line = m_lines.LineOf(saved);
+    if (line >= 0) {
+        m_listMonsters.SetCurSel(line);
         OnSelchangeList();
     }
 }
 
 void CCustomMonsterListDlg::OnDelete() {
     const int selected = m_listMonsters.GetCurSel();
-    if (selected < 0)
+    const records::ListedEntry* entry = m_lines.At(selected);
+    if (!entry)
+        return;
+    const records::ListedEntry listed = *entry;
+    CFileList& store = *m_pMonDoc->GetFileList();
+    const CString path = records::ListedPath(store, listed, [this] { FillList(); });
+    if (path.IsEmpty())
         return;
     if (VyxMessageBox("Are you sure you wish to delete the highlighted monster?", "Confirm Delete",
                       MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    CString name;
-    m_listMonsters.GetText(selected, name);
-    CFileList& store = *m_pMonDoc->GetFileList();
-    const CString path = records::ListedPath(store, name, [this] { FillList(); });
-    if (path.IsEmpty())
-        return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!records::DeleteRecord(store, name, path))
+    if (!records::DeleteRecord(store, listed.name, path))
         return;
     m_listMonsters.DeleteString(static_cast<UINT>(selected));
-    if (!m_bPickTreasure) {
-        GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(FALSE);
-        GetDlgItem(IDC_CUSTOM_DELETE)->EnableWindow(FALSE);
-    }
+    EnableLineCommands(FALSE);
     m_listMonsters.SetFocus();
 }
 
@@ -281,13 +292,19 @@ void CCustomMonsterListDlg::ConvertMonster() {
         return;
     const CString name = m_pMonster->GetName();
     m_pMonDoc->m_mon.CopyFrom(*m_pMonster);
-    if (monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name))
-        m_listMonsters.AddString(name);
+    const CString path = monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name);
+    if (!path.IsEmpty())
+        m_lines.Add({name, path});
 }
 
 void CCustomMonsterListDlg::OnAddTreasure() {
-    if (m_listMonsters.GetCurSel() < 0 ||
-        !m_pMonDoc->LoadByName(monsters::SelectedLine(m_listMonsters)))
+    const int selected = m_listMonsters.GetCurSel();
+    const records::ListedEntry* entry = m_lines.At(selected);
+    if (!entry)
+        return;
+    const CString name = entry->name;
+    const CString path = ListedPathOfLine(selected);
+    if (path.IsEmpty() || !m_pMonDoc->LoadEntry(name, path))
         return;
     for (int i = 0; i < 26; ++i)
         m_nTreasure[i] += m_pMonDoc->m_mon.m_nTreasure[i];
@@ -300,9 +317,7 @@ void CCustomMonsterListDlg::BuildTreasureText() {
 }
 
 void CCustomMonsterListDlg::OnViewInfo() {
-    const CString name = monsters::SelectedLine(m_listMonsters);
-    if (!name.IsEmpty())
-        m_listMonsters.LaunchViewer(name);
+    m_listMonsters.LaunchViewerOfLine(m_listMonsters.GetCurSel());
 }
 
 void CCustomMonsterListDlg::OnRButtonDown(UINT flags, CPoint point) {

@@ -10,10 +10,12 @@
 
 #include "platform/ui/wnd.h"
 // (the window header first: the headers below build on its types)
+#include "kit/store_lines.h"
 #include "monsters/mon_document.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
+#include <functional>
 #include <memory>
 
 class CCustomMonsterListBox : public CListBox {
@@ -22,9 +24,16 @@ public:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnHelpInfo();
-    // Starts Beastglass on the custom monster of that name; reports a failed
-    // start. A name the custom store does not hold starts nothing.
-    void LaunchViewer(CString strName);
+    // Starts Beastglass on the monster of a line: its entry's data file
+    // while the entry is listed (ListedPathOfLine says so otherwise).
+    void LaunchViewerOfLine(int line);
+    // Starts Beastglass on a monster's data file; reports a failed start.
+    // An empty path starts nothing.
+    void LaunchViewer(const CString& path);
+
+    // The data file of a line's entry while it is listed, else empty: set
+    // by the dialog that fills the list.
+    std::function<CString(int line)> m_listedPathOfLine;
 };
 
 class CCustomMonsterListDlg : public CDialog {
@@ -43,8 +52,8 @@ public:
     void OnAddTreasure();
     void OnViewInfo();
     void OnSelchangeList();
+    // Fills the list again from the store; Edit and Delete wait for a line.
     void FillList();
-    void EditMonster(CString strOldName);
     void ConvertMonster();
     void BuildTreasureText();
 
@@ -59,6 +68,14 @@ public:
 
 private:
     void Init();
-    // Adds the name to the list, selects it and gives the list the focus.
-    void ShowAdded(const CString& name);
+    // Edits the monster of the entry a line showed.
+    void EditMonster(const records::ListedEntry& listed);
+    // The data file of a line's entry while it is listed; empty, after a
+    // box that says so and the list filled again, when it is not.
+    CString ListedPathOfLine(int line);
+    // Adds the entry's line, selects it and gives the list the focus.
+    void ShowAdded(const records::ListedEntry& entry);
+    void EnableLineCommands(BOOL enable);
+
+    CStoreLines m_lines{m_listMonsters};
 };

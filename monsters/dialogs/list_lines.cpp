@@ -2,17 +2,21 @@
 
 namespace monsters {
 
-CString LineTextAt(const CListBox& list, CPoint point) {
+int LineAt(const CListBox& list, CPoint point) {
     for (int i = 0; i < list.GetCount(); ++i) {
         CRect item;
         list.GetItemRect(i, &item);
-        if (item.top < point.y && point.y < item.bottom) {
-            CString text;
-            list.GetText(i, text);
-            return text;
-        }
+        if (item.top < point.y && point.y < item.bottom)
+            return i;
     }
-    return {};
+    return -1;
+}
+
+CString LineTextAt(const CListBox& list, CPoint point) {
+    CString text;
+    if (const int line = LineAt(list, point); line >= 0)
+        list.GetText(line, text);
+    return text;
 }
 
 CString SelectedLine(const CListBox& list) {

@@ -7,8 +7,10 @@
 
 namespace monsters {
 
-// The text of the first line whose rectangle holds the point's y strictly
-// inside (x is not looked at), or empty below the last line.
+// The first line whose rectangle holds the point's y strictly inside (x is
+// not looked at), or -1 below the last line.
+int LineAt(const CListBox& list, CPoint point);
+// The text of that line, or empty below the last line.
 CString LineTextAt(const CListBox& list, CPoint point);
 // The selected line's text, or empty when no line is selected.
 CString SelectedLine(const CListBox& list);

@@ -7,13 +7,13 @@
 
 namespace monsters {
 
-bool AddMonster(CMonFullRay& doc, CFileList& store, const CString& name) {
-    return !records::AddRecord(doc, name, store).IsEmpty();
+CString AddMonster(CMonFullRay& doc, CFileList& store, const CString& name) {
+    return records::AddRecord(doc, name, store);
 }
 
-bool SaveMonster(CMonFullRay& doc, CFileList& store, const CString& oldName,
-                 const CString& newName) {
-    return !records::SaveRecord(doc, newName, store, oldName, doc.OpenedPath()).IsEmpty();
+CString SaveMonster(CMonFullRay& doc, CFileList& store, const CString& oldName,
+                    const CString& newName) {
+    return records::SaveRecord(doc, newName, store, oldName, doc.OpenedPath());
 }
 
 } // namespace monsters

@@ -10,13 +10,14 @@ class CMonFullRay;
 namespace monsters {
 
 // Adds the entry `name` to `store` and saves `doc`'s record into its new
-// file. False (nothing listed) when no entry could be made or the save failed.
-bool AddMonster(CMonFullRay& doc, CFileList& store, const CString& name);
+// file. Its path; empty (nothing listed) when no entry could be made or the
+// save failed.
+CString AddMonster(CMonFullRay& doc, CFileList& store, const CString& name);
 
 // Saves `doc`'s record, loaded under `oldName`, as `newName`
-// (records::SaveRecord over the entry it was loaded from). False when
-// nothing was saved.
-bool SaveMonster(CMonFullRay& doc, CFileList& store, const CString& oldName,
-                 const CString& newName);
+// (records::SaveRecord over the entry it was loaded from). The path it was
+// saved in; empty when nothing was saved.
+CString SaveMonster(CMonFullRay& doc, CFileList& store, const CString& oldName,
+                    const CString& newName);
 
 } // namespace monsters

@@ -274,8 +274,9 @@ void CMonstersDlg::OnEditDatabase() {
     if (records::EditUntilStored(
             *m_pFileList, [&] { return editor.DoModal() == IDOK; },
             [&] {
-                return monsters::SaveMonster(document, *m_pFileList, oldName,
-                                             document.m_mon.GetName());
+                return !monsters::SaveMonster(document, *m_pFileList, oldName,
+                                              document.m_mon.GetName())
+                            .IsEmpty();
             })) {
         const CString newName = document.m_mon.GetName();
         if (newName != oldName)

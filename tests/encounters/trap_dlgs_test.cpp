@@ -9,6 +9,7 @@
 #include "encounters/trap_detail_dlg.h"
 #include "encounters/traps_list_dlg.h"
 #include "records/record_store.h"
+#include "tests/records/store_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,11 @@ void Select(CDialog& d, CListBox& list, const CString& text) {
     const int found = list.FindStringExact(-1, text);
     ASSERT_GE(found, 0) << text.str();
     list.SetCurSel(found);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), LBN_SELCHANGE), 0);
+}
+
+void SelectLine(CDialog& d, CListBox& list, int line) {
+    list.SetCurSel(line);
     d.SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), LBN_SELCHANGE), 0);
 }
 
@@ -52,13 +58,14 @@ protected:
         CopyPictures({"Traps1.bmp", "Traps2.bmp"});
     }
 
-    // A trap of the store; returns its file.
-    CString AddTrap(const char* name, const char* damage = "") {
+    // A trap of the store, listed under its name unless `listed` is given;
+    // returns its file.
+    CString AddTrap(const char* name, const char* damage = "", const char* listed = nullptr) {
         CFileList store(CFileList::kTraps);
         CTrap trap;
         trap.SetName(name);
         trap.SetDamage(damage);
-        const CString path = records::AddRecord(trap, name, store);
+        const CString path = records::AddRecord(trap, listed ? listed : name, store);
         EXPECT_FALSE(path.IsEmpty());
         m_now += 1;
         return path;
@@ -271,20 +278,26 @@ TEST_F(TrapDlgsTest, ATrapRemadeElsewhereWhileEditedIsNeverWrittenOver) {
 
 TEST_F(TrapDlgsTest, DeleteAskedNoKeepsTheTrapAndALineTheIndexLacksSaysSoAndIsRefilled) {
     AddTrap("Pit");
+    const CString ghost = AddTrap("Ghost");
     ScriptedMessageBoxes boxes;
     boxes.Expect("Are you sure you want to delete the trap: Pit?", IDNO);
     boxes.Expect("\"Ghost\" is no longer listed: another program may have removed it.\n\n"
                  "The list now shows what is stored.");
     ModalScript script;
-    script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
+    script.Expect(IDD_TRAPS_LIST, [&](CDialog& d) {
         auto& list = AsList(d);
         Select(d, list.m_listAvailable, "Pit");
         ClickButton(&d, IDC_TRAPS_DELETE);
-        EXPECT_EQ(list.m_listAvailable.GetCount(), 1);
-        list.m_listAvailable.AddString("Ghost");
+        EXPECT_EQ(list.m_listAvailable.GetCount(), 2);
+        CFileList other(CFileList::kTraps);
+        ASSERT_TRUE(records::DeleteRecord(other, "Ghost", ghost));
         Select(d, list.m_listAvailable, "Ghost");
         ClickButton(&d, IDC_TRAPS_DELETE);
         EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit"}));
+        EXPECT_EQ(list.m_listAvailable.GetCurSel(), -1);
+        for (UINT id : {IDC_TRAPS_EDIT, IDC_TRAPS_DELETE, IDC_TRAPS_CHOOSE})
+            EXPECT_FALSE(IsEnabled(&d, static_cast<int>(id)))
+                << "nothing is selected after a refill";
         EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Ghost", "Pit"}))
             << "the encounter's choice is the user's to undo";
         ClickButton(&d, IDOK);
@@ -294,4 +307,53 @@ TEST_F(TrapDlgsTest, DeleteAskedNoKeepsTheTrapAndALineTheIndexLacksSaysSoAndIsRe
     dialog.m_arrChosen.Add("Pit");
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Pit"}));
+}
+
+// An index written before additions checked the name may list "Pit" twice:
+// each line opens, saves and deletes its own trap, never the first of that
+// name.
+TEST_F(TrapDlgsTest, AnIndexListingOneNameTwiceKeepsEachLineOnItsOwnTrap) {
+    const CString first = AddTrap("Pit", "1d6", "Pit (first)");
+    const CString second = AddTrap("Pit", "2d6", "Pit (second)");
+    RelistUnder(CFileList::kTraps, {"Pit", "Pit"});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you want to delete the trap: Pit?", IDYES);
+    ModalScript script;
+    const auto damageIn = [](const CString& path) {
+        CTrap trap;
+        EXPECT_TRUE(trap.OnOpenDocument(path));
+        return trap.GetDamage();
+    };
+    script.Expect(IDD_TRAPS_LIST, [&](CDialog& d) {
+        auto& list = AsList(d);
+        ASSERT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit", "Pit"}));
+        SelectLine(d, list.m_listAvailable, 0);
+        ClickButton(&d, IDC_TRAPS_EDIT);
+        SelectLine(d, list.m_listAvailable, 1);
+        ClickButton(&d, IDC_TRAPS_EDIT);
+        EXPECT_EQ(damageIn(second), "4d6") << "saved over line 2's own file";
+        EXPECT_EQ(damageIn(first), "1d6");
+        SelectLine(d, list.m_listAvailable, 1);
+        ClickButton(&d, IDC_TRAPS_DELETE);
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit"}));
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_TRAP_DETAIL, [](CDialog& d) {
+        EXPECT_EQ(Text(&d, IDC_TRAP_DAMAGE), "1d6");
+        ClickButton(&d, IDCANCEL);
+    });
+    script.Expect(IDD_TRAP_DETAIL, [](CDialog& d) {
+        EXPECT_EQ(Text(&d, IDC_TRAP_DAMAGE), "2d6");
+        SetText(&d, IDC_TRAP_DAMAGE, "4d6");
+        ClickButton(&d, IDOK);
+    });
+    CTrapsListDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_FALSE(vyx::FileExists(second)) << "line 2's trap went";
+    CFileList store(CFileList::kTraps);
+    EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Pit"}));
+    EXPECT_EQ(store.FindByName("Pit"), first);
+    EXPECT_EQ(damageIn(first), "1d6") << "line 1's trap is as it was";
 }

@@ -22,6 +22,7 @@
 #include "records/object_list.h"
 #include "records/record_store.h"
 #include "tests/records/folders_fixture.h"
+#include "tests/records/store_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -76,14 +77,16 @@ protected:
         FoldersTest::TearDown();
     }
 
-    // A character saved as an entry of the library of `kind`.
-    CString AddCharacter(int kind, const char* name, const char* race, const char* className) {
+    // A character saved as an entry of the library of `kind`, listed under
+    // its name unless `listed` is given.
+    CString AddCharacter(int kind, const char* name, const char* race, const char* className,
+                         const char* listed = nullptr) {
         CFileList store(kind);
         CVYXP1Doc document;
         document.GetCharRecord().SetName(name);
         document.GetCharRecord().SetRace(race);
         document.GetCharRecord().SetClassName(className);
-        const CString path = records::AddRecord(document, name, store);
+        const CString path = records::AddRecord(document, listed ? listed : name, store);
         EXPECT_FALSE(path.IsEmpty());
         return path;
     }
@@ -202,35 +205,46 @@ TEST_F(CharFilesTest, ADeleteTheDiskRefusedKeepsTheCharacterToDeleteAgainOrOpen)
     EXPECT_EQ(store.FindByName("Mirela"), mirela);
 }
 
-// A line whose entry another program removed says so, and the list shows
-// the store as it is now.
-TEST_F(CharFilesTest, ALineWhoseEntryIsGoneSaysSoAndTheListIsFilledAgain) {
-    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
-    AddCharacter(CFileList::kCharacters, "Mirela", "Elf", "Mage");
+// A line whose entry another program removed says so whatever the command,
+// and the list shows the store as it is now; the dialog stays open and no
+// file dialog is shown for it.
+TEST_F(CharFilesTest, EveryCommandOnALineWhoseEntryIsGoneSaysSoAndTheListIsFilledAgain) {
+    const std::vector<std::pair<const char*, UINT>> commands = {
+        {"Aldo", IDC_CHAR_OPEN},    {"Brenna", IDC_CHAR_DELETE}, {"Cedric", IDC_CHAR_PRINT_SHEET},
+        {"Dagny", IDC_CHAR_SELECT}, {"Egil", IDC_CHAR_EXPORT},
+    };
+    std::vector<CString> paths;
     ScriptedMessageBoxes boxes;
-    const CString gone = "\"Aldo\" is no longer listed: another program may have removed "
-                         "it.\n\nThe list now shows what is stored.";
-    boxes.Expect(gone);
-    boxes.Expect(gone);
+    for (const auto& [name, command] : commands) {
+        paths.push_back(AddCharacter(CFileList::kCharacters, name, "Elf", "Thief"));
+        boxes.Expect("\"" + CString(name) +
+                     "\" is no longer listed: another program may have removed "
+                     "it.\n\nThe list now shows what is stored.");
+    }
+    AddCharacter(CFileList::kCharacters, "Zora", "Elf", "Mage");
+    ScriptedFileDialogs files; // none may be shown
     CCharFilesDlg dialog(1, nullptr);
     Run(dialog, [&](CCharFilesDlg& d) {
-        CFileList other(CFileList::kCharacters);
-        ASSERT_TRUE(records::DeleteRecord(other, "Aldo", aldo));
-        AddCharacter(CFileList::kCharacters, "Zed", "Elf", "Thief");
-        const std::vector<CString> now = {"Mirela\tElf\tMage", "Zed\tElf\tThief"};
-        d.m_list.SetCaretIndex(0);
-        ClickButton(&d, IDC_CHAR_OPEN);
-        EXPECT_FALSE(d.HasEnded());
-        EXPECT_EQ(Lines(d), now);
-        // A line of the list as it was, for the delete.
-        d.m_list.InsertString(0, "Aldo");
-        d.m_list.SetItemDataPtr(0, new CString("Aldo"));
-        d.m_list.SetCaretIndex(0);
-        ClickButton(&d, IDC_CHAR_DELETE);
-        EXPECT_EQ(Lines(d), now);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const auto& [name, command] = commands[i];
+            CFileList other(CFileList::kCharacters);
+            ASSERT_TRUE(records::DeleteRecord(other, name, paths[i]));
+            // A character of the same name another program made since is
+            // another record: the line does not reach it.
+            if (i == 0)
+                AddCharacter(CFileList::kCharacters, name, "Orc", "Brute");
+            d.m_list.SetCaretIndex(d.m_list.FindString(-1, name));
+            ClickButton(&d, static_cast<int>(command));
+            EXPECT_FALSE(d.HasEnded()) << name;
+            EXPECT_EQ(Lines(d).back(), "Zora\tElf\tMage") << name;
+            EXPECT_EQ(static_cast<std::size_t>(d.m_list.GetCount()), commands.size() + 1 - i)
+                << name;
+        }
         d.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(files.Requests().empty());
+    EXPECT_TRUE(dialog.GetSelectedPath().IsEmpty());
 }
 
 TEST_F(CharFilesTest, ExportCopiesTheFileAndImportAddsAnEntryNamedByTheClock) {
@@ -495,3 +509,50 @@ TEST_F(CharFilesTest, SelectNameTakesAnIdenticalNameOrANewOneAndEscapeTakesTheFi
 }
 
 } // namespace
+
+// In NPC mode a chosen line whose entry is gone prints nothing: the list
+// shows what is stored, to choose from again.
+TEST_F(CharFilesTest, PrintNPCsWithALineWhoseEntryIsGoneSaysSoAndPrintsNothing) {
+    AddCharacter(CFileList::kNPCs, "Anka", "Gnome", "Thief");
+    const CString corvin = AddCharacter(CFileList::kNPCs, "Corvin", "Elf", "Ranger");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("\"Corvin\" is no longer listed: another program may have removed "
+                 "it.\n\nThe list now shows what is stored.");
+    CCharFilesDlg dialog(kCharFilesNPCMode, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        d.m_list.SetSel(0, TRUE);
+        d.m_list.SetSel(1, TRUE);
+        CFileList other(CFileList::kNPCs);
+        ASSERT_TRUE(records::DeleteRecord(other, "Corvin", corvin));
+        ClickButton(&d, IDC_CHAR_PRINT_NPCS);
+        EXPECT_EQ(Lines(d), (std::vector<CString>{"Anka\tGnome\tThief"}));
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(m_services.printed.empty());
+}
+
+// An index written before additions checked the name may list "Aldo"
+// twice: each line shows, opens and deletes its own character.
+TEST_F(CharFilesTest, AnIndexListingOneNameTwiceKeepsEachLineOnItsOwnCharacter) {
+    const CString dwarf = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter", "A1");
+    const CString elf = AddCharacter(CFileList::kCharacters, "Aldo", "Elf", "Mage", "A2");
+    RelistUnder(CFileList::kCharacters, {"Aldo", "Aldo"});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
+    CCharFilesDlg dialog(1, nullptr);
+    const int result = Run(dialog, [&](CCharFilesDlg& d) {
+        ASSERT_EQ(Lines(d), (std::vector<CString>{"Aldo\tDwarf\tFighter", "Aldo\tElf\tMage"}));
+        d.m_list.SetCaretIndex(1);
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(Lines(d), (std::vector<CString>{"Aldo\tDwarf\tFighter"}));
+        EXPECT_FALSE(vyx::FileExists(elf)) << "line 2's character went";
+        EXPECT_TRUE(vyx::FileExists(dwarf));
+        d.m_list.SetCaretIndex(0);
+        ClickButton(&d, IDC_CHAR_OPEN);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(result, kCharFilesOpened);
+    EXPECT_EQ(dialog.GetSelectedPath(), dwarf);
+    EXPECT_EQ(m_document.GetCharRecord().GetRace(), "Dwarf");
+}

@@ -13,6 +13,7 @@
 #include "records/record_store.h"
 #include "records/spell.h"
 #include "tests/library/spell_dialogs_fixture.h"
+#include "tests/records/store_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,14 @@ protected:
         WritePicture("SpellBk4.bmp", kSpellWidth, kSpellHeight);
     }
 
-    // A custom spell saved into the store of `kind`.
-    CString AddSpell(int kind, const char* name, int level) {
+    // A custom spell saved into the store of `kind`, listed under its name
+    // unless `listed` is given.
+    CString AddSpell(int kind, const char* name, int level, const char* listed = nullptr) {
         CFileList store(kind);
         CSpell spell;
         spell.m_strName = name;
         spell.m_nLevel = level;
-        const CString path = records::AddRecord(spell, name, store);
+        const CString path = records::AddRecord(spell, listed ? listed : name, store);
         EXPECT_FALSE(path.IsEmpty());
         return path;
     }
@@ -221,6 +223,79 @@ TEST_F(SpellDialogsTest, EditKeepsTheNameAndTheDataFileOfBothKinds) {
         EXPECT_EQ(saved.m_nLevel, 5);
         EXPECT_EQ(saved.m_strDescription, "Muffles the steps.");
     }
+}
+
+// Another program removed the spell being edited and made one of its name:
+// the save is refused for the name, and the editor comes back with all that
+// was typed and the name open to change, so the spell can be kept under
+// another name.
+TEST_F(SpellDialogsTest, ASpellRemadeElsewhereWhileEditedCanBeSavedUnderANewName) {
+    const CustomSpellKind& kind = kWizardSpellKind;
+    const CString opened = AddSpell(kind.storeKind, "Quiet Step", 2);
+    CString remade;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The name \"Quiet Step\" is already in use.\n\nPlease enter a different name.");
+    boxes.Expect("The name you have selected is already a spell.  Please enter a different name.");
+    RunList(
+        kind,
+        [&](CCustomSpellListDlg& list) {
+            list.GetList()->SetCurSel(0);
+            ClickButton(&list, kind.editCommand);
+            EXPECT_EQ(Rows(list.GetList()), (std::vector<CString>{"Quiet Step", "Quiet Step II"}));
+            EXPECT_EQ(Selected(list.GetList()), "Quiet Step II");
+        },
+        {[&](CDialog& editor) {
+             CFileList other(kind.storeKind);
+             ASSERT_TRUE(records::DeleteRecord(other, "Quiet Step", opened));
+             remade = AddSpell(kind.storeKind, "Quiet Step", 7);
+             SetText(&editor, kind.descriptionControl, "Muffles the steps.");
+             ClickButton(&editor, IDOK);
+         },
+         [&](CDialog& editor) {
+             auto* name = vyx::ControlCast<CEdit>(editor.GetDlgItem(kind.nameControl));
+             EXPECT_FALSE(name->GetStyle() & ES_READONLY) << "the name can be changed";
+             EXPECT_EQ(Text(editor, kind.descriptionControl), "Muffles the steps.");
+             ClickButton(&editor, IDOK); // the name still taken: said at once
+             EXPECT_FALSE(editor.HasEnded());
+             SetText(&editor, kind.nameControl, "Quiet Step II");
+             ClickButton(&editor, IDOK);
+         }});
+    EXPECT_EQ(boxes.Pending(), 0u);
+    CFileList store(kind.storeKind);
+    EXPECT_EQ(store.FindByName("Quiet Step"), remade) << "the other program's spell stays";
+    CSpell saved;
+    ASSERT_TRUE(saved.OnOpenDocument(store.FindByName("Quiet Step II")));
+    EXPECT_EQ(saved.m_nLevel, 2);
+    EXPECT_EQ(saved.m_strDescription, "Muffles the steps.");
+}
+
+// An index written before additions checked the name may list one spell
+// name twice: each row edits and deletes its own spell.
+TEST_F(SpellDialogsTest, AnIndexListingOneNameTwiceKeepsEachRowOnItsOwnSpell) {
+    const CustomSpellKind& kind = kPriestSpellKind;
+    const CString first = AddSpell(kind.storeKind, "Ember Psalm", 1, "E1");
+    const CString second = AddSpell(kind.storeKind, "Ember Psalm", 4, "E2");
+    RelistUnder(kind.storeKind, {"Ember Psalm", "Ember Psalm"});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you want to delete the spell: Ember Psalm?", IDYES);
+    RunList(kind,
+            [&](CCustomSpellListDlg& list) {
+                list.GetList()->SetCurSel(1);
+                ClickButton(&list, kind.editCommand);
+                list.GetList()->SetCurSel(0);
+                ClickButton(&list, kind.deleteCommand);
+            },
+            {[&](CDialog& editor) {
+                EXPECT_EQ(Text(editor, kind.levelControl), "4");
+                SetText(&editor, kind.descriptionControl, "Second.");
+                ClickButton(&editor, IDOK);
+            }});
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_FALSE(vyx::FileExists(first)) << "row 1's spell went";
+    CSpell saved;
+    ASSERT_TRUE(saved.OnOpenDocument(second));
+    EXPECT_EQ(saved.m_nLevel, 4);
+    EXPECT_EQ(saved.m_strDescription, "Second.");
 }
 
 TEST_F(SpellDialogsTest, ASpellFileThatEndsEarlyIsNotEditedAndStaysAsItWas) {

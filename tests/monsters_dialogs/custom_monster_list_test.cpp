@@ -7,6 +7,7 @@
 #include "monsters/dialogs/monster_dialog_ids.h"
 #include "monsters/dialogs/monster_store_ops.h"
 #include "platform/testing/recorded_program_starts.h"
+#include "tests/records/store_entries.h"
 
 #include <QCoreApplication>
 
@@ -82,7 +83,7 @@ TEST_F(CustomMonsterListTest, ARenameSavesTheNewEntryBeforeTheOldGoes) {
     ModalScript script;
     script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
         EXPECT_EQ(List(d).m_listMonsters.GetCurSel(), 0);
-        List(d).EditMonster("Ash Hound");
+        ClickButton(&d, IDC_CUSTOM_EDIT);
         const CStringArray lines = Lines(List(d));
         ASSERT_EQ(lines.GetSize(), 2);
         EXPECT_EQ(lines[0], "Bog Wisp");
@@ -141,8 +142,8 @@ TEST_F(CustomMonsterListTest, AFailedSaveLeavesNoEntryWithoutItsFileAndKeepsTheO
     const CString oldPath = AddMonster(CFileList::kCustomMonsters, "Ash Hound");
     FailingDocument doc;
     CFileList& store = *doc.GetFileList();
-    EXPECT_FALSE(monsters::AddMonster(doc, store, "New One"));
-    EXPECT_FALSE(monsters::SaveMonster(doc, store, "Ash Hound", "Cinder Hound"));
+    EXPECT_TRUE(monsters::AddMonster(doc, store, "New One").IsEmpty());
+    EXPECT_TRUE(monsters::SaveMonster(doc, store, "Ash Hound", "Cinder Hound").IsEmpty());
     CFileList reread(CFileList::kCustomMonsters);
     ASSERT_EQ(reread.GetNames().GetSize(), 1);
     EXPECT_EQ(reread.GetNames()[0], "Ash Hound");
@@ -232,8 +233,8 @@ TEST_F(CustomMonsterListTest, TheViewerStartsOnTheMonstersFileAndItsFailuresAreR
     const CString path = AddMonster(CFileList::kCustomMonsters, "Ash Hound");
     RecordedProgramStarts starts;
     CCustomMonsterListBox box;
-    box.LaunchViewer(" ash hound");
-    box.LaunchViewer("Stone Troll"); // not a custom monster: nothing starts
+    box.LaunchViewer(path);
+    box.LaunchViewer(""); // no monster's file: nothing starts
     ASSERT_EQ(starts.Starts().size(), 1u);
     EXPECT_EQ(starts.Starts()[0].program, vyx::RunningProgramFolder() + "\\Beastglass.exe");
     EXPECT_EQ(starts.Starts()[0].arguments,
@@ -245,16 +246,114 @@ TEST_F(CustomMonsterListTest, TheViewerStartsOnTheMonstersFileAndItsFailuresAreR
     boxes.Expect("The system is out of memory or resources.");
     boxes.Expect("Beastglass.exe is damaged.");
     boxes.Expect("Unable to execute Beastglass.exe.\n\nError code:13");
-    box.LaunchViewer("Ash Hound");
+    box.LaunchViewer(path);
     for (DWORD error : {0u, 11u, 13u}) {
         starts.AnswerEvery(vyx::ProgramStartResult{false, error});
-        box.LaunchViewer("Ash Hound");
+        box.LaunchViewer(path);
     }
     EXPECT_EQ(boxes.History()[0].caption, "Runeval");
     EXPECT_EQ(boxes.History()[0].type, MB_OK | MB_ICONEXCLAMATION);
     starts.AnswerEvery(vyx::ProgramStartResult{true, 0});
-    box.LaunchViewer("Ash Hound");
+    box.LaunchViewer(path);
     EXPECT_EQ(starts.Starts().size(), 6u);
+}
+
+// A monster another program removed: Edit, View Info and Add Treasure say
+// so once, open no editor, and the list shows what is stored with nothing
+// selected and nothing lit that needs a line.
+TEST_F(CustomMonsterListTest, ACommandOnAMonsterAnotherProgramRemovedSaysSoOnceAndRefills) {
+    const std::vector<std::pair<const char*, int>> commands = {{"Ash Hound", IDC_CUSTOM_EDIT},
+                                                               {"Bog Wisp", IDC_CUSTOM_VIEW_INFO}};
+    std::vector<CString> paths;
+    ScriptedMessageBoxes boxes;
+    for (const auto& [name, command] : commands) {
+        paths.push_back(AddMonster(CFileList::kCustomMonsters, name));
+        boxes.Expect("\"" + CString(name) +
+                     "\" is no longer listed: another program may have removed it.\n\n"
+                     "The list now shows what is stored.");
+    }
+    AddMonster(CFileList::kCustomMonsters, "Cave Imp");
+    RecordedProgramStarts starts;
+    ModalScript script; // no editor may open
+    script.Expect(IDD_CUSTOM_MONSTERS, [&](CDialog& d) {
+        auto& list = List(d).m_listMonsters;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const auto& [name, command] = commands[i];
+            list.SetCurSel(list.FindStringExact(-1, name));
+            List(d).OnSelchangeList();
+            CFileList other(CFileList::kCustomMonsters);
+            ASSERT_TRUE(records::DeleteRecord(other, name, paths[i]));
+            ClickButton(&d, command);
+            EXPECT_EQ(list.GetCount(), static_cast<int>(commands.size() - i)) << name;
+            EXPECT_EQ(list.GetCurSel(), -1) << name;
+            EXPECT_FALSE(IsEnabled(&d, IDC_CUSTOM_EDIT)) << name;
+            EXPECT_FALSE(IsEnabled(&d, IDC_CUSTOM_DELETE)) << name;
+        }
+        ClickButton(&d, IDOK);
+    });
+    CCustomMonsterListDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(starts.Starts().empty());
+}
+
+// An index written before additions checked the name may list "Ash Hound"
+// twice: each line's View Info, Edit and Delete reach its own monster.
+TEST_F(CustomMonsterListTest, AnIndexListingOneNameTwiceKeepsEachLineOnItsOwnMonster) {
+    const auto add = [this](const char* listed, int hitDice) {
+        CFileList store(CFileList::kCustomMonsters);
+        CMonFullRay doc(TRUE);
+        doc.m_mon.SetName("Ash Hound");
+        doc.m_mon.m_nHitDice = hitDice;
+        return records::AddRecord(doc, listed, store);
+    };
+    const CString first = add("H1", 4);
+    const CString second = add("H2", 6);
+    RelistUnder(CFileList::kCustomMonsters, {"Ash Hound", "Ash Hound"});
+    const auto hitDiceIn = [](const CString& path) {
+        CMonFullRay doc(TRUE);
+        EXPECT_TRUE(doc.LoadEntry("Ash Hound", path));
+        return doc.m_mon.m_nHitDice;
+    };
+    RecordedProgramStarts starts;
+    starts.AnswerEvery(vyx::ProgramStartResult{true, 0});
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you wish to delete the highlighted monster?", IDYES);
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_MONSTERS, [&](CDialog& d) {
+        auto& list = List(d).m_listMonsters;
+        for (int line : {1, 0}) {
+            list.SetCurSel(line);
+            ClickButton(&d, IDC_CUSTOM_VIEW_INFO);
+        }
+        list.SetCurSel(1);
+        List(d).OnSelchangeList();
+        ClickButton(&d, IDC_CUSTOM_EDIT);
+        EXPECT_EQ(hitDiceIn(second), 8) << "saved over line 2's own file";
+        EXPECT_EQ(hitDiceIn(first), 4);
+        list.SetCurSel(1);
+        List(d).OnSelchangeList();
+        ClickButton(&d, IDC_CUSTOM_DELETE);
+        EXPECT_EQ(Lines(List(d)).GetSize(), 1);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+        EXPECT_EQ(Text(&d, IDC_ED_HIT_DICE), "6");
+        SetText(&d, IDC_ED_HIT_DICE, "8");
+        ClickButton(&d, IDOK);
+    });
+    CCustomMonsterListDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_EQ(starts.Starts().size(), 2u);
+    EXPECT_EQ(starts.Starts()[0].arguments,
+              std::vector<std::string>{vyx::NativePath(second).string()});
+    EXPECT_EQ(starts.Starts()[1].arguments,
+              std::vector<std::string>{vyx::NativePath(first).string()});
+    EXPECT_FALSE(vyx::FileExists(second)) << "line 2's monster went";
+    EXPECT_EQ(hitDiceIn(first), 4);
 }
 
 } // namespace

@@ -37,3 +37,31 @@ inline std::vector<BYTE> NameRecord(const CString& name) {
 inline CString AddNamedEntry(CFileList& store, const CString& name) {
     return AddEntryHolding(store, name, NameRecord(name));
 }
+
+// Lists the store's entries again under `names` (one for each entry, in
+// index order), each keeping its data file: an index as one written before
+// an addition checked the name, which may list one name twice. The records
+// are added under names of their own first, so that no refusal stands in
+// the way.
+inline void RelistUnder(int kind, const std::vector<std::string>& names) {
+    CFileList store(kind);
+    std::vector<BYTE> index;
+    const auto count = [&index](std::size_t n) {
+        index.push_back(static_cast<BYTE>(n & 0xFF));
+        index.push_back(static_cast<BYTE>((n >> 8) & 0xFF));
+    };
+    const auto text = [&index](const std::string& s) {
+        index.push_back(static_cast<BYTE>(s.size()));
+        index.insert(index.end(), s.begin(), s.end());
+    };
+    count(names.size());
+    for (const std::string& name : names)
+        text(name);
+    const records::NameList& files = store.GetFileNames();
+    count(static_cast<std::size_t>(files.GetSize()));
+    for (const CString& file : files)
+        text(file.str());
+    std::ofstream out(vyx::NativePath(store.GetIndexPath()), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(index.data()),
+              static_cast<std::streamsize>(index.size()));
+}
