@@ -24,23 +24,6 @@ namespace {
 
 using vyx::PrinterChoice;
 
-// Letter, 600 dpi, a quarter inch of border: x = 0 lies a quarter inch in
-// from the paper's edge, where the printers of the original system began.
-void SetUpPdfPage(QPagedPaintDevice& device) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
-}
-
-// The print dialog's printer, when it offers a PDF file.
-void SetUpPdf(QPrinter& printer, const QString& outputFile) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(600);
-    SetUpPdfPage(printer);
-    printer.setFullPage(false);
-    if (!outputFile.isEmpty())
-        printer.setOutputFileName(outputFile);
-}
-
 // The papers Print Setup offers by name.
 const struct {
     QPageSize::PageSizeId id;
@@ -57,19 +40,54 @@ QString PaperName(const QPageSize& size) {
     return QString();
 }
 
-void SetPaper(QPagedPaintDevice& device, const QString& paper) {
+// The paper called `paper`; invalid for a name not offered.
+QPageSize PaperCalled(const QString& paper) {
     for (const auto& known : kPapers)
         if (paper.compare(known.name, Qt::CaseInsensitive) == 0)
-            device.setPageSize(QPageSize(known.id));
+            return QPageSize(known.id);
+    return QPageSize();
 }
 
-// The printer a dialog starts from: `preferred`'s printer and paper.
-void Prefer(QPrinter& printer, const PrinterChoice& preferred) {
-    if (preferred.IsPdf())
+QPageLayout::Orientation OrientationOf(const PrinterChoice& choice) {
+    return choice.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// A PDF's sheet: the paper and orientation chosen (Letter when no paper
+// was), 600 dpi, a quarter inch of border: x = 0 lies a quarter inch in
+// from the paper's edge, where the printers of the original system began.
+void SetUpPdfPage(QPagedPaintDevice& device, const PrinterChoice& choice) {
+    QPageSize paper = PaperCalled(choice.paper);
+    if (!paper.isValid())
+        paper = QPageSize(QPageSize::Letter);
+    device.setPageLayout(QPageLayout(paper, OrientationOf(choice),
+                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+}
+
+// A system printer's sheet: the paper chosen (else the printer's own) and
+// the orientation chosen.
+void SetUpPrinterPage(QPrinter& printer, const PrinterChoice& choice) {
+    const QPageSize paper = PaperCalled(choice.paper);
+    if (paper.isValid())
+        printer.setPageSize(paper);
+    printer.setPageOrientation(OrientationOf(choice));
+}
+
+// The printer a dialog starts from: `preferred`'s printer, paper and
+// orientation, and for a PDF the file `outputFile`. Everything is set
+// before the dialog is made, since the dialog reads the sheet it shows
+// from the printer when it is made.
+void Prefer(QPrinter& printer, const PrinterChoice& preferred, const QString& outputFile) {
+    if (preferred.IsPdf()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-    else
+        printer.setResolution(600);
+        printer.setFullPage(false);
+        SetUpPdfPage(printer, preferred);
+        if (!outputFile.isEmpty())
+            printer.setOutputFileName(outputFile);
+    } else {
         printer.setPrinterName(preferred.printerName);
-    SetPaper(printer, preferred.paper);
+        SetUpPrinterPage(printer, preferred);
+    }
 }
 
 // What the user chose in a dialog over `printer`.
@@ -79,7 +97,9 @@ PrinterChoice ChoiceOf(const QPrinter& printer) {
         choice.outputFile = printer.outputFileName();
     else
         choice.printerName = printer.printerName();
-    choice.paper = PaperName(printer.pageLayout().pageSize());
+    const QPageLayout layout = printer.pageLayout();
+    choice.paper = PaperName(layout.pageSize());
+    choice.landscape = layout.orientation() == QPageLayout::Landscape;
     return choice;
 }
 
@@ -106,11 +126,10 @@ private:
 // disk, whole or not at all.
 class PdfDevice : public vyx::IPrinterDevice {
 public:
-    explicit PdfDevice(const QString& paper) : m_writer(&m_bytes) {
+    explicit PdfDevice(const PrinterChoice& choice) : m_writer(&m_bytes) {
         m_bytes.open(QIODevice::WriteOnly);
         m_writer.setResolution(600);
-        SetUpPdfPage(m_writer);
-        SetPaper(m_writer, paper);
+        SetUpPdfPage(m_writer, choice);
     }
     QPaintDevice& Device() override { return m_writer; }
     vyx::PrinterPage Page() const override {
@@ -136,13 +155,25 @@ private:
 // told that the job offers no range; for such a job it hides the whole
 // range group each time it is shown, after the toolkit has set it up. A
 // range whose first page comes after its last would print the first page
-// alone: it is refused, and the dialog stays open to mend it.
+// alone: it is refused, and the dialog stays open to mend it. It is refused
+// before the toolkit's own checks of OK, so a user is not asked whether to
+// replace the PDF file of a job that cannot print as it stands.
 class PrintDialogWithRange : public QPrintDialog {
 public:
     PrintDialogWithRange(QPrinter* printer, bool offersRange, QWidget* owner)
         : QPrintDialog(printer, owner), m_offersRange(offersRange) {
         setOption(QAbstractPrintDialog::PrintSelection, false);
         setOption(QAbstractPrintDialog::PrintPageRange, offersRange);
+        if (auto* buttons = findChild<QDialogButtonBox*>()) {
+            QObject::disconnect(buttons, SIGNAL(accepted()), this, nullptr);
+            connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+                if (RefusesReversedRange())
+                    return;
+                // The toolkit's checks of its fields, which accept when they pass.
+                if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
+                    QPrintDialog::accept();
+            });
+        }
     }
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
@@ -150,24 +181,29 @@ public:
             HideRange();
     }
     void accept() override {
-        auto* range = findChild<QAbstractButton*>("printRange");
-        auto* from = findChild<QSpinBox*>("from");
-        auto* to = findChild<QSpinBox*>("to");
-        if (m_offersRange && range && range->isChecked() && from && to &&
-            from->value() > to->value()) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QString("The range cannot run from page %1 back to page %2: "
-                                         "please give its first page first.")
-                                     .arg(from->value())
-                                     .arg(to->value()));
-            from->setFocus();
-            from->selectAll();
-            return;
-        }
-        QPrintDialog::accept();
+        if (!RefusesReversedRange())
+            QPrintDialog::accept();
     }
 
 private:
+    // True, once the user has been told, when the range runs backwards.
+    bool RefusesReversedRange() {
+        auto* range = findChild<QAbstractButton*>("printRange");
+        auto* from = findChild<QSpinBox*>("from");
+        auto* to = findChild<QSpinBox*>("to");
+        if (!m_offersRange || !range || !range->isChecked() || !from || !to ||
+            from->value() <= to->value())
+            return false;
+        QMessageBox::warning(this, windowTitle(),
+                             QString("The range cannot run from page %1 back to page %2: "
+                                     "please give its first page first.")
+                                 .arg(from->value())
+                                 .arg(to->value()));
+        from->setFocus();
+        from->selectAll();
+        return true;
+    }
+
     void HideRange() {
         for (const char* name :
              {"gbPrintRange", "printRange", "pagesRadioButton", "from", "to", "pagesLineEdit"})
@@ -207,7 +243,7 @@ class ToolkitPrinters : public vyx::IPrintBackend {
 public:
     std::unique_ptr<vyx::IPrinterDevice> OpenPrinter(const PrinterChoice& choice) override {
         if (choice.IsPdf())
-            return std::make_unique<PdfDevice>(choice.paper);
+            return std::make_unique<PdfDevice>(choice);
         const QPrinterInfo info = QPrinterInfo::printerInfo(choice.printerName);
         if (info.isNull())
             return nullptr;
@@ -215,7 +251,7 @@ public:
         printer->setFullPage(false);
         if (!choice.outputFile.isEmpty())
             printer->setOutputFileName(choice.outputFile);
-        SetPaper(*printer, choice.paper);
+        SetUpPrinterPage(*printer, choice);
         return std::make_unique<PrinterDevice>(std::move(printer));
     }
 
@@ -226,9 +262,7 @@ public:
 
     bool RunPrintDialog(vyx::PrintDialogJob& job, QWidget* owner) override {
         QPrinter printer(QPrinter::HighResolution);
-        Prefer(printer, job.preferred);
-        if (job.preferred.IsPdf())
-            SetUpPdf(printer, job.proposedPdf);
+        Prefer(printer, job.preferred, job.proposedPdf);
         printer.setDocName(job.documentName);
         PrintDialogWithRange dialog(&printer, job.offersRange, owner);
         dialog.setMinMax(job.minPage, job.maxPage);
@@ -243,7 +277,7 @@ public:
 
     bool RunSetupDialog(PrinterChoice& chosen, QWidget* owner) override {
         QPrinter printer(QPrinter::HighResolution);
-        Prefer(printer, chosen);
+        Prefer(printer, chosen, QString());
         PrintSetupDialog dialog(&printer, owner);
         if (dialog.exec() != QDialog::Accepted)
             return false;

@@ -100,9 +100,12 @@ ScriptedPrintDialogs& ScriptedPrintDialogs::Cancel() {
     return *this;
 }
 
-ScriptedPrintDialogs& ScriptedPrintDialogs::PrintToPdf(const CString& path) {
+ScriptedPrintDialogs& ScriptedPrintDialogs::PrintToPdf(const CString& path, const char* paper,
+                                                       bool landscape) {
     PrintDialogAnswer answer;
     answer.printer.outputFile = path;
+    answer.printer.paper = paper;
+    answer.printer.landscape = landscape;
     m_service->answers.emplace_back(answer);
     return *this;
 }
@@ -124,10 +127,12 @@ CRecordingDC* ScriptedPrintDialogs::LastDevice() const {
     return m_service->devices.empty() ? nullptr : m_service->devices.back().get();
 }
 
-ScriptedPrintDialogs& ScriptedPrintDialogs::SetUp(const char* printer, const char* paper) {
+ScriptedPrintDialogs& ScriptedPrintDialogs::SetUp(const char* printer, const char* paper,
+                                                  bool landscape) {
     PrintSettings settings;
     settings.printerName = printer;
     settings.paper = paper;
+    settings.landscape = landscape;
     m_service->setups.push_back(settings);
     return *this;
 }

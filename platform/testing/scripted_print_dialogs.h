@@ -24,12 +24,15 @@ public:
     ScriptedPrintDialogs& PrintPages(UINT from, UINT to);
     ScriptedPrintDialogs& Cancel();
     // All pages into the PDF file `path`, on the system's PDF printer (its
-    // job gets no recording device).
-    ScriptedPrintDialogs& PrintToPdf(const CString& path);
+    // job gets no recording device), on that paper ("": Letter), turned
+    // when `landscape`.
+    ScriptedPrintDialogs& PrintToPdf(const CString& path, const char* paper = "",
+                                     bool landscape = false);
     // The devices handed out from now on cannot start that page (from 1).
     ScriptedPrintDialogs& FailPage(UINT page);
-    // The answer of the next Print Setup: that printer and paper.
-    ScriptedPrintDialogs& SetUp(const char* printer, const char* paper);
+    // The answer of the next Print Setup: that printer ("": PDF files) and
+    // paper, turned when `landscape`.
+    ScriptedPrintDialogs& SetUp(const char* printer, const char* paper, bool landscape = false);
 
     const std::vector<PrintDialogRequest>& Requests() const;
     // The devices handed out, in order.

@@ -31,6 +31,7 @@ vyx::PrinterChoice ChoiceOf(const PrintSettings& settings) {
     if (!settings.outputFile.IsEmpty())
         choice.outputFile = NativeFileName(settings.outputFile);
     choice.paper = QStringFromCp1252(settings.paper);
+    choice.landscape = settings.landscape;
     return choice;
 }
 
@@ -41,6 +42,7 @@ PrintSettings SettingsOf(const vyx::PrinterChoice& choice) {
         settings.outputFile =
             vyx::ProgramPath(std::filesystem::path(choice.outputFile.toStdString()));
     settings.paper = Cp1252FromQString(choice.paper);
+    settings.landscape = choice.landscape;
     return settings;
 }
 
@@ -66,7 +68,8 @@ std::shared_ptr<IPrintDialogService>& Service() {
     return service;
 }
 
-// The printer and paper Print Setup chose for later jobs.
+// The printer, paper and orientation chosen last, in Print Setup or the
+// print dialog, for later jobs and for both dialogs to show again.
 std::optional<PrintSettings>& SetupChoice() {
     static std::optional<PrintSettings> choice;
     return choice;
@@ -96,7 +99,7 @@ PrinterMetrics CSystemPrinters::PdfMetrics() {
 }
 
 PrinterMetrics CSystemPrinters::Metrics(const PrintSettings& printer) {
-    if (printer.IsPdf() && printer.paper.IsEmpty())
+    if (printer.IsPdf() && printer.paper.IsEmpty() && !printer.landscape)
         return PdfMetrics();
     const std::unique_ptr<vyx::IPrinterDevice> device = OpenPrinter(printer);
     return device ? MetricsOf(*device) : PdfMetrics();
@@ -280,6 +283,9 @@ INT_PTR CPrintDialog::DoModal() {
     PrintDialogAnswer answer;
     if (vyx::PrintDialogs().Run(request, answer) != IDOK)
         return IDCANCEL;
+    // The printer and sheet chosen stay chosen; the file was this job's.
+    SetupChoice() = answer.printer;
+    SetupChoice()->outputFile.Empty();
     m_pd.Flags &= ~(PD_PAGENUMS | PD_SELECTION);
     if (answer.pageRange) {
         m_pd.Flags |= PD_PAGENUMS;

@@ -9,7 +9,8 @@
 // Every printer is described by its PrinterMetrics: resolution, paper and
 // printable area in device pixels. Device pixel (0, 0) is the top-left
 // corner of the printable area, as on the original system. A PDF file is
-// Letter paper at 600 dpi with a border of a quarter inch on every side.
+// at 600 dpi with a border of a quarter inch on every side, on the paper and
+// orientation chosen (Letter upright when none was).
 
 #include "platform/core/cstring.h"
 #include "platform/ui/dc.h"
@@ -36,9 +37,10 @@ constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
 
 // Where a job goes: a system printer by name, or a PDF file.
 struct PrintSettings {
-    CString printerName; // empty: a PDF file
-    CString outputFile;  // the PDF file's path
-    CString paper;       // "Letter", "Legal", "A4", ...; empty: the printer's own (PDF: Letter)
+    CString printerName;    // empty: a PDF file
+    CString outputFile;     // the PDF file's path
+    CString paper;          // "Letter", "Legal", "A4", ...; empty: the printer's own (PDF: Letter)
+    bool landscape = false; // the sheet turned, its long side across
     bool IsPdf() const { return printerName.IsEmpty(); }
 };
 
@@ -72,8 +74,8 @@ public:
     virtual PrinterMetrics Metrics(const PrintSettings& printer) = 0;
     // A device that prints on the printer; nullptr when it cannot be reached.
     virtual std::shared_ptr<CDC> CreateDC(const PrintSettings& printer) = 0;
-    // Print Setup: the printer and paper of later jobs, starting from
-    // `printer`; IDOK with the choice in `printer`, or IDCANCEL.
+    // Print Setup: the printer, paper and orientation of later jobs,
+    // starting from `printer`; IDOK with the choice in `printer`, or IDCANCEL.
     virtual int RunSetup(PrintSettings& printer);
 };
 
@@ -93,9 +95,11 @@ namespace vyx {
 IPrintDialogService& PrintDialogs();
 // The toolkit's print dialog over the system's printers (the window services).
 std::shared_ptr<IPrintDialogService> MakeToolkitPrintDialogs();
-// Replacing the service forgets the printer Print Setup chose.
+// Replacing the service forgets the printer chosen last.
 std::shared_ptr<IPrintDialogService> SetPrintDialogs(std::shared_ptr<IPrintDialogService> service);
-// The printer jobs go to: the one Print Setup chose, else the service's default.
+// The printer jobs go to, with its paper and orientation: the one chosen
+// last in Print Setup or the print dialog (without the print dialog's PDF
+// file, which was its job's), else the service's default.
 PrintSettings CurrentPrinter();
 // Where printing without the dialog puts a PDF when there is no system
 // printer: beside the document, its extension replaced by ".pdf".

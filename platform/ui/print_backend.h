@@ -20,14 +20,15 @@ namespace vyx {
 
 // Raised whenever the calls below change; a library of another version is
 // refused when loaded.
-inline constexpr int kPrintBackendVersion = 2;
+inline constexpr int kPrintBackendVersion = 3;
 
 // A system printer by name, or a PDF file.
 struct PrinterChoice {
-    QString printerName; // empty: a PDF file
-    QString outputFile;  // the file's path on this system; empty: none yet. A PDF
-                         // printer leaves it to the layer (IPrinterDevice::TakePdf).
-    QString paper;       // "Letter", "Legal", "A4", ...; empty: the printer's own
+    QString printerName;    // empty: a PDF file
+    QString outputFile;     // the file's path on this system; empty: none yet. A PDF
+                            // printer leaves it to the layer (IPrinterDevice::TakePdf).
+    QString paper;          // "Letter", "Legal", "A4", ...; empty: the printer's own
+    bool landscape = false; // the sheet turned, its long side across
     bool IsPdf() const { return printerName.isEmpty(); }
 };
 

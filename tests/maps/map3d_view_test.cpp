@@ -9,9 +9,11 @@
 #include "maps/cartolin_doc.h"
 #include "maps/main_frame.h"
 #include "maps/map3d_view.h"
+#include "platform/testing/pdf_pages.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/mdi.h"
 
@@ -198,6 +200,32 @@ TEST_F(Map3DWindow, PrintsOnePageWithThePictureAtTheTopLeft) {
     // 0.01 inch a pixel: 6.40 x 4.00 inches at 300 dpi.
     EXPECT_EQ(pictures[0].logical, CRect(0, 0, 640, -400));
     EXPECT_EQ(pictures[0].device, CRect(0, 0, 1920, 1200));
+}
+
+// The map window and the 3D window print on the paper and orientation
+// chosen: every page of their PDFs is A5 across.
+TEST_F(Map3DWindow, BothWindowsPrintOnThePaperAndOrientationChosen) {
+    CMap3DView* view = Open3D();
+    ASSERT_NE(view, nullptr);
+    Size(view, 640, 400);
+    TempFolder folder("map-print");
+    ScriptedPrintDialogs dialogs;
+    const std::filesystem::path walk = folder / "walk.pdf", map = folder / "map.pdf";
+    dialogs.PrintToPdf(walk.string().c_str(), "A5", true);
+    frame->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    CMDIChildWnd* mapWindow = nullptr;
+    for (CMDIChildWnd* child : frame->MDIChildren())
+        if (child != frame->MDIGetActive())
+            mapWindow = child;
+    ASSERT_NE(mapWindow, nullptr);
+    frame->MDIActivate(mapWindow);
+    dialogs.PrintToPdf(map.string().c_str(), "A5", true);
+    frame->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    for (const auto& pdf : {walk, map}) {
+        const std::vector<QSize> pages = PdfPageSizes(pdf);
+        ASSERT_EQ(pages.size(), 1u) << pdf;
+        EXPECT_EQ(pages[0], QSize(595, 420)) << pdf; // in points
+    }
 }
 
 TEST_F(Map3DWindow, AFrameWiderThanThePageIsScaledDownToFit) {

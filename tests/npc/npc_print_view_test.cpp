@@ -8,6 +8,7 @@
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/main/test_app.h"
+#include "platform/testing/pdf_pages.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
@@ -520,6 +521,20 @@ TEST_F(NPCPrintTest, AnEmptyListPrintsTheTitleAndACancelledDialogNothing) {
     CNPCPrintView view({anka.get()});
     view.DoPrint();
     EXPECT_EQ(printers.LastDevice(), nullptr);
+}
+
+// The PDF's pages have the paper and orientation chosen in the dialog.
+TEST_F(NPCPrintTest, PrintsOnThePaperAndOrientationChosen) {
+    auto anka = Character("Anka");
+    CNPCPrintView view({anka.get()});
+    view.SetCatalogue(Weapons());
+    TempFolder folder("npc-print");
+    m_printers.PrintToPdf(vyx::ProgramPath(folder / "Anka.pdf"), "A5", true);
+    EXPECT_TRUE(view.DoPrint());
+    const std::vector<QSize> pages = PdfPageSizes(folder / "Anka.pdf");
+    ASSERT_FALSE(pages.empty());
+    for (const QSize& page : pages)
+        EXPECT_EQ(page, QSize(595, 420)); // A5 across, in points
 }
 
 // A job whose output is not whole fails aloud: a PDF the disk cannot take

@@ -6,6 +6,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/testing/main/test_app.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/ui/app.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/print.h"
@@ -32,6 +33,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -193,9 +195,13 @@ TEST_F(ToolkitDialogs, PrintSetupAsksForAPrinterAndNoFile) {
     EXPECT_TRUE(printer.outputFile.IsEmpty());
 }
 
-// A range from page 3 back to page 2 is refused with a word, and the print
-// dialog stays open to mend it.
-TEST_F(ToolkitDialogs, AReversedPageRangeIsRefused) {
+// A range from page 3 back to page 2 is refused with a word, before the
+// question whether to replace the PDF file, and the print dialog stays open
+// to mend it.
+TEST_F(ToolkitDialogs, AReversedPageRangeIsRefusedFirst) {
+    TempFolder folder("print");
+    const QString existing = QString::fromStdString((folder / "ranged.pdf").string());
+    std::ofstream(existing.toStdString()) << "an older printout";
     QStringList warnings;
     bool stillOpen = false;
     DialogDriver driver([&](QDialog* dialog) {
@@ -207,8 +213,10 @@ TEST_F(ToolkitDialogs, AReversedPageRangeIsRefused) {
         auto* range = dialog->findChild<QAbstractButton*>("printRange");
         auto* from = dialog->findChild<QSpinBox*>("from");
         auto* to = dialog->findChild<QSpinBox*>("to");
+        auto* file = dialog->findChild<QLineEdit*>("filename");
         QPushButton* ok = OkButton(dialog);
-        ASSERT_TRUE(range && from && to && ok);
+        ASSERT_TRUE(range && from && to && file && ok);
+        file->setText(existing);
         range->setChecked(true);
         from->setValue(3);
         to->setValue(2);
@@ -220,7 +228,7 @@ TEST_F(ToolkitDialogs, AReversedPageRangeIsRefused) {
     request.maxPage = 5;
     PrintDialogAnswer answer;
     EXPECT_EQ(vyx::PrintDialogs().Run(request, answer), IDCANCEL);
-    ASSERT_EQ(warnings.size(), 1);
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(" | ").toStdString();
     EXPECT_TRUE(warnings[0].contains("page 3 back to page 2")) << warnings[0].toStdString();
     EXPECT_TRUE(stillOpen);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/main/test_app.h"
+#include "platform/testing/pdf_pages.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
@@ -15,8 +16,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -255,6 +259,75 @@ TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
     // Page 1 is laid out and reaches no paper.
     EXPECT_EQ(ranged.calls,
               (std::vector<CString>{"prepare", "begin", "Page 1", "Page 2", "Page 3", "end"}));
+    vyx::SetPrintDialogs(previous);
+}
+
+// A sheet of paper as the print dialogs' Properties show it: its paper and
+// whether it lies turned.
+struct ShownSheet {
+    QString paper;
+    bool landscape = false;
+    bool operator==(const ShownSheet&) const = default;
+    friend void PrintTo(const ShownSheet& sheet, std::ostream* out) {
+        *out << sheet.paper.toStdString() << (sheet.landscape ? " landscape" : " portrait");
+    }
+};
+
+// Opens the shown dialog's Properties as a user does, notes the sheet they
+// show and chooses `sheet` there.
+void ChooseSheet(QDialog& dialog, const ShownSheet& sheet, std::vector<ShownSheet>& shown) {
+    auto* properties = dialog.findChild<QPushButton*>("properties");
+    ASSERT_TRUE(properties && properties->isEnabled());
+    WhenThePrintDialogShows([&shown, sheet](QDialog& page) {
+        auto* paper = page.findChild<QComboBox*>("pageSizeCombo");
+        auto* landscape = page.findChild<QRadioButton*>("landscape");
+        auto* portrait = page.findChild<QRadioButton*>("portrait");
+        ASSERT_TRUE(paper && landscape && portrait);
+        shown.push_back({paper->currentText(), landscape->isChecked()});
+        const int index = paper->findText(sheet.paper);
+        ASSERT_GE(index, 0) << sheet.paper.toStdString();
+        paper->setCurrentIndex(index);
+        (sheet.landscape ? landscape : portrait)->click();
+        page.accept();
+    });
+    properties->click();
+}
+
+// The paper and orientation chosen in Print Setup or in the print dialog
+// are shown when either opens again, and are the PDF's sheet.
+TEST(ToolkitPrintDialog, ThePaperAndOrientationChosenAreShownAgainAndPrinted) {
+    TestApp();
+    TempFolder folder("print");
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+    const ShownSheet a5Across{"A5", true}, a4Upright{"A4", false};
+    std::vector<ShownSheet> shown;
+    auto chooseAndAccept = [&](const ShownSheet& sheet, const char* file) {
+        WhenThePrintDialogShows([&shown, &folder, sheet, file](QDialog& dialog) {
+            ChooseSheet(dialog, sheet, shown);
+            if (auto* name = dialog.findChild<QLineEdit*>("filename"); name && file)
+                name->setText(QString::fromStdString((folder / file).string()));
+            dialog.accept();
+        });
+    };
+    chooseAndAccept(a5Across, nullptr);
+    ASSERT_EQ(CPrintDialog(TRUE).DoModal(), IDOK);
+    EXPECT_EQ(vyx::CurrentPrinter().paper, "A5");
+    EXPECT_TRUE(vyx::CurrentPrinter().landscape);
+
+    PageView view(1);
+    chooseAndAccept(a5Across, "across.pdf");
+    EXPECT_TRUE(view.OnFilePrint());
+    chooseAndAccept(a4Upright, "upright.pdf");
+    EXPECT_TRUE(view.OnFilePrint());
+    chooseAndAccept(a4Upright, nullptr);
+    ASSERT_EQ(CPrintDialog(TRUE).DoModal(), IDOK);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[1], a5Across) << "the print dialog after Print Setup";
+    EXPECT_EQ(shown[2], a5Across) << "the print dialog after the print dialog";
+    EXPECT_EQ(shown[3], a4Upright) << "Print Setup after the print dialog";
+    // A5 is 420 by 595 points, A4 595 by 842.
+    EXPECT_EQ(PdfPageSizes(folder / "across.pdf"), std::vector<QSize>{QSize(595, 420)});
+    EXPECT_EQ(PdfPageSizes(folder / "upright.pdf"), std::vector<QSize>{QSize(595, 842)});
     vyx::SetPrintDialogs(previous);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/pdf_pages.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
@@ -247,6 +248,20 @@ TEST_F(Beastglass, PrintSetupChoosesThePrinterAndPaperOfLaterJobs) {
     ASSERT_EQ(printers.Printers().size(), 1u);
     EXPECT_EQ(printers.Printers()[0].printerName, "Office");
     EXPECT_EQ(printers.Printers()[0].paper, "A4");
+}
+
+// A PDF's pages have the paper and orientation chosen.
+TEST_F(Beastglass, PrintsOnThePaperAndOrientationChosen) {
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    ScriptedPrintDialogs printers;
+    printers.SetUp("", "A5", true);
+    Command(ID_FILE_PRINT_SETUP);
+    Command(ID_FILE_PRINT_DIRECT);
+    const CString pdf = vyx::PdfBesideDocument(vyx::ProgramPath(shortFile));
+    const std::vector<QSize> pages = PdfPageSizes(vyx::NativePath(pdf));
+    ASSERT_FALSE(pages.empty());
+    for (const QSize& page : pages)
+        EXPECT_EQ(page, QSize(595, 420)); // A5 across, in points
 }
 
 } // namespace
