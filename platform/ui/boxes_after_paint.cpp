@@ -13,6 +13,27 @@ namespace {
 // Paints run inside paints (a paint asked for at once while another runs):
 // the outermost one keeps the boxes.
 int g_paintDepth = 0;
+
+// The answer a box held during a paint gives, and the button's name: the
+// one that asks nothing again and does nothing the user did not choose.
+struct HeldAnswer {
+    int result;
+    const char* button; // nullptr for a box with OK alone
+};
+HeldAnswer AnswerWhenHeld(UINT type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL:
+        return {IDCANCEL, "Cancel"};
+    case MB_ABORTRETRYIGNORE:
+        return {IDIGNORE, "Ignore"};
+    case MB_YESNO:
+        return {IDNO, "No"};
+    default:
+        return {IDOK, nullptr};
+    }
+}
 } // namespace
 
 class BoxesAfterPaint::Keeper : public IMessageBoxService {
@@ -26,10 +47,15 @@ public:
         }
     };
     int Show(const CString& text, const CString& caption, UINT type) override {
-        const Box box{text, caption, type};
-        if (std::find(boxes.begin(), boxes.end(), box) == boxes.end())
-            boxes.push_back(box);
-        return vyx::DefaultButtonResult(type);
+        const HeldAnswer answer = AnswerWhenHeld(type);
+        Box notice{text, caption, (type & ~(MB_TYPEMASK | MB_DEFMASK)) | MB_OK};
+        if (answer.button)
+            notice.text += CString("\n\nThis was asked while a window was being drawn, when it "
+                                   "could not be answered: the program went on as if \"") +
+                           answer.button + "\" had been chosen.";
+        if (std::find(boxes.begin(), boxes.end(), notice) == boxes.end())
+            boxes.push_back(notice);
+        return answer.result;
     }
     std::vector<Box> boxes;
 };
@@ -55,3 +81,7 @@ BoxesAfterPaint::~BoxesAfterPaint() {
 }
 
 } // namespace vyx::detail
+
+bool vyx::WindowIsPainting() {
+    return vyx::detail::g_paintDepth > 0;
+}

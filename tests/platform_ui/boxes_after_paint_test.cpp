@@ -1,47 +1,93 @@
 // No message box runs inside a paint: one asked for while a window paints
-// is shown after the paint, once however often it was asked, and the code
-// that asked goes on with the box's default button.
+// is shown after the paint, once however often it was asked, as a notice
+// with OK alone; the code that asked goes on at once with the answer that
+// asks nothing again, so a retry loop ends instead of spinning in the paint.
 
+#include "platform/testing/main/test_app.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
+#include "platform/ui/boxes_after_paint.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/wnd.h"
-#include "platform/testing/main/test_app.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// A window whose first paint asks about a picture it cannot open, twice.
+// A window whose first paint runs `ask`.
 class AskingWindow : public CWnd {
 public:
+    explicit AskingWindow(std::function<void()> ask) : m_ask(std::move(ask)) {}
     void OnPaint() override {
         CPaintDC dc(this);
-        if (!answers.empty())
+        if (!m_ask)
             return;
-        for (int i = 0; i < 2; ++i)
-            answers.push_back(AfxMessageBox("File Not Found error received trying to open file:",
-                                            MB_RETRYCANCEL | MB_ICONSTOP));
+        askedWhilePainting = vyx::WindowIsPainting();
+        std::exchange(m_ask, nullptr)();
     }
-    std::vector<int> answers;
+    bool askedWhilePainting = false;
+
+private:
+    std::function<void()> m_ask;
 };
 
-TEST(BoxesAfterPaint, ABoxAskedForWhileAWindowPaintsIsShownAfterThePaintOnce) {
-    TestApp();
-    ScriptedMessageBoxes boxes;
-    AskingWindow window;
+void PaintAsking(std::function<void()> ask) {
+    AskingWindow window(std::move(ask));
     ASSERT_TRUE(
         window.CreateEx(0, nullptr, "asking", WS_POPUP | WS_VISIBLE, 0, 0, 80, 60, nullptr, 0));
     vyx::test::Grab(&window); // paints the window
-    ASSERT_EQ(window.answers, (std::vector<int>{IDRETRY, IDRETRY}));
-    EXPECT_TRUE(boxes.History().empty()) << "no box while the window painted";
-    boxes.Expect("File Not Found error received trying to open file:");
-    vyx::PumpMessages();
-    EXPECT_EQ(boxes.History().size(), 1u);
+    EXPECT_TRUE(window.askedWhilePainting);
     window.DestroyWindow();
+}
+
+TEST(BoxesAfterPaint, AQuestionAskedWhileAWindowPaintsIsAnsweredWithoutRepeatingAndShownAsANotice) {
+    TestApp();
+    const char* const kText = "File Not Found error received trying to open file:";
+    const struct {
+        UINT type;
+        int answer;
+        const char* taken;
+    } cases[] = {
+        {MB_OK | MB_ICONEXCLAMATION, IDOK, nullptr},
+        {MB_RETRYCANCEL | MB_ICONSTOP, IDCANCEL, "Cancel"},
+        {MB_ABORTRETRYIGNORE, IDIGNORE, "Ignore"},
+        {MB_OKCANCEL, IDCANCEL, "Cancel"},
+        {MB_YESNOCANCEL, IDCANCEL, "Cancel"},
+        {MB_YESNO | MB_DEFBUTTON1, IDNO, "No"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ScriptedMessageBoxes boxes;
+        std::vector<int> answers;
+        PaintAsking([&] {
+            // A retry loop, as code that asks until the user gives up does.
+            for (int round = 0; round < 1000; ++round) {
+                answers.push_back(AfxMessageBox(kText, c.type));
+                if (answers.back() != IDRETRY && answers.back() != IDYES &&
+                    !(answers.back() == IDOK && (c.type & MB_TYPEMASK) != MB_OK))
+                    break;
+            }
+        });
+        EXPECT_EQ(answers, std::vector<int>{c.answer});
+        EXPECT_TRUE(boxes.History().empty()) << "no box while the window painted";
+        const CString notice = c.taken
+                                   ? CString(kText) +
+                                         "\n\nThis was asked while a window was being drawn, when "
+                                         "it could not be answered: the program went on as if \"" +
+                                         c.taken + "\" had been chosen."
+                                   : CString(kText);
+        boxes.Expect(notice);
+        vyx::PumpMessages();
+        ASSERT_EQ(boxes.History().size(), 1u);
+        EXPECT_EQ(boxes.History()[0].type & MB_TYPEMASK, MB_OK) << "OK alone";
+        EXPECT_EQ(boxes.History()[0].type & MB_ICONMASK, c.type & MB_ICONMASK);
+    }
+    EXPECT_FALSE(vyx::WindowIsPainting());
 }
 
 } // namespace
