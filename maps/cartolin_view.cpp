@@ -339,10 +339,10 @@ void CCartolinView::GrowPicture(CSize needed) {
     m_bmpMem.m_image = std::move(picture);
     m_sizeMade = size;
     m_dcMem.SelectObject(&m_bmpMem);
-    // What the picture did not hold before is drawn as the map has it.
-    if (size.cx > old.cx)
-        RenderRect(CRect(old.cx, 0, size.cx, size.cy));
-    if (size.cy > old.cy)
+    // What the picture did not hold before is drawn as the map has it; a
+    // cancelled part ends the drawing.
+    const bool wider = size.cx <= old.cx || RenderRect(CRect(old.cx, 0, size.cx, size.cy));
+    if (wider && size.cy > old.cy)
         RenderRect(CRect(0, old.cy, old.cx, size.cy));
 }
 

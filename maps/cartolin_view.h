@@ -112,7 +112,8 @@ public:
     void AttachDocument(CDocument* document) { m_pDocument = document; }
     // Rendering.
     void RenderSection();
-    void RenderRect(CRect rect);
+    // False when a picture question was cancelled, leaving the part unfinished.
+    bool RenderRect(CRect rect);
     void DrawSquareGrid();
     void DrawBorder();
     void DrawHexGrid(CDC* windowDC);
@@ -238,6 +239,7 @@ public:
     // without their pictures); if so the user is told, naming the files, and
     // the job on `dc` ended: a printout is whole or it fails.
     bool PictureLacksCells(CDC* dc);
+    static CString CellsWithoutPictureText(const std::map<int, CString>& cells);
 
     // The preloaded picture of an index (null outside 0-60 or when missing):
     // the map's picture of that tile's file, read when first asked for.
@@ -358,8 +360,9 @@ private:
     // view's only pictures besides the print picture (the map owns the rest).
     CCellPictureCache m_cellPictures;
     // The cells of the current section the picture shows without their
-    // picture (cell number: file), and whether its last full render was
-    // cancelled: what a printout of it would lack.
+    // picture (cell number: file), and whether a render since its last
+    // whole one was cancelled, leaving it unfinished: what a printout of it
+    // would lack.
     std::map<int, CString> m_cellsWithoutPicture;
     bool m_bRenderCancelled = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/print.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,7 +26,54 @@ const char* SectionName(int section) {
 // The printed part of the picture: the map with its margins and the name.
 const CRect kPrintedArea(0, 0, 790, 1070);
 
+// "1, 2 and 3"
+CString Listed(const std::vector<int>& numbers) {
+    CString text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == numbers.size() ? " and " : ", ";
+        CString number;
+        number.Format("%d", numbers[i]);
+        text += number;
+    }
+    return text;
+}
+
+// "row 1, columns 1, 2 and 3; row 4, column 2" for cells in ascending order.
+CString CellsNamed(const std::vector<int>& cells) {
+    CString text;
+    for (std::size_t i = 0; i < cells.size();) {
+        const int row = cells[i] / CCartolinDoc::kColumns;
+        std::vector<int> columns;
+        for (; i < cells.size() && cells[i] / CCartolinDoc::kColumns == row; ++i)
+            columns.push_back(cells[i] % CCartolinDoc::kColumns + 1);
+        CString named;
+        named.Format("row %d, %s ", row + 1, columns.size() == 1 ? "column" : "columns");
+        text += (text.IsEmpty() ? "" : "; ") + named + Listed(columns);
+    }
+    return text;
+}
+
 } // namespace
+
+// "3 cells have no picture: lost.BMP (row 1, columns 1, 2 and 3)", each
+// file with the cells that lack it.
+CString CCartolinView::CellsWithoutPictureText(const std::map<int, CString>& cells) {
+    std::vector<std::pair<CString, std::vector<int>>> files;
+    for (const auto& [cell, file] : cells) {
+        auto same = std::find_if(files.begin(), files.end(),
+                                 [&file](const auto& entry) { return entry.first == file; });
+        if (same == files.end())
+            same = files.insert(files.end(), {file, {}});
+        same->second.push_back(cell);
+    }
+    CString text;
+    text.Format("%d %s no picture: ", static_cast<int>(cells.size()),
+                cells.size() == 1 ? "cell has" : "cells have");
+    for (std::size_t i = 0; i < files.size(); ++i)
+        text += (i ? "; " : "") + files[i].first + " (" + CellsNamed(files[i].second) + ")";
+    return text;
+}
 
 BOOL CCartolinView::OnPreparePrinting(CPrintInfo* info) {
     if (!m_bNewShell && m_nBitsPerPixel > 8 &&
@@ -71,41 +119,40 @@ bool CCartolinView::MakePrintPicture(CDC* dc) {
 bool CCartolinView::PictureLacksCells(CDC* dc) {
     if (!m_bRenderCancelled && m_cellsWithoutPicture.empty())
         return false;
-    CString message = "The map could not be printed: ";
-    if (m_bRenderCancelled) {
-        message += "its drawing was cancelled.";
-    } else {
-        std::vector<CString> files;
-        for (const auto& [cell, file] : m_cellsWithoutPicture)
-            if (std::find(files.begin(), files.end(), file) == files.end())
-                files.push_back(file);
-        CString count;
-        count.Format("%d %s", static_cast<int>(m_cellsWithoutPicture.size()),
-                     m_cellsWithoutPicture.size() == 1 ? "cell has" : "cells have");
-        message += count + " no picture (";
-        for (std::size_t i = 0; i < files.size(); ++i)
-            message += (i ? ", " : "") + files[i];
-        message += ").";
-    }
+    CString message = "The map could not be printed:";
+    if (m_bRenderCancelled)
+        message += " its drawing was cancelled at a cell without its picture.";
+    if (!m_cellsWithoutPicture.empty())
+        message += " " + CellsWithoutPictureText(m_cellsWithoutPicture) + ".";
     vyx::ReportFailure(message);
     dc->AbortDoc();
     return true;
 }
 
 void CCartolinView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+    // A picture a cancelled drawing left unfinished before this job is
+    // drawn again; pictures already asked about are drawn without a word.
+    const bool leftUnfinished = m_bBitmapReady && m_bRenderCancelled;
     // A map printed before it was ever shown (the print switch prints
     // without showing it) is drawn first, in the tiles' own colours.
     MakeFirstPicture();
+    if (leftUnfinished)
+        RenderSection();
     // A page holds the whole section.
     WholePicture();
     if (!m_pPalette)
         BuildViewPalette();
+    // Paper gets the picture whole or not at all: a drawing cancelled for
+    // this job ends it at once, the whole map's too, and a section's
+    // cells without their picture end a section's print. The preview
+    // shows the picture as it is.
+    if (!info->m_bPreview && m_bRenderCancelled && PictureLacksCells(dc))
+        return;
     if (m_bPrintPrepared || m_bPrintAll)
         return;
     m_bPrintPrepared = 1;
     if (CMainFrame* frame = MainFrame())
         m_nSection = frame->m_wndComboBar.m_wndSectionBox.GetCurSel();
-    // The preview shows the picture as it is; paper gets it whole or not at all.
     if (!info->m_bPreview && PictureLacksCells(dc))
         return;
     WriteSectionName(m_nSection);

@@ -11,13 +11,29 @@
 #include "platform/core/file_errors.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/core/write_failure.h"
+#include "platform/ui/boxes_after_paint.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 
 BOOL CCartolinView::ReportOpenError(int cause, const CString& path) {
-    const CString text =
-        vyx::OpenErrorMessage(static_cast<CFileException::Cause>(cause), vyx::DisplayPath(path));
+    const auto why = static_cast<CFileException::Cause>(cause);
+    if (vyx::WindowIsPainting()) {
+        // Nobody can answer while the window paints: the drawing goes on
+        // without the picture, and the user is told so afterwards.
+        CString notice = vyx::DisplayPath(path);
+        if (why == CFileException::fileNotFound || why == CFileException::badPath) {
+            notice += " was not found";
+        } else {
+            notice += " could not be opened";
+            if (const CString reason = vyx::FileErrorReason(why, false); !reason.IsEmpty())
+                notice += ": " + reason;
+        }
+        AfxMessageBox(notice + "; the map is drawn without it.", MB_OK | MB_ICONEXCLAMATION);
+        return TRUE;
+    }
+    const CString text = vyx::OpenErrorMessage(why, vyx::DisplayPath(path));
     return AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONSTOP) != IDCANCEL;
 }
 
@@ -158,19 +174,23 @@ bool CCartolinView::DrawCell(const CPic& cell) {
     const bool ownFile = !cell.m_bPreloaded || cell.m_bCustom;
     const HDIB work =
         ownFile ? MapPicture(folder + cell.m_strFile, &cancelled) : Preloaded(cell.m_nPreloadIndex);
-    if (cancelled)
-        return false;
+    // A cell is known to lack its picture even when the drawing stops at it.
     if (!work && ownFile && !cell.m_strFile.IsEmpty())
         m_cellsWithoutPicture[cell.m_nCell] = cell.m_strFile;
     else
         m_cellsWithoutPicture.erase(cell.m_nCell);
+    if (cancelled)
+        return false;
     const int turns =
         cell.m_nQuarterTurns >= 1 && cell.m_nQuarterTurns <= 3 ? cell.m_nQuarterTurns : 0;
-    // Each turn turns the picture into a fresh copy of this one.
+    // Each turn turns the picture into a fresh copy of this one; without
+    // it the cell lacks its picture as surely as without its own.
     HDIB again = nullptr;
     if (turns && work) {
-        again = MapPicture(cell.m_bPreloaded ? folder + cell.m_strFile : m_strIconsDir + "Inn.BMP",
-                           &cancelled);
+        const CString againFile = cell.m_bPreloaded ? cell.m_strFile : CString("Inn.BMP");
+        again = MapPicture((cell.m_bPreloaded ? folder : m_strIconsDir) + againFile, &cancelled);
+        if (!again)
+            m_cellsWithoutPicture[cell.m_nCell] = againFile;
         if (cancelled)
             return false;
     }
@@ -251,10 +271,10 @@ void CCartolinView::RenderSection() {
     Invalidate(TRUE);
 }
 
-void CCartolinView::RenderRect(CRect rect) {
+bool CCartolinView::RenderRect(CRect rect) {
     CCartolinDoc* document = GetDocument();
     if (!document || !document->m_pCurList || !m_bBitmapReady)
-        return;
+        return true;
     CRect normal = rect;
     normal.NormalizeRect();
     // Only the rectangle changes: a neighbour cell that meets it is not
@@ -263,6 +283,7 @@ void CCartolinView::RenderRect(CRect rect) {
     const int saved = m_dcMem.SaveDC();
     m_dcMem.IntersectClipRect(normal);
     const CMapPictures::Pass pass(*document);
+    bool finished = true;
     CObList& list = *document->m_pCurList;
     for (POSITION p = list.GetHeadPosition(); p;) {
         auto* object = static_cast<CMapObject*>(list.GetNext(p));
@@ -272,9 +293,13 @@ void CCartolinView::RenderRect(CRect rect) {
             if (!meet.IntersectRect(Widened(cell->m_rect), normal))
                 continue;
             // A cell is drawn as the whole render draws it (turned, over
-            // its terrain); a cancelled picture question ends the part.
-            if (!RenderCell(*document, *cell))
+            // its terrain); a cancelled picture question ends the part,
+            // which leaves the picture unfinished.
+            if (!RenderCell(*document, *cell)) {
+                m_bRenderCancelled = true;
+                finished = false;
                 break;
+            }
             continue;
         }
         if (!meet.IntersectRect(ObjectArea(object), normal))
@@ -290,6 +315,7 @@ void CCartolinView::RenderRect(CRect rect) {
     PaintMargins();
     m_dcMem.RestoreDC(saved);
     InvalidateRect(ToWindow(normal), TRUE);
+    return finished;
 }
 
 void CCartolinView::DrawGrid() {

@@ -144,10 +144,10 @@ inline Bytes MapHead(const std::string& notes = "", int level = 0, int northFlag
 
 // The stream of one tile after its class tag.
 inline Bytes TileStream(int cell, const std::string& file, int code, int schema = 2, int custom = 0,
-                        int turns = 0) {
+                        int turns = 0, int preloaded = 1) {
     Bytes b;
     const CRect r = CCartolinDoc::CellRect(cell);
-    b.rect(r.left, r.top, r.right, r.bottom).u32(custom).str(file).u32(1).u32(14).u8(code);
+    b.rect(r.left, r.top, r.right, r.bottom).u32(custom).str(file).u32(preloaded).u32(14).u8(code);
     b.u32(cell).u32(cell / 15);
     if (schema >= 2)
         b.u32(turns);

@@ -7,11 +7,13 @@
 #include "cartolin_view_fixture.h"
 #include "missing_tile_map.h"
 
+#include "platform/core/paths.h"
 #include "platform/core/same_file.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
+#include "platform/testing/test_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,27 @@ namespace {
 
 class MissingCustomTile : public maptest::CartolinView {
 protected:
+    std::filesystem::path Saved() const { return install / "Map" / "Saved"; }
+    std::filesystem::path CustomTile(const std::string& name) const {
+        return install / "Map" / "CusIcons" / name;
+    }
+    // A custom tile picture of that name: the sample steppe's.
+    void AddCustomTile(const std::string& name) const {
+        std::filesystem::copy_file(
+            maptest::kSample / "CD" / "Bitmaps" / "map" / "Icons" / "steppe.BMP", CustomTile(name));
+    }
+    // The map open in a window, painted as a user first sees it: the
+    // picture holds what the window shows.
+    void OpenInWindow(const std::filesystem::path& path) {
+        app.m_args = {path.string().c_str()};
+        ASSERT_TRUE(app.InitInstance());
+        frame = dynamic_cast<cartolin::CMainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        vyx::PumpMessages();
+        view = ActiveView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->m_bBitmapReady);
+    }
     std::filesystem::path map = maptest::WriteMapMissingItsCustomTile(install / "Map" / "Saved");
     // What the map shows at the middle of cell n.
     QRgb Middle(int n) const {
@@ -52,13 +75,109 @@ TEST_F(MissingCustomTile, ThePrintSwitchSaysTheCellsAreMissingAndFails) {
     ScriptedPrintDialogs printers;
     ScriptedMessageBoxes boxes;
     boxes.Expect("lost.BMP not found.");
-    boxes.Expect("The map could not be printed: 3 cells have no picture (lost.BMP).");
+    boxes.Expect("The map could not be printed: 3 cells have no picture: lost.BMP (row 1, "
+                 "columns 1, 2 and 3).");
     app.m_args = {"/p", map.string().c_str()};
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(app.PrintSwitchFailed());
     ASSERT_EQ(printers.Devices().size(), 1u);
     EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 0u);
     EXPECT_FALSE(printers.LastDevice()->IsInDoc());
+}
+
+// A picture found gone while the window paints asks nothing nobody could
+// answer: the map is drawn without it, and a notice says so after the paint.
+TEST_F(MissingCustomTile, APictureGoneWhenTheWindowPaintsIsANoticeAfterThePaint) {
+    constexpr int kLastRow = CCartolinDoc::kCells - CCartolinDoc::kColumns;
+    AddCustomTile("mine.BMP");
+    OpenInWindow(
+        maptest::WriteMapWithCustomTiles(Saved(), "Below.map", {{kLastRow, {"mine.BMP"}}}));
+    ASSERT_LT(view->PictureMade().cy, CCartolinDoc::CellRect(kLastRow).top);
+    std::filesystem::remove(CustomTile("mine.BMP"));
+    ScriptedMessageBoxes boxes;
+    view->ScrollToPosition(CPoint(0, -CCartolinDoc::CellRect(kLastRow).bottom));
+    vyx::test::Grab(view); // paints what the window shows now
+    ASSERT_GT(view->PictureMade().cy, CCartolinDoc::CellRect(kLastRow).top);
+    EXPECT_TRUE(boxes.History().empty()) << "no box while the window painted";
+    boxes.Expect(vyx::DisplayPath(vyx::ProgramPath(CustomTile("mine.BMP"))) +
+                 " was not found; the map is drawn without it.");
+    vyx::PumpMessages();
+    EXPECT_EQ(boxes.History().size(), 1u);
+}
+
+// A printout that could not draw every cell fails aloud on every road: the
+// first Cancel of a picture question ends the job, nothing is printed, and
+// the message names the cells and their files.
+
+// (a) A window's map whose custom tile lies below what the window shows,
+// its picture moved away since the map was opened.
+TEST_F(MissingCustomTile, APrintMeetingAGonePictureBelowTheWindowFailsAtTheFirstCancel) {
+    constexpr int kLastCell = CCartolinDoc::kCells - 1;
+    AddCustomTile("mine.BMP");
+    OpenInWindow(
+        maptest::WriteMapWithCustomTiles(Saved(), "Below.map", {{kLastCell, {"mine.BMP"}}}));
+    ASSERT_LT(view->PictureMade().cy, CCartolinDoc::CellRect(kLastCell).top);
+    std::filesystem::remove(CustomTile("mine.BMP"));
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("File Not Found error received trying to open file:" +
+                     vyx::DisplayPath(vyx::ProgramPath(CustomTile("mine.BMP"))),
+                 IDCANCEL);
+    boxes.Expect("The map could not be printed: its drawing was cancelled at a cell without "
+                 "its picture. 1 cell has no picture: mine.BMP (row 20, column 15).");
+    EXPECT_FALSE(view->OnFilePrint(FALSE));
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 0u);
+    EXPECT_FALSE(printers.LastDevice()->IsInDoc());
+}
+
+// (b) The print switch meets a picture the map does not name, which only
+// drawing needs: the tile folder's inn.BMP, from which a turned tile of a
+// file of its own is turned.
+TEST_F(MissingCustomTile, ThePrintSwitchMeetingAPictureOnlyDrawingNeedsFails) {
+    const std::filesystem::path bitmaps = temp / "Bitmaps";
+    std::filesystem::create_directories(bitmaps / "map");
+    std::filesystem::copy(maptest::kSample / "CD" / "Bitmaps" / "map" / "Icons",
+                          bitmaps / "map" / "Icons");
+    std::filesystem::remove(bitmaps / "map" / "Icons" / "inn.BMP");
+    CartolinProfile().WriteProfileString("Directories", "Bitmaps", bitmaps.string().c_str());
+    const auto map = maptest::WriteMapWithCustomTiles(Saved(), "Turned.map",
+                                                      {{299, {"hills.BMP", 1, false, false}}});
+    ScriptedPrintDialogs printers;
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("File Not Found error received trying to open file:", IDCANCEL);
+    boxes.Expect("The map could not be printed: its drawing was cancelled at a cell without "
+                 "its picture. 1 cell has no picture: Inn.BMP (row 20, column 15).");
+    app.m_args = {"/p", map.string().c_str()};
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(app.PrintSwitchFailed());
+    ASSERT_EQ(boxes.History().size(), 2u);
+    EXPECT_TRUE(boxes.History()[0].text.Find("Inn.BMP") >= 0 ||
+                boxes.History()[0].text.Find("inn.BMP") >= 0)
+        << boxes.History()[0].text;
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 0u);
+}
+
+// (c) Print Entire Map over two gone pictures: the first Cancel ends it,
+// and the second is never asked about.
+TEST_F(MissingCustomTile, PrintEntireMapEndsAtTheFirstCancel) {
+    AddCustomTile("first.BMP");
+    AddCustomTile("second.BMP");
+    OpenInWindow(maptest::WriteMapWithCustomTiles(Saved(), "Two.map",
+                                                  {{285, {"first.BMP"}}, {299, {"second.BMP"}}}));
+    std::filesystem::remove(CustomTile("first.BMP"));
+    std::filesystem::remove(CustomTile("second.BMP"));
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("File Not Found error received trying to open file:", IDCANCEL);
+    boxes.ExpectContaining("The map could not be printed: its drawing was cancelled");
+    view->OnPrintEntireMap();
+    EXPECT_EQ(boxes.History().size(), 2u);
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 0u);
 }
 
 using RecentMaps = maptest::CartolinView;
