@@ -105,7 +105,9 @@ void CCartolinView::WriteSectionName(int section) {
 bool CCartolinView::MakePrintPicture(CDC* dc) {
     if (m_hPrintDIB)
         GlobalFree(m_hPrintDIB);
-    m_hPrintDIB = BitmapToDIB(&m_bmpMem, BI_RGB, 8, m_pPalette);
+    // 24 bits: paper shows the colours the screen does (a custom tile of
+    // 24 bits whole, not through the map's 256-colour palette).
+    m_hPrintDIB = BitmapToDIB(&m_bmpMem, BI_RGB, 24, m_pPalette);
     if (m_hPrintDIB)
         return true;
     // The picture is the page: without it the job stops rather than print

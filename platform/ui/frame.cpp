@@ -403,6 +403,7 @@ CString CView::PrintJobName() const {
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CPrintDialog& dialog = *info->m_pPD;
     dialog.m_strDocumentName = PrintJobName();
+    dialog.m_strDocumentPath = m_pDocument ? m_pDocument->GetPathName() : CString();
     if (info->m_bDirect && !info->m_bPreview && m_pDocument &&
         !m_pDocument->GetPathName().IsEmpty()) {
         // Without a system printer, printing without the dialog writes a

@@ -132,8 +132,8 @@ public:
             return IDCANCEL;
         vyx::PrintDialogJob job;
         job.preferred = ChoiceOf(vyx::CurrentPrinter());
-        job.proposedPdf =
-            vyx::ProposedPdfPath(request.documentName, LastPdfFolder(), QDir::homePath());
+        job.proposedPdf = vyx::ProposedPdfPath(request.documentName, request.documentPath,
+                                               LastPdfFolder(), QDir::homePath());
         job.documentName = QStringFromCp1252(request.documentName);
         job.offersRange = !(request.flags & PD_NOPAGENUMS);
         job.minPage = static_cast<int>(request.minPage);
@@ -243,13 +243,16 @@ CString vyx::PdfBesideDocument(const CString& documentPath) {
     return (dot > slash ? documentPath.Left(dot) : documentPath) + ".pdf";
 }
 
-QString vyx::ProposedPdfPath(const CString& jobName, const QString& lastFolder,
-                             const QString& home) {
+QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath,
+                             const QString& lastFolder, const QString& home) {
     QString name = QStringFromCp1252(jobName).trimmed();
     name.replace(QRegularExpression(R"([/\\:*?"<>|])"), "_");
     if (name.isEmpty())
         name = "Printout";
-    return QDir(lastFolder.isEmpty() ? home : lastFolder).filePath(name + ".pdf");
+    QString folder = lastFolder.isEmpty() ? home : lastFolder;
+    if (!documentPath.IsEmpty())
+        folder = QFileInfo(NativeFileName(documentPath)).absolutePath();
+    return QDir(folder).filePath(name + ".pdf");
 }
 
 // --- the print dialog ---
@@ -280,6 +283,7 @@ INT_PTR CPrintDialog::DoModal() {
     request.fromPage = m_pd.nFromPage;
     request.toPage = m_pd.nToPage;
     request.documentName = m_strDocumentName;
+    request.documentPath = m_strDocumentPath;
     PrintDialogAnswer answer;
     if (vyx::PrintDialogs().Run(request, answer) != IDOK)
         return IDCANCEL;

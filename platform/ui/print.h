@@ -52,6 +52,7 @@ struct PrintDialogRequest {
     UINT fromPage = 1;
     UINT toPage = 0xFFFF;
     CString documentName;
+    CString documentPath; // the printed document's file; empty: none
 };
 struct PrintDialogAnswer {
     PrintSettings printer;
@@ -105,9 +106,11 @@ PrintSettings CurrentPrinter();
 // printer: beside the document, its extension replaced by ".pdf".
 CString PdfBesideDocument(const CString& documentPath);
 // The PDF file the print dialog proposes for a job: the job's name (signs a
-// file name cannot hold replaced, "Printout" for none) in the folder a PDF
+// file name cannot hold replaced, "Printout" for none) beside the printed
+// document (`documentPath`, when it has a file), else in the folder a PDF
 // was last printed to, else in `home`.
-QString ProposedPdfPath(const CString& jobName, const QString& lastFolder, const QString& home);
+QString ProposedPdfPath(const CString& jobName, const CString& documentPath,
+                        const QString& lastFolder, const QString& home);
 // Ends a job whose start or page failed on `dc` and says so: "The print job
 // could not be started." before its first page (with the PDF file that
 // could not be written, and why, when the disk tells), else which page
@@ -154,6 +157,7 @@ public:
 
     Data m_pd;
     CString m_strDocumentName;
+    CString m_strDocumentPath; // the printed document's file, if it has one
 
 private:
     BOOL TakePrinter(const PrintSettings& printer);

@@ -289,6 +289,23 @@ TEST_F(CartolinView, ALineDragLeavesOnlyTheFinalLine) {
     ASSERT_EQ(static_cast<CMapObject*>(doc->m_pCurList->GetTail())->m_nType, kTypeLine);
 }
 
+// The print picture carries the colours the screen shows, not the nearest
+// of the 256 in the map's palette (a custom tile of 24 bits prints whole).
+TEST_F(CartolinView, ThePrintPictureKeepsTheColoursShown) {
+    Start();
+    const CRect cell = CCartolinDoc::CellRect(0);
+    const COLORREF unusual = RGB(13, 171, 97);
+    view->m_dcMem.FillSolidRect(cell, unusual);
+    CRecordingDC printer(ScriptedPrintDialogs::Sheet300Dpi());
+    ASSERT_TRUE(view->MakePrintPicture(&printer));
+    QImage printed;
+    const auto* bytes = static_cast<const BYTE*>(GlobalLock(view->m_hPrintDIB));
+    ASSERT_TRUE(vyx::DibToImage(bytes, GlobalSize(view->m_hPrintDIB), nullptr, printed));
+    GlobalUnlock(view->m_hPrintDIB);
+    const CPoint middle = cell.CenterPoint();
+    EXPECT_EQ(printed.pixel(middle.x, middle.y) & 0xFFFFFF, qRgb(13, 171, 97) & 0xFFFFFFu);
+}
+
 // The picture-open message of a picture file that is not there, naming it.
 CString NotThereMessage(const CString& path) {
     return "File Not Found error received trying to open file:" + vyx::DisplayPath(path);

@@ -114,8 +114,9 @@ TEST_F(MissingCustomTile, APictureGoneWhenTheWindowPaintsIsANoticeAfterThePaint)
 TEST_F(MissingCustomTile, APrintMeetingAGonePictureBelowTheWindowFailsAtTheFirstCancel) {
     constexpr int kLastCell = CCartolinDoc::kCells - 1;
     AddCustomTile("mine.BMP");
-    OpenInWindow(
-        maptest::WriteMapWithCustomTiles(Saved(), "Below.map", {{kLastCell, {"mine.BMP"}}}));
+    const auto below =
+        maptest::WriteMapWithCustomTiles(Saved(), "Below.map", {{kLastCell, {"mine.BMP"}}});
+    OpenInWindow(below);
     ASSERT_LT(view->PictureMade().cy, CCartolinDoc::CellRect(kLastCell).top);
     std::filesystem::remove(CustomTile("mine.BMP"));
     ScriptedPrintDialogs printers;
@@ -127,6 +128,8 @@ TEST_F(MissingCustomTile, APrintMeetingAGonePictureBelowTheWindowFailsAtTheFirst
     boxes.Expect("The map could not be printed: its drawing was cancelled at a cell without "
                  "its picture. 1 cell has no picture: mine.BMP (row 20, column 15).");
     EXPECT_FALSE(view->OnFilePrint(FALSE));
+    // The print dialog proposes the PDF beside the map.
+    EXPECT_EQ(printers.Requests().at(0).documentPath, vyx::ProgramPath(below));
     ASSERT_EQ(printers.Devices().size(), 1u);
     EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 0u);
     EXPECT_FALSE(printers.LastDevice()->IsInDoc());

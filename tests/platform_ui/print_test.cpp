@@ -210,20 +210,23 @@ void WhenThePrintDialogShows(std::function<void(QDialog&)> user) {
 // The toolkit's own print dialog, as a user meets it: a job that offers no
 // page range shows none to choose, and a job that offers one prints the
 // pages chosen there.
-TEST(ToolkitPrintDialog, ProposesThePdfByTheJobsNameInTheFolderLastUsed) {
+TEST(ToolkitPrintDialog, ProposesThePdfByTheJobsNameBesideTheDocumentElseInTheFolderLastUsed) {
     struct Case {
         const char* job;
+        const char* document;
         QString lastFolder;
         QString expected;
     };
     const Case cases[] = {
-        {"Corvan Ashgrove", "", "/home/u/Corvan Ashgrove.pdf"},
-        {"Greywater Vale", "/data/maps", "/data/maps/Greywater Vale.pdf"},
-        {"Cinder/Newt: the \"small\"", "/tmp", "/tmp/Cinder_Newt_ the _small_.pdf"},
-        {"  ", "", "/home/u/Printout.pdf"},
+        {"Corvan Ashgrove", "", "", "/home/u/Corvan Ashgrove.pdf"},
+        {"Greywater Vale", "", "/data/maps", "/data/maps/Greywater Vale.pdf"},
+        {"Greywater Vale", "/srv/maps/Greywater Vale.map", "/data", "/srv/maps/Greywater Vale.pdf"},
+        {"Cinder/Newt: the \"small\"", "", "/tmp", "/tmp/Cinder_Newt_ the _small_.pdf"},
+        {"  ", "", "", "/home/u/Printout.pdf"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(vyx::ProposedPdfPath(c.job, c.lastFolder, "/home/u"), c.expected) << c.job;
+        EXPECT_EQ(vyx::ProposedPdfPath(c.job, c.document, c.lastFolder, "/home/u"), c.expected)
+            << c.job;
 }
 
 TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
