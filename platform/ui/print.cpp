@@ -250,8 +250,13 @@ QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath
     if (name.isEmpty())
         name = "Printout";
     QString folder = lastFolder.isEmpty() ? home : lastFolder;
-    if (!documentPath.IsEmpty())
-        folder = QFileInfo(NativeFileName(documentPath)).absolutePath();
+    if (!documentPath.IsEmpty()) {
+        const QFileInfo document(NativeFileName(documentPath));
+        folder = document.absolutePath();
+        // A job named after its file is the file's PDF: "Vale.map" gives "Vale.pdf".
+        if (name == document.fileName())
+            name = document.completeBaseName();
+    }
     return QDir(folder).filePath(name + ".pdf");
 }
 

@@ -107,7 +107,8 @@ PrintSettings CurrentPrinter();
 CString PdfBesideDocument(const CString& documentPath);
 // The PDF file the print dialog proposes for a job: the job's name (signs a
 // file name cannot hold replaced, "Printout" for none) beside the printed
-// document (`documentPath`, when it has a file), else in the folder a PDF
+// document (`documentPath`, when it has a file; a job named after that file
+// by the file's name without its extension), else in the folder a PDF
 // was last printed to, else in `home`.
 QString ProposedPdfPath(const CString& jobName, const CString& documentPath,
                         const QString& lastFolder, const QString& home);

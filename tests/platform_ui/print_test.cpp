@@ -220,7 +220,9 @@ TEST(ToolkitPrintDialog, ProposesThePdfByTheJobsNameBesideTheDocumentElseInTheFo
     const Case cases[] = {
         {"Corvan Ashgrove", "", "", "/home/u/Corvan Ashgrove.pdf"},
         {"Greywater Vale", "", "/data/maps", "/data/maps/Greywater Vale.pdf"},
-        {"Greywater Vale", "/srv/maps/Greywater Vale.map", "/data", "/srv/maps/Greywater Vale.pdf"},
+        {"Greywater Vale.map", "/srv/maps/Greywater Vale.map", "/data",
+         "/srv/maps/Greywater Vale.pdf"},
+        {"Cinder Newt", "/srv/monsters/c1.mon", "", "/srv/monsters/Cinder Newt.pdf"},
         {"Cinder/Newt: the \"small\"", "", "/tmp", "/tmp/Cinder_Newt_ the _small_.pdf"},
         {"  ", "", "", "/home/u/Printout.pdf"},
     };
