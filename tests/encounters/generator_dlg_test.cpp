@@ -272,3 +272,67 @@ TEST_F(GeneratorDlgTest, ANewEncounterThatCouldNotBeStoredComesBackInItsDialog) 
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(StoreNames(CFileList::kSavedEncounters), std::vector<CString>{"Wolves at the Ford"});
 }
+
+// A line whose record another program removed, in either list and for every
+// command: one box, the list as stored with nothing selected, and none of
+// the buttons that need a line lit; nothing is opened, copied or printed.
+TEST_F(GeneratorDlgTest, EveryCommandOnALineAnotherProgramRemovedSaysSoAndRefills) {
+    struct Case {
+        const char* name;
+        int kind;
+        UINT command;
+    };
+    const std::vector<Case> cases = {
+        {"Camp", CFileList::kSavedEncounters, IDC_ENC_OPEN_ENCOUNTER},
+        {"Den", CFileList::kSavedEncounters, IDC_ENC_COPY_ENCOUNTER},
+        {"Fort", CFileList::kSavedEncounters, IDC_ENC_PRINT_ENCOUNTER},
+        {"Glade", CFileList::kSavedEncounters, IDC_ENC_DELETE_ENCOUNTER},
+        {"Hills", CFileList::kEncounterTables, IDC_ENC_OPEN_TABLE},
+        {"Isle", CFileList::kEncounterTables, IDC_ENC_PRINT_TABLE},
+        {"Jungle", CFileList::kEncounterTables, IDC_ENC_DELETE_TABLE},
+    };
+    std::vector<CString> paths;
+    ScriptedMessageBoxes boxes;
+    for (const Case& c : cases) {
+        CFileList store(c.kind);
+        if (c.kind == CFileList::kSavedEncounters) {
+            paths.push_back(SaveEncounter(c.name));
+        } else {
+            CEncTbl table;
+            table.SetName(c.name);
+            paths.push_back(records::AddRecord(table, c.name, store));
+        }
+        boxes.Expect("\"" + CString(c.name) +
+                     "\" is no longer listed: another program may have removed it.\n\n"
+                     "The list now shows what is stored.");
+    }
+    GeneratorWithDouble dialog;
+    ModalScript script;
+    script.Expect(IDD_ENC_GENERATOR, [&](CDialog&) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            const bool saved = c.kind == CFileList::kSavedEncounters;
+            CListBox& list = saved ? dialog.m_listSaved : dialog.m_listTables;
+            SelectLine(dialog, list, c.name);
+            CFileList other(c.kind);
+            ASSERT_TRUE(records::DeleteRecord(other, c.name, paths[i]));
+            ClickButton(&dialog, static_cast<int>(c.command));
+            EXPECT_EQ(list.FindStringExact(-1, c.name), -1) << c.name;
+            EXPECT_EQ(list.GetCurSel(), -1) << c.name;
+            const std::vector<UINT> needLine =
+                saved ? std::vector<UINT>{IDC_ENC_OPEN_ENCOUNTER, IDC_ENC_DELETE_ENCOUNTER,
+                                          IDC_ENC_COPY_ENCOUNTER, IDC_ENC_PRINT_ENCOUNTER}
+                      : std::vector<UINT>{IDC_ENC_OPEN_TABLE, IDC_ENC_DELETE_TABLE,
+                                          IDC_ENC_PRINT_TABLE};
+            for (UINT id : needLine)
+                EXPECT_FALSE(IsEnabled(&dialog, static_cast<int>(id))) << c.name << " " << id;
+        }
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(dialog.encounterRuns, 0);
+    EXPECT_EQ(dialog.encounterPrints, 0);
+    EXPECT_EQ(dialog.tablePrints, 0);
+}

@@ -11,6 +11,7 @@
 #include "platform/ui/control_cast.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
+#include "tests/records/store_entries.h"
 #include "treasure/bundle_dlgs.h"
 #include "treasure/engine/bundle_doc.h"
 #include "treasure/engine/bundle_item_lines.h"
@@ -243,4 +244,48 @@ TEST_F(BundleDlgTest, AnUnreadableBundleIsNeitherEditedNorOverwritten) {
     EXPECT_TRUE(script.Problems().empty());
     EXPECT_EQ(boxes.boxes->texts.size(), 1u);
     EXPECT_EQ(ReadBytes(path), (std::vector<BYTE>{1, 2, 3}));
+}
+
+// An index written before additions checked the name may list one bundle
+// name twice: each line keeps its name on an edit and deletes its own bundle.
+TEST_F(BundleDlgTest, AnIndexListingOneNameTwiceKeepsEachLineOnItsOwnBundle) {
+    std::vector<CString> files;
+    for (const auto& [listed, gold] : {std::pair{"G1", 1}, std::pair{"G2", 2}}) {
+        CFileList store(CFileList::kBundles);
+        CBundleDoc bundle;
+        bundle.m_name = "Gold";
+        bundle.m_gold = gold;
+        files.push_back(records::AddRecord(bundle, listed, store));
+        m_now += 1;
+    }
+    RelistUnder(CFileList::kBundles, {"Gold", "Gold"});
+    ModalScript script;
+    ScriptedMessageBoxes boxes; // no name is refused: each line's own name stays its own
+    boxes.Expect("Are you sure you want to delete the Bundle: Gold?", IDYES);
+    ExpectList(script, [&](CDialog& d) {
+        auto* list = vyx::ControlCast<CListBox>(d.GetDlgItem(IDC_BUNDLE_LIST));
+        const auto selectLine = [&](int line) {
+            list->SetCurSel(line);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BUNDLE_LIST, LBN_SELCHANGE), 0);
+        };
+        selectLine(1);
+        ClickButton(&d, IDC_BUNDLE_EDIT);
+        CBundleDoc edited;
+        ASSERT_TRUE(edited.OnOpenDocument(files[1]));
+        EXPECT_EQ(edited.m_gold, 7) << "saved over line 2's own file";
+        selectLine(1);
+        ClickButton(&d, IDC_BUNDLE_DELETE);
+        EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"Gold"}));
+    });
+    script.Expect(IDD_BUNDLE, [](CDialog& d) {
+        SetText(&d, IDC_BUNDLE_GOLD, "7");
+        ClickButton(&d, IDOK);
+    });
+    RunList("Gold");
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_FALSE(vyx::FileExists(files[1])) << "line 2's bundle went";
+    CBundleDoc first;
+    ASSERT_TRUE(first.OnOpenDocument(files[0]));
+    EXPECT_EQ(first.m_gold, 1);
 }
