@@ -437,6 +437,9 @@ void CCharFilesDlg::OnImport() {
     const CString now = CTime::GetCurrentTime().Format(kDateTime);
     if (name.IsEmpty())
         name = "No Name Char Imported " + now;
+    // Against the index as it is now: another program may have listed the
+    // name since the dialog opened.
+    m_pStore->ReadAgainIfChanged();
     if (m_pStore->NameExists(name))
         name += " Imported " + now;
     CString added;

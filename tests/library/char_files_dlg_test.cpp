@@ -556,3 +556,26 @@ TEST_F(CharFilesTest, AnIndexListingOneNameTwiceKeepsEachLineOnItsOwnCharacter) 
     EXPECT_EQ(dialog.GetSelectedPath(), dwarf);
     EXPECT_EQ(m_document.GetCharRecord().GetRace(), "Dwarf");
 }
+
+// A character whose name another program listed after the dialog opened is
+// imported under the dated name, never as a second entry of that name.
+TEST_F(CharFilesTest, AnImportOfANameAnotherProgramListedSinceTakesTheDatedName) {
+    const CString file = vyx::ProgramPath(m_root / "zed.chr");
+    {
+        CVYXP1Doc zed;
+        zed.GetCharRecord().SetName("Zed");
+        ASSERT_TRUE(zed.OnSaveDocument(file));
+    }
+    ScriptedFileDialogs files;
+    files.Choose(file);
+    CCharFilesDlg dialog(1, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        AddCharacter(CFileList::kCharacters, "Zed", "Elf", "Thief");
+        ClickButton(&d, IDC_CHAR_IMPORT);
+        d.EndDialog(IDCANCEL);
+    });
+    CFileList store(CFileList::kCharacters);
+    ASSERT_EQ(store.GetNames().GetSize(), 2);
+    EXPECT_EQ(store.GetNames()[0], "Zed");
+    EXPECT_EQ(store.GetNames()[1].Left(13), "Zed Imported ");
+}
