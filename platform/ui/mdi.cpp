@@ -225,11 +225,15 @@ void CMDIFrameWnd::MDIActivate(CWnd* child) {
 void CMDIFrameWnd::MDICascade() {
     if (!m_client)
         return;
+    // The window the user works in, read before a minimised window restored
+    // takes the activation: it stays active and on top.
+    QMdiSubWindow* active = m_client->activeSubWindow();
     // Minimised windows come back to be cascaded with the others.
     for (QMdiSubWindow* sub : m_client->subWindowList())
         if (sub->isMinimized())
             sub->showNormal();
-    QMdiSubWindow* active = m_client->activeSubWindow();
+    if (active)
+        m_client->setActiveSubWindow(active);
     m_client->cascadeSubWindows();
     // The toolkit lays the windows out in the order they were made but
     // leaves the active one on top in its own slot, over the captions of

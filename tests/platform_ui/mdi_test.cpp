@@ -190,6 +190,25 @@ TEST_F(MdiFrame, CascadeLeavesEveryCaptionInSight) {
     }
 }
 
+// A window minimised while the user works in another comes back with the
+// others, behind the one the user was working in, which stays active.
+TEST_F(MdiFrame, CascadeKeepsTheActiveWindowActiveAndOnTopOfARestoredOne) {
+    CMDIChildWnd* first = NewWindow();
+    NewWindow();
+    CMDIChildWnd* third = NewWindow();
+    third->SubWindow()->showMinimized(); // by its button, while the user worked in it
+    m_frame->MDIActivate(first);
+    ASSERT_EQ(m_frame->MDIGetActive(), first);
+    Command(ID_WINDOW_CASCADE);
+    EXPECT_EQ(m_frame->MDIGetActive(), first);
+    EXPECT_FALSE(third->SubWindow()->isMinimized());
+    const QList<QMdiSubWindow*> stacked =
+        m_frame->MDIClient()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), 3);
+    EXPECT_EQ(stacked.last(), first->SubWindow());
+    EXPECT_EQ(m_frame->MDIClient()->activeSubWindow(), first->SubWindow());
+}
+
 // A command may close the window it runs in, the document window or the
 // main frame itself (File > Exit): the routing touches neither afterwards.
 TEST_F(MdiFrame, ACommandMayCloseTheWindowItRunsIn) {
