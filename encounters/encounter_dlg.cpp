@@ -15,7 +15,6 @@
 #include "encounters/traps_list_dlg.h"
 #include "library/char_files_dlg.h"
 #include "library/spell_picture_dialog.h"
-#include "monsters/dialogs/record_text_check.h"
 #include "npc/npc_dlg.h"
 #include "platform/core/message_box.h"
 #include "records/char_document.h"
@@ -157,7 +156,6 @@ void CEncounterDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_ENCDLG_ITEMS, m_listItems);
     DDX_Control(dx, IDC_ENCDLG_NPCS, m_listNpcs);
     DDX_Text(dx, IDC_ENCDLG_NAME, m_strName);
-    DDV_RecordText(dx, m_strName);
     // The totals are computed: shown, never read back.
     if (!dx->m_bSaveAndValidate) {
         CString gold = TotalText(m_nTotalGold), xp = TotalText(m_nTotalXp);

@@ -81,9 +81,8 @@ void CUsrEncPrintView::NewLines(int n) {
 int CUsrEncPrintView::PrintWrapped(const CString& text, int left, int right) {
     CString trimmed = text;
     const int width = right - left;
-    const std::vector<vyx::BrokenLine> lines =
-        vyx::BreakLines(ExpandLineBreaks(trimmed.Trim()),
-                        [&](const CString& line) { return TextWidth(line) < width; });
+    const std::vector<vyx::BrokenLine> lines = vyx::BreakLines(
+        trimmed.Trim(), [&](const CString& line) { return TextWidth(line) < width; });
     for (const vyx::BrokenLine& line : lines)
         PrintLine(left, line.text);
     return static_cast<int>(lines.size());
@@ -259,12 +258,13 @@ void CUsrEncPrintView::PrintMonster(const CUsrMon& entry) {
     PrintPair(c2, "Alignment:", c3, record->GetAlignment());
     PrintPair(c2, "Weapon:", c3, entry.m_strWeapons);
     PrintAttackCount(record);
-    PrintLabelled("Damage/Attack:", record->GetDamageText());
+    PrintLabelled("Damage/Attack:", ExpandLineBreaks(record->GetDamageText()));
     PrintNumber(c2, "Magic Resistance %:", c3, record->m_nMagicResistance);
     PrintLabel(c2, "Special Attacks:");
-    PrintFlagList(record->GetSpecialAttacks(), *record, 0, CMon::kSpecialAttackCount);
+    PrintFlagList(ExpandLineBreaks(record->GetSpecialAttacks()), *record, 0,
+                  CMon::kSpecialAttackCount);
     PrintLabel(c2, "Special Defenses:");
-    PrintFlagList(record->GetSpecialDefenses(), *record, CMon::kFirstDefenseFlag,
+    PrintFlagList(ExpandLineBreaks(record->GetSpecialDefenses()), *record, CMon::kFirstDefenseFlag,
                   CMon::kSpecialDefenseCount);
     PrintPair(c2, "Size:", c3, SizeText(record->GetSize()));
     PrintNumber(c2, "Morale:", c3, record->m_nMoraleHigh);
@@ -301,10 +301,10 @@ void CUsrEncPrintView::PrintSpecialMonster(const CUsrLeader& entry) {
     PrintPair(c2, "Intelligence:", c3, text(&CMon::GetIntelligence));
     PrintPair(c2, "Alignment:", c3, text(&CMon::GetAlignment));
     PrintAttackCount(record);
-    PrintPair(c2, "Damage/Attack:", c3, text(&CMon::GetDamageText));
+    PrintPair(c2, "Damage/Attack:", c3, ExpandLineBreaks(text(&CMon::GetDamageText)));
     PrintNumber(c2, "Magic Resistance %:", c3, record ? record->m_nMagicResistance : 0);
-    PrintLabelled("Special Attacks:", entry.m_strDamage, "None");
-    PrintLabelled("Special Defenses:", text(&CMon::GetSpecialDefenses), "None");
+    PrintLabelled("Special Attacks:", ExpandLineBreaks(entry.m_strDamage), "None");
+    PrintLabelled("Special Defenses:", ExpandLineBreaks(text(&CMon::GetSpecialDefenses)), "None");
     PrintPair(c2, "Size:", c3, SizeText(text(&CMon::GetSize)));
     PrintNumber(c2, "Morale:", c3, record ? record->m_nMoraleHigh : 0);
     const std::pair<const char*, const CStringArray*> lists[] = {{"Armor:", &entry.m_armor},
@@ -315,7 +315,7 @@ void CUsrEncPrintView::PrintSpecialMonster(const CUsrLeader& entry) {
         for (const CString& line : *list)
             PrintPair(c2, label, c3, line);
     PrintExperience(static_cast<long long>(entry.m_nXp) * entry.m_nNumber);
-    PrintLabelled("Treasure Description:", entry.m_strTreasureText, "Unknown");
+    PrintLabelled("Treasure Description:", ExpandLineBreaks(entry.m_strTreasureText), "Unknown");
     PrintNumber(c2, "Treasure Gold:", c3, entry.m_nTreasureGold);
 }
 
@@ -412,7 +412,7 @@ void CUsrEncPrintView::PrintTreasure() {
     if (!m_pEncounter->m_strTreasureText.IsEmpty() || m_pEncounter->m_nTreasureGold != 0) {
         PrintHeading("Additional Treasure:");
         PrintNumber(c2, "Gold Pieces:", m_nCol[2], m_pEncounter->m_nTreasureGold);
-        PrintLabelled("Description:", m_pEncounter->m_strTreasureText);
+        PrintLabelled("Description:", ExpandLineBreaks(m_pEncounter->m_strTreasureText));
     }
 }
 

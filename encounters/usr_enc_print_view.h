@@ -49,7 +49,11 @@ private:
     void PrintPairRight(int x1, const CString& text1, int x2, const CString& text2);
     // Nothing for -99 (not applicable).
     void PrintNumber(int x1, const CString& label, int x2, int n);
-    // Word-wraps the text between left and right; the lines used.
+    // Word-wraps the text between left and right as it stands (CR LF breaks
+    // a line); the lines used. The multi-line texts of monster and
+    // encounter records come through ExpandLineBreaks first: only they keep
+    // the older files' 0xFF line breaks, and a one-line value may hold a
+    // typed "ÿ".
     int PrintWrapped(const CString& text, int left, int right);
     void NewLines(int n);
     // Ends the page when fewer than `reserve` lines are left on it. The

@@ -138,7 +138,12 @@ private:
     // The columns every section but the name uses, and its bold font.
     void StartSection();
     void LabelAndValue(const char* label, const CString& value);
+    // A multi-line text of the record under its label: its stored line
+    // breaks (0xFF and one byte) are breaks.
     void WrappedUnder(const char* label, const CString& text);
+    // A text the sheet puts together (movement, terrains, flag names) under
+    // its label, as it stands: a typed "ÿ" in it is a letter.
+    void LinesUnder(const char* label, const CString& text);
 
     const CMon* m_pMon = nullptr;
     BOOL m_bPrinting = FALSE;

@@ -147,6 +147,11 @@ void CMonsterSheet::WrappedUnder(const char* label, const CString& text) {
     WrapText(text, m_xCol[1], m_xCol[7]);
 }
 
+void CMonsterSheet::LinesUnder(const char* label, const CString& text) {
+    TextHere(m_xCol[0], label);
+    WrapLines(Trimmed(text), m_xCol[1], m_xCol[7]);
+}
+
 void CMonsterSheet::DrawName() {
     SetColumns(1.0, 3.5, 4.5, 7.0, 7.0, 7.0, 7.0, 7.0);
     SelectSheetFont(m_fontName);
@@ -170,7 +175,7 @@ void CMonsterSheet::DrawClimateTerrain() {
         }
     if (names.IsEmpty())
         return;
-    WrappedUnder("Climate/Terrain:", names);
+    LinesUnder("Climate/Terrain:", names);
     LinesDown(1);
 }
 
@@ -263,7 +268,7 @@ void CMonsterSheet::DrawMovement() {
     StartSection();
     const CString movement = MovementText(*m_pMon);
     if (!movement.IsEmpty())
-        WrappedUnder("Movement:", movement);
+        LinesUnder("Movement:", movement);
 }
 
 void CMonsterSheet::DrawHitDice() {
@@ -311,7 +316,7 @@ void CMonsterSheet::DrawSpecialAttacks() {
         if (m_pMon->m_nSpecialFlags[i] != 0)
             flags += kSpecialAttackTexts[i];
     if (!flags.IsEmpty())
-        WrappedUnder("Special Attacks:", flags);
+        LinesUnder("Special Attacks:", flags);
 }
 
 void CMonsterSheet::DrawSpecialDefenses() {
@@ -323,7 +328,7 @@ void CMonsterSheet::DrawSpecialDefenses() {
         if (m_pMon->m_nSpecialFlags[CMon::kFirstDefenseFlag + i] != 0)
             flags += kSpecialDefenseTexts[i];
     if (!flags.IsEmpty())
-        WrappedUnder("Special Defenses:", flags);
+        LinesUnder("Special Defenses:", flags);
 }
 
 void CMonsterSheet::DrawMagicResistance() {

@@ -19,6 +19,7 @@
 #include "encounters/traps_list_dlg.h"
 #include "library/char_files_dlg.h"
 #include "records/char_document.h"
+#include "tests/encounters_engine/services_double.h"
 #include "tests/records/store_entries.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,22 @@ TEST_F(EncounterDlgTest, OkChecksTheNameAndStoresTitleAndTraps) {
     EXPECT_EQ(m_encounter.m_strTitle, "WOLVES at the ford");
     ASSERT_EQ(m_encounter.m_traps.GetSize(), 1);
     EXPECT_EQ(m_encounter.m_traps[0], "Pit Trap");
+}
+
+// The name is one line, printed as typed: the name proposed from a
+// template whose name holds "ÿ" is taken as it stands.
+TEST_F(EncounterDlgTest, OkTakesTheProposedNameOfATemplateNamedWithAnyLetter) {
+    CEnc source;
+    source.m_strName = "Ha\xFF"
+                       "a Pack";
+    m_encounter.m_strTitle.Empty();
+    FakeEncounterServices services;
+    m_encounter.Generate(source, services);
+    ScriptedMessageBoxes boxes;
+    EXPECT_EQ(Run([](EncounterDlgWithDoubles& d) { ClickButton(&d, IDOK); }), IDOK);
+    EXPECT_EQ(boxes.History().size(), 0u);
+    EXPECT_EQ(m_encounter.m_strTitle, "Encounter with Ha\xFF"
+                                      "a Pack");
 }
 
 TEST_F(EncounterDlgTest, CancelLeavesTitleAndTrapsAsTheyWere) {

@@ -459,6 +459,163 @@ TEST_F(EncounterPrintTest, SheetLinesFollowTheirCases) {
     }
 }
 
+// Every text the sheet prints, holding "ÿa": a one-line value prints as
+// typed; only the multi-line texts of the records, which older files write
+// with 0xFF and one byte for a line break, read the pair as a break.
+TEST_F(EncounterPrintTest, EveryTextPrintsAsTypedUnlessItKeepsStoredLineBreaks) {
+    const CString typed = "Zo\xFF"
+                          "a";
+    const CString broken = "Zo";
+    StoreNpc("Zz Np\xFF"
+             "a",
+             3);
+    struct Field {
+        const char* label;
+        std::function<void(CUsrEnc&, CMon&, CTrap&)> set;
+        CString printed;
+    };
+    auto monster = [](CUsrEnc& e) -> CUsrMon& { return *static_cast<CUsrMon*>(e.m_monsters[0]); };
+    auto leader = [](CUsrEnc& e) -> CUsrLeader& {
+        if (e.m_leaders.IsEmpty())
+            AddLeader(e, "Zz Orc");
+        return *static_cast<CUsrLeader*>(e.m_leaders[0]);
+    };
+    const std::vector<std::pair<const char*, std::vector<Field>>> sections = {
+        {"monsters",
+         {{"Monster Type:",
+           [&](CUsrEnc& e, CMon&, CTrap&) {
+               Monster(typed);
+               monster(e).m_strName = typed;
+           },
+           typed},
+          {"Hit Points:", [&](CUsrEnc& e, CMon&, CTrap&) { monster(e).m_strHitPoints = typed; },
+           typed},
+          {"Intelligence:", [&](CUsrEnc&, CMon& m, CTrap&) { m.SetIntelligence(typed); }, typed},
+          {"Alignment:", [&](CUsrEnc&, CMon& m, CTrap&) { m.SetAlignment(typed); }, typed},
+          {"Weapon:", [&](CUsrEnc& e, CMon&, CTrap&) { monster(e).m_strWeapons = typed; }, typed},
+          {"Size:", [&](CUsrEnc&, CMon& m, CTrap&) { m.SetSize(typed); }, typed},
+          {"Movement:",
+           [&](CUsrEnc&, CMon& m, CTrap&) {
+               m.m_nMoveFly = 18;
+               m.SetManeuverClass("\xFF");
+           },
+           "On Land:9  Flying:18  Flying Maneuverability |Class:\xFF"},
+          {"Damage/Attack:", [&](CUsrEnc&, CMon& m, CTrap&) { m.SetDamageText(typed); }, broken},
+          {"Special Attacks:", [&](CUsrEnc&, CMon& m, CTrap&) { m.SetSpecialAttacks(typed); },
+           broken},
+          {"Special Defenses:", [&](CUsrEnc&, CMon& m, CTrap&) { m.SetSpecialDefenses(typed); },
+           broken}}},
+        {"special monsters",
+         {{"Name:", [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_strName = typed; }, typed},
+          {"Monster Type:",
+           [&](CUsrEnc& e, CMon&, CTrap&) {
+               Monster(typed);
+               AddLeader(e, typed);
+           },
+           typed},
+          {"Class:", [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_strClass = typed; }, typed},
+          {"Hit Points:", [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_strHitPoints = typed; },
+           typed},
+          {"Intelligence:",
+           [&](CUsrEnc& e, CMon& m, CTrap&) {
+               leader(e);
+               m.SetIntelligence(typed);
+           },
+           typed},
+          {"Alignment:",
+           [&](CUsrEnc& e, CMon& m, CTrap&) {
+               leader(e);
+               m.SetAlignment(typed);
+           },
+           typed},
+          {"Size:",
+           [&](CUsrEnc& e, CMon& m, CTrap&) {
+               leader(e);
+               m.SetSize(typed);
+           },
+           typed},
+          {"Armor:", [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_armor.Add(typed); }, typed},
+          {"Weapon:", [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_weapons.Add(typed); }, typed},
+          {"Equipment:", [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_equipment.Add(typed); },
+           typed},
+          {"Spell:", [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_spells.Add(typed); }, typed},
+          {"Damage/Attack:",
+           [&](CUsrEnc& e, CMon& m, CTrap&) {
+               leader(e);
+               m.SetDamageText(typed);
+           },
+           broken},
+          {"Special Attacks:", [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_strDamage = typed; },
+           broken},
+          {"Special Defenses:",
+           [&](CUsrEnc& e, CMon& m, CTrap&) {
+               leader(e);
+               m.SetSpecialDefenses(typed);
+           },
+           broken},
+          {"Treasure Description:",
+           [&](CUsrEnc& e, CMon&, CTrap&) { leader(e).m_strTreasureText = typed; }, broken}}},
+        {"items",
+         {{"Item Name:",
+           [&](CUsrEnc& e, CMon&, CTrap&) {
+               auto* item = new CItem;
+               item->m_strName = typed;
+               e.m_items.Add(item);
+           },
+           typed}}},
+        {"traps",
+         {{"Name:", [&](CUsrEnc&, CMon&, CTrap& t) { t.SetName(typed); }, typed},
+          {"Location:", [&](CUsrEnc&, CMon&, CTrap& t) { t.SetLocation(typed); }, typed},
+          {"Damage:", [&](CUsrEnc&, CMon&, CTrap& t) { t.SetDamage(typed); }, typed},
+          {"Detection Modifier:", [&](CUsrEnc&, CMon&, CTrap& t) { t.SetDetectionModifier(typed); },
+           typed},
+          {"Num Chars Trapped:", [&](CUsrEnc&, CMon&, CTrap& t) { t.SetCharactersTrapped(typed); },
+           typed},
+          {"Savings Throws:", [&](CUsrEnc&, CMon&, CTrap& t) { t.SetSavingThrows(typed); }, typed},
+          {"Special Effects:", [&](CUsrEnc&, CMon&, CTrap& t) { t.SetSpecialEffects(typed); },
+           typed}}},
+        {"treasure",
+         {{"Description:", [&](CUsrEnc& e, CMon&, CTrap&) { e.m_strTreasureText = typed; },
+           broken}}},
+        {"NPCs",
+         {{"Zz Np\xFF"
+           "a",
+           [&](CUsrEnc& e, CMon&, CTrap&) {
+               e.m_npcs.Add("Zz Np\xFF"
+                            "a");
+           },
+           "Neutral Good; Elf; 3rd Level  Fighter"}}},
+    };
+    for (const auto& [section, fields] : sections) {
+        for (const Field& field : fields) {
+            SCOPED_TRACE(std::string(section) + ": " + field.label);
+            CMon& mon = Monster("Zz Orc");
+            CUsrEnc encounter;
+            encounter.m_strTitle = "Zz Case";
+            if (std::string(section) == "monsters")
+                AddMonster(encounter, "Zz Orc");
+            CTrap trap;
+            trap.SetName(CString("Zz Trap ") + field.label);
+            for (auto set :
+                 {&CTrap::SetLocation, &CTrap::SetDamage, &CTrap::SetDetectionModifier,
+                  &CTrap::SetCharactersTrapped, &CTrap::SetSavingThrows, &CTrap::SetSpecialEffects})
+                (trap.*set)("Zz");
+            field.set(encounter, mon, trap);
+            if (std::string(section) == "traps") {
+                CFileList store(CFileList::kTraps);
+                ASSERT_FALSE(records::AddRecord(trap, trap.GetName(), store).IsEmpty());
+                m_now += 1;
+                encounter.m_traps.Add(trap.GetName());
+            }
+            EXPECT_EQ(PrintSheet(encounter).ValueOf(field.label, m_lineHeight), field.printed);
+        }
+    }
+    CUsrEnc titled;
+    titled.m_strTitle = "Encounter with Ha\xFF"
+                        "a";
+    EXPECT_TRUE(PrintSheet(titled).Find(titled.m_strTitle, kC2)) << "the encounter's name";
+}
+
 TEST_F(EncounterPrintTest, CoinsEndAtFourAndAHalfInchesAndSectionsComeInOrder) {
     Monster("Zz Orc");
     CUsrEnc encounter;

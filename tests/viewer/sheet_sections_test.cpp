@@ -204,6 +204,50 @@ TEST(MonsterSheetSections, LongWordsBreakInsideTheFrameAtAHyphenElseAnywhere) {
     EXPECT_EQ(appearance, "Seen as " + unbroken + " at dusk.");
 }
 
+// Every text of the record the sheet shows, holding "ÿa": a one-line value
+// as typed; only the multi-line texts, which older files write with 0xFF and
+// one byte for a line break, read the pair as a break.
+TEST(MonsterSheetSections, EveryTextShowsAsTypedUnlessItKeepsStoredLineBreaks) {
+    const CString typed = "Zo\xFF"
+                          "a";
+    const struct {
+        const char* label;
+        std::function<void(CMon&)> set;
+        CString shown;
+    } fields[] = {
+        {"Organization:", [&](CMon& m) { m.SetOrganization(typed); }, typed},
+        {"ActivityCycle:", [&](CMon& m) { m.SetActivityCycle(typed); }, typed},
+        {"Diet:", [&](CMon& m) { m.SetDiet(typed); }, typed},
+        {"Intelligence:", [&](CMon& m) { m.SetIntelligence(typed); }, typed},
+        {"Alignment:", [&](CMon& m) { m.SetAlignment(typed); }, typed},
+        {"Movement:", [](CMon& m) { m.m_nMoveFly = 9, m.SetManeuverClass("\xFF"); },
+         "Flying:9  Flying Maneuverability Class:\xFF"},
+        {"Damage/Attack:", [&](CMon& m) { m.SetDamageText(typed); }, "Zo"},
+        {"Special Attacks:", [&](CMon& m) { m.SetSpecialAttacks(typed); }, "Zo"},
+        {"Special Defenses:", [&](CMon& m) { m.SetSpecialDefenses(typed); }, "Zo"},
+        {"Appearance:", [&](CMon& m) { m.SetAppearance(typed); }, "Zo"},
+        {"Habitat:", [&](CMon& m) { m.SetHabitatText(typed); }, "Zo"},
+        {"Ecology:", [&](CMon& m) { m.SetEcologyText(typed); }, "Zo"},
+        {"Variants:", [&](CMon& m) { m.SetVariantsText(typed); }, "Zo"},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.label);
+        auto mon = BlankMonster();
+        field.set(*mon);
+        ScreenSheet screen(*mon);
+        EXPECT_EQ(screen.SectionTexts(),
+                  (std::vector<SheetText>{{field.label, L, 0}, {field.shown, V, 0}}));
+    }
+    auto named = BlankMonster("Bride Zo\xFF"
+                              "a of the Crypt");
+    ScreenSheet screen(*named);
+    std::vector<CString> texts;
+    for (const DCRecord& r : screen.dc.Records())
+        if (r.kind == DCRecord::Text)
+            texts.push_back(r.text);
+    EXPECT_EQ(texts, (std::vector<CString>{"Monster Sheet", named->GetName()})) << "the name";
+}
+
 TEST(MonsterSheetSections, LineBreaksBecomeCarriageReturnAndLineFeed) {
     EXPECT_EQ(CMonsterSheet::ConvertLineBreaks("a\xFF\nb"), "a\r\nb");
     EXPECT_EQ(CMonsterSheet::ConvertLineBreaks("a\xFFxb"), "a\r\nb");
