@@ -251,7 +251,10 @@ void CEncounterDlg::AddItemLine(CItem* item) {
 }
 
 CString CEncounterDlg::FindLeaderBaseMonster(const CString& monsterType) {
-    return ::FindLeaderBaseMonster(monsterType, Services(), FindTemplate);
+    // A line's look-up, not the user's opening of the template: quiet.
+    return ::FindLeaderBaseMonster(monsterType, Services(), [](const CString& name, CEnc& found) {
+        return FindTemplate(name, found, CutValuesNotice::kQuiet);
+    });
 }
 
 std::int64_t CEncounterDlg::ComputeTotalGold() {

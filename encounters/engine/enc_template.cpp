@@ -220,9 +220,13 @@ void CEnc::Serialize(CArchive& ar) {
         m_bValuesHeld = HoldToDialogRanges(*this);
 }
 
-BOOL CEnc::OnOpenDocument(const char* path) {
+BOOL CEnc::OpenQuietly(const char* path) {
     m_bValuesHeld = false;
-    if (!CDocument::OnOpenDocument(path))
+    return CDocument::OnOpenDocument(path);
+}
+
+BOOL CEnc::OnOpenDocument(const char* path) {
+    if (!OpenQuietly(path))
         return FALSE;
     if (m_bValuesHeld) {
         CString text;

@@ -14,11 +14,13 @@
 #include "encounters/encounter_dlg.h"
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/encounter_dialog_rules.h"
+#include "encounters/engine/template_lookup.h"
 #include "encounters/master_monster_list_dlg.h"
 #include "encounters/special_monster_dlg.h"
 #include "encounters/traps_list_dlg.h"
 #include "library/char_files_dlg.h"
 #include "records/char_document.h"
+#include "records/record_store.h"
 #include "tests/encounters_engine/services_double.h"
 #include "tests/records/store_entries.h"
 
@@ -236,6 +238,45 @@ TEST_F(EncounterDlgTest, OkTakesTheProposedNameOfATemplateNamedWithAnyLetter) {
     EXPECT_EQ(boxes.History().size(), 0u);
     EXPECT_EQ(m_encounter.m_strTitle, "Encounter with Ha\xFF"
                                       "a Pack");
+}
+
+// Each leader's line looks up the template its monster belongs to; a
+// template whose values were cut to fit its dialogs says so when the user
+// opens or generates from it, never once per line.
+TEST_F(EncounterDlgTest, LeaderLinesOfATemplateWithCutValuesAskNothing) {
+    CEnc held;
+    held.m_strName = "Zz Held Pack";
+    held.m_monsters.Add("Ash Wolf");
+    auto* item = new CItem;
+    item->m_strName = "Bone";
+    item->m_nGoldValue = 2000000000; // beyond what its dialog takes
+    held.m_items.Add(item);
+    CFileList installed(CFileList::kInstalledTemplates);
+    ASSERT_FALSE(records::AddRecord(held, held.m_strName, installed).IsEmpty());
+    auto services = std::make_unique<FakeEncounterServices>();
+    services->Add("Zz Pack Leader", 5).m_arrEncounters.Add("Zz Held Pack");
+    services->Add("Ash Wolf", 3);
+    m_dialog->SetServices(std::move(services));
+    for (int i = 0; i < 3; ++i) {
+        auto* leader = new CUsrLeader;
+        leader->m_strName = "Chief";
+        leader->m_strMonsterType = "Zz Pack Leader";
+        m_encounter.m_leaders.Add(leader);
+    }
+    ScriptedMessageBoxes boxes;
+    Run([](EncounterDlgWithDoubles& d) {
+        EXPECT_EQ(d.m_listLeaders.GetCount(), 4);
+        ClickButton(&d, IDCANCEL);
+    });
+    EXPECT_EQ(boxes.History().size(), 0u);
+    CEnc opened;
+    {
+        ScriptedMessageBoxes once;
+        once.Expect("Some values of the encounter template \"Zz Held Pack\" were beyond what its "
+                    "dialogs accept and have been cut to fit them.");
+        EXPECT_TRUE(FindTemplate("Zz Held Pack", opened));
+        EXPECT_EQ(once.Pending(), 0u);
+    }
 }
 
 TEST_F(EncounterDlgTest, CancelLeavesTitleAndTrapsAsTheyWere) {
