@@ -191,6 +191,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             w->setFrame(false);
         QObject::connect(w, &QLineEdit::textChanged, [w] { NotifyTextChanged(w); });
         ShowStartOfChosenText(w);
+        KeepTextOnEmptyPaste(w);
         if (style & ES_UPPERCASE)
             QObject::connect(w, &QLineEdit::textEdited, [w](const QString& t) {
                 if (t != t.toUpper()) {
@@ -230,6 +231,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             QObject::connect(w->lineEdit(), &QLineEdit::textEdited,
                              [w] { NotifyParent(w, CBN_EDITCHANGE); });
             ShowStartOfChosenText(w->lineEdit());
+            KeepTextOnEmptyPaste(w->lineEdit());
         }
         return w;
     }

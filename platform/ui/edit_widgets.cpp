@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -24,6 +27,28 @@ void ShowStartOfChosenText(QLineEdit* edit) {
         if (!edit->isModified())
             edit->setCursorPosition(0);
     });
+}
+
+namespace {
+
+class EmptyPasteFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+            QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty())
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void KeepTextOnEmptyPaste(QLineEdit* edit) {
+    edit->installEventFilter(new EmptyPasteFilter(edit));
 }
 
 bool MultiLineEditWidget::canInsertFromMimeData(const QMimeData* source) const {

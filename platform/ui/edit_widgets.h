@@ -24,6 +24,13 @@ void NotifyTextChanged(QWidget* edit);
 // original system; what the user types keeps the caret where the typing left it.
 void ShowStartOfChosenText(QLineEdit* edit);
 
+// A paste of nothing into a one-line edit (a combo box's too) changes
+// nothing, as in a multi-line edit: the toolkit's own paste by key replaces
+// the selected text with the empty clipboard's nothing, so Ctrl+A then Ctrl+V
+// erased the field. (Its context menu offers no Paste then, and the middle
+// button drops the selection before it pastes.)
+void KeepTextOnEmptyPaste(QLineEdit* edit);
+
 // Limits what the user types (a length, digits only); text set by code is not
 // limited, and the user may still shorten a text longer than the limit.
 class LimitValidator : public QValidator {

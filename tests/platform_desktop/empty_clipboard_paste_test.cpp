@@ -1,6 +1,6 @@
-// A paste into a multi-line edit while no program owns the clipboard (on X
-// the clipboard empties when the program that copied quits): nothing is
-// pasted, the text stays as typed, and the program goes on.
+// A paste into an edit while no program owns the clipboard (on X the
+// clipboard empties when the program that copied quits): nothing is pasted,
+// the text stays as typed (a selection too), and the program goes on.
 
 #include "platform/testing/test_driver.h"
 #include "platform/ui/app.h"
@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -85,6 +88,45 @@ TEST_F(EmptyClipboardPaste, PastesNothingIntoAMultiLineEdit) {
     vyx::test::PressKey(&edit, 'V', false, false, true);
     EXPECT_EQ(edit.GetWindowText(), "abcdef");
     QGuiApplication::clipboard()->clear();
+}
+
+// Ctrl+A then Ctrl+V (or Shift+Insert) in a one-line field, an edit or an
+// editable combo box's, keeps the text; a clipboard that holds text still
+// replaces the selection.
+TEST_F(EmptyClipboardPaste, PastesNothingOverTheSelectionOfAOneLineField) {
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
+                            CRect(10, 10, 380, 34), &m_window, 100));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 50, 380, 200),
+                             &m_window, 101));
+    const struct {
+        const char* field;
+        CWnd* window;
+        QLineEdit* line;
+    } fields[] = {
+        {"edit", &edit, qobject_cast<QLineEdit*>(edit.GetSafeHwnd())},
+        {"combo box", &combo, qobject_cast<QComboBox*>(combo.GetSafeHwnd())->lineEdit()},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.field);
+        ASSERT_TRUE(field.line);
+        for (const bool shiftInsert : {false, true}) {
+            field.window->SetWindowText("Ash Hound");
+            field.line->setFocus();
+            field.line->selectAll();
+            if (shiftInsert)
+                QTest::keyClick(field.line, Qt::Key_Insert, Qt::ShiftModifier);
+            else
+                QTest::keyClick(field.line, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(field.window->GetWindowText(), "Ash Hound") << shiftInsert;
+        }
+        QGuiApplication::clipboard()->setText("Rime Wolf");
+        field.line->selectAll();
+        QTest::keyClick(field.line, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field.window->GetWindowText(), "Rime Wolf");
+        QGuiApplication::clipboard()->clear();
+    }
 }
 
 } // namespace
