@@ -184,7 +184,29 @@ NavFacts CPSheet::CollectFacts() {
         facts.spellsLeft = spells->m_nMaxSpells > spells->m_nSpellsLearned;
     if (CPPChar5* skills = ThiefSkillsPage(); skills && m_nCurPage == kPageThiefSkills)
         facts.trainingPointsLeft = skills->m_nPointsLeft > 0;
+    if (m_nCurPage == kPageCombination || m_nCurPage == kPageMethod7) {
+        facts.basisKept = BasisKept();
+        const CCharRecord& record = CharacterHost().GetCharRecord();
+        facts.purchasesHeld = !record.GetArmor()->IsEmpty() || !record.GetWeapons()->IsEmpty() ||
+                              !record.GetEquipment()->IsEmpty();
+    }
     return facts;
+}
+
+bool CPSheet::BasisKept() {
+    CPPChar2* name = NamePage();
+    if (!name || !name->m_bDefaultsRolled)
+        return false;
+    auto same = [name](const Scores& scores, int exceptional, int chosen) {
+        return chosen >= 0 && scores == name->m_scores && exceptional == name->m_nExceptional &&
+               chosen == name->m_nCombination;
+    };
+    if (m_nCurPage == kPageCombination) {
+        const CPPChar1* combos = CombinationPage();
+        return combos && same(combos->m_chosenScores, combos->m_nExceptional, combos->m_nChosen);
+    }
+    const CPPComp* comp = CompPage();
+    return comp && same(comp->m_scores, comp->m_nExceptional, comp->m_nChosen);
 }
 
 void CPSheet::Activate(int page, int backLink) {

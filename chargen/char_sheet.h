@@ -98,6 +98,9 @@ private:
     // on; FALSE (the page stays) when one is refused.
     bool TypedTextsRead();
     chargen::NavFacts CollectFacts();
+    // On page 1 or 7: the chosen combination and scores are those the name
+    // page was last rolled for.
+    bool BasisKept();
     // Carries out a move's steps; false when a question was answered No.
     bool RunSteps(const chargen::NavMove& move);
     void RunCopy(chargen::CopyOp op, int sourcePage);

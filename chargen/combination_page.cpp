@@ -124,7 +124,13 @@ void CPPChar1::OnShowWindow(BOOL show, UINT status) {
         return;
     }
     CreateCombinationButtons(*this, m_comboButtons, layout::CombinationButton);
-    ComputeAllowedCombos();
+    // Back from the name page finds the scores as they were: the pick and
+    // the exceptional Strength stay, so that Next with nothing changed goes
+    // on with the same character.
+    if (m_bEvaluated && m_grid[kHuman] == m_evaluatedScores)
+        ShowAllowedCombos();
+    else
+        ComputeAllowedCombos();
     SetBackground(m_strBackgroundName);
     DressRollDiceButton(m_rollButton);
     MoveDoubled(&m_rollButton, 185, 204);
@@ -167,8 +173,6 @@ void CPPChar1::ShowExceptional(int race, int value) {
 }
 
 void CPPChar1::ComputeAllowedCombos() {
-    if (m_rollButton.GetSafeHwnd())
-        m_rollButton.ShowWindow(SW_SHOW);
     m_nChosen = -1;
     const Scores rolled = m_grid[kHuman];
     m_nExceptional = 0;
@@ -177,9 +181,20 @@ void CPPChar1::ComputeAllowedCombos() {
         m_nPercentile = RollDie(100);
         m_nExceptional = m_nPercentile;
     }
-    for (int race = 0; race < kRaceCount; ++race) {
+    for (int race = 0; race < kRaceCount; ++race)
         if (race != kHuman)
             m_grid[race] = AdjustedScores(race, rolled);
+    for (int k = 0; k < kCombinationCount; ++k)
+        m_shown[k] = CombinationAllowed(k, rolled);
+    m_evaluatedScores = rolled;
+    m_bEvaluated = true;
+    ShowAllowedCombos();
+}
+
+void CPPChar1::ShowAllowedCombos() {
+    if (m_rollButton.GetSafeHwnd())
+        m_rollButton.ShowWindow(SW_SHOW);
+    for (int race = 0; race < kRaceCount; ++race) {
         for (int a = 0; a < kAbilityCount; ++a)
             ShowValue(ScoreDisplay(race, a), m_grid[race][a]);
         const bool eighteen = m_grid[race][kStrength] == 18;
@@ -187,7 +202,6 @@ void CPPChar1::ComputeAllowedCombos() {
     }
     CRadioDibButton* selected = RadioGroupEntry(0);
     for (int k = 0; k < kCombinationCount; ++k) {
-        m_shown[k] = CombinationAllowed(k, rolled);
         CRadioDibButton& button = m_comboButtons[k];
         if (!button.GetSafeHwnd())
             continue;

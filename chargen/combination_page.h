@@ -63,11 +63,18 @@ public:
 
 private:
     void SelectCombination(int k);
+    // Shows the evaluation: every race's scores and exceptional Strength,
+    // and the buttons of the combinations allowed.
+    void ShowAllowedCombos();
     void ShowValue(CDigitButton& display, int value);
     void ShowExceptional(int race, int value);
 
     CRadioDibButton m_comboButtons[chargen::kCombinationCount];
     bool m_shown[chargen::kCombinationCount] = {};
+    // The rolled scores last evaluated: showing the page again for them
+    // keeps the pick and the exceptional Strength.
+    chargen::Scores m_evaluatedScores{};
+    bool m_bEvaluated = false;
     CDigitButton m_scoreDisplays[kScoreDisplays];
     CDigitButton m_exceptionalDisplays[kExceptionalDisplays];
     CDigitButton m_separators[kExceptionalDisplays];

@@ -214,6 +214,7 @@ void CPPChar2::FillAlignmentList() {
 }
 
 void CPPChar2::RollDefaults() {
+    m_bDefaultsRolled = true;
     m_strName = kNames[RollDie(kDefaultNames) - 1];
     m_nExperience = 0;
     m_nLevel = 1;

@@ -95,6 +95,8 @@ public:
     chargen::SavingThrows m_saves;
     chargen::RangerSkills m_ranger;
     chargen::ClassFlags m_flags;
+    // RollDefaults has run: the values above belong to the received basis.
+    bool m_bDefaultsRolled = false;
 
     CHelpRegions m_helpRegions = CHelpRegions::InPixels(85);
 

@@ -140,6 +140,19 @@ void CNewCharNavigator::SetAllPending() {
         m_bProficienciesPending = 1;
 }
 
+std::array<int, 5> CNewCharNavigator::Pending() const {
+    return {m_bArmorMoneyPending, m_bWeaponShopPending, m_bThiefSkillsPending, m_bSpellBookPending,
+            m_bProficienciesPending};
+}
+
+void CNewCharNavigator::SetPending(const std::array<int, 5>& flags) {
+    m_bArmorMoneyPending = flags[0];
+    m_bWeaponShopPending = flags[1];
+    m_bThiefSkillsPending = flags[2];
+    m_bSpellBookPending = flags[3];
+    m_bProficienciesPending = flags[4];
+}
+
 void CNewCharNavigator::ClearPendingOf(int page) {
     switch (page) {
     case kPageProficiencies:
@@ -187,14 +200,16 @@ void CNewCharNavigator::Leave(NavMove& move, int page, const NavFacts& facts) {
         break;
     case kPageCombination:
         AddCall(move, PageCall::kExchangeFromControls, page);
-        AddCall(move, PageCall::kMarkForRecompute, kPageThiefSkills);
+        if (!facts.basisKept)
+            AddCall(move, PageCall::kMarkForRecompute, kPageThiefSkills);
         AddCopy(move, CopyOp::kChar1ToName);
         break;
     case kPageMethod7:
         AddCall(move, PageCall::kExchangeFromControls, page);
         AddCall(move, PageCall::kCommitCombination, page);
         AddCopy(move, CopyOp::kCompToName);
-        AddCall(move, PageCall::kMarkForRecompute, kPageThiefSkills);
+        if (!facts.basisKept)
+            AddCall(move, PageCall::kMarkForRecompute, kPageThiefSkills);
         break;
     case kPageName:
         if (facts.nameEmpty)
@@ -230,7 +245,7 @@ void CNewCharNavigator::Leave(NavMove& move, int page, const NavFacts& facts) {
     }
 }
 
-void CNewCharNavigator::Enter(NavMove& move, int page, int from) {
+void CNewCharNavigator::Enter(NavMove& move, int page, int from, const NavFacts& facts) {
     auto activate = [&] { Add(move, PageStep(NavStep::kActivate, page)); };
     switch (page) {
     case kPageCombination:
@@ -255,7 +270,9 @@ void CNewCharNavigator::Enter(NavMove& move, int page, int from) {
         break;
     case kPageName:
         activate();
-        AddCall(move, PageCall::kRollDefaults, page);
+        // The typed name and the looks stay while the basis does.
+        if (!facts.basisKept)
+            AddCall(move, PageCall::kRollDefaults, page);
         break;
     case kPageProficiencies:
         activate();
@@ -305,10 +322,18 @@ NavMove CNewCharNavigator::Next(const NavFacts& facts) {
     const int target = FollowingPage(from, facts);
     if (target < 0)
         return move;
+    const bool basisPage = from == kPageCombination || from == kPageMethod7;
+    NavFacts leaving = facts;
+    leaving.basisKept = basisPage && facts.basisKept;
     Add(move, PageStep(NavStep::kHide, from));
-    Leave(move, from, facts);
-    Enter(move, target, from);
-    if (from == kPageCombination || from == kPageMethod7) {
+    if (basisPage && !leaving.basisKept && facts.purchasesHeld)
+        Add(move, AskStep(from, Question(kPurchasesGivenUp)));
+    Leave(move, from, leaving);
+    Enter(move, target, from, leaving);
+    if (basisPage && leaving.basisKept) {
+        // Nothing changed: the later pages go on as Back left them.
+        SetPending(m_pendingAtBasis);
+    } else if (basisPage) {
         // The character's basis changed: every later page starts afresh.
         SetAllPending();
         AddCall(move, PageCall::kClearRecord, -1);
@@ -332,6 +357,7 @@ NavMove CNewCharNavigator::Back(const NavFacts& facts) {
     switch (target) {
     case kPageCombination:
     case kPageMethod7:
+        m_pendingAtBasis = Pending();
         SetAllPending();
         break;
     case kPageName:

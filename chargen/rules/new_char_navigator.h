@@ -96,6 +96,11 @@ struct NavFacts {
     bool proficiencySlotsLeft = false;
     bool spellsLeft = false;
     bool trainingPointsLeft = false;
+    // Leaving page 1 or 7: the combination and scores are those the name
+    // page was last rolled for (nothing changed since Back), and the shops'
+    // purchases that a new basis would give up.
+    bool basisKept = false;
+    bool purchasesHeld = false;
 };
 
 struct NavMove {
@@ -108,6 +113,11 @@ class CNewCharNavigator {
 public:
     // The question text: the page's message, a line break and the common ending.
     static std::string Question(const char* message);
+    // Asked when page 1 or 7 is left with a new basis while the shops hold
+    // purchases.
+    static constexpr const char* kPurchasesGivenUp =
+        "The race, class or ability scores have changed: the purchases made in the shops "
+        "will be given up.";
 
     explicit CNewCharNavigator(std::bitset<kNewCharPageCount> present);
 
@@ -141,18 +151,23 @@ private:
     // present for this character or not.
     int RawTarget(int page, const NavFacts& facts, bool atProficiencyPage) const;
     void SetAllPending();
+    std::array<int, 5> Pending() const;
+    void SetPending(const std::array<int, 5>& flags);
     // The pending flag of the page itself (none for the pages before 9).
     void ClearPendingOf(int page);
     void Add(NavMove& move, NavStep step) const;
     void AddCopy(NavMove& move, CopyOp op, int sourcePage = -1) const;
     void AddCall(NavMove& move, PageCall call, int page) const;
     void Leave(NavMove& move, int page, const NavFacts& facts);
-    void Enter(NavMove& move, int page, int from);
+    void Enter(NavMove& move, int page, int from, const NavFacts& facts);
 
     std::bitset<kNewCharPageCount> m_present;
     int m_nCurPage = 0;
     int m_nBackTarget = 0;
     std::array<int, kNewCharPageCount> m_backLinks{};
+    // The pending flags as Back to page 1 or 7 found them: forward again
+    // with nothing changed, the later pages keep their entries.
+    std::array<int, 5> m_pendingAtBasis{1, 1, 1, 1, 1};
 };
 
 } // namespace chargen

@@ -205,6 +205,46 @@ TEST(Navigator, FighterGoesStraightToTheArmorShopAndKeepsItsMoneyAfterBack) {
     EXPECT_EQ(sheet.Next(), "hide8 name>prof show9 init-prof9");
 }
 
+// Back to the combination page and forward with nothing changed: the name
+// page keeps its name and looks, the later pages their entries and the
+// shops their purchases. With a new basis every later page starts afresh,
+// after a question when the shops hold purchases.
+TEST(Navigator, ForwardFromTheCombinationWithNothingChangedKeepsTheLaterPages) {
+    FakeSheet sheet(AllPages());
+    sheet.facts.method = 6;
+    sheet.Next();
+    sheet.Next();
+    sheet.Next();
+    EXPECT_EQ(sheet.Next(), "hide9 armor-money12 >armor show12");
+    EXPECT_EQ(sheet.Next(), "hide12 purchases12 >weapons show13");
+    for (int i = 0; i < 4; ++i)
+        sheet.Back();
+    ASSERT_EQ(sheet.nav.CurrentPage(), kPageMethod7);
+    sheet.facts.basisKept = sheet.facts.purchasesHeld = true;
+    EXPECT_EQ(sheet.Next(), "hide7 exchange7 commit-combination7 7>name show8");
+    EXPECT_EQ(sheet.Next(), "hide8 name>prof show9");
+    EXPECT_EQ(sheet.Next(), "hide9 >armor show12");
+    EXPECT_EQ(sheet.Next(), "hide12 purchases12 >weapons show13");
+    EXPECT_EQ(sheet.nav.m_bWeaponShopPending, 0) << "the weapon shop buys nothing anew";
+
+    for (int i = 0; i < 4; ++i)
+        sheet.Back();
+    sheet.facts.basisKept = false;
+    EXPECT_EQ(sheet.Next(false), "hide7 ask no");
+    EXPECT_EQ(sheet.questions.back(),
+              std::string(CNewCharNavigator::kPurchasesGivenUp) + "\nDo You Wish To Continue?");
+    EXPECT_EQ(sheet.nav.CurrentPage(), kPageMethod7);
+    EXPECT_EQ(sheet.Next(), "hide7 ask exchange7 commit-combination7 7>name recompute11 show8 "
+                            "defaults8 clear-record");
+    EXPECT_EQ(sheet.Next(), "hide8 name>prof show9 init-prof9");
+    sheet.Back();
+    sheet.Back();
+    sheet.facts.purchasesHeld = false;
+    EXPECT_EQ(sheet.Next(), "hide7 exchange7 commit-combination7 7>name recompute11 show8 "
+                            "defaults8 clear-record")
+        << "nothing bought: nothing to ask";
+}
+
 TEST(Navigator, QuestionsKeepThePageOnNo) {
     FakeSheet sheet(AllPages());
     sheet.Next();

@@ -3,6 +3,8 @@
 #include "platform/testing/full_disk.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_random.h"
+#include "records/catalogue_item.h"
+#include "records/char_record.h"
 #include "records/data_store.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +206,50 @@ TEST_F(SheetTest, MethodOneRollsPicksAndReachesTheNamePageAsTheLast) {
         EXPECT_FALSE(sheet.IsBackEnabled());
         sheet.OnCancelButton();
     });
+}
+
+// Back to the picks and forward again with nothing changed keeps the typed
+// name and what the shops sold (kept in the character's record); a new pick
+// asks before the purchases are given up, and No keeps everything.
+TEST_F(SheetTest, ForwardFromThePicksWithNothingChangedKeepsTheNameAndThePurchases) {
+    const std::string question = CNewCharNavigator::Question(CNewCharNavigator::kPurchasesGivenUp);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(question.c_str(), IDNO);
+    boxes.Expect(question.c_str(), IDYES);
+    Run([&](CPSheet& sheet) {
+        WalkToNamePage(sheet, kPaladinDice, 1);
+        vyx::test::SetText(&m_name, IDC_CHAR2_NAME, "Blue Wolf");
+        const CString looks = m_name.GetAlignment() + m_name.GetGender();
+        const int height = m_name.GetHeight();
+        CObArray& armor = *sheet.CharacterHost().GetCharRecord().GetArmor();
+        auto* coat = new CID;
+        coat->SetName("Mail Coat");
+        armor.Add(coat);
+
+        sheet.OnBack();
+        ASSERT_EQ(sheet.GetActivePage(), &m_combinations);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.GetActivePage(), &m_name);
+        EXPECT_EQ(m_name.m_strName, "Blue Wolf");
+        EXPECT_EQ(vyx::test::Text(&m_name, IDC_CHAR2_NAME), "Blue Wolf");
+        EXPECT_EQ(m_name.GetAlignment() + m_name.GetGender(), looks);
+        EXPECT_EQ(m_name.GetHeight(), height);
+        EXPECT_EQ(armor.GetSize(), 1);
+
+        sheet.OnBack();
+        m_combinations.PickCombination(0);
+        sheet.OnNext();
+        EXPECT_EQ(sheet.GetActivePage(), &m_combinations) << "No keeps the picks";
+        EXPECT_EQ(armor.GetSize(), 1);
+        EXPECT_EQ(m_name.m_strName, "Blue Wolf");
+        sheet.OnNext();
+        EXPECT_EQ(sheet.GetActivePage(), &m_name);
+        EXPECT_EQ(m_name.m_strClass, "Fighter");
+        EXPECT_NE(m_name.m_strName, "Blue Wolf") << "a new basis draws a new name";
+        EXPECT_EQ(armor.GetSize(), 0);
+        sheet.OnCancelButton();
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
 }
 
 TEST_F(SheetTest, FinishSavesIntoTheLibraryAndTheFileReopens) {

@@ -16,7 +16,7 @@
 
 inline const std::vector<int> kStrongDice =
     Faces({6, 6, 6, 4, 4, 4, 4, 4, 4, 3, 3, 4, 5, 5, 5, 6, 6, 6});
-inline constexpr int kFighter = 0, kMage = 7;
+inline constexpr int kFighter = 0, kPaladin = 1, kMage = 7;
 
 // A line of a shop's own purchases.
 inline CString Purchased(const char* name, int count) {

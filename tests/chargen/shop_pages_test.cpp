@@ -158,12 +158,19 @@ TEST_F(ShopPagesTest, BackAndNextKeepPurchasesAndMoneyUntilTheRaceIsChosenAgain)
         EXPECT_EQ(m_armor.MoneyCp(), money);
         EXPECT_EQ(Lines(m_armor.m_listPurchased).size(), 3u);
 
-        // A new choice of race and class starts the shops afresh.
+        // A new choice of race and class starts the shops afresh, once the
+        // user agrees to give the purchases up.
         sheet.OnBack();
         sheet.OnBack();
         ASSERT_EQ(sheet.m_nCurPage, chargen::kPageCombination);
-        m_combinations.PickCombination(kFighter);
+        m_combinations.PickCombination(kPaladin);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(
+            chargen::CNewCharNavigator::Question(chargen::CNewCharNavigator::kPurchasesGivenUp)
+                .c_str(),
+            IDYES);
         sheet.OnNext();
+        EXPECT_EQ(boxes.Pending(), 0u);
         m_name.m_nStartingGold = 100;
         sheet.OnNext();
         ASSERT_EQ(sheet.m_nCurPage, chargen::kPageArmor);
