@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <filesystem>
+
 namespace {
 
 using vyx::test::ClickButton;
@@ -68,6 +72,36 @@ TEST_F(EncItemTreasureTest, TheItemIsWrittenOnlyByAnOkWhoseFieldsAllRead) {
     EXPECT_EQ(item.m_strName, "");
     EXPECT_EQ(item.m_nNumber, 0);
     EXPECT_EQ(item.m_nGoldValue, 9999999);
+}
+
+// The picture's frames stand around the fields the dialog places on it,
+// the widened number fields too: the frame's edge lies just past each
+// field's right edge, level with its middle.
+TEST_F(EncItemTreasureTest, EachFieldStandsInsideItsPaintedFrame) {
+    const QImage picture(
+        QString::fromStdString((std::filesystem::path(vyx::testing::BuildFolder()) / "sample" /
+                                "CD" / "Bitmaps" / "Enc9.bmp")
+                                   .string()));
+    ASSERT_FALSE(picture.isNull());
+    ModalScript script;
+    script.Expect(IDD_ENC_ITEM, [&picture](CDialog& d) {
+        for (UINT id : {IDC_ENC_ITEM_NAME, IDC_ENC_ITEM_NUMBER, IDC_ENC_ITEM_GOLD}) {
+            CRect field;
+            d.GetDlgItem(static_cast<int>(id))->GetWindowRect(&field);
+            d.ScreenToClient(&field);
+            const int y = field.CenterPoint().y;
+            bool frame = false;
+            for (int x = field.right; x <= field.right + 4 && x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                frame = frame || (c.red() < 175 && c.green() < 135 && c.blue() < 90);
+            }
+            EXPECT_TRUE(frame) << id << ": no frame right of the field at x " << field.right;
+        }
+        ClickButton(&d, IDCANCEL);
+    });
+    CEncItemDlg dialog;
+    dialog.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
 }
 
 TEST_F(EncItemTreasureTest, TypingStopsAtFortyCharactersAndCancelLeavesTheItem) {

@@ -376,9 +376,10 @@ QImage DrawEncounterItem() {
     sheet.Label(QRect(9, 12, 190, 20), "Item Name", 14);
     sheet.Well(QRect(210, 11, 111, 23));
     sheet.Label(QRect(9, 47, 190, 22), "Number Appearing", 14);
-    sheet.Well(QRect(210, 46, 33, 23));
+    // The number fields as wide as the widest value they take (9999999).
+    sheet.Well(QRect(210, 46, 72, 23));
     sheet.Label(QRect(9, 82, 196, 22), "Gold Pieces Each", 14);
-    sheet.Well(QRect(210, 80, 33, 23));
+    sheet.Well(QRect(210, 80, 72, 23));
     sheet.Gem(197, 135, "", 0);
     sheet.Gem(258, 135, "", 0);
     sheet.Label(QRect(226, 138, 30, 20), "OK", 13);
