@@ -188,6 +188,17 @@ QPoint OnScreen(QPoint at, QSize size) {
     return at;
 }
 
+// Where a window of `size` stands centred over `over` (the primary screen
+// when there is none to be seen).
+QPoint CentredOver(const QWidget* over, QSize size) {
+    QRect area;
+    if (over && over->isVisible())
+        area = over->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    return area.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
 } // namespace
 
 void ShowHelpPopup(CWnd* owner, const HelpFile& file, int context) {
@@ -209,6 +220,10 @@ void ShowHelpWindow(CWnd* owner, const CString& path, const HelpFile& file, cons
     if (!window) {
         window = new HelpWindow(OwnerWidget(owner));
         WindowSlot() = window;
+        // A new window opens centred over its program (the window manager
+        // would put it in the screen's corner); one already open stays
+        // where the user has it.
+        window->move(OnScreen(CentredOver(window->parentWidget(), window->size()), window->size()));
     }
     window->Load(path, file, topic, context);
     window->show();

@@ -5,13 +5,16 @@
 #include "platform/core/paths.h"
 #include "platform/testing/main/test_app.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/ui/wnd.h"
 #include "shell/main_screen_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <filesystem>
@@ -187,6 +190,28 @@ TEST_F(HelpCallTest, ContentsAndContextOpenTheHelpWindowWithItsIndex) {
 
     ASSERT_TRUE(WinHelp(nullptr, File("SAMPLE.HLP"), HELP_QUIT, 0));
     EXPECT_EQ(vyx::HelpWindowWidget(), nullptr);
+}
+
+// The help window opens over the program that asked for it, whole on the
+// screen, not at the screen's corner.
+TEST_F(HelpCallTest, TheHelpWindowOpensCentredOverItsProgram) {
+    ScriptedMessageBoxes boxes;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CWnd program;
+    const CRect placed(screen.center().x() - 150, screen.center().y() - 60,
+                       screen.center().x() + 250, screen.center().y() + 140);
+    ASSERT_TRUE(program.CreateEx(0, nullptr, "Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 placed.left, placed.top, placed.Width(), placed.Height(), nullptr,
+                                 0));
+    ASSERT_TRUE(WinHelp(&program, File("SAMPLE.HLP"), HELP_CONTENTS, 0));
+    QWidget* help = vyx::HelpWindowWidget();
+    ASSERT_NE(help, nullptr);
+    const QPoint centre = program.GetSafeHwnd()->frameGeometry().center();
+    EXPECT_LE((help->frameGeometry().center() - centre).manhattanLength(), 4)
+        << help->frameGeometry().x() << "," << help->frameGeometry().y();
+    EXPECT_TRUE(screen.contains(help->frameGeometry()));
+    vyx::CloseHelpWindows();
+    program.DestroyWindow();
 }
 
 TEST_F(HelpCallTest, TheIndexMarksTheTopicShownSoItsFocusKeepsThatTopic) {
