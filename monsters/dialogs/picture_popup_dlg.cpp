@@ -59,6 +59,12 @@ int CPicturePopupDlg::OnCreate(LPCREATESTRUCT cs) {
 
 BOOL CPicturePopupDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // Without a picture (the message said why) there is nothing to show: no
+    // empty window stands over the screen until the timer ends it.
+    if (!m_hPicture) {
+        EndDialog(IDOK);
+        return TRUE;
+    }
     // The whole screen, also where a window manager does not maximise a
     // window without a caption.
     MoveWindow(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));

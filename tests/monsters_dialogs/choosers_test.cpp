@@ -154,7 +154,7 @@ TEST_F(ChoosersTest, SubDialogsTakeValuesOnlyOnOk) {
     EXPECT_EQ(text.GetText(), "One\r\nTwo");
 }
 
-TEST_F(ChoosersTest, ThePicturePopupClosesOnItsTimerOrAClickAndReportsABadFile) {
+TEST_F(ChoosersTest, ThePicturePopupClosesOnItsTimerOrAClickAndABadFileIsAMessageAlone) {
     vyx::test::FakeTimers timers;
     const CString bad = Install() + "\\Bitmaps\\notes.bmp";
     WriteBytes(bad,
@@ -163,6 +163,12 @@ TEST_F(ChoosersTest, ThePicturePopupClosesOnItsTimerOrAClickAndReportsABadFile) 
     boxes.Expect("Unable to load bitmap file: " + Install() + "\\Bitmaps\\missing.bmp");
     boxes.Expect("Unable to load bitmap file: " + bad);
     ModalScript script;
+    // Without a picture the message is all: no empty window is shown.
+    for (int i = 0; i < 2; ++i)
+        script.Expect(IDD_PICTURE_POPUP, [](CDialog& d) {
+            EXPECT_TRUE(d.HasEnded());
+            EXPECT_FALSE(d.IsWindowVisible());
+        });
     script.Expect(IDD_PICTURE_POPUP, [&timers](CDialog& d) {
         timers.Advance(5499);
         EXPECT_FALSE(d.HasEnded());
@@ -180,9 +186,11 @@ TEST_F(ChoosersTest, ThePicturePopupClosesOnItsTimerOrAClickAndReportsABadFile) 
     CPicturePopupDlg notAPicture(bad);
     EXPECT_FALSE(notAPicture.HasPicture());
     notAPicture.DoModal();
-    CPicturePopupDlg head(Install() + "\\Bitmaps\\Head.bmp");
-    EXPECT_TRUE(head.HasPicture());
-    EXPECT_EQ(head.DoModal(), IDOK);
+    for (int i = 0; i < 3; ++i) {
+        CPicturePopupDlg head(Install() + "\\Bitmaps\\Head.bmp");
+        EXPECT_TRUE(head.HasPicture());
+        EXPECT_EQ(head.DoModal(), IDOK);
+    }
     EXPECT_TRUE(script.Problems().empty());
 }
 
