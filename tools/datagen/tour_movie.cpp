@@ -241,13 +241,37 @@ QImage Frame(const QImage& sheet, QSize size, const QRectF& view, UINT lit, doub
     return frame;
 }
 
+// A picture in the studio-range form of Motion-JPEG: the colours squeezed
+// into 16-235 and the "CS=ITU601" comment that says so, as video encoders
+// write it. A decoder hands such pictures on as plain YUV 4:2:0; the
+// full-range form comes out in a pixel format that newer decoders' scalers
+// call deprecated, with a warning on the terminal for every picture.
 QByteArray Jpeg(const QImage& image) {
+    QImage studio = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < studio.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(studio.scanLine(y));
+        for (int x = 0; x < studio.width(); ++x) {
+            const auto squeeze = [](int v) { return 16 + (v * 219 + 127) / 255; };
+            line[x] =
+                qRgb(squeeze(qRed(line[x])), squeeze(qGreen(line[x])), squeeze(qBlue(line[x])));
+        }
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPG", 70))
+    if (!studio.save(&buffer, "JPG", 70))
         throw std::runtime_error(
             "the toolkit cannot write JPEG pictures (its jpeg plug-in is missing)");
+    // The comment goes after the start marker and the JFIF header.
+    qsizetype at = 2;
+    if (bytes.size() > 6 && static_cast<unsigned char>(bytes[2]) == 0xFF &&
+        static_cast<unsigned char>(bytes[3]) == 0xE0)
+        at = 4 +
+             ((static_cast<unsigned char>(bytes[4]) << 8) | static_cast<unsigned char>(bytes[5]));
+    static const QByteArray kStudioRange("\xFF\xFE\x00\x0C"
+                                         "CS=ITU601\x00",
+                                         14);
+    bytes.insert(at, kStudioRange);
     return bytes;
 }
 
