@@ -1,0 +1,176 @@
+"""The landing routine fails when the Debian 13 check did not run, and says
+why in its last line; only --skip-debian13 leaves the check out, and says so.
+The Debian 13 check tells the project's faults from the network's, says its
+time estimate as a sentence and makes the folder of its lock.
+
+The scripts read are those of VYX_SCRIPTS (a copy, for the probes), else the
+checkout's."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+SCRIPTS = os.environ.get("VYX_SCRIPTS") or os.path.join(os.path.dirname(__file__), "..", "..", "scripts")
+
+
+def run(args, cwd=None, env=None):
+    return subprocess.run(args, cwd=cwd, env={**os.environ, **(env or {})}, capture_output=True, text=True)
+
+
+def bash(code, *args):
+    """Runs CODE with the Debian 13 check's functions loaded."""
+    lib = os.path.join(SCRIPTS, "lib", "debian13.sh")
+    return run(["bash", "-c", f'source "{lib}"; {code}', "bash", *args])
+
+
+def last_line(result):
+    return (result.stdout + result.stderr).strip().splitlines()[-1]
+
+
+class FakeCheckout:
+    """A git checkout holding the landing scripts, the steps before the
+    Debian 13 check stubbed to pass, and a Debian 13 check that says and
+    exits what STUB_MESSAGE and STUB_STATUS ask (and leaves a mark it ran)."""
+
+    def __init__(self, folder):
+        self.root = folder
+        os.makedirs(os.path.join(folder, "scripts", "lib"))
+        shutil.copy(os.path.join(SCRIPTS, "before-landing"), os.path.join(folder, "scripts"))
+        for stub in ("test", "scripts/check-one-definition", "scripts/sanitize-tests"):
+            self.write(stub, "#!/bin/sh\nexit 0\n")
+        self.write("scripts/check-debian13",
+                   '#!/bin/sh\ntouch "$(dirname "$0")/../debian13-ran"\n'
+                   '[ -z "$STUB_MESSAGE" ] || echo "$STUB_MESSAGE" >&2\nexit "$STUB_STATUS"\n')
+        self.git("init", "-q", "--initial-branch=main")
+        self.git("add", "-A")
+        self.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "start")
+
+    def write(self, path, text):
+        full = os.path.join(self.root, path)
+        with open(full, "w") as file:
+            file.write(text)
+        os.chmod(full, 0o755)
+
+    def git(self, *args):
+        subprocess.run(["git", "-C", self.root, *args], check=True)
+
+    def land(self, status, message="", *options):
+        return run([os.path.join(self.root, "scripts", "before-landing"), *options],
+                   env={"STUB_STATUS": str(status), "STUB_MESSAGE": message})
+
+    def debian13_ran(self):
+        return os.path.exists(os.path.join(self.root, "debian13-ran"))
+
+
+class LandingNeedsDebian13(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.checkout = FakeCheckout(self.folder.name)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_the_last_line_says_what_debian_13_came_to(self):
+        cases = [
+            # status, what the check said, landing's status, its last line holds
+            (0, "check-debian13: passed on Debian 13 (abc1234)", 0, "passed on Debian 12 and Debian 13"),
+            (4, "check-debian13: nothing since main touches more than the docs; not run", 0, "Debian 13 not needed"),
+            (3, "check-debian13: Debian 13 not checked: no debootstrap to make the system with", 3,
+             "FAILED: Debian 13 not checked: no debootstrap to make the system with"),
+            (3, "", 3, "FAILED: Debian 13 not checked: no reason given"),
+            (1, "check-debian13: ./test failed on Debian 13 (log: x.log)", 1,
+             "FAILED on Debian 13: ./test failed on Debian 13 (log: x.log)"),
+        ]
+        for status, said, landing, line in cases:
+            with self.subTest(status=status, said=said):
+                result = self.checkout.land(status, said)
+                self.assertEqual(result.returncode, landing, result.stdout + result.stderr)
+                self.assertIn(line, last_line(result))
+
+    def test_only_the_option_typed_on_purpose_leaves_debian_13_out(self):
+        result = self.checkout.land(3, "check-debian13: Debian 13 not checked: no root")
+        self.assertEqual(result.returncode, 3)
+        self.assertTrue(self.checkout.debian13_ran())
+
+        os.remove(os.path.join(self.checkout.root, "debian13-ran"))
+        result = self.checkout.land(3, "check-debian13: Debian 13 not checked: no root", "--skip-debian13")
+        self.assertEqual(result.returncode, 0)
+        self.assertFalse(self.checkout.debian13_ran())
+        self.assertIn("Debian 13 NOT CHECKED: skipped on purpose (--skip-debian13)", last_line(result))
+
+    def test_a_change_to_the_docs_alone_needs_no_debian_13(self):
+        # The real check, on a branch that changed only a page of the docs.
+        shutil.copy(os.path.join(SCRIPTS, "check-debian13"), os.path.join(self.checkout.root, "scripts"))
+        shutil.copy(os.path.join(SCRIPTS, "lib", "debian13.sh"), os.path.join(self.checkout.root, "scripts", "lib"))
+        self.checkout.git("add", "-A")
+        self.checkout.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "the check")
+        self.checkout.git("checkout", "-qb", "topic")
+        self.checkout.write("notes.md", "words\n")
+        self.checkout.git("add", "-A")
+        self.checkout.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "docs")
+        check = run([os.path.join(self.checkout.root, "scripts", "check-debian13"), "--if-touched", "main"])
+        self.assertEqual(check.returncode, 4, check.stdout + check.stderr)
+
+
+class Debian13Check(unittest.TestCase):
+    def test_the_time_estimate_reads_as_a_sentence(self):
+        cases = [
+            (1000, "and 16 min are left"),
+            (90, "and 1 min is left"),
+            (30, "and less than a minute is left"),
+            (0, "and no time is left"),
+            (-1620, "and no time is left (the limit was passed 27 min ago)"),
+        ]
+        for left, ending in cases:
+            with self.subTest(left=left):
+                said = bash('debian13_time_estimate 1440 "$1" 2', str(left)).stdout.strip()
+                self.assertEqual(said, "a run from nothing needs about 24 min on 2 cores " + ending)
+
+    def test_ci_past_its_time_is_told_so_in_words(self):
+        result = run([os.path.join(SCRIPTS, "check-debian13"), "--if-time-left", "-1620"],
+                     env={"VYX_DEBIAN13_ROOT": "/nonexistent/debian13", "VYX_ESTIMATE_CORES": "2"})
+        self.assertEqual(result.returncode, 3)
+        self.assertIn("no time is left (the limit was passed 27 min ago)", result.stderr)
+        self.assertNotIn("-27", result.stderr)
+
+    def test_apt_failures_are_the_projects_unless_the_network_failed(self):
+        network = ("Err:1 http://deb.debian.org/debian trixie InRelease\n"
+                   "  Temporary failure resolving 'deb.debian.org'\n"
+                   "E: Failed to fetch http://deb.debian.org/debian/dists/trixie/InRelease\n")
+        cases = [
+            ("E: Unable to locate package fonts-liberation-sans-narrow\n", 1, "failed: a package the project names"),
+            ("E: Package 'qt6-base-dev' has no installation candidate\n", 1, "failed: a package the project names"),
+            ("The following packages have unmet dependencies:\n"
+             " libfoo : Depends: libbar (>= 2) but it is not going to be installed\n"
+             "E: Unable to correct problems, you have held broken packages.\n", 1, "failed: a package the project names"),
+            # Not known to be the network's: said plainly as a failure.
+            ("E: Sub-process /usr/bin/dpkg returned an error code (1)\n", 1,
+             "failed: the packages could not be installed on Debian 13, for a reason that is not the network's: "
+             "E: Sub-process /usr/bin/dpkg returned an error code (1)"),
+            ("", 1, "failed: the packages could not be installed"),
+            (network, 3, "the package registry could not be reached: Err:1"),
+            # A missing package stays the project's fault whatever else failed.
+            (network + "E: Unable to locate package xdotool\n", 1, "failed: a package the project names"),
+        ]
+        with tempfile.NamedTemporaryFile("w") as log:
+            for text, status, said in cases:
+                with self.subTest(log=text):
+                    log.seek(0)
+                    log.truncate()
+                    log.write(text)
+                    log.flush()
+                    result = bash('debian13_package_failure "$1"', log.name)
+                    self.assertEqual(result.returncode, status, result.stdout)
+                    self.assertIn(said, result.stdout)
+
+    def test_the_lock_is_made_where_no_folder_is_yet(self):
+        with tempfile.TemporaryDirectory() as folder:
+            system = os.path.join(folder, "var", "lib", "vyx", "debian13")
+            result = bash('debian13_lock "$1"', system)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertTrue(os.path.exists(system + ".lock"))
+
+
+if __name__ == "__main__":
+    unittest.main()
