@@ -101,14 +101,20 @@ QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
     return lines;
 }
 
-// The text laid out in the plate's box: each line centred, the lines
-// together centred on the box's height.
-struct PlateText {
-    std::vector<picture::PlacedLine> lines;
-    bool fits = true;
-};
+bool Fits(const QString& text, const QFont& font) {
+    return LayOutPlateText(text, font).fits;
+}
 
-PlateText LaidOut(const QString& text, const QFont& font) {
+// The names, one a line.
+QString Lines(const QStringList& names) {
+    // A comma lets the line break after it ("Rations,standard").
+    static const QRegularExpression comma(QStringLiteral(",(?=\\S)"));
+    return names.join(QLatin1Char('\n')).replace(comma, QStringLiteral(", "));
+}
+
+} // namespace
+
+PlateText LayOutPlateText(const QString& text, const QFont& font) {
     const QFontMetrics metrics(font);
     const QRect box = PlateTextBox();
     const LineHeights heights = HeaderLineHeights(font);
@@ -127,19 +133,6 @@ PlateText LaidOut(const QString& text, const QFont& font) {
     }
     return laid;
 }
-
-bool Fits(const QString& text, const QFont& font) {
-    return LaidOut(text, font).fits;
-}
-
-// The names, one a line.
-QString Lines(const QStringList& names) {
-    // A comma lets the line break after it ("Rations,standard").
-    static const QRegularExpression comma(QStringLiteral(",(?=\\S)"));
-    return names.join(QLatin1Char('\n')).replace(comma, QStringLiteral(", "));
-}
-
-} // namespace
 
 QString PlateWords::Text() const {
     // The categories first, then what else shows the picture: a plate a
@@ -231,7 +224,7 @@ QImage Plate(const PlateWords& words, int number) {
     const QFont font = PlateFont(letters.size, letters.bold);
     painter.setFont(font);
     painter.setPen(QColor(236, 214, 150));
-    picture::LetterLines(painter, PlateTextBox(), LaidOut(text, font).lines);
+    picture::LetterLines(painter, PlateTextBox(), LayOutPlateText(text, font).lines);
     return image;
 }
 

@@ -5,6 +5,7 @@
 // small plate lettered with what it stands for.
 
 #include "platform/core/cstring.h"
+#include "tools/datagen/picture_canvas.h"
 
 #include <QImage>
 #include <QString>
@@ -45,6 +46,16 @@ struct PlateLetters {
     bool bold;
 };
 std::optional<PlateLetters> PlateLettersFor(const QString& text);
+// `text` laid out in the plate's text box in `font`: its lines, each centred,
+// the lines together centred on the box's height, spaced by the face's
+// horizontal header whatever line heights the face asks the toolkit for (the
+// releases' copies of the plates' face ask for different ones), and whether
+// they fit.
+struct PlateText {
+    std::vector<picture::PlacedLine> lines;
+    bool fits = true;
+};
+PlateText LayOutPlateText(const QString& text, const QFont& font);
 int PlateLetterSize(const QString& text);
 QImage Plate(const PlateWords& words, int number);
 
