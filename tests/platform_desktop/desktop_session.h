@@ -66,6 +66,17 @@ inline xcb_atom_t Atom(const char* name) {
     return atom;
 }
 
+// Whether the X server says no program owns the selection named (CLIPBOARD,
+// PRIMARY).
+inline bool NoProgramOwns(const char* selection) {
+    xcb_connection_t* x = Connection();
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, Atom(selection)), nullptr);
+    const bool none = reply && reply->owner == XCB_NONE;
+    std::free(reply);
+    return none;
+}
+
 inline xcb_window_t XWindow(const QWidget* window) {
     return static_cast<xcb_window_t>(window->winId());
 }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -36,7 +37,16 @@ protected:
         // Nothing this program copied stays on the clipboard: no program owns it.
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
-        WaitUntil([] { return false; }, 200);
+        // The server has taken the ownership back, and the toolkit has heard
+        // so: it offers nothing to paste.
+        const auto offersNothing = [](QClipboard::Mode mode) {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+            return !data || data->formats().isEmpty();
+        };
+        ASSERT_TRUE(WaitUntil([&] {
+            return NoProgramOwns("CLIPBOARD") && NoProgramOwns("PRIMARY") &&
+                   offersNothing(QClipboard::Clipboard) && offersNothing(QClipboard::Selection);
+        })) << "the clipboard is still owned";
     }
     void TearDown() override { m_window.DestroyWindow(); }
 
