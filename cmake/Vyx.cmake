@@ -230,8 +230,13 @@ function(vyx_tests name)
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-desktop $<TARGET_FILE:${name}>)
     return()
   endif()
+  # A parameterised test is named by its case's name (the name generator of
+  # INSTANTIATE_TEST_SUITE_P), never by its parameter's printed value: the
+  # value of a struct prints as its bytes, pointers among them, so the name
+  # would change from build to build and widen every line ctest prints.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES NO_PRETTY_TYPES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
