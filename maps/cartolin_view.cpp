@@ -342,8 +342,13 @@ void CCartolinView::GrowPicture(CSize needed) {
     // What the picture did not hold before is drawn as the map has it; a
     // cancelled part ends the drawing.
     const bool wider = size.cx <= old.cx || RenderRect(CRect(old.cx, 0, size.cx, size.cy));
-    if (wider && size.cy > old.cy)
-        RenderRect(CRect(0, old.cy, old.cx, size.cy));
+    if (size.cy > old.cy) {
+        const CRect lower(0, old.cy, old.cx, size.cy);
+        if (wider)
+            RenderRect(lower);
+        else
+            LeaveUnfinished(lower);
+    }
 }
 
 void CCartolinView::WholePicture() {
@@ -384,6 +389,9 @@ void CCartolinView::PaintMap() {
     m_nScrollX = scroll.x;
     m_nScrollY = -scroll.y;
     GrowPicture(ShownExtent());
+    // What a cancelled drawing left undrawn is drawn now: during a paint a
+    // picture that cannot be opened asks nothing, and the cell goes without.
+    FinishPicture();
     CClientDC dc(this);
     CopyPicture(&dc, m_rectClient.Width(), m_rectClient.Height());
 }

@@ -114,6 +114,9 @@ public:
     void RenderSection();
     // False when a picture question was cancelled, leaving the part unfinished.
     bool RenderRect(CRect rect);
+    // Notes a part of the picture left undrawn; FinishPicture draws what was noted.
+    void LeaveUnfinished(const CRect& part);
+    void FinishPicture();
     void DrawSquareGrid();
     void DrawBorder();
     void DrawHexGrid(CDC* windowDC);
@@ -365,4 +368,8 @@ private:
     // would lack.
     std::map<int, CString> m_cellsWithoutPicture;
     bool m_bRenderCancelled = false;
+    // The part of the picture a cancelled part render (the picture growing,
+    // an edit) left undrawn: drawn at the next paint, so the window shows no
+    // holes where the map has cells.
+    CRect m_rectUnfinished;
 };

@@ -234,6 +234,7 @@ void CCartolinView::RenderSection() {
     const CMapPictures::Pass pass(*document);
     m_cellsWithoutPicture.clear();
     m_bRenderCancelled = false;
+    m_rectUnfinished.SetRectEmpty();
     // The margins are painted white at the end; only the map is cleared first.
     m_dcMem.FillSolidRect(InsideMargins(), RGB(255, 255, 255));
     const CRect made(CPoint(0, 0), m_sizeMade);
@@ -297,6 +298,7 @@ bool CCartolinView::RenderRect(CRect rect) {
             // which leaves the picture unfinished.
             if (!RenderCell(*document, *cell)) {
                 m_bRenderCancelled = true;
+                LeaveUnfinished(normal);
                 finished = false;
                 break;
             }
@@ -316,6 +318,21 @@ bool CCartolinView::RenderRect(CRect rect) {
     m_dcMem.RestoreDC(saved);
     InvalidateRect(ToWindow(normal), TRUE);
     return finished;
+}
+
+void CCartolinView::LeaveUnfinished(const CRect& part) {
+    if (m_rectUnfinished.IsRectEmpty())
+        m_rectUnfinished = part;
+    else
+        m_rectUnfinished.UnionRect(m_rectUnfinished, part);
+}
+
+void CCartolinView::FinishPicture() {
+    if (m_rectUnfinished.IsRectEmpty())
+        return;
+    const CRect part = m_rectUnfinished;
+    m_rectUnfinished.SetRectEmpty();
+    RenderRect(part);
 }
 
 void CCartolinView::DrawGrid() {

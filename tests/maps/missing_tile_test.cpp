@@ -133,6 +133,14 @@ TEST_F(MissingCustomTile, APrintMeetingAGonePictureBelowTheWindowFailsAtTheFirst
     ASSERT_EQ(printers.Devices().size(), 1u);
     EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 0u);
     EXPECT_FALSE(printers.LastDevice()->IsInDoc());
+    // The drawing the Cancel stopped leaves no holes on the screen: the
+    // window's next paint draws the rest, the gone picture's cell without it.
+    const int lowerLeft = CCartolinDoc::kCells - CCartolinDoc::kColumns;
+    EXPECT_EQ(Middle(lowerLeft), 0xFFFFFFu) << "undrawn after the Cancel";
+    vyx::test::Grab(view);
+    EXPECT_NE(Middle(lowerLeft), 0xFFFFFFu);
+    EXPECT_EQ(Middle(kLastCell), 0xFFFFFFu);
+    EXPECT_EQ(boxes.History().size(), 2u) << "nothing asked again";
 }
 
 // (b) The print switch meets a picture the map does not name, which only
