@@ -93,10 +93,12 @@ CString ListedPath(CFileList& store, const ListedEntry& line,
         return CString();
     if (store.FindEntry(line.name, line.path) >= 0)
         return line.path;
+    // The list behind the box already shows what it speaks of. `line` is the
+    // caller's copy: filling the list again replaces the lines' entries.
+    fillAgain();
     vyx::ReportFailure("\"" + Trimmed(line.name) +
                        "\" is no longer listed: another program may have removed it.\n\n"
                        "The list now shows what is stored.");
-    fillAgain();
     return CString();
 }
 

@@ -72,8 +72,9 @@ std::vector<ListedEntry> ListedEntries(const CFileList& store);
 // The data file of the entry a list's line shows while that entry is
 // listed, the index read again when another program changed it. Empty when
 // it is not listed any more (removed, or its name given to another record),
-// after a box that says so and `fillAgain`, which fills the caller's list
-// again from the store.
+// after `fillAgain`, which fills the caller's list again from the store, and
+// a box that says so. `line` must not be one of the entries `fillAgain`
+// replaces: callers pass a copy.
 CString ListedPath(CFileList& store, const ListedEntry& line,
                    const std::function<void()>& fillAgain);
 

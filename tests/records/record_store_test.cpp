@@ -4,6 +4,7 @@
 // of its own; a delete unlists before it removes; a missing file says so.
 
 #include "folders_fixture.h"
+#include "store_entries.h"
 
 #include "platform/core/archive.h"
 #include "records/data_store.h"
@@ -294,5 +295,47 @@ TEST_F(RecordStoreTest, AnEntryWhoseFileIsMissingSaysWhichAndWhy) {
     boxes.Expect("\"Lost\" could not be opened from its file " + path +
                  ".\n\nFailed to open document.\n\n" + vyx::DisplayPath(path) + " was not found.");
     EXPECT_FALSE(records::OpenRecord(record, " Lost ", path));
+    EXPECT_EQ(boxes.Pending(), 0u);
+}
+
+// A line keeps its entry: while it is listed the line reaches its own file,
+// also where an older index lists its name twice; once another program
+// removed it (even to list the name again with a file of its own) the line
+// is told it is gone, and the list is filled again before the box says the
+// list now shows what is stored.
+TEST_F(RecordStoreTest, ALineReachesItsOwnEntryAndOnlyWhileItIsListed) {
+    CFileList mine(CFileList::kEncounterTemplates);
+    NamedRecord record;
+    record.m_name = "Cave Bears";
+    const CString first = records::AddRecord(record, "First", mine);
+    m_now += 1;
+    const CString second = records::AddRecord(record, "Second", mine);
+    m_now += 1;
+    RelistUnder(CFileList::kEncounterTemplates, {"Cave Bears", "Cave Bears"});
+    ASSERT_TRUE(mine.ReadAgainIfChanged());
+    const std::vector<records::ListedEntry> lines = records::ListedEntries(mine);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].name, "Cave Bears");
+    EXPECT_EQ(lines[1].path, second);
+
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("\"Cave Bears\" is no longer listed: another program may have removed it.\n\n"
+                 "The list now shows what is stored.");
+    int fills = 0;
+    std::size_t boxesWhenFilled = 99;
+    const auto fillAgain = [&] {
+        ++fills;
+        boxesWhenFilled = boxes.History().size();
+    };
+    for (const records::ListedEntry& line : lines)
+        EXPECT_EQ(records::ListedPath(mine, line, fillAgain), line.path);
+    // Another program removes line 2's entry and lists the name again.
+    CFileList other(CFileList::kEncounterTemplates);
+    ASSERT_TRUE(records::DeleteRecord(other, "Cave Bears", second));
+    ASSERT_FALSE(records::AddRecord(record, "Cave Bears", other).IsEmpty());
+    EXPECT_EQ(records::ListedPath(mine, lines[0], fillAgain), first);
+    EXPECT_TRUE(records::ListedPath(mine, lines[1], fillAgain).IsEmpty());
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(boxesWhenFilled, 0u) << "the list was filled again before the box";
     EXPECT_EQ(boxes.Pending(), 0u);
 }
