@@ -5,6 +5,7 @@
 // the movie. It plays the movie on the whole screen until its end, Esc or a
 // click, then ends; 1 when there was nothing it could play.
 
+#include "platform/core/paths.h"
 #include "platform/ui/media_control.h"
 #include "platform/ui/program_diagnostics.h"
 
@@ -16,8 +17,7 @@ int main(int argc, char** argv) {
     vyx::SelectMediaBackend();
     QApplication app(argc, argv);
     CString movie;
-    for (int i = 1; i < argc; ++i) {
-        const CString argument(argv[i]);
+    for (const CString& argument : vyx::ProgramArguments(argc, argv)) {
         if (argument.IsEmpty() || argument[0] == '-' || argument[0] == '/') {
             // A switch; a path that begins with '/' is taken when it names a file.
             if (!(argument.GetLength() > 3 && argument[0] == '/' && argument.Find('/', 1) > 0))

@@ -11,6 +11,7 @@
 // maximised, as Runeval asks.
 
 #include "apps/virivaro/reader_window.h"
+#include "platform/core/paths.h"
 #include "platform/ui/program_diagnostics.h"
 #include "platform/ui/whole_pixel_text.h"
 
@@ -22,10 +23,10 @@ int main(int argc, char** argv) {
     vyx::NoteApplicationMade();
     vyx::NoteServicesInstalled();
     CString file;
-    for (int i = 1; i < argc; ++i) {
-        const CString argument(argv[i]);
-        if (argument == "/1" && i + 1 < argc)
-            file = argv[++i];
+    const std::vector<CString> arguments = vyx::ProgramArguments(argc, argv);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "/1" && i + 1 < arguments.size())
+            file = arguments[++i];
     }
     virivaro::ReaderWindow window;
     window.resize(900, 640);

@@ -6,7 +6,6 @@
 #include "platform/core/profile.h"
 #include "platform/ui/qt_text.h"
 
-#include <QFile>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +20,11 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace virivaro {
 namespace {
@@ -35,10 +37,18 @@ CString WithoutTrailingSeparator(CString folder) {
 
 // The whole file, or its first `most` bytes.
 QByteArray ReadFile(const CString& path, qint64 most = -1) {
-    QFile file(QString::fromStdString(vyx::NativePath(path).string()));
-    if (!file.open(QIODevice::ReadOnly))
+    std::ifstream in(vyx::NativePath(path), std::ios::binary);
+    if (!in)
         return QByteArray();
-    return most < 0 ? file.readAll() : file.read(most);
+    std::string bytes;
+    if (most < 0) {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+        bytes.resize(static_cast<std::size_t>(most));
+        in.read(bytes.data(), most);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    return QByteArray::fromStdString(bytes);
 }
 
 // A book's title: its \info group comes first in the file, so the list of

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -406,19 +407,102 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
+
+// The byte a kept name byte stands for at `at` (its escape), or -1.
+int EscapedNameByte(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size() || text[at] != kNameByteEscape)
+        return -1;
+    int value = 0;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        const char digit = text[at + k];
+        if (digit < '0' || digit > '9')
+            return -1;
+        value = value * 10 + (digit - '0');
+    }
+    // Only bytes that are no character of the code page are ever escaped.
+    return value >= 0x80 && value <= 0xFF ? value : -1;
+}
+
+// The Windows-1252 byte of a character, or -1 when the code page has none.
+int Cp1252ByteOf(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
+    for (int k = 0; k < 32; ++k) {
+        if (kCp1252High[k] == cp)
+            return 0x80 + k;
+    }
+    return -1;
+}
+
+// The length of the UTF-8 sequence at `at` that stands for one character of
+// Windows-1252, with that character's byte; {0, 0} when there is none. A
+// sequence counts only in its one shortest form, so that the name's bytes
+// come back as they were.
+std::pair<std::size_t, char> Cp1252CharacterAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                                                              : 0;
+    if (length == 0 || at + length > bytes.size())
+        return {0, 0};
+    char32_t cp = lead & (length == 2 ? 0x1F : 0x0F);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return {0, 0};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    const int byte = Cp1252ByteOf(cp);
+    if (byte < 0x80)
+        return {0, 0};
+    std::string shortest;
+    AppendUtf8(shortest, cp);
+    if (shortest != bytes.substr(at, length))
+        return {0, 0};
+    return {length, static_cast<char>(byte)};
+}
 } // namespace
 
 std::string Utf8FromCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (const int kept = EscapedNameByte(bytes, i); kept >= 0) {
+            out += static_cast<char>(kept);
+            i += 3;
+            continue;
+        }
+        auto b = static_cast<unsigned char>(bytes[i]);
         char32_t cp = b;
         if (b >= 0x80 && b < 0xA0)
             cp = kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : b;
         AppendUtf8(out, cp);
     }
     return out;
+}
+
+CString ProgramFormOfSystemName(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        if (const auto [length, byte] = Cp1252CharacterAt(bytes, i); length > 0) {
+            out += byte;
+            i += length;
+            continue;
+        }
+        out += kNameByteEscape;
+        out += static_cast<char>('0' + b / 100);
+        out += static_cast<char>('0' + b / 10 % 10);
+        out += static_cast<char>('0' + b % 10);
+        ++i;
+    }
+    return CString(std::move(out));
 }
 
 CString Cp1252FromUtf8(std::string_view utf8) {
@@ -477,4 +561,38 @@ CString Cp1252FromUtf8(std::string_view utf8) {
         out += mapped;
     }
     return CString(std::move(out));
+}
+
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 1;
+        unsigned char low = 0x80, high = 0xBF; // the second byte's range
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
 }

@@ -196,6 +196,20 @@ template <> struct std::hash<CString> {
     }
 };
 
-// Windows-1252 <-> UTF-8, for file names and the toolkit's strings.
+// Windows-1252 <-> UTF-8, for the toolkit's strings and the files of texts.
+// Characters outside the code page become "?" on the way in.
 std::string Utf8FromCp1252(std::string_view bytes);
 CString Cp1252FromUtf8(std::string_view utf8);
+
+// A name of this system (a path, any bytes but NUL) in the programs' form,
+// with nothing lost: a character of Windows-1252 is itself, as it always
+// was, and every other byte of the name (of a character outside the code
+// page, or of no character at all) is kept as an escape, kNameByteEscape and
+// the byte's value in three decimal digits. Utf8FromCp1252 gives the name's
+// bytes back, so a name shows as the user reads it and opens as it is on
+// disk; an escape holds no letter, dot or separator, so the programs' own
+// work on paths (case, extensions, folders) leaves it whole.
+inline constexpr char kNameByteEscape = '\x81'; // unused in Windows-1252
+CString ProgramFormOfSystemName(std::string_view bytes);
+// Whether `bytes` are UTF-8 throughout (shortest forms, no surrogates).
+bool IsUtf8(std::string_view bytes);

@@ -200,7 +200,14 @@ fs::path NativePath(const CString& path) {
 }
 
 CString ProgramPath(const fs::path& native) {
-    return Cp1252FromUtf8(native.string());
+    return ProgramFormOfSystemName(native.native());
+}
+
+std::vector<CString> ProgramArguments(int argc, const char* const* argv) {
+    std::vector<CString> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(ProgramFormOfSystemName(argv[i]));
+    return arguments;
 }
 
 CString BaseName(const CString& name) {
@@ -326,7 +333,7 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
             continue;
         std::string name = entry.path().filename().string();
         if (WildcardMatch(wanted.c_str(), name.c_str()))
-            names.push_back(Cp1252FromUtf8(name));
+            names.push_back(ProgramFormOfSystemName(name));
     }
     std::sort(names.begin(), names.end());
     return names;

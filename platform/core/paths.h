@@ -2,8 +2,10 @@
 // Windows-style paths on this file system, and the file operations the
 // programs use. Every file access of the programs goes through here:
 // backslashes become slashes, and a path that does not exist as written is
-// resolved component by component without regard to case. Names are
-// Windows-1252 in the programs and UTF-8 on disk.
+// resolved component by component without regard to case. A path keeps the
+// system's bytes from where it enters to where it is opened: the programs
+// hold it in the form of ProgramFormOfSystemName (cstring.h), which is
+// Windows-1252 for the characters the code page has.
 
 #include "platform/core/cstring.h"
 
@@ -24,8 +26,13 @@ std::filesystem::path NativePath(const CString& path);
 // for a file that is nearly always there so, opened first by this path and
 // through NativePath only when it is not there.
 std::filesystem::path PathAsWritten(const CString& path);
-// A path on this file system as the programs write it (Windows-1252, '/' kept).
+// A path on this file system as the programs write it ('/' kept), every
+// byte of it kept (ProgramFormOfSystemName).
 CString ProgramPath(const std::filesystem::path& native);
+
+// The arguments of a program's command line after its own name, as the
+// programs write paths: every byte of each kept.
+std::vector<CString> ProgramArguments(int argc, const char* const* argv);
 
 // The last component of a name read from a file, so that it cannot reach
 // outside the folder it is joined to. Empty for ".", ".." and empty names.

@@ -7,10 +7,24 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+
+namespace {
+// The first line of a profile this version writes: its lines are the
+// system's bytes, UTF-8 for the texts and every name as it is on disk
+// (ProgramFormOfSystemName). A profile without it was written by an earlier
+// version, by the set-up of one, or by hand: a line that is UTF-8 is read so,
+// any other is the programs' Windows-1252 as earlier versions wrote it.
+constexpr std::string_view kSystemBytesMark = "; encoding=UTF-8";
+
+std::string_view WithoutLineEnd(std::string_view line) {
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+} // namespace
 
 CString CProfile::ProfileFolder() {
     if (const char* dir = std::getenv("VYX_PROFILE_DIR"); dir && *dir)
-        return Cp1252FromUtf8(dir);
+        return ProgramFormOfSystemName(dir);
     std::string base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         base = xdg;
@@ -18,7 +32,7 @@ CString CProfile::ProfileFolder() {
         base = std::string(home) + "/.config";
     else
         base = ".";
-    return Cp1252FromUtf8(base + "/VYX");
+    return ProgramFormOfSystemName(base + "/VYX");
 }
 
 CProfile::CProfile(const CString& programName) {
@@ -37,8 +51,13 @@ void CProfile::Load() {
     m_sections.clear();
     std::ifstream in(vyx::NativePath(m_path), std::ios::binary);
     std::string raw;
-    while (std::getline(in, raw)) {
-        CString line(raw);
+    bool systemBytes = false;
+    for (bool first = true; std::getline(in, raw); first = false) {
+        if (first && WithoutLineEnd(raw) == kSystemBytesMark) {
+            systemBytes = true;
+            continue;
+        }
+        CString line = systemBytes || IsUtf8(raw) ? ProgramFormOfSystemName(raw) : CString(raw);
         line.Trim();
         if (line.IsEmpty() || line[0] == ';')
             continue;
@@ -59,10 +78,12 @@ void CProfile::Load() {
 
 bool CProfile::Save() const {
     std::ostringstream out;
+    out << kSystemBytesMark << '\n';
     for (const Section& section : m_sections) {
-        out << '[' << section.name.str() << "]\n";
+        out << '[' << Utf8FromCp1252(section.name.str()) << "]\n";
         for (const Entry& entry : section.entries)
-            out << entry.name.str() << '=' << entry.value.str() << '\n';
+            out << Utf8FromCp1252(entry.name.str()) << '=' << Utf8FromCp1252(entry.value.str())
+                << '\n';
         out << '\n';
     }
     CString folder = m_path.Left(std::max(m_path.ReverseFind('/'), m_path.ReverseFind('\\')));

@@ -3,6 +3,7 @@
 #include "platform/ui/program_cursors.h"
 
 #include "platform/core/message_box.h"
+#include "platform/core/paths.h"
 #include "platform/ui/application_styles.h"
 #include "platform/ui/document_commands.h"
 #include "platform/ui/frame.h"
@@ -238,14 +239,14 @@ int CWinApp::RunProgram(int argc, char** argv) {
     vyx::detail::EnsureMessageFilter();
     m_args.clear();
     m_lpCmdLine.Empty();
-    for (int i = 1; i < argc; ++i) {
-        m_args.push_back(argv[i]);
-        if (i > 1)
+    m_args = vyx::ProgramArguments(argc, argv);
+    for (std::size_t i = 0; i < m_args.size(); ++i) {
+        if (i > 0)
             m_lpCmdLine += ' ';
-        m_lpCmdLine += argv[i];
+        m_lpCmdLine += m_args[i];
     }
     if (argc > 0) {
-        m_pszExeName = argv[0];
+        m_pszExeName = ProgramFormOfSystemName(argv[0]);
         const int slash = m_pszExeName.ReverseFind('/');
         if (slash >= 0)
             m_pszExeName = m_pszExeName.Mid(slash + 1);

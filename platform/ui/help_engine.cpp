@@ -3,8 +3,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/help_window.h"
-
-#include <QCoreApplication>
+#include "platform/ui/program_start.h"
 
 #include <algorithm>
 #include <charconv>
@@ -327,7 +326,7 @@ CString ResolveHelpFile(const CString& helpFile) {
 }
 
 CString ProgramHelpFilePath() {
-    CString path = ProgramPath(QCoreApplication::applicationFilePath().toStdString());
+    CString path = ProgramFilePath();
     const int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
     const int dot = path.ReverseFind('.');
     if (dot > slash)

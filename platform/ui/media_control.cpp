@@ -4,6 +4,7 @@
 
 #include "platform/ui/backend_library.h"
 #include "platform/ui/media_backend.h"
+#include "platform/ui/qt_text.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -67,7 +68,7 @@ bool PlayVideoFullScreen(const CString& path) {
         return false;
 
     IMediaBackend* media = MediaBackend();
-    return media && media->PlayVideoFullScreen(QString::fromStdString(native.string()),
+    return media && media->PlayVideoFullScreen(ToolkitFileName(path),
                                                qEnvironmentVariable("VYX_SOUND") != "off");
 }
 

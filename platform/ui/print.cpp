@@ -22,7 +22,7 @@
 namespace {
 
 QString NativeFileName(const CString& path) {
-    return QString::fromStdString(vyx::NativePath(path).string());
+    return ToolkitFileName(path);
 }
 
 vyx::PrinterChoice ChoiceOf(const PrintSettings& settings) {
@@ -39,8 +39,7 @@ PrintSettings SettingsOf(const vyx::PrinterChoice& choice) {
     PrintSettings settings;
     settings.printerName = Cp1252FromQString(choice.printerName);
     if (!choice.outputFile.isEmpty())
-        settings.outputFile =
-            vyx::ProgramPath(std::filesystem::path(choice.outputFile.toStdString()));
+        settings.outputFile = ProgramPathOfToolkitName(choice.outputFile);
     settings.paper = Cp1252FromQString(choice.paper);
     settings.landscape = choice.landscape;
     return settings;

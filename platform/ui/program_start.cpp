@@ -3,10 +3,12 @@
 #include "platform/core/paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,14 +100,26 @@ std::shared_ptr<IProgramStarter> SetProgramStarter(std::shared_ptr<IProgramStart
     return std::exchange(CurrentStarter(), std::move(starter));
 }
 
+namespace {
+// The running program's file as the system names it: the toolkit's own
+// answer holds no byte of a name that is not UTF-8.
+std::filesystem::path RunningProgramFile() {
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        file = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    return file;
+}
+} // namespace
+
 CString RunningProgramFolder() {
-    return ProgramPath(QCoreApplication::applicationDirPath().toStdString());
+    return ProgramPath(RunningProgramFile().parent_path());
 }
 
 CString ProgramFilePath() {
     if (!QCoreApplication::instance())
         return CString();
-    return ProgramPath(QCoreApplication::applicationFilePath().toStdString());
+    return ProgramPath(RunningProgramFile());
 }
 
 CString FindProgramFile(const CString& program) {

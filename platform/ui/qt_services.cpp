@@ -10,6 +10,7 @@
 #include "platform/ui/window_stacking.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,15 +135,13 @@ public:
         if (!request.defaultExtension.IsEmpty())
             dialog.setDefaultSuffix(QStringFromCp1252(request.defaultExtension));
         if (!request.initialFolder.IsEmpty())
-            dialog.setDirectory(
-                QString::fromStdString(vyx::NativePath(request.initialFolder).string()));
+            dialog.setDirectory(ToolkitFileName(request.initialFolder));
         if (!request.fileName.IsEmpty())
-            dialog.selectFile(
-                QString::fromStdString(vyx::NativePath(request.fileName).filename().string()));
+            dialog.selectFile(QFile::decodeName(
+                QByteArray::fromStdString(vyx::NativePath(request.fileName).filename().native())));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return IDCANCEL;
-        path =
-            vyx::ProgramPath(std::filesystem::path(dialog.selectedFiles().front().toStdString()));
+        path = ProgramPathOfToolkitName(dialog.selectedFiles().front());
         return IDOK;
     }
 };

@@ -1,5 +1,8 @@
 #include "platform/ui/qt_text.h"
 
+#include "platform/core/paths.h"
+
+#include <QFile>
 #include <QList>
 #include <QTextDocument>
 
@@ -12,6 +15,14 @@ CString Cp1252FromQString(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return Cp1252FromUtf8(
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+QString ToolkitFileName(const CString& path) {
+    return QFile::decodeName(QByteArray::fromStdString(vyx::NativePath(path).native()));
+}
+
+CString ProgramPathOfToolkitName(const QString& name) {
+    return vyx::ProgramPath(QFile::encodeName(name).toStdString());
 }
 
 QString CharactersOutsideCp1252(const QString& text) {

@@ -10,6 +10,11 @@ CString Cp1252FromQString(const QString& text);
 // The characters of a text that the conversion above cannot keep (they would
 // become "?"), each once, in the order they first come.
 QString CharactersOutsideCp1252(const QString& text);
+// A path as the toolkit's file functions take it (the system's name; one
+// that is not UTF-8 is beyond the toolkit's strings), and a file name the
+// toolkit gives (a file dialog's choice) as the programs write paths.
+QString ToolkitFileName(const CString& path);
+CString ProgramPathOfToolkitName(const QString& name);
 // A control text with its mnemonic marks ("&&" stays one "&").
 QString StripMnemonic(const QString& text);
 

@@ -4,6 +4,7 @@
 
 #include "platform/ui/backend_library.h"
 #include "platform/ui/media_backend.h"
+#include "platform/ui/qt_text.h"
 
 #include <QCoreApplication>
 
@@ -44,7 +45,7 @@ public:
     bool Play(const CString& path) override {
         if (!IsWaveFile(path))
             return false;
-        return m_player->Play(QString::fromStdString(NativePath(path).string()));
+        return m_player->Play(ToolkitFileName(path));
     }
     void Stop() override { m_player->Stop(); }
 

@@ -4,7 +4,10 @@
 #include "map_fixtures.h"
 
 #include "maps/map_tiles.h"
+#include "platform/core/paths.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,37 @@ TEST_F(MapFileTest, SavedMapReadsBackToTheSameBytes) {
 
     // The north flag is the second stored flag, after size, notes and the first flag.
     EXPECT_EQ(first[8 + 1 + 22 + 4], 1);
+}
+
+// A custom tile in an installed folder of any name, under a name of any
+// kind, is saved with the map and drawn again when the map is opened.
+TEST_F(MapFileTest, ACustomTileOfAnyNameInAFolderOfAnyNameReadsBack) {
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        TempFolder home("map-names");
+        const std::filesystem::path install = home / name / "Install";
+        std::filesystem::create_directories(install / "Map" / "CusIcons");
+        maptest::WriteAll(install / "Map" / "CusIcons" / (name + ".bmp"),
+                          vyx::BmpFileFromPackedDib(
+                              vyx::PackedDibFromIndices(50, 50, std::vector<BYTE>(2500, 7))));
+        CMapFolders::SetInstall(vyx::ProgramPath(install));
+        ScriptedMessageBoxes boxes; // no picture is missing
+        CCartolinDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        auto* tile = dynamic_cast<CPic*>(doc.m_listC.GetHead());
+        ASSERT_NE(tile, nullptr);
+        tile->m_bCustom = 1;
+        tile->m_strFile = vyx::ProgramPath(name + ".bmp");
+        const CString saved = vyx::ProgramPath(home / name / (name + ".map"));
+        ASSERT_TRUE(doc.OnSaveDocument(saved)) << kind;
+        CCartolinDoc reread;
+        ASSERT_TRUE(reread.OnOpenDocument(saved)) << kind;
+        auto* back = dynamic_cast<CPic*>(reread.m_listC.GetHead());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->m_strFile, vyx::ProgramPath(name + ".bmp")) << kind;
+        EXPECT_NE(back->m_hDIB, nullptr) << kind;
+        EXPECT_TRUE(boxes.History().empty()) << kind << ": " << boxes.History()[0].text;
+    }
+    CMapFolders::SetInstall((folders.File("Install")).string().c_str());
 }
 
 TEST_F(MapFileTest, SectionNumbersOutsideTheMap) {

@@ -1,4 +1,5 @@
 #include "platform/core/cstring.h"
+#include "platform/testing/names_users_have.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,27 @@ TEST(CStringTest, ConvertsWindows1252ToAndFromUtf8) {
     EXPECT_EQ(Cp1252FromUtf8(utf8), latin);
     EXPECT_EQ(Cp1252FromUtf8("\xE4\xB8\xAD"), "?"); // not in the code page
     EXPECT_EQ(Cp1252FromUtf8("ab\xE2\x82"), "ab?"); // truncated sequence
+}
+
+// A name of the system keeps every byte in the programs' form, and a name
+// of the code page's characters is the very text the programs always had,
+// so names from records join it as before.
+TEST(CStringTest, SystemNamesComeBackByteForByte) {
+    for (const auto& [kind, bytes] : vyx::testing::NamesUsersHave()) {
+        const CString program = ProgramFormOfSystemName(bytes);
+        EXPECT_EQ(Utf8FromCp1252(program.str()), bytes) << kind;
+        EXPECT_EQ(Utf8FromCp1252((program + ".mon").str()), bytes + ".mon") << kind;
+        CString lower = program;
+        lower.MakeLower();
+        EXPECT_EQ(lower.CompareNoCase(program), 0) << kind;
+    }
+    EXPECT_EQ(ProgramFormOfSystemName("Drachen-K\xC3\xB6nigin \xE2\x82\xAC"),
+              "Drachen-K\xF6nigin \x80");
+    // Forms no UTF-8 writer makes, and characters the code page lacks that
+    // look like its own, come back as they were.
+    for (const std::string bytes : {"\xC3", "\xC1\x81", "\xE0\x83\xB6", "\xC2\x81", "a\xED\xA0\x80",
+                                    "\xF0\x9F\x90\x89", "\xC3\xB6\xC3"})
+        EXPECT_EQ(Utf8FromCp1252(ProgramFormOfSystemName(bytes).str()), bytes);
 }
 
 TEST(CStringTest, BufferAccess) {

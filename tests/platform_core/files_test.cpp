@@ -5,6 +5,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/same_file.h"
 #include "platform/testing/folder_reads.h"
+#include "platform/testing/names_users_have.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -363,6 +365,38 @@ TEST_F(FilesTest, FileOperations) {
     EXPECT_FALSE(missing.Open(At("\\nothing.dat"), CFile::modeRead, &error));
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
     EXPECT_THROW(CFile(At("\\nothing.dat"), CFile::modeRead), CFileException);
+}
+
+// Every name a user has reaches the disk as it is: a folder of that name
+// with a file of that name in it, found by a listing, saved, copied and
+// shown as the user reads it.
+TEST_F(FilesTest, AnyNameOfTheSystemIsOpenedAsItIsOnDisk) {
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        const fs::path folder = root / name;
+        fs::create_directories(folder);
+        std::ofstream(folder / (name + ".mon")) << "abc";
+        const CString programFolder = vyx::ProgramPath(folder);
+        const CString file = programFolder + "\\" + vyx::ProgramPath(name + ".mon");
+        EXPECT_EQ(vyx::NativePath(file), folder / (name + ".mon")) << kind;
+        EXPECT_TRUE(vyx::FolderExists(programFolder)) << kind;
+        EXPECT_EQ(vyx::FileSize(file), 3) << kind;
+        const std::vector<CString> listed = vyx::ListFiles(programFolder, "*.MON");
+        ASSERT_EQ(listed.size(), 1u) << kind;
+        EXPECT_TRUE(vyx::FileExists(programFolder + "/" + listed[0])) << kind;
+        const CString copy = programFolder + "\\copy " + vyx::ProgramPath(name);
+        EXPECT_TRUE(vyx::CopyFile(file, copy, true)) << kind;
+        EXPECT_TRUE(fs::is_regular_file(folder / ("copy " + name))) << kind;
+        EXPECT_TRUE(vyx::SaveFileAtomically(copy, [](CFile& out) {
+            out.Write("de", 2);
+            return true;
+        })) << kind;
+        EXPECT_EQ(vyx::FileSize(copy), 2) << kind;
+        EXPECT_EQ(vyx::ParentFolder(file), programFolder) << kind;
+        EXPECT_EQ(vyx::BaseName(file), vyx::ProgramPath(name + ".mon")) << kind;
+        EXPECT_EQ(vyx::ProgramArguments(2, std::vector<const char*>{"x", folder.c_str()}.data()),
+                  std::vector<CString>{programFolder})
+            << kind;
+    }
 }
 
 TEST_F(FilesTest, AtomicSaveKeepsTheOldFileOnFailure) {

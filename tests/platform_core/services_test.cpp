@@ -2,8 +2,10 @@
 
 #include "platform/core/datetime.h"
 #include "platform/core/message_box.h"
+#include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/core/time_of_day.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_random.h"
 #include "platform/testing/temp_folder.h"
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 // Profiles of these tests live in a folder of their own, never the user's.
@@ -35,6 +38,42 @@ TEST_F(ProfileTest, ReadsAndWritesValuesWithoutRegardToCase) {
     EXPECT_EQ(again.GetProfileInt("Flags", "Missing", 5), 5);
     again.WriteProfileString("Directories", "Install", nullptr);
     EXPECT_EQ(CProfile("ProfileTest").GetProfileString("Directories", "Install", "gone"), "gone");
+}
+
+// A profile holds any name of the system, and reads back what it wrote.
+TEST_F(ProfileTest, KeepsEveryNameOfTheSystem) {
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        const CString path = vyx::ProgramPath(folder.Path() / name / "Install");
+        CProfile profile(vyx::ProgramPath(name));
+        EXPECT_TRUE(profile.WriteProfileString("Directories", "Install", path)) << kind;
+        CRecentFileList recent(profile);
+        recent.Add(path + "\\" + vyx::ProgramPath(name + ".map"));
+        recent.WriteList();
+        const CProfile again(vyx::ProgramPath(name));
+        EXPECT_EQ(again.GetProfileString("Directories", "Install"), path) << kind;
+        EXPECT_EQ(again.GetProfileString("Recent File List", "File1"),
+                  path + "\\" + vyx::ProgramPath(name + ".map"))
+            << kind;
+        // On disk the names are the system's own bytes.
+        std::ifstream file(folder.Path() / (name + ".ini"), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_NE(text.find("Install=" + (folder.Path() / name / "Install").string() + "\n"),
+                  std::string::npos)
+            << kind;
+    }
+}
+
+// Profiles written before names were kept whole: the set-up wrote UTF-8,
+// the programs their own Windows-1252; a profile holds both at once.
+TEST_F(ProfileTest, ReadsTheProfilesOfEarlierVersions) {
+    std::ofstream(folder.Path() / "Earlier.ini", std::ios::binary)
+        << "[Directories]\nInstall=/home/j\xC3\xB6rg/Install\nCDROM=/media/cd\n"
+           "[Recent File List]\nFile1=/home/j\xF6rg/Map/K\xE4rten \x80.map\n";
+    const CProfile earlier("Earlier");
+    EXPECT_EQ(earlier.GetProfileString("Directories", "Install"), "/home/j\xF6rg/Install");
+    EXPECT_EQ(earlier.GetProfileString("Directories", "CDROM"), "/media/cd");
+    EXPECT_EQ(earlier.GetProfileString("Recent File List", "File1"),
+              "/home/j\xF6rg/Map/K\xE4rten \x80.map");
 }
 
 TEST_F(ProfileTest, RecentFileListKeepsFourNewestFirst) {

@@ -3,6 +3,7 @@
 #include "platform/core/file.h"
 #include "platform/core/file_lock.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/read_only_store.h"
 
@@ -142,6 +143,31 @@ TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     EXPECT_EQ(store.FindByName("Goblin Scout"), "");
     // The data file stays for the caller to delete.
     EXPECT_TRUE(vyx::FileExists(first));
+}
+
+// A store under a home of any name: the installed folder comes from the
+// profile, a record joins it, and another program finds and opens it.
+TEST_F(DataStoreTest, AStoreUnderAHomeOfAnyNameKeepsItsRecords) {
+    ScriptedMessageBoxes boxes;
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        const std::filesystem::path install = m_root / name / ".local" / "Install";
+        std::filesystem::create_directories(install);
+        CProfile("Runeval").WriteProfileString("Directories", "Install", vyx::ProgramPath(install));
+        CString added;
+        {
+            CFileList store(CFileList::kCharacters);
+            ASSERT_TRUE(store.IsUsable()) << kind;
+            added = AddNamedEntry(store, "Orc Raiders");
+            ASSERT_FALSE(added.IsEmpty()) << kind;
+        }
+        CFileList other(CFileList::kCharacters);
+        const CString found = other.FindByName("orc raiders");
+        EXPECT_EQ(found, added) << kind;
+        EXPECT_EQ(vyx::NativePath(found).parent_path(), install / "Import" / "Char") << kind;
+        EXPECT_EQ(ReadBytes(found), NameRecord("Orc Raiders")) << kind;
+        m_now += 1;
+    }
+    EXPECT_TRUE(boxes.History().empty()) << boxes.History()[0].text;
 }
 
 // Another program replaces the index with one of as many entries: names

@@ -4,6 +4,8 @@
 
 #include "viewer_fixtures.h"
 
+#include "platform/testing/exit_status.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/print.h"
@@ -59,6 +61,24 @@ TEST(BeastglassProgram, PrintsThroughTheLibraryBesideIt) {
     for (const char c : std::string("Cinder Newt"))
         title += std::string(1, '\0') + c;
     EXPECT_NE(pdf.find("/Title (\xFE\xFF" + title + ")"), std::string::npos);
+}
+
+// "/p FILE" takes a monster file of any name: the name on the
+// command line is the file's on disk, and the PDF is written beside it.
+TEST(BeastglassProgram, OpensAndPrintsAFileOfAnyNameFromTheCommandLine) {
+    TestApp();
+    if (!CSystemPrinters().DefaultPrinter().IsPdf())
+        GTEST_SKIP() << "a system printer is installed";
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        TempFolder home("beastglass-names");
+        const std::filesystem::path folder = home / name;
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path monster = folder / (name + ".mon");
+        std::filesystem::copy_file(SampleFile("Cinder Newt"), monster);
+        EXPECT_EQ(vyx::testing::ExitStatusOf({Program(), "/p", monster.string()}), 0) << kind;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / (name + ".pdf"))) << kind;
+    }
 }
 
 } // namespace

@@ -28,7 +28,7 @@ CString DataFileName(int code) {
 
 void BuildCatalogue(const Folders& folders) {
     const std::filesystem::path source = vyx::NativePath(folders.source) / "catalogue";
-    const CString cid = (vyx::NativePath(folders.cd) / "Cid").string();
+    const CString cid = vyx::ProgramPath(vyx::NativePath(folders.cd) / "Cid");
     MakeFolders(cid);
     CStringArray names;
     CStringArray files;
@@ -46,7 +46,7 @@ void BuildCatalogue(const Folders& folders) {
     }
     WriteStoreIndex(cid + "/index.cid", names, files);
 
-    WriteEmptyStore((vyx::NativePath(folders.install) / "Custom").string(), "index.cus");
+    WriteEmptyStore(vyx::ProgramPath(vyx::NativePath(folders.install) / "Custom"), "index.cus");
 }
 
 const RegisterGenerator registerCatalogue("item catalogue", BuildCatalogue);

@@ -23,7 +23,7 @@ std::map<std::string, std::string> ParseOptions(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strncmp(argv[i], "--", 2) != 0)
             throw std::runtime_error(std::string("unexpected argument: ") + argv[i]);
-        options[argv[i] + 2] = argv[i + 1];
+        options[argv[i] + 2] = ProgramFormOfSystemName(argv[i + 1]).str(); // a folder, kept whole
     }
     return options;
 }
@@ -58,7 +58,8 @@ int Build(const std::map<std::string, std::string>& options) {
 void SetIfMissing(CProfile& profile, const char* entry, const std::string& value) {
     if (profile.GetProfileString("Directories", entry).IsEmpty() &&
         !profile.WriteProfileString("Directories", entry, value.c_str()))
-        throw std::runtime_error("cannot write the profile " + profile.GetPath().str());
+        throw std::runtime_error("cannot write the profile " +
+                                 Utf8FromCp1252(profile.GetPath().str()));
 }
 
 // Writes the folders into the profiles unless they have them already:

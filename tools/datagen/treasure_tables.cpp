@@ -102,7 +102,7 @@ void BuildSubTables(const Folders& folders) {
         armor.rows->m_rows.SetAt(static_cast<int>(i + 1), kinds.armorKinds[i]);
     tables.push_back(std::move(armor));
 
-    const CString folder = (vyx::NativePath(folders.cd) / "NewTable").string();
+    const CString folder = vyx::ProgramPath(vyx::NativePath(folders.cd) / "NewTable");
     MakeFolders(folder);
     CStringArray names;
     CStringArray files;
