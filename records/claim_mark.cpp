@@ -1,7 +1,5 @@
 #include "records/claim_mark.h"
 
-#include "platform/core/file.h"
-
 #include <charconv>
 #include <cstdio>
 
@@ -15,37 +13,29 @@ constexpr int kMarkDigits = 20;
 
 } // namespace
 
-long long ReadClaimMark(const CString& lockPath) {
-    CFile file;
-    if (!file.Open(lockPath, CFile::modeRead))
-        return 0;
+long long ReadClaimMark(const vyx::FileLock& lock, long long now) {
     char text[kMarkDigits] = {};
-    const UINT read = file.Read(text, kMarkDigits);
-    file.Abort();
+    const long read = lock.ReadStart(text, kMarkDigits);
+    if (read != kMarkDigits)
+        return 0;
     long long seconds = 0;
     const auto [end, error] = std::from_chars(text, text + read, seconds);
     if (error != std::errc() || end != text + kMarkDigits || seconds < 0)
         return 0;
+    // Checked before any sum is made of it: a mark near the largest number
+    // would overflow the names counted on from it.
+    if (seconds > now + kDistinctNames)
+        return 0;
     return seconds;
 }
 
-std::optional<CFileException::Cause> WriteClaimMark(const CString& lockPath, long long seconds) {
+std::optional<int> WriteClaimMark(const vyx::FileLock& lock, long long seconds) {
+    if (!lock.IsWritable())
+        return std::nullopt;
     char text[kMarkDigits + 1];
     std::snprintf(text, sizeof text, "%0*lld", kMarkDigits, seconds);
-    CFile file;
-    CFileException error(CFileException::none, lockPath);
-    if (!file.Open(lockPath, CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate,
-                   &error))
-        return error.m_cause == CFileException::accessDenied
-                   ? std::nullopt
-                   : std::optional<CFileException::Cause>(error.m_cause);
-    try {
-        file.Write(text, kMarkDigits);
-        file.Close();
-    } catch (const CFileException& e) {
-        file.Abort();
-        return e.m_cause;
-    }
+    if (const int error = lock.WriteStart(text, kMarkDigits))
+        return error;
     return std::nullopt;
 }
 

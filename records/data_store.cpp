@@ -5,6 +5,7 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/core/write_failure.h"
 #include "records/claim_mark.h"
 #include "records/program_folders.h"
 #include "records/store_index.h"
@@ -110,18 +111,13 @@ std::string FileNameKey(const CString& fileName) {
     return key.str();
 }
 
-// What the framework says when a save fails, for the failures of a change
-// that come before the index is saved.
-void ReportFailedSave() {
-    vyx::ReportFailure(CDocument::kFailedToSave);
-}
-
 // A change goes ahead only under the folder's lock; a folder where the lock
-// file cannot be made cannot take the index either.
+// file cannot be made cannot take the index either. The framework's message,
+// then why the lock file would not do.
 BOOL LockTaken(const vyx::FileLock& lock) {
     if (lock.IsHeld())
         return TRUE;
-    ReportFailedSave();
+    vyx::ReportFailure(CString(CDocument::kFailedToSave) + "\n\n" + lock.Failure());
     return FALSE;
 }
 
@@ -206,7 +202,7 @@ BOOL CFileList::EnsureDirectory(const CString& path) {
 
 void CFileList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        records::WriteStoreIndex(ar, m_displayNames, m_fileNames, m_leftOut);
+        records::WriteStoreIndex(ar, m_displayNames, m_fileNames);
         return;
     }
     records::ReadStoreIndex(ar, m_displayNames, m_fileNames);
@@ -252,28 +248,31 @@ BOOL CFileList::ReadAgainIfChanged() {
     return LoadIndex();
 }
 
-BOOL CFileList::LockForChange(std::optional<vyx::FileLock>& lock) {
-    if (!m_bLockHeld) {
+const vyx::FileLock* CFileList::LockForChange(std::optional<vyx::FileLock>& lock) {
+    const vyx::FileLock* held = m_heldLock;
+    if (!held) {
         lock.emplace(LockPath());
         if (!LockTaken(*lock))
-            return FALSE;
+            return nullptr;
+        held = &*lock;
     }
-    return RefreshBeforeChange();
+    return RefreshBeforeChange() ? held : nullptr;
 }
 
 BOOL CFileList::ChangeUnderLock(const std::function<BOOL()>& change) {
-    if (m_bLockHeld)
+    if (m_heldLock)
         return change(); // a part of the change that holds it already
     if (!m_bUsable)
         return FALSE;
     std::optional<vyx::FileLock> lock;
-    if (!LockForChange(lock))
+    const vyx::FileLock* held = LockForChange(lock);
+    if (!held)
         return FALSE;
-    m_bLockHeld = true;
+    m_heldLock = held;
     struct Release {
-        bool& held;
-        ~Release() { held = false; }
-    } release{m_bLockHeld};
+        const vyx::FileLock*& held;
+        ~Release() { held = nullptr; }
+    } release{m_heldLock};
     return change();
 }
 
@@ -294,8 +293,10 @@ BOOL CFileList::RefreshBeforeChange() {
     return LoadIndex();
 }
 
-BOOL CFileList::SaveIndex() {
-    const BOOL saved = OnSaveDocument(m_strIndexPath);
+BOOL CFileList::SaveIndex(int leftOut) {
+    const BOOL saved = SaveDocumentWith(m_strIndexPath, [this, leftOut](CArchive& ar) {
+        records::WriteStoreIndex(ar, m_displayNames, m_fileNames, leftOut);
+    });
     m_indexAsKnown = saved ? vyx::IdentityOf(m_strIndexPath) : std::nullopt;
     if (saved)
         m_indexAsTried = m_indexAsKnown;
@@ -334,16 +335,24 @@ bool CFileList::IsInFolder(const CString& folder) const {
 }
 
 CString CFileList::AddEntry(const CString& name,
-                            const std::function<BOOL(const CString& path)>& writeRecord) {
+                            const std::function<BOOL(const CString& path)>& writeRecord,
+                            const records::NameTaken& taken, int besides) {
     if (!m_bUsable)
         return CString();
-    std::optional<vyx::FileLock> lock;
-    if (!LockForChange(lock))
+    std::optional<vyx::FileLock> ownLock;
+    const vyx::FileLock* lock = LockForChange(ownLock);
+    if (!lock)
         return CString();
+    // Asked of the index as it is on disk now, under the lock: a list read
+    // before another program added the name knows nothing of it.
+    if (NameListedBesides(name, besides)) {
+        records::ReportNameTaken(taken, name);
+        return CString();
+    }
     // Additions in a row start after this store's last name rather than
     // walk past all the names they took before.
     long long seconds = std::max<long long>(CTime::GetCurrentTime().GetTime(), m_nextSeconds);
-    CString fileName = ClaimDataFileName(seconds);
+    CString fileName = ClaimDataFileName(*lock, seconds);
     if (fileName.IsEmpty())
         return CString(); // reported with its cause
     CString path = m_strFolderPath + fileName;
@@ -355,9 +364,9 @@ CString CFileList::AddEntry(const CString& name,
     StepReached(Step::written);
     // Still under the lock, before the entry is listed: no later claim
     // takes this name again.
-    if (const auto failed = records::WriteClaimMark(LockPath(), m_nextSeconds)) {
+    if (const auto failed = records::WriteClaimMark(*lock, m_nextSeconds)) {
         vyx::DeleteFile(path);
-        ReportFailedClaim(LockPath(), CFileException(*failed, LockPath()));
+        ReportFailedClaim(LockPath(), CFileException(vyx::FileErrorCause(*failed), LockPath()));
         return CString();
     }
     m_displayNames.Add(name.str());
@@ -395,13 +404,12 @@ void CFileList::AddListed(const CString& fileName, int count) {
         m_listedFiles->erase(entry);
 }
 
-CString CFileList::ClaimDataFileName(long long seconds) {
-    seconds = std::max(seconds, records::ReadClaimMark(LockPath()));
+CString CFileList::ClaimDataFileName(const vyx::FileLock& lock, long long seconds) {
+    seconds = std::max(seconds, records::ReadClaimMark(lock, seconds));
     const ListedFiles& listed = Listed();
     // A name holds the last eight digits of the time, so names repeat after
     // that many seconds.
-    constexpr long long kDistinctNames = 100000000;
-    for (long long step = 0; step < kDistinctNames; ++step) {
+    for (long long step = 0; step < records::kDistinctNames; ++step) {
         CString fileName = DataFileNameForTime(seconds + step);
         if (listed.count(FileNameKey(fileName)))
             continue;
@@ -424,7 +432,11 @@ CString CFileList::ClaimDataFileName(long long seconds) {
 }
 
 void CFileList::ReportFailedClaim(const CString& path, const CFileException& cause) {
-    CDocument::ReportSaveLoadException(path, &cause, TRUE, kFailedToSave);
+    CString reason = vyx::FileErrorReason(cause.m_cause, true);
+    if (reason.IsEmpty())
+        reason = "the system refused it";
+    vyx::ReportFailure(CString(kFailedToSave) + "\n\n" + vyx::DisplayPath(path) +
+                       " could not be written: " + reason + ".");
 }
 
 BOOL CFileList::RemoveEntry(const CString& name) {
@@ -487,10 +499,7 @@ BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
         return FALSE;
     // The index is saved without the entry before the lists lose it: an
     // index that could not be saved leaves both as they were.
-    m_leftOut = i;
-    const BOOL saved = SaveIndex();
-    m_leftOut = -1;
-    if (!saved)
+    if (!SaveIndex(i))
         return FALSE;
     AddListed(m_fileNames.GetAt(i), -1);
     m_displayNames.RemoveAt(i);

@@ -27,6 +27,7 @@
 #include "platform/core/paths.h"
 #include "records/name_list.h"
 #include "records/name_lookup.h"
+#include "records/name_taken.h"
 
 #include <functional>
 #include <optional>
@@ -80,16 +81,22 @@ public:
     BOOL NameListedBesides(const CString& name, int entry) const;
     // Chooses a new data-file name, creates that file empty so that no other
     // addition can take it, lets `writeRecord` write the record into it,
-    // then adds the entry and saves the index. Returns the data file's full
-    // path, or an empty string when the store is unusable, the record could
-    // not be written or the index could not be saved (nothing is added and
-    // the file is gone then). Never waits for the clock: when the name of
-    // this second is taken, the name of the next free second is used. Never
-    // claims a name again that an addition to the folder claimed before
-    // (records/claim_mark.h): a deleted record's file name may still be
-    // held open by a program that means to save over it.
+    // then adds the entry and saves the index. Refused, with `taken`'s
+    // message, when an entry of `name` (compared as FindByName does) other
+    // than the one at `besides` is listed in the index as read again under
+    // the folder's lock: the lists find records by name, so a second entry
+    // of one name could be reached from none of them. Returns the data
+    // file's full path, or an empty string when refused, when the store is
+    // unusable, the record could not be written or the index could not be
+    // saved (nothing is added and the file is gone then). Never waits for
+    // the clock: when the name of this second is taken, the name of the
+    // next free second is used. Never claims a name again that an addition
+    // to the folder claimed before (records/claim_mark.h): a deleted
+    // record's file name may still be held open by a program that means to
+    // save over it.
     CString AddEntry(const CString& name,
-                     const std::function<BOOL(const CString& path)>& writeRecord);
+                     const std::function<BOOL(const CString& path)>& writeRecord,
+                     const records::NameTaken& taken = {}, int besides = -1);
     // Removes the first entry of that name and saves the index; FALSE when
     // no entry matched, the store is unusable or the index could not be
     // saved (the entry stays listed then, here as in the file). The data
@@ -124,8 +131,9 @@ public:
     // Runs `change` holding the folder's lock with the index read again, so
     // that what it reads and writes in the folder, and the entries it adds
     // or removes through this store, come in one piece with other programs'
-    // changes. FALSE, with the framework's message, when the lock cannot be
-    // taken; FALSE when the store is unusable; otherwise what `change` says.
+    // changes. FALSE, with the framework's message and why the lock file
+    // could not be used, when the lock cannot be taken; FALSE when the
+    // store is unusable; otherwise what `change` says.
     BOOL ChangeUnderLock(const std::function<BOOL()>& change);
 
     // Where a change stands, told to an observer (one that stops the program
@@ -168,8 +176,9 @@ private:
     // with the folder's lock held.
     BOOL RefreshBeforeChange();
     // Takes the folder's lock into `lock` unless ChangeUnderLock holds it
-    // already, then reads the index again; FALSE when either fails.
-    BOOL LockForChange(std::optional<vyx::FileLock>& lock);
+    // already, then reads the index again; the lock held, or nothing when
+    // either fails.
+    const vyx::FileLock* LockForChange(std::optional<vyx::FileLock>& lock);
     // Fills both lists from the data files, then saves the index when
     // `lock` (the folder's) is held. An index rebuilt as the store opens is
     // saved quietly: when it cannot be, the store works from memory, a later
@@ -181,8 +190,8 @@ private:
     CString LockPath() const;
     // The first data-file name from `seconds` on that is neither listed nor
     // on disk, created empty; empty, reported, when no file can be created.
-    CString ClaimDataFileName(long long seconds);
-    // "Failed to save document." with what the system said of `path`.
+    CString ClaimDataFileName(const vyx::FileLock& lock, long long seconds);
+    // "Failed to save document." with `path` and what the system said of it.
     void ReportFailedClaim(const CString& path, const CFileException& cause);
     // TRUE when `folder` is this store's folder, however written.
     bool IsInFolder(const CString& folder) const;
@@ -193,7 +202,9 @@ private:
     // again under the folder's lock.
     BOOL RemoveFoundEntry(const std::function<int()>& find);
     CString ReadDisplayName(const CString& fileName) const;
-    BOOL SaveIndex();
+    // Saves the lists, without the entry at `leftOut` when it is one: a
+    // removal changes the lists only once the index without it is saved.
+    BOOL SaveIndex(int leftOut = -1);
 
     // The data-file names of the index without regard to case, each with
     // the number of entries that name it; made when first asked for after
@@ -218,11 +229,8 @@ private:
     long long m_nextSeconds = 0;
     BOOL m_bFoldersReady = FALSE;
     BOOL m_bUsable = FALSE;
-    // Set while ChangeUnderLock holds the folder's lock.
-    bool m_bLockHeld = false;
+    // The folder's lock while ChangeUnderLock holds it.
+    const vyx::FileLock* m_heldLock = nullptr;
     // Set while a save nobody asked for runs.
     bool m_bQuietSave = false;
-    // The entry a save of the index leaves out (-1: none): a removal changes
-    // the lists only once the index without it is saved.
-    int m_leftOut = -1;
 };

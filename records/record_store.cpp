@@ -7,16 +7,48 @@
 
 namespace records {
 
-CString AddRecord(CDocument& record, const CString& name, CFileList& store) {
-    return store.AddEntry(name,
-                          [&record](const CString& path) { return record.OnSaveDocument(path); });
+namespace {
+
+bool SamePath(const CString& a, const CString& b) {
+    return vyx::NativePath(a).lexically_normal() == vyx::NativePath(b).lexically_normal();
+}
+
+// TRUE when the file at `path` is not the one `record` last read or wrote
+// there: another program deleted it and made a file of that name since
+// (its claim mark lost with a removed or damaged lock file).
+bool ReplacedSince(const CDocument& record, const CString& path) {
+    const auto& known = record.LastKnownFile();
+    if (!known || !SamePath(known->path, path))
+        return false; // nothing known of that file
+    return vyx::IdentityOf(path) != known->identity;
+}
+
+// The entry `name` on `path` when it stands on the file `record` knows.
+int OwnEntry(const CDocument& record, const CFileList& store, const CString& name,
+             const CString& path) {
+    const int entry = store.FindEntry(name, path);
+    return entry >= 0 && !ReplacedSince(record, path) ? entry : -1;
+}
+
+CString AddBesides(CDocument& record, const CString& name, CFileList& store, const NameTaken& taken,
+                   int besides) {
+    return store.AddEntry(
+        name, [&record](const CString& path) { return record.OnSaveDocument(path); }, taken,
+        besides);
+}
+
+} // namespace
+
+CString AddRecord(CDocument& record, const CString& name, CFileList& store,
+                  const NameTaken& taken) {
+    return AddBesides(record, name, store, taken, -1);
 }
 
 OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name,
                         const CString& path) {
     OverEntry result = OverEntry::failed;
     store.ChangeUnderLock([&] {
-        if (store.FindEntry(name, path) < 0)
+        if (OwnEntry(record, store, name, path) < 0)
             result = OverEntry::gone;
         else if (record.OnSaveDocument(path))
             result = OverEntry::saved;
@@ -26,25 +58,30 @@ OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name
 }
 
 CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,
-                   const CString& oldPath) {
+                   const CString& oldPath, const NameTaken& taken) {
     CString saved;
     store.ChangeUnderLock([&]() -> BOOL {
-        const int own = store.FindEntry(oldName, oldPath);
+        const int own = OwnEntry(record, store, oldName, oldPath);
         const bool stands = own >= 0;
+        if (!stands && store.FindEntry(oldName, oldPath) >= 0 &&
+            Trimmed(name).CompareNoCase(Trimmed(oldName)) == 0) {
+            // Listed as opened, but on a file another program made since:
+            // only a new name keeps what was typed without writing over it.
+            vyx::ReportFailure("\"" + Trimmed(oldName) +
+                                   "\" was replaced by another program after it was opened "
+                                   "here, so it is not saved over.\n\nPlease enter a different "
+                                   "name to keep your changes as a record of their own.",
+                               "Record Replaced");
+            return FALSE;
+        }
         if (stands && name == oldName) {
             if (record.OnSaveDocument(oldPath))
                 saved = oldPath;
             return saved.IsEmpty() ? FALSE : TRUE;
         }
-        // The lists find records by name: a second entry of one name could
-        // never be reached from them.
-        if (store.NameListedBesides(name, own)) {
-            vyx::ReportFailure("The name \"" + Trimmed(name) +
-                                   "\" is already in use.\n\nPlease enter a different name.",
-                               "Duplicate Name");
-            return FALSE;
-        }
-        saved = AddRecord(record, name, store);
+        // Refused under a name another entry holds: the lists find records
+        // by name, so a second entry of one name could be reached from none.
+        saved = AddBesides(record, name, store, taken, own);
         if (saved.IsEmpty())
             return FALSE;
         // The record is safe in its new entry: a failure to remove the old

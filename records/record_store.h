@@ -2,12 +2,16 @@
 // Keeping a record document in its data store so that a failure, or another
 // program on the same store, loses nothing. A record opened from an entry
 // (its display name and data file) is written over that file only while the
-// entry stands, checked under the folder's lock in one piece with the write:
-// another program may have removed the entry and given the file's name to a
-// record of its own. A new entry is saved before an old one goes; a delete
-// changes the index first, then removes the file.
+// entry stands and the file is the one the record read or wrote last
+// (CDocument::LastKnownFile), checked under the folder's lock in one piece
+// with the write: another program may have removed the entry and given the
+// file's name to a record of its own, whatever the lock file says. A new
+// entry is saved before an old one goes; a delete changes the index first,
+// then removes the file. No addition lists a name the index, read under the
+// lock, lists already.
 
 #include "platform/core/cstring.h"
+#include "records/name_taken.h"
 
 #include <functional>
 #include <vector>
@@ -18,26 +22,33 @@ class CFileList;
 namespace records {
 
 // Saves the record into a new file of the store, then lists it under
-// `name`. The new path, or empty (nothing listed, no file left) when no
-// entry could be made or the save failed.
-CString AddRecord(CDocument& record, const CString& name, CFileList& store);
+// `name`. The new path, or empty (nothing listed, no file left) when the
+// name is listed already (told in `taken`'s words), no entry could be made
+// or the save failed.
+CString AddRecord(CDocument& record, const CString& name, CFileList& store,
+                  const NameTaken& taken = {});
 
 // Saves a record that was opened from the entry `oldName` with the data
 // file `oldPath`. While that entry stands, the record under the same name
 // (case counts) is written over its file; under a new name it goes into a
 // new entry first, and only when that save succeeded are the old entry and
 // its file removed. An entry that no longer stands makes the save an
-// addition with a file of its own. An addition under a name another entry
-// holds is refused ("Duplicate Name"): the lists, which find records by
-// name, could reach only one of the two. The path the record is saved in,
-// or empty when nothing was saved (the old entry and file then stay).
+// addition with a file of its own; so does one whose file another program
+// replaced since, but under its own name that save is refused ("Record
+// Replaced"). An addition under a name another entry holds is refused in
+// `taken`'s words: the lists, which find records by name, could reach
+// only one of the two. The path the record is saved in, or empty when
+// nothing was saved (the old entry and file then stay).
 CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,
-                   const CString& oldPath);
+                   const CString& oldPath, const NameTaken& taken = {});
 
 // What a save over an entry did.
 enum class OverEntry { saved, failed, gone };
 // Writes the record over the file of the entry `name` with the data file
-// `path`, while that entry stands; `gone` (nothing written) when it does not.
+// `path`, while that entry stands; `gone` (nothing written) when it does
+// not, or when its file is no longer the one the record read or wrote
+// there. A record that never read nor wrote `path` (one the user chose to
+// replace a namesake with) is written over it while the entry stands.
 OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name,
                         const CString& path);
 

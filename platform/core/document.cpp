@@ -21,6 +21,8 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const char* path) {
+    // Before the read: a file replaced in between is taken for another.
+    m_knownFile = KnownFile{path, vyx::IdentityOf(path)};
     CFile file;
     CFileException error(CFileException::none, path);
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
@@ -46,6 +48,10 @@ BOOL CDocument::OnOpenDocument(const char* path) {
 }
 
 BOOL CDocument::OnSaveDocument(const char* path) {
+    return SaveDocumentWith(path, [this](CArchive& archive) { Serialize(archive); });
+}
+
+BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArchive&)>& write) {
     const std::exception* failure = nullptr;
     CFileException fileError(CFileException::none, path);
     CArchiveException archiveError(CArchiveException::none);
@@ -55,7 +61,7 @@ BOOL CDocument::OnSaveDocument(const char* path) {
             try {
                 CArchive archive(&file, CArchive::store);
                 archive.m_pDocument = this;
-                Serialize(archive);
+                write(archive);
                 archive.Close();
                 file.Close();
                 return true;
@@ -77,6 +83,7 @@ BOOL CDocument::OnSaveDocument(const char* path) {
         ReportSaveLoadException(path, failure, TRUE, kFailedToSave);
         return FALSE;
     }
+    m_knownFile = KnownFile{path, vyx::IdentityOf(path)};
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -6,7 +6,10 @@
 #include "platform/core/archive.h"
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
+#include "platform/core/paths.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class CView;
@@ -40,6 +43,15 @@ public:
     // the old one only when everything was written.
     virtual BOOL OnSaveDocument(const char* path);
     virtual void OnCloseDocument();
+
+    // The file this document last read or wrote, as it stood then (taken
+    // before a read, after a write): a save over it can tell whether
+    // another program replaced it since. Nothing before the first.
+    struct KnownFile {
+        CString path;
+        std::optional<vyx::FileIdentity> identity;
+    };
+    const std::optional<KnownFile>& LastKnownFile() const { return m_knownFile; }
     virtual void DeleteContents() {}
 
     // Shows the framework's message for an exception raised while loading
@@ -61,8 +73,15 @@ public:
     void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr);
 
 protected:
+    // OnSaveDocument with `write` in the place of Serialize: the same
+    // temporary file, messages and outcome.
+    BOOL SaveDocumentWith(const char* path, const std::function<void(CArchive&)>& write);
+
     bool m_modified = false;
     CString m_pathName;
     CString m_title;
     std::vector<IDocumentView*> m_views;
+
+private:
+    std::optional<KnownFile> m_knownFile;
 };

@@ -3,8 +3,16 @@
 // system releases it when the process ends in any way, so a killed program
 // never leaves a lock behind. Locks taken through two objects exclude each
 // other even inside one process.
+//
+// The lock file is trusted no further than a file anyone may put there: a
+// symbolic link is never followed and anything but a regular file is
+// refused, so that nothing written through the lock lands in another file.
+// A lock file removed or replaced while this one waited for it is opened
+// again: a lock on a file no longer in the folder would exclude nobody.
 
 #include "platform/core/cstring.h"
+
+#include <cstddef>
 
 namespace vyx {
 
@@ -17,12 +25,31 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // FALSE when the file could not be opened or created (a folder that
-    // takes no files); nothing is locked then.
+    // FALSE when the file could not be opened or created, or is not a
+    // regular file; nothing is locked then and Failure() says why.
     bool IsHeld() const { return m_fd >= 0; }
+    // What kept the lock from being taken, naming the file ("... is a
+    // symbolic link."); empty while the lock is held.
+    const CString& Failure() const { return m_failure; }
+
+    // FALSE for a lock file this user may only read (another user's).
+    bool IsWritable() const { return m_writable; }
+    // The first bytes of the lock file, up to `size` of them, read through
+    // the locked descriptor; -1 when they could not be read.
+    long ReadStart(char* buffer, std::size_t size) const;
+    // Writes `size` bytes at the start of the lock file; 0, or the system's
+    // error number.
+    int WriteStart(const char* bytes, std::size_t size) const;
 
 private:
+    // One try: opens, checks and locks the file; TRUE when it needs another
+    // try because the file was replaced while this one waited.
+    bool TryLock(const CString& path);
+    void Fail(const CString& path, int error);
+
     int m_fd = -1;
+    bool m_writable = false;
+    CString m_failure;
 };
 
 } // namespace vyx

@@ -120,29 +120,41 @@ TEST_F(DataStoreTest, KindsTakeTheirRootFromTheFlags) {
     }
 }
 
+// An index saved before additions were checked may list one name twice: it
+// still loads, names compare trimmed and without case with the first entry
+// answering, each entry is removed on its own file, and no third is added.
 TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     ScriptedMessageBoxes boxes;
+    CFileList(CFileList::kCharacters); // the folders
+    const CString first = CharFolder() + "00000001.dat";
+    const CString second = CharFolder() + "00000002.dat";
+    WriteBytes(first, NameRecord("Orc Raiders"));
+    WriteBytes(second, NameRecord("orc raiders"));
+    WriteBytes(CharIndex(),
+               IndexBytes({"Orc Raiders", "orc raiders"}, {"00000001.dat", "00000002.dat"}).data);
     CFileList store(CFileList::kCharacters);
-    CString first = AddNamedEntry(store, "Orc Raiders");
-    m_now += 1;
-    CString second = AddNamedEntry(store, "orc raiders");
-    ASSERT_NE(first, second);
+    ASSERT_EQ(store.GetNames().GetSize(), 2);
     EXPECT_TRUE(store.NameExists("  ORC RAIDERS\t"));
     EXPECT_FALSE(store.NameExists("Orc Raider"));
     EXPECT_EQ(store.FindByName(" orc Raiders "), first);
     EXPECT_EQ(store.FindByName("Goblins"), "");
-    EXPECT_TRUE(store.RemoveEntry("ORC RAIDERS "));
+    EXPECT_EQ(store.FindEntry("orc raiders", second), 1);
+
+    boxes.Expect("The name \"ORC RAIDERS\" is already in use.\n\nPlease enter a different name.");
+    EXPECT_EQ(AddNamedEntry(store, " ORC RAIDERS"), "");
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(store.GetNames().GetSize(), 2);
+
+    EXPECT_TRUE(store.RemoveEntryAndFile("orc raiders", second));
     ASSERT_EQ(store.GetNames().GetSize(), 1);
-    EXPECT_EQ(store.GetNames()[0], "orc raiders");
-    EXPECT_EQ(store.FindByName("Orc Raiders"), second);
+    EXPECT_EQ(store.FindByName("orc raiders"), first);
+    EXPECT_TRUE(vyx::FileExists(first));
+    EXPECT_FALSE(vyx::FileExists(second));
     EXPECT_FALSE(store.RemoveEntry("Goblins"));
     // A name stored with white space around it is found by its trimmed key.
-    m_now += 1;
     const CString spaced = AddNamedEntry(store, " \tGoblin Scouts \n");
     EXPECT_EQ(store.FindByName("goblin scouts"), spaced);
     EXPECT_EQ(store.FindByName("Goblin Scout"), "");
-    // The data file stays for the caller to delete.
-    EXPECT_TRUE(vyx::FileExists(first));
 }
 
 // A store under a home of any name: the installed folder comes from the

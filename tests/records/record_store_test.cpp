@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +46,9 @@ class RecordStoreTest : public FoldersTest {
 protected:
     std::size_t DataFiles() const {
         return vyx::ListFiles(Cd() + "\\Enc\\Template", "*.dat").size();
+    }
+    static std::size_t DataFilesOf(const CFileList& store) {
+        return vyx::ListFiles(store.GetFolderPath(), "*.dat").size();
     }
 };
 
@@ -300,7 +307,7 @@ TEST_F(RecordStoreTest, AnEntryWhoseFileIsMissingSaysWhichAndWhy) {
 
 // A line keeps its entry: while it is listed the line reaches its own file,
 // also where an older index lists its name twice; once another program
-// removed it (even to list the name again with a file of its own) the line
+// removed it (its name still listed by another entry) the line
 // is told it is gone, and the list is filled again before the box says the
 // list now shows what is stored.
 TEST_F(RecordStoreTest, ALineReachesItsOwnEntryAndOnlyWhileItIsListed) {
@@ -329,13 +336,221 @@ TEST_F(RecordStoreTest, ALineReachesItsOwnEntryAndOnlyWhileItIsListed) {
     };
     for (const records::ListedEntry& line : lines)
         EXPECT_EQ(records::ListedPath(mine, line, fillAgain), line.path);
-    // Another program removes line 2's entry and lists the name again.
+    // Another program removes line 2's entry; its name stays listed, line 1's.
     CFileList other(CFileList::kEncounterTemplates);
     ASSERT_TRUE(records::DeleteRecord(other, "Cave Bears", second));
-    ASSERT_FALSE(records::AddRecord(record, "Cave Bears", other).IsEmpty());
     EXPECT_EQ(records::ListedPath(mine, lines[0], fillAgain), first);
     EXPECT_TRUE(records::ListedPath(mine, lines[1], fillAgain).IsEmpty());
     EXPECT_EQ(fills, 1);
     EXPECT_EQ(boxesWhenFilled, 0u) << "the list was filled again before the box";
     EXPECT_EQ(boxes.Pending(), 0u);
+}
+
+// Program 1 read the traps before program 2 added "Pit": program 1's
+// addition of "pit", and its rename of another record to "Pit", ask the
+// index on disk under the lock and are refused once, in the editor's words;
+// the store lists one "Pit", program 2's.
+TEST_F(RecordStoreTest, AnAdditionOfANameAnotherProgramListedIsRefusedInTheEditorsWords) {
+    const records::NameTaken trapWords{"This trap name has already been used.  Select a new name.",
+                                       "Duplicate Name Error"};
+    CFileList mine(CFileList::kTraps);
+    NamedRecord web;
+    web.m_name = "Web";
+    const CString webPath = records::AddRecord(web, "Web", mine, trapWords);
+    ASSERT_FALSE(webPath.IsEmpty());
+    m_now += 1;
+    const CString theirs = AddInAnotherProgram(CFileList::kTraps, "Pit");
+    ASSERT_FALSE(theirs.IsEmpty());
+    ASSERT_FALSE(mine.NameExists("Pit")) << "program 1's list is the one read before";
+
+    NamedRecord pit;
+    pit.m_name = "mine";
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(trapWords.text).Expect(trapWords.text);
+    EXPECT_TRUE(records::AddRecord(pit, " pit", mine, trapWords).IsEmpty());
+    EXPECT_TRUE(records::SaveRecord(web, "PIT", mine, "Web", webPath, trapWords).IsEmpty());
+    ASSERT_EQ(boxes.History().size(), 2u);
+    for (const auto& shown : boxes.History()) {
+        EXPECT_EQ(shown.text, trapWords.text);
+        EXPECT_EQ(shown.caption, trapWords.caption);
+    }
+    CFileList after(CFileList::kTraps);
+    ASSERT_EQ(after.GetNames().GetSize(), 2);
+    EXPECT_EQ(after.FindByName("Pit"), theirs);
+    EXPECT_EQ(after.FindByName("Web"), webPath);
+    EXPECT_EQ(NameIn(theirs), "Pit");
+    EXPECT_EQ(DataFilesOf(after), 2u);
+}
+
+namespace {
+
+// Runs `steps` in a child process for which the folder's lock file has
+// `mode`, as on a shared install where the lock file is another user's:
+// as "nobody" when this process is root (which reads and writes anything),
+// the folders opened to it. The child's exit status.
+int WithLockFileMode(const std::filesystem::path& root, const CString& lockPath,
+                     std::filesystem::perms mode, const std::function<int()>& steps) {
+    std::filesystem::permissions(vyx::NativePath(lockPath), mode);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+                if (entry.path() != vyx::NativePath(lockPath))
+                    std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+            }
+            std::filesystem::permissions(root, std::filesystem::perms::all);
+            constexpr uid_t kNobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(90);
+        }
+        ::_exit(steps());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// Program 1 holds "Victim" open (added, or opened from its file); program
+// 2 deletes it; program 3 adds a namesake that, with the claim mark lost,
+// takes the freed file name. Program 1's save in place is refused; its
+// renamed save is an addition that leaves program 3's record alone.
+// 0 when all went so, else which step did not.
+int SaveAfterTheFileWasRetaken(int kind, const std::function<void()>& spoilMark) {
+    CFileList mine(kind);
+    NamedRecord victim;
+    victim.m_name = "Victim";
+    const CString opened = records::AddRecord(victim, "Victim", mine);
+    if (opened.IsEmpty())
+        return 1;
+    NamedRecord reopened;
+    if (!records::OpenRecord(reopened, "Victim", opened))
+        return 2;
+    {
+        CFileList other(kind);
+        if (!records::DeleteRecord(other, "Victim", opened))
+            return 3;
+    }
+    spoilMark();
+    const CString newcomer = AddInAnotherProgram(kind, "Victim");
+    if (newcomer != opened)
+        return 4; // the case needs the file name taken again
+    ScriptedMessageBoxes boxes;
+    for (int i = 0; i < 2; ++i)
+        boxes.ExpectContaining("\"Victim\" was replaced by another program");
+    for (NamedRecord* record : {&victim, &reopened}) {
+        record->m_name = "program 1's";
+        if (!records::SaveRecord(*record, "Victim", mine, "Victim", opened).IsEmpty())
+            return 5;
+        if (records::SaveOverEntry(*record, mine, "Victim", opened) != records::OverEntry::gone)
+            return 6;
+    }
+    if (boxes.Pending() != 0 || boxes.History().size() != 2 ||
+        boxes.History()[0].caption != "Record Replaced")
+        return 7;
+    const CString renamed = records::SaveRecord(victim, "Victor", mine, "Victim", opened);
+    if (renamed.IsEmpty() || renamed == newcomer)
+        return 8;
+    CFileList after(kind);
+    if (after.FindByName("Victim") != newcomer || NameIn(newcomer) != "Victim" ||
+        after.FindByName("Victor") != renamed || NameIn(renamed) != "program 1's")
+        return 9;
+    return 0;
+}
+
+} // namespace
+
+// The claim mark is lost when the lock file is removed, damaged, or
+// another user's that this one may only read: the save checks the file it
+// opened itself.
+TEST_F(RecordStoreTest, ASaveChecksTheFileItOpenedWhateverTheLockFileSays) {
+    const CString lockPath = CFileList(CFileList::kCharacters).GetFolderPath() + "index.lck";
+    EXPECT_EQ(SaveAfterTheFileWasRetaken(CFileList::kCharacters,
+                                         [&] { ASSERT_TRUE(vyx::DeleteFile(lockPath)); }),
+              0)
+        << "lock file removed";
+    m_now += 100;
+    EXPECT_EQ(SaveAfterTheFileWasRetaken(CFileList::kSavedEncounters,
+                                         [&] {
+                                             const CFileList saved(CFileList::kSavedEncounters);
+                                             WriteBytes(saved.GetFolderPath() + "index.lck",
+                                                        std::vector<BYTE>(20, '9'));
+                                         }),
+              0)
+        << "lock file damaged";
+    m_now += 100;
+    const CFileList traps(CFileList::kTraps);
+    WriteBytes(traps.GetFolderPath() + "index.lck", {});
+    EXPECT_EQ(WithLockFileMode(m_root, traps.GetFolderPath() + "index.lck",
+                               std::filesystem::perms::owner_read |
+                                   std::filesystem::perms::group_read |
+                                   std::filesystem::perms::others_read,
+                               [] { return SaveAfterTheFileWasRetaken(CFileList::kTraps, [] {}); }),
+              0)
+        << "lock file read-only";
+}
+
+// The lock file is taken only as a regular file of its own: never through a
+// link (the file it points at keeps its bytes), never a folder or a pipe in
+// its place, and a refusal names the lock file and the cause.
+TEST_F(RecordStoreTest, ALockFileThatIsNoneIsRefusedWithItsCause) {
+    const CFileList store(CFileList::kTraps);
+    const CString lockPath = store.GetFolderPath() + "index.lck";
+    const std::filesystem::path lock = vyx::NativePath(lockPath);
+    const std::filesystem::path elsewhere = m_root / "someone else's";
+    struct Case {
+        const char* why;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"it is a symbolic link",
+         [&] {
+             WriteBytes(vyx::ProgramPath(elsewhere), {'k', 'e', 'e', 'p'});
+             std::filesystem::create_symlink(elsewhere, lock);
+         }},
+        {"it is a symbolic link", [&] { std::filesystem::create_symlink(m_root / "none", lock); }},
+        {"it is a folder", [&] { std::filesystem::create_directory(lock); }},
+        {"it is not a regular file", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(lock);
+        c.make();
+        CFileList mine(CFileList::kTraps);
+        NamedRecord pit;
+        pit.m_name = "Pit";
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Failed to save document.\n\nThe lock file " + vyx::DisplayPath(lockPath) +
+                     " could not be used: " + c.why + ".");
+        EXPECT_TRUE(records::AddRecord(pit, "Pit", mine).IsEmpty());
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(DataFilesOf(mine), 0u);
+    }
+    EXPECT_EQ(ReadBytes(vyx::ProgramPath(elsewhere)), (std::vector<BYTE>{'k', 'e', 'e', 'p'}));
+
+    std::filesystem::remove_all(lock);
+    WriteBytes(lockPath, {});
+    const int status =
+        WithLockFileMode(m_root, lockPath, std::filesystem::perms::none, [&lockPath] {
+            CFileList mine(CFileList::kTraps);
+            NamedRecord pit;
+            ScriptedMessageBoxes boxes;
+            boxes.Expect("Failed to save document.\n\nThe lock file " + vyx::DisplayPath(lockPath) +
+                         " could not be used: the file or its folder is read-only.");
+            const bool refused = records::AddRecord(pit, "Pit", mine).IsEmpty();
+            return refused && boxes.Pending() == 0 ? 0 : 1;
+        });
+    EXPECT_EQ(status, 0) << "an unreadable lock file";
+}
+
+// A mark of the largest number a second can be is no mark: claims go on
+// from the clock, with no sum past the largest number on the way.
+TEST_F(RecordStoreTest, AMarkPastAnyTimeCountsForNothing) {
+    CFileList store(CFileList::kCharacters);
+    const std::string largest = "09223372036854775807";
+    WriteBytes(store.GetFolderPath() + "index.lck",
+               std::vector<BYTE>(largest.begin(), largest.end()));
+    NamedRecord record;
+    record.m_name = "Next";
+    EXPECT_EQ(records::AddRecord(record, "Next", store),
+              store.GetFolderPath() + CFileList::DataFileNameForTime(m_now));
 }
