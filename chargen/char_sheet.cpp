@@ -746,14 +746,19 @@ vyx::SaveOutcome CPSheet::SaveToLibrary(const CString& typedName) {
         CString entry = typedName;
         if (entry.IsEmpty())
             entry = "No Name Char on " + stamp;
-        if (library.NameExists(entry)) {
-            entry += " on: " + stamp;
-            // The same name twice within a second still gets an entry of its own.
-            const CString base = entry;
-            for (int n = 2; library.NameExists(entry); ++n)
-                entry = base + " (" + CString(std::to_string(n).c_str()) + ")";
-        }
-        return !records::AddRecord(m_document, entry, library).IsEmpty();
+        // The free name is chosen from the index as it stands under the
+        // library's lock, so another program's namesake added meanwhile
+        // counts too.
+        return library.ChangeUnderLock([&] {
+            if (library.NameExists(entry)) {
+                entry += " on: " + stamp;
+                // The same name twice within a second still gets an entry of its own.
+                const CString base = entry;
+                for (int n = 2; library.NameExists(entry); ++n)
+                    entry = base + " (" + CString(std::to_string(n).c_str()) + ")";
+            }
+            return records::AddRecord(m_document, entry, library).IsEmpty() ? FALSE : TRUE;
+        }) != FALSE;
     });
 }
 

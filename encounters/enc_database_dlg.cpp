@@ -14,6 +14,11 @@ using namespace monsters::layout;
 
 namespace {
 
+// A name the store lists is refused by the store, under its lock, in the
+// template dialog's words.
+const records::NameTaken kTemplateNameTaken{CEncTemplateDlg::kDuplicateName,
+                                            CEncTemplateDlg::kDuplicateCaption};
+
 DialogTemplate DatabaseTemplate() {
     DialogTemplate t = Dialog(IDD_ENC_DATABASE, "Encounter Database", 236, 158);
     t.items = {
@@ -101,7 +106,8 @@ void CEncDatabaseDlg::OnNewTemplate() {
     if (!records::EditUntilStored(
             *m_pTemplateStore, [&] { return EditTemplate(record, TRUE) == IDOK; },
             [&] {
-                added = records::AddRecord(record, record.m_strName, *m_pTemplateStore);
+                added = records::AddRecord(record, record.m_strName, *m_pTemplateStore,
+                                           kTemplateNameTaken);
                 return !added.IsEmpty();
             }))
         return;
@@ -127,7 +133,7 @@ void CEncDatabaseDlg::OnEditTemplate() {
             *m_pTemplateStore, [&] { return EditTemplate(record, FALSE) == IDOK; },
             [&] {
                 saved = records::SaveRecord(record, record.m_strName, *m_pTemplateStore,
-                                            listed.name, path);
+                                            listed.name, path, kTemplateNameTaken);
                 return !saved.IsEmpty();
             }))
         return;
@@ -165,7 +171,8 @@ void CEncDatabaseDlg::OnDuplicateTemplate() {
     if (!records::EditUntilStored(
             *m_pTemplateStore, [&] { return EditTemplate(copy, TRUE) == IDOK; },
             [&] {
-                added = records::AddRecord(copy, copy.m_strName, *m_pTemplateStore);
+                added =
+                    records::AddRecord(copy, copy.m_strName, *m_pTemplateStore, kTemplateNameTaken);
                 return !added.IsEmpty();
             }))
         return;

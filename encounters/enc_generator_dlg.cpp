@@ -24,6 +24,17 @@
 
 namespace {
 
+// An addition under a name the store lists is refused by the store, under
+// its lock, in the words of the dialog the name was typed in.
+const records::NameTaken kTableNameTaken{CEncGeneratorDlg::kDuplicateTable,
+                                         CEncGeneratorDlg::kDuplicateTableCaption};
+const records::NameTaken kEncounterNameTaken{CEncounterDlg::kNameDuplicate,
+                                             CEncounterDlg::kNameDuplicateCaption};
+
+} // namespace
+
+namespace {
+
 vyx::DialogTemplateRegistrar
     generatorTemplate({IDD_ENC_GENERATOR,
                        "Encounter Generator",
@@ -197,7 +208,7 @@ void CEncGeneratorDlg::OnEditEncounter() {
             *m_pSavedStore, [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
             [&] {
                 saved = records::SaveRecord(encounter, encounter.m_strTitle, *m_pSavedStore,
-                                            listed.name, path);
+                                            listed.name, path, kEncounterNameTaken);
                 return !saved.IsEmpty();
             }))
         return;
@@ -248,7 +259,8 @@ void CEncGeneratorDlg::OnCopyEncounter() {
     if (!records::EditUntilStored(
             *m_pSavedStore, [&] { return RunEncounterDialog(*copy, *m_pSavedStore) == IDOK; },
             [&] {
-                added = records::AddRecord(*copy, copy->m_strTitle, *m_pSavedStore);
+                added = records::AddRecord(*copy, copy->m_strTitle, *m_pSavedStore,
+                                           kEncounterNameTaken);
                 return !added.IsEmpty();
             }))
         return;
@@ -272,7 +284,8 @@ void CEncGeneratorDlg::ShowAndStoreNewEncounter(CUsrEnc& encounter) {
     if (!records::EditUntilStored(
             *m_pSavedStore, [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
             [&] {
-                added = records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore);
+                added = records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore,
+                                           kEncounterNameTaken);
                 return !added.IsEmpty();
             }))
         return;
@@ -319,14 +332,8 @@ void CEncGeneratorDlg::OnSelchangeTables() {
         encounters::SetGemAvailable(*b, true);
 }
 
-BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog, const records::ListedEntry* own) {
-    for (;;) {
-        if (dialog.DoModal() != IDOK)
-            return FALSE;
-        if (records::NameFreeFor(*m_pTableStore, dialog.m_strTableName, own))
-            return TRUE;
-        VyxMessageBox(kDuplicateTable, kDuplicateTableCaption, MB_OK | MB_ICONEXCLAMATION);
-    }
+BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog) {
+    return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }
 
 void CEncGeneratorDlg::OnNewTable() {
@@ -334,10 +341,10 @@ void CEncGeneratorDlg::OnNewTable() {
     CEncTbl table;
     CString added;
     if (!records::EditUntilStored(
-            *m_pTableStore, [&] { return RunTableDialog(dialog, nullptr) == TRUE; },
+            *m_pTableStore, [&] { return RunTableDialog(dialog) == TRUE; },
             [&] {
                 dialog.CopyToTable(table);
-                added = records::AddRecord(table, table.GetName(), *m_pTableStore);
+                added = records::AddRecord(table, table.GetName(), *m_pTableStore, kTableNameTaken);
                 return !added.IsEmpty();
             }))
         return;
@@ -360,11 +367,11 @@ void CEncGeneratorDlg::OnOpenTable() {
     const CString oldName = table.GetName();
     CString saved;
     if (!records::EditUntilStored(
-            *m_pTableStore, [&] { return RunTableDialog(dialog, &listed) == TRUE; },
+            *m_pTableStore, [&] { return RunTableDialog(dialog) == TRUE; },
             [&] {
                 dialog.CopyToTable(table);
-                saved =
-                    records::SaveRecord(table, table.GetName(), *m_pTableStore, listed.name, path);
+                saved = records::SaveRecord(table, table.GetName(), *m_pTableStore, listed.name,
+                                            path, kTableNameTaken);
                 return !saved.IsEmpty();
             }))
         return;

@@ -95,9 +95,9 @@ private:
     // buttons that act on a line wait.
     void RefillSaved();
     void RefillTables();
-    // Runs the table dialog until it ends with a name no other table holds
-    // (`own`: the entry the table was opened from, null for a new one).
-    BOOL RunTableDialog(CEncTableDlg& dialog, const records::ListedEntry* own);
+    // Runs the table dialog; FALSE when cancelled. A name another table
+    // holds is refused by the store as the table is saved.
+    BOOL RunTableDialog(CEncTableDlg& dialog);
     // The encounter for the monster a table roll chose.
     void TableEncounter(const CString& monster);
     void DeleteSelected(CStoreLines& lines, CFileList& store, void (CEncGeneratorDlg::*refill)(),

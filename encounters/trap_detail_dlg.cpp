@@ -65,8 +65,6 @@ BOOL CTrapDetailDlg::OnInitDialog() {
     const int rows[] = {11, 33, 54, 75, 96, 117, 138};
     for (int i = 0; i < 7; ++i)
         GetDlgItem(IDC_TRAP_NAME + static_cast<UINT>(i))->MoveWindow(239, rows[i], 185, 20);
-    m_strNameAtOpen = m_strName;
-    m_strNameAtOpen.Trim();
     return TRUE;
 }
 
@@ -79,14 +77,8 @@ void CTrapDetailDlg::OnOK() {
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    // The trap's own name in another case is a rename, not a duplicate.
-    if (m_strName.CompareNoCase(m_strNameAtOpen) != 0 && m_pTrapStore &&
-        m_pTrapStore->NameExists(m_strName)) {
-        VyxMessageBox("This trap name has already been used.  Select a new name.",
-                      "Duplicate Name Error", MB_OK | MB_ICONEXCLAMATION);
-        GotoDlgCtrl(GetDlgItem(IDC_TRAP_NAME));
-        return;
-    }
+    // A name another trap holds is refused by the store as the trap is
+    // saved, under its lock, in this dialog's words; the dialog comes back.
     EndDialog(IDOK);
 }
 

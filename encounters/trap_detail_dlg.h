@@ -21,7 +21,11 @@ public:
     void AddHelpRegion(int topic, int left, int top, int right, int bottom);
     const CHelpRegions& HelpRegions() const { return m_helpRegions; }
 
-    CFileList* m_pTrapStore = nullptr; // the list dialog's store, not owned
+    // What a save under a name another trap holds is refused with.
+    static constexpr const char* kDuplicateName =
+        "This trap name has already been used.  Select a new name.";
+    static constexpr const char* kDuplicateCaption = "Duplicate Name Error";
+
     CString m_strName;
     CString m_strLocation;
     CString m_strDamage;
@@ -29,7 +33,6 @@ public:
     CString m_strCharactersTrapped;
     CString m_strSavingThrows;
     CString m_strSpecialEffects;
-    CString m_strNameAtOpen;
 
 private:
     CHelpRegions m_helpRegions = CHelpRegions::InPixels(kHelpRegions);

@@ -13,6 +13,9 @@
 
 namespace {
 
+const records::NameTaken kTrapNameTaken{CTrapDetailDlg::kDuplicateName,
+                                        CTrapDetailDlg::kDuplicateCaption};
+
 constexpr DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP |
                              LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 
@@ -159,7 +162,6 @@ BOOL CTrapsListDlg::UnchooseLine(const CString& name) {
 
 void CTrapsListDlg::OnNewTrap() {
     CTrapDetailDlg detail;
-    detail.m_pTrapStore = m_pTrapStore.get();
     CTrap trap;
     CString path;
     // A save that failed has said why and listed nothing; the editor comes back.
@@ -167,7 +169,7 @@ void CTrapsListDlg::OnNewTrap() {
             *m_pTrapStore, [&] { return detail.DoModal() == IDOK; },
             [&] {
                 CopyDialogToTrap(detail, trap);
-                path = records::AddRecord(trap, trap.GetName(), *m_pTrapStore);
+                path = records::AddRecord(trap, trap.GetName(), *m_pTrapStore, kTrapNameTaken);
                 return !path.IsEmpty();
             }))
         return;
@@ -187,7 +189,6 @@ void CTrapsListDlg::OnEditTrap() {
     if (!records::OpenRecord(trap, listed.name, path))
         return;
     CTrapDetailDlg detail;
-    detail.m_pTrapStore = m_pTrapStore.get();
     CopyTrapToDialog(trap, detail);
     CString saved;
     // The new entry and file are written before the old ones go, so a
@@ -196,7 +197,8 @@ void CTrapsListDlg::OnEditTrap() {
             *m_pTrapStore, [&] { return detail.DoModal() == IDOK; },
             [&] {
                 CopyDialogToTrap(detail, trap);
-                saved = records::SaveRecord(trap, trap.GetName(), *m_pTrapStore, listed.name, path);
+                saved = records::SaveRecord(trap, trap.GetName(), *m_pTrapStore, listed.name, path,
+                                            kTrapNameTaken);
                 return !saved.IsEmpty();
             }))
         return;

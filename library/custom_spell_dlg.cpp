@@ -51,6 +51,8 @@ const vyx::DialogTemplateRegistrar priestEditorTemplate(EditorTemplate(kPriestSp
 
 constexpr const char* kDuplicateName =
     "The name you have selected is already a spell.  Please enter a different name.";
+// The store refuses a name it lists, under its lock, in the editor's words.
+const records::NameTaken kSpellNameTaken{kDuplicateName, "Duplicate Name"};
 
 } // namespace
 
@@ -222,7 +224,7 @@ void CCustomSpellListDlg::OnNew() {
     if (!records::EditUntilStored(
             *m_pStore, [&] { return RunEditor(spell, 0) == TRUE; },
             [&] {
-                path = records::AddRecord(spell, spell.m_strName, *m_pStore);
+                path = records::AddRecord(spell, spell.m_strName, *m_pStore, kSpellNameTaken);
                 return !path.IsEmpty();
             }))
         return;
@@ -253,8 +255,10 @@ void CCustomSpellListDlg::OnEdit() {
     if (!records::EditUntilStored(
             *m_pStore, [&] { return RunEditor(spell, editMode) == TRUE; },
             [&] {
-                saved = records::SaveRecord(spell, spell.m_strName, *m_pStore, listed.name, path);
-                if (saved.IsEmpty() && m_pStore->FindEntry(listed.name, path) < 0)
+                saved = records::SaveRecord(spell, spell.m_strName, *m_pStore, listed.name, path,
+                                            kSpellNameTaken);
+                if (saved.IsEmpty() &&
+                    !records::OpenedEntryStands(spell, *m_pStore, listed.name, path))
                     editMode = 0;
                 return !saved.IsEmpty();
             }))

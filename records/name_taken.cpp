@@ -5,8 +5,11 @@
 namespace records {
 
 CString NameTaken::MessageFor(const CString& name) const {
-    if (!text.IsEmpty())
-        return text;
+    if (!text.IsEmpty()) {
+        CString message = text;
+        message.Replace("%s", name);
+        return message;
+    }
     return "The name \"" + Trimmed(name) +
            "\" is already in use.\n\nPlease enter a different name.";
 }

@@ -9,6 +9,7 @@ namespace records {
 
 struct NameTaken {
     // Empty: "The name "..." is already in use." and a request for another.
+    // A "%s" in it stands for the name as typed.
     CString text;
     CString caption = "Duplicate Name";
 

@@ -139,11 +139,9 @@ CString ListedPath(CFileList& store, const ListedEntry& line,
     return CString();
 }
 
-bool NameFreeFor(CFileList& store, const CString& name, const ListedEntry* own) {
-    if (own && Trimmed(name).CompareNoCase(Trimmed(own->name)) == 0)
-        return true;
-    store.ReadAgainIfChanged();
-    return !store.NameExists(name);
+bool OpenedEntryStands(const CDocument& record, const CFileList& store, const CString& name,
+                       const CString& path) {
+    return OwnEntry(record, store, name, path) >= 0;
 }
 
 BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {

@@ -89,11 +89,11 @@ std::vector<ListedEntry> ListedEntries(const CFileList& store);
 CString ListedPath(CFileList& store, const ListedEntry& line,
                    const std::function<void()>& fillAgain);
 
-// TRUE when an editor may end with `name`: no entry lists it, or it is the
-// name (in any case) of the entry `own` the record was opened from (null for
-// a new record), which keeps its name even where an older index lists it
-// twice. The index is read again when another program changed it.
-bool NameFreeFor(CFileList& store, const CString& name, const ListedEntry* own);
+// TRUE while the entry `name` with the data file `path` stands in `store`
+// (as last read) and its file is the one `record` last read or wrote there:
+// a save keeps the record's name only then.
+bool OpenedEntryStands(const CDocument& record, const CFileList& store, const CString& name,
+                       const CString& path);
 
 // Opens the record of the entry `name` from its data file `path`; a failure
 // names the record and the file before the reason.

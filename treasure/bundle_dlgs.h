@@ -74,9 +74,9 @@ public:
 
 private:
     // Runs the editor on `bundle` until it is cancelled or ends with a name
-    // that no other entry has (`own`: the entry the bundle was opened from,
-    // null for a new one). FALSE when cancelled.
-    BOOL EditUntilNameIsFree(CBundleDoc& bundle, const records::ListedEntry* own);
+    // that the store took (a name another bundle has is refused by the store
+    // as it saves, and the editor comes back). FALSE when cancelled.
+    BOOL EditBundle(CBundleDoc& bundle);
     // Fills the list again; nothing is selected then.
     void FillList();
     void SelectBundle(const CString& path);

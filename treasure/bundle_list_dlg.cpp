@@ -7,6 +7,11 @@
 
 namespace {
 
+// A second bundle of one name could never be opened, deleted or printed:
+// the store refuses it under its lock, in this dialog's words.
+const records::NameTaken kBundleNameTaken{CBundleListDlg::kDuplicateName,
+                                          CBundleListDlg::kDuplicateCaption};
+
 vyx::DialogTemplateRegistrar bundleListTemplate(
     {IDD_BUNDLE_LIST,
      "Treasure Bundles",
@@ -91,20 +96,10 @@ void CBundleListDlg::OnSelchangeList() {
     SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
 }
 
-BOOL CBundleListDlg::EditUntilNameIsFree(CBundleDoc& bundle, const records::ListedEntry* own) {
-    for (;;) {
-        CBundleDlg editor(0, nullptr);
-        editor.m_pBundle = &bundle;
-        if (editor.DoModal() != IDOK)
-            return FALSE;
-        // A second bundle of one name could never be told apart by the
-        // treasure that names it.
-        if (records::NameFreeFor(*m_pStore, bundle.m_name, own))
-            return TRUE;
-        CString text;
-        text.Format(kDuplicateName, bundle.m_name);
-        VyxMessageBox(text, kDuplicateCaption, MB_OK | MB_ICONEXCLAMATION);
-    }
+BOOL CBundleListDlg::EditBundle(CBundleDoc& bundle) {
+    CBundleDlg editor(0, nullptr);
+    editor.m_pBundle = &bundle;
+    return editor.DoModal() == IDOK ? TRUE : FALSE;
 }
 
 void CBundleListDlg::OnNew() {
@@ -112,9 +107,9 @@ void CBundleListDlg::OnNew() {
     CString path;
     // A failed save has said why and listed nothing; the editor comes back.
     if (!records::EditUntilStored(
-            *m_pStore, [&] { return EditUntilNameIsFree(bundle, nullptr) == TRUE; },
+            *m_pStore, [&] { return EditBundle(bundle) == TRUE; },
             [&] {
-                path = bundles::AddBundle(bundle, *m_pStore);
+                path = bundles::AddBundle(bundle, *m_pStore, kBundleNameTaken);
                 return !path.IsEmpty();
             }))
         return;
@@ -136,9 +131,9 @@ void CBundleListDlg::OnEdit() {
         return;
     CString saved;
     if (!records::EditUntilStored(
-            *m_pStore, [&] { return EditUntilNameIsFree(bundle, &listed) == TRUE; },
+            *m_pStore, [&] { return EditBundle(bundle) == TRUE; },
             [&] {
-                saved = bundles::SaveBundle(bundle, *m_pStore, listed.name, path);
+                saved = bundles::SaveBundle(bundle, *m_pStore, listed.name, path, kBundleNameTaken);
                 return !saved.IsEmpty();
             }))
         return;

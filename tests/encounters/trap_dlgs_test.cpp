@@ -199,9 +199,13 @@ TEST_F(TrapDlgsTest, EditRenamesTheTrapItsFileAndItsChosenLine) {
     });
     script.Expect(IDD_TRAP_DETAIL, [](CDialog& d) {
         SetText(&d, IDC_TRAP_NAME, "dart wall");
+        SetText(&d, IDC_TRAP_DAMAGE, "3d6");
         ClickButton(&d, IDOK);
-        EXPECT_FALSE(d.HasEnded());
-        EXPECT_TRUE(vyx::test::HasFocus(&d, IDC_TRAP_NAME));
+    });
+    // Refused by the store as it saves: the editor comes back as it was left.
+    script.Expect(IDD_TRAP_DETAIL, [](CDialog& d) {
+        EXPECT_EQ(Text(&d, IDC_TRAP_NAME), "dart wall");
+        EXPECT_EQ(Text(&d, IDC_TRAP_DAMAGE), "3d6");
         ClickButton(&d, IDCANCEL);
     });
     CTrapsListDlg dialog;
@@ -243,7 +247,7 @@ TEST_F(TrapDlgsTest, ATrapRemadeElsewhereWhileEditedIsNeverWrittenOver) {
     m_now -= 1;
     CString remade;
     ScriptedMessageBoxes boxes;
-    boxes.Expect("The name \"Pit\" is already in use.\n\nPlease enter a different name.");
+    boxes.Expect(CTrapDetailDlg::kDuplicateName);
     ModalScript script;
     script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
         Select(d, AsList(d).m_listAvailable, "Pit");

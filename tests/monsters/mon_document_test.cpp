@@ -3,6 +3,7 @@
 
 #include "monsters/conversion_monster.h"
 #include "monsters/mon_document.h"
+#include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "records/record_store.h"
 #include "tests/records/conversion_doubles.h"
@@ -140,13 +141,19 @@ TEST_F(MonDocumentTest, AFailedSaveAnswersFalse) {
     CString path = AddMonster(CFileList::kCustomMonsters, "Unwritable", 5);
     CMonFullRay doc(TRUE);
     ASSERT_TRUE(doc.LoadByName("Unwritable"));
-    // A folder where the file should be: the save cannot replace it.
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining(CDocument::kFailedToSave);
+    {
+        FullDisk full;
+        EXPECT_FALSE(doc.SaveByName());
+    }
+    EXPECT_EQ(boxes.Pending(), 0u);
+    // A folder where the file was: another program's, never written over.
     std::filesystem::path native = vyx::NativePath(path);
     std::filesystem::remove(native);
     std::filesystem::create_directories(native / "inside");
-    ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining(CDocument::kFailedToSave);
     EXPECT_FALSE(doc.SaveByName());
+    EXPECT_TRUE(std::filesystem::is_directory(native / "inside"));
 }
 
 // The conversion of serialized files over the catalogue store itself: the

@@ -5,13 +5,13 @@
 
 namespace bundles {
 
-CString AddBundle(CBundleDoc& bundle, CFileList& store) {
-    return records::AddRecord(bundle, bundle.m_name, store);
+CString AddBundle(CBundleDoc& bundle, CFileList& store, const records::NameTaken& taken) {
+    return records::AddRecord(bundle, bundle.m_name, store, taken);
 }
 
 CString SaveBundle(CBundleDoc& bundle, CFileList& store, const CString& oldName,
-                   const CString& oldPath) {
-    return records::SaveRecord(bundle, bundle.m_name, store, oldName, oldPath);
+                   const CString& oldPath, const records::NameTaken& taken) {
+    return records::SaveRecord(bundle, bundle.m_name, store, oldName, oldPath, taken);
 }
 
 BOOL DeleteBundle(CFileList& store, const CString& name, const CString& path) {
