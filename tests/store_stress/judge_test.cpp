@@ -140,10 +140,11 @@ TEST(StressJudge, AStoreShowsNoEntryWithoutItsRecord) {
     Snapshot store = Store({kX, kZ});
     EXPECT_TRUE(store.Faults().empty());
     const std::pair<Entry, const char*> broken[] = {
-        {Entry{"Victim", "44444444.dat", "missing", "", "", ""}, "listed without its file"},
-        {Entry{"Victim", "44444444.dat", "unreadable", "", "", ""}, "cannot be read"},
-        {Listed("Bystander", "11111111.DAT", "Z", "z1"), "two entries list the file"},
-        {Entry{"Victim", "44444444.dat", "ok", "Other", "W", "w1"}, "holds \"Other\""},
+        {Entry{"Stray", "44444444.dat", "missing", "", "", ""}, "listed without its file"},
+        {Entry{"Stray", "44444444.dat", "unreadable", "", "", ""}, "cannot be read"},
+        {Listed("Passer-by", "11111111.DAT", "P", "p1"), "two entries list the file"},
+        {Listed("Bystander", "55555555.dat", "B", "b1"), "two entries of one name"},
+        {Entry{"Stray", "44444444.dat", "ok", "Other", "W", "w1"}, "holds \"Other\""},
     };
     for (const auto& [entry, fault] : broken) {
         SCOPED_TRACE(fault);

@@ -124,6 +124,20 @@ int Check(const fs::path& root) {
     for (const CString& file : vyx::ListFiles(store.GetFolderPath(), "*.dat"))
         unlisted += listed.count(FileKey(file.str())) == 0;
 
+    // Every index is replaced whole: no program ever finds one it cannot
+    // read. The reader's only excuse is a record deleted as it opened it.
+    long refusedNames = 0;
+    for (const std::string& text : logs.failures) {
+        if (text.rfind("The index file ", 0) == 0)
+            findings.Add("unreadable", text);
+        refusedNames += text.find("is already in use.") != std::string::npos;
+    }
+    for (const std::string& text : logs.readerFailures)
+        if (text.find(" was not found.") == std::string::npos)
+            findings.Add("unreadable", "the reader: " + text);
+    for (const std::string& miss : logs.readerMisses)
+        findings.Add("no record", "the reader found an entry without its record: " + miss);
+
     std::map<std::string, long> results;
     for (const Op& op : logs.ops)
         ++results[std::string(OpName(op.kind)) + " " + op.result.value_or("killed")];
@@ -144,6 +158,8 @@ int Check(const fs::path& root) {
     std::printf("entry gone at the lock       %ld\n", exercised.entryGone);
     std::printf("namesake took the file       %ld\n", exercised.namesakeTookFile);
     std::printf("most entries of one name     %zu\n", exercised.mostNamesakes);
+    std::printf("additions refused for a name %ld\n", refusedNames);
+    std::printf("reader failure reports       %zu\n", logs.readerFailures.size());
     std::printf("entries listed at the end    %zu\n", end.entries.size());
     std::printf("unlisted files at the end    %ld\n", unlisted);
     std::printf("failure reports              %zu, without their cause: %ld\n",

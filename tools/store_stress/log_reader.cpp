@@ -64,10 +64,29 @@ void ReadProgramLog(std::istream& in, const std::string& program, RunLogs& logs)
     close();
 }
 
+void ReadReaderLog(std::istream& in, RunLogs& logs) {
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::optional<Fields> whole = WholeLine(line);
+        if (!whole)
+            continue;
+        const Fields& f = *whole;
+        if (f[1] == "M" && f.size() >= 4 &&
+            IsFailureBox(static_cast<unsigned>(std::strtoul(f[2].c_str(), nullptr, 10))))
+            logs.readerFailures.push_back(f[3]);
+        else if (f[1] == "X" && f.size() >= 4)
+            logs.readerMisses.push_back(f[2] + "\t" + f[3]);
+    }
+}
+
 RunLogs ReadRunLogs(const std::filesystem::path& folder) {
     RunLogs logs;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const std::string name = file.path().stem().string();
+        if (name == "read") {
+            std::ifstream in(file.path());
+            ReadReaderLog(in, logs);
+        }
         if (name.rfind("work-", 0) != 0)
             continue;
         std::ifstream in(file.path());

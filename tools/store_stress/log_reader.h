@@ -10,6 +10,9 @@
 //   M  a message box: its type and text
 //   O  a listed entry could not be opened (gone since its index was read)
 // A change a kill cut short has no E; one it cut before the lock, no L.
+// The reader's log (read.log) holds its message boxes (M), entries whose
+// file is missing or holds another name in a fresh look too (X), and its
+// counts now and then (R).
 
 #include "tools/store_stress/judge.h"
 
@@ -24,13 +27,18 @@ struct RunLogs {
     std::vector<Op> ops;
     // The texts of the failure reports the changing programs showed.
     std::vector<std::string> failures;
+    // The reader's failure reports, and the entries it found without their
+    // record ("name TAB file").
+    std::vector<std::string> readerFailures, readerMisses;
     long starts = 0;
     long goneOpens = 0;
 };
 
 // Adds what one program logged, as `program`.
 void ReadProgramLog(std::istream& in, const std::string& program, RunLogs& logs);
-// Every work-N.log of the folder.
+// Adds what the reader logged.
+void ReadReaderLog(std::istream& in, RunLogs& logs);
+// Every work-N.log of the folder, and read.log.
 RunLogs ReadRunLogs(const std::filesystem::path& folder);
 
 } // namespace stress

@@ -4,6 +4,7 @@
 //   store_stress work ROOT N         program N changes characters until killed
 //   store_stress read ROOT           opens every listed character, over and over
 //   store_stress check ROOT          checks the store against the logs
+//   store_stress inplace ROOT        the check's probe: the index written in place
 
 #include "tools/store_stress/programs.h"
 
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
         return stress::Read(argv[2]);
     if (mode == "check" && argc == 3)
         return stress::Check(argv[2]);
-    std::fprintf(stderr,
-                 "usage: store_stress setup|read|check ROOT, or store_stress work ROOT N\n");
+    if (mode == "inplace" && argc == 3)
+        return stress::WriteIndexInPlace(argv[2]);
+    std::fprintf(
+        stderr, "usage: store_stress setup|read|check|inplace ROOT, or store_stress work ROOT N\n");
     return 2;
 }

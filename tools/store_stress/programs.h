@@ -18,5 +18,9 @@ int Work(const std::filesystem::path& root, const std::string& program);
 int Read(const std::filesystem::path& root);
 // Checks the logs and the store; 0 when nothing is found.
 int Check(const std::filesystem::path& root);
+// The check's probe: writes the index over itself in place, in two halves
+// with a pause between, under the folder's lock, until killed. A store
+// that did so would be seen torn by its readers; the run must fail.
+int WriteIndexInPlace(const std::filesystem::path& root);
 
 } // namespace stress

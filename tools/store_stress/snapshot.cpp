@@ -51,10 +51,14 @@ std::vector<std::string> Snapshot::Faults() const {
     if (!indexRead)
         faults.push_back("the index could not be read");
     std::map<std::string, int> listed;
+    std::map<std::string, int> named;
     for (const Entry& e : entries) {
         const std::string entry = "\"" + e.name + "\" " + e.file;
         if (++listed[FileKey(e.file)] == 2)
             faults.push_back("duplicated: two entries list the file " + e.file);
+        // The store starts empty, and no addition lists a name it lists.
+        if (++named[FileKey(e.name)] == 2)
+            faults.push_back("two entries of one name: \"" + e.name + "\"");
         if (e.held == "missing")
             faults.push_back("listed without its file: " + entry);
         else if (e.held != "ok")

@@ -35,7 +35,7 @@ struct Snapshot {
     static std::optional<Snapshot> FromFields(const Fields& fields, std::size_t first);
     // What no moment of a sound store shows: an index that cannot be read,
     // an entry without its file or over a file that holds another name, a
-    // file listed twice.
+    // file listed twice, a name listed twice.
     std::vector<std::string> Faults() const;
 };
 

@@ -1,5 +1,6 @@
 // The programs that change and read the store during a run.
 
+#include "platform/core/file_lock.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "records/data_store.h"
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -33,6 +35,12 @@ constexpr std::array<const char*, 8> kNames{
     "Arlen Voss", "Brisa Kell", "Corvin Ashe", "Dara Mott",
     "Edric Fane", "Fenna Rook", "Garrow Tull", "Hesta Lume",
 };
+
+// One in this many additions is of the name every program adds in the same
+// fifth of a second: two programs add one name at once, and only one may
+// list it.
+constexpr unsigned kContestedOneIn = 3;
+constexpr long long kContestNs = 200000000;
 
 // One in this many chances to stop a program in the middle of a save: while
 // its record's file is half written, between an addition's steps, between
@@ -122,6 +130,11 @@ private:
     }
     bool Coin() { return m_random() % 2 == 0; }
     CString AnyName() { return kNames[m_random() % kNames.size()]; }
+    CString NameToAdd() {
+        if (m_random() % kContestedOneIn != 0)
+            return AnyName();
+        return ("Contested " + std::to_string(Now() / kContestNs)).c_str();
+    }
     std::string NewStamp() { return m_prefix + "s" + std::to_string(++m_stamps); }
 
     Log m_log;
@@ -145,9 +158,9 @@ void Worker::Run() {
             // sheet does, claims names from the clock's second again.
             if (Coin()) {
                 CFileList fresh(CFileList::kCharacters);
-                Add(fresh, AnyName());
+                Add(fresh, NameToAdd());
             } else {
-                Add(m_store, AnyName());
+                Add(m_store, NameToAdd());
             }
             continue;
         }
@@ -349,6 +362,30 @@ int Read(const fs::path& root) {
         }
         if (pass % 20 == 0)
             log.Line({"R", std::to_string(reads), std::to_string(faults)});
+    }
+}
+
+int WriteIndexInPlace(const fs::path& root) {
+    UseRoot(root);
+    const CFileList store(CFileList::kCharacters);
+    const std::string index = vyx::NativePath(store.GetIndexPath()).string();
+    for (;;) {
+        {
+            const vyx::FileLock lock(store.GetFolderPath() + "index.lck");
+            std::vector<BYTE> bytes;
+            if (lock.IsHeld() && vyx::ReadWholeFile(store.GetIndexPath(), bytes)) {
+                const int fd = ::open(index.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                const std::size_t half = bytes.size() / 2;
+                if (fd >= 0 && ::write(fd, bytes.data(), half) >= 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                    [[maybe_unused]] const ssize_t rest =
+                        ::write(fd, bytes.data() + half, bytes.size() - half);
+                }
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
