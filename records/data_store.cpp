@@ -114,7 +114,7 @@ std::string FileNameKey(const CString& fileName) {
 // A change goes ahead only under the folder's lock; a folder where the lock
 // file cannot be made cannot take the index either. The framework's message,
 // then why the lock file would not do.
-BOOL LockTaken(const vyx::FileLock& lock) {
+BOOL LockTaken(const records::StoreLock& lock) {
     if (lock.IsHeld())
         return TRUE;
     vyx::ReportFailure(CString(CDocument::kFailedToSave) + "\n\n" + lock.Failure());
@@ -177,7 +177,7 @@ CFileList::CFileList(int kind) : m_nKind(kind) {
         LoadIndex();
         return;
     }
-    vyx::FileLock lock(LockPath());
+    records::StoreLock lock(m_strFolderPath, LockPath());
     // Another program may have made the index while this one waited.
     if (lock.IsHeld() && vyx::FileExists(m_strIndexPath))
         LoadIndex();
@@ -248,10 +248,10 @@ BOOL CFileList::ReadAgainIfChanged() {
     return LoadIndex();
 }
 
-const vyx::FileLock* CFileList::LockForChange(std::optional<vyx::FileLock>& lock) {
-    const vyx::FileLock* held = m_heldLock;
+const records::StoreLock* CFileList::LockForChange(std::optional<records::StoreLock>& lock) {
+    const records::StoreLock* held = m_heldLock;
     if (!held) {
-        lock.emplace(LockPath());
+        lock.emplace(m_strFolderPath, LockPath());
         if (!LockTaken(*lock))
             return nullptr;
         held = &*lock;
@@ -264,13 +264,13 @@ BOOL CFileList::ChangeUnderLock(const std::function<BOOL()>& change) {
         return change(); // a part of the change that holds it already
     if (!m_bUsable)
         return FALSE;
-    std::optional<vyx::FileLock> lock;
-    const vyx::FileLock* held = LockForChange(lock);
+    std::optional<records::StoreLock> lock;
+    const records::StoreLock* held = LockForChange(lock);
     if (!held)
         return FALSE;
     m_heldLock = held;
     struct Release {
-        const vyx::FileLock*& held;
+        const records::StoreLock*& held;
         ~Release() { held = nullptr; }
     } release{m_heldLock};
     return change();
@@ -339,8 +339,8 @@ CString CFileList::AddEntry(const CString& name,
                             const records::NameTaken& taken, int besides) {
     if (!m_bUsable)
         return CString();
-    std::optional<vyx::FileLock> ownLock;
-    const vyx::FileLock* lock = LockForChange(ownLock);
+    std::optional<records::StoreLock> ownLock;
+    const records::StoreLock* lock = LockForChange(ownLock);
     if (!lock)
         return CString();
     // Asked of the index as it is on disk now, under the lock: a list read
@@ -364,7 +364,7 @@ CString CFileList::AddEntry(const CString& name,
     StepReached(Step::written);
     // Still under the lock, before the entry is listed: no later claim
     // takes this name again.
-    if (const auto failed = records::WriteClaimMark(*lock, m_nextSeconds)) {
+    if (const auto failed = records::WriteClaimMark(lock->File(), m_nextSeconds)) {
         vyx::DeleteFile(path);
         ReportFailedClaim(LockPath(), CFileException(vyx::FileErrorCause(*failed), LockPath()));
         return CString();
@@ -404,8 +404,8 @@ void CFileList::AddListed(const CString& fileName, int count) {
         m_listedFiles->erase(entry);
 }
 
-CString CFileList::ClaimDataFileName(const vyx::FileLock& lock, long long seconds) {
-    seconds = std::max(seconds, records::ReadClaimMark(lock, seconds));
+CString CFileList::ClaimDataFileName(const records::StoreLock& lock, long long seconds) {
+    seconds = std::max(seconds, records::ReadClaimMark(lock.File(), seconds));
     const ListedFiles& listed = Listed();
     // A name holds the last eight digits of the time, so names repeat after
     // that many seconds.
@@ -491,7 +491,7 @@ BOOL CFileList::RemoveEntryAndFile(const CString& name, const CString& path) {
 BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
     if (!m_bUsable)
         return FALSE;
-    std::optional<vyx::FileLock> lock;
+    std::optional<records::StoreLock> lock;
     if (!LockForChange(lock))
         return FALSE;
     const int i = find();
@@ -511,11 +511,11 @@ BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
 BOOL CFileList::RebuildIndex() {
     if (!m_bFoldersReady)
         return FALSE;
-    vyx::FileLock lock(LockPath());
+    records::StoreLock lock(m_strFolderPath, LockPath());
     return Rebuild(lock, RebuildSave::reported);
 }
 
-BOOL CFileList::Rebuild(const vyx::FileLock& lock, RebuildSave save) {
+BOOL CFileList::Rebuild(const records::StoreLock& lock, RebuildSave save) {
     m_displayNames.RemoveAll();
     m_fileNames.RemoveAll();
     ListsReplaced();

@@ -23,11 +23,11 @@
 
 #include "platform/core/collections.h"
 #include "platform/core/document.h"
-#include "platform/core/file_lock.h"
 #include "platform/core/paths.h"
 #include "records/name_list.h"
 #include "records/name_lookup.h"
 #include "records/name_taken.h"
+#include "records/store_lock.h"
 
 #include <functional>
 #include <optional>
@@ -178,19 +178,19 @@ private:
     // Takes the folder's lock into `lock` unless ChangeUnderLock holds it
     // already, then reads the index again; the lock held, or nothing when
     // either fails.
-    const vyx::FileLock* LockForChange(std::optional<vyx::FileLock>& lock);
+    const records::StoreLock* LockForChange(std::optional<records::StoreLock>& lock);
     // Fills both lists from the data files, then saves the index when
     // `lock` (the folder's) is held. An index rebuilt as the store opens is
     // saved quietly: when it cannot be, the store works from memory, a later
     // store rebuilds it again, and the change the user asks for next saves
     // it and is the one that reports (a full disk says so once, not twice).
     enum class RebuildSave { reported, quiet };
-    BOOL Rebuild(const vyx::FileLock& lock, RebuildSave save);
+    BOOL Rebuild(const records::StoreLock& lock, RebuildSave save);
     // The file beside the index whose lock every change of the index holds.
     CString LockPath() const;
     // The first data-file name from `seconds` on that is neither listed nor
     // on disk, created empty; empty, reported, when no file can be created.
-    CString ClaimDataFileName(const vyx::FileLock& lock, long long seconds);
+    CString ClaimDataFileName(const records::StoreLock& lock, long long seconds);
     // "Failed to save document." with `path` and what the system said of it.
     void ReportFailedClaim(const CString& path, const CFileException& cause);
     // TRUE when `folder` is this store's folder, however written.
@@ -230,7 +230,7 @@ private:
     BOOL m_bFoldersReady = FALSE;
     BOOL m_bUsable = FALSE;
     // The folder's lock while ChangeUnderLock holds it.
-    const vyx::FileLock* m_heldLock = nullptr;
+    const records::StoreLock* m_heldLock = nullptr;
     // Set while a save nobody asked for runs.
     bool m_bQuietSave = false;
 };

@@ -109,6 +109,35 @@ void FileLock::Fail(const CString& path, int error) {
         "The lock file " + DisplayPath(path) + " could not be used: " + WhyUnusable(error) + ".";
 }
 
+FolderLock::FolderLock(const CString& folder) {
+    const std::string native = NativePath(folder).string();
+    const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        m_failure = "The folder " + DisplayPath(folder) +
+                    " could not be locked: " + WhyUnusable(errno) + ".";
+        return;
+    }
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int error = errno;
+        ::close(fd);
+        m_unsupported = error == EOPNOTSUPP || error == ENOLCK || error == EBADF || error == EINVAL;
+        if (!m_unsupported)
+            m_failure = "The folder " + DisplayPath(folder) +
+                        " could not be locked: " + WhyUnusable(error) + ".";
+        return;
+    }
+    m_fd = fd;
+}
+
+FolderLock::~FolderLock() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 FileLock::~FileLock() {
     if (m_fd >= 0)
         ::close(m_fd); // closing the only descriptor releases the lock

@@ -52,4 +52,28 @@ private:
     CString m_failure;
 };
 
+// The same lock on a folder itself, which no program can remove while it
+// holds files: the lock of a store's changes stands even when another
+// program removes the lock file beside the index.
+class FolderLock {
+public:
+    // Waits until the lock on `folder` is ours.
+    explicit FolderLock(const CString& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool IsHeld() const { return m_fd >= 0; }
+    // TRUE when the folder's disk takes no lock on a folder (some network
+    // disks): nothing is locked, and a lock file alone must do.
+    bool IsUnsupported() const { return m_unsupported; }
+    // Why the folder could not be locked, naming it; empty otherwise.
+    const CString& Failure() const { return m_failure; }
+
+private:
+    int m_fd = -1;
+    bool m_unsupported = false;
+    CString m_failure;
+};
+
 } // namespace vyx

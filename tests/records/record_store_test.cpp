@@ -15,12 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -553,4 +555,50 @@ TEST_F(RecordStoreTest, AMarkPastAnyTimeCountsForNothing) {
     record.m_name = "Next";
     EXPECT_EQ(records::AddRecord(record, "Next", store),
               store.GetFolderPath() + CFileList::DataFileNameForTime(m_now));
+}
+
+// Another program that removes the lock file while this one holds the
+// store's lock makes no second holder: a third program's addition waits
+// for this change to end, then lists its record beside this one's.
+TEST_F(RecordStoreTest, ALockFileRemovedWhileHeldLetsNoOtherChangeIn) {
+    CFileList mine(CFileList::kTraps);
+    const CString lockPath = mine.GetFolderPath() + "index.lck";
+    const CString reached = vyx::ProgramPath(m_root / "reached");
+    // Started before the lock is taken: a child holds what its parent held.
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(go[1]);
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1)
+            ::_exit(2);
+        CFileList::SetStepObserver([&reached](CFileList::Step step) {
+            if (step == CFileList::Step::claimed)
+                WriteBytes(reached, {1});
+        });
+        CFileList theirs(CFileList::kTraps);
+        NamedRecord web;
+        web.m_name = "Web";
+        ::_exit(records::AddRecord(web, "Web", theirs).IsEmpty() ? 1 : 0);
+    }
+    ::close(go[0]);
+    ASSERT_TRUE(mine.ChangeUnderLock([&] {
+        EXPECT_TRUE(vyx::DeleteFile(lockPath));
+        EXPECT_EQ(::write(go[1], "g", 1), 1);
+        // Given time to get in, it must not.
+        for (int i = 0; i < 30 && !vyx::FileExists(reached); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(vyx::FileExists(reached)) << "a second change ran beside this one";
+        NamedRecord pit;
+        pit.m_name = "Pit";
+        return records::AddRecord(pit, "Pit", mine).IsEmpty() ? FALSE : TRUE;
+    }));
+    ::close(go[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    CFileList after(CFileList::kTraps);
+    EXPECT_TRUE(after.NameExists("Pit") && after.NameExists("Web"));
 }

@@ -1,10 +1,10 @@
 // The programs that change and read the store during a run.
 
-#include "platform/core/file_lock.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
+#include "records/store_lock.h"
 #include "tools/store_stress/log_file.h"
 #include "tools/store_stress/op_kind.h"
 #include "tools/store_stress/programs.h"
@@ -371,7 +371,8 @@ int WriteIndexInPlace(const fs::path& root) {
     const std::string index = vyx::NativePath(store.GetIndexPath()).string();
     for (;;) {
         {
-            const vyx::FileLock lock(store.GetFolderPath() + "index.lck");
+            const records::StoreLock lock(store.GetFolderPath(),
+                                          store.GetFolderPath() + "index.lck");
             std::vector<BYTE> bytes;
             if (lock.IsHeld() && vyx::ReadWholeFile(store.GetIndexPath(), bytes)) {
                 const int fd = ::open(index.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
