@@ -234,8 +234,10 @@ TEST_F(SpellDialogsTest, ASpellRemadeElsewhereWhileEditedCanBeSavedUnderANewName
     const CString opened = AddSpell(kind.storeKind, "Quiet Step", 2);
     CString remade;
     ScriptedMessageBoxes boxes;
-    boxes.Expect("The name \"Quiet Step\" is already in use.\n\nPlease enter a different name.");
-    boxes.Expect("The name you have selected is already a spell.  Please enter a different name.");
+    // The store's refusal and the editor's own check speak alike.
+    for (int i = 0; i < 2; ++i)
+        boxes.Expect(
+            "The name you have selected is already a spell.  Please enter a different name.");
     RunList(
         kind,
         [&](CCustomSpellListDlg& list) {
