@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRectF>
+#include <QtEndian>
 
 namespace {
 
@@ -58,6 +59,43 @@ TEST(TourMovie, ShowsTheExitButtonWithItsLabel) {
     EXPECT_GT(ink, plaque.width() * plaque.height() / 20)
         << "plaque " << plaque.x() << "," << plaque.y() << " " << plaque.width() << "x"
         << plaque.height();
+}
+
+// Every picture of both movies is in the studio-range form (the CS=ITU601
+// comment before its frame header), which the decoder hands on as plain
+// YUV: a full-range picture comes out in a pixel format the newer scalers
+// warn about, a line on the terminal for each picture.
+TEST(TourMovie, EveryPictureSaysItIsInTheStudioRange) {
+    const QString cd = QString::fromLatin1(vyx::testing::BuildFolder()) + "/sample/CD";
+    for (const char* name : {"/tour.avi", "/tour_lo.avi"}) {
+        QFile file(cd + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = file.readAll();
+        const QByteArray comment("\xff\xfe\x00\x0c"
+                                 "CS=ITU601\x00",
+                                 14);
+        // The chunks of the movie's "movi" list: each picture is a "00dc".
+        const qsizetype movi = bytes.indexOf("movi");
+        ASSERT_GE(movi, 8) << name;
+        const auto word = [&bytes](qsizetype at) {
+            return qFromLittleEndian<quint32>(bytes.constData() + at);
+        };
+        const qsizetype end = movi + static_cast<qsizetype>(word(movi - 4));
+        int pictures = 0;
+        for (qsizetype at = movi + 4; at + 8 <= end && at + 8 <= bytes.size();) {
+            const qsizetype size = word(at + 4);
+            const QByteArray chunk = bytes.mid(at + 8, size);
+            if (bytes.mid(at, 4) == "00dc") {
+                const qsizetype frame = chunk.indexOf(QByteArray("\xff\xc0", 2));
+                const qsizetype marked = chunk.indexOf(comment);
+                EXPECT_TRUE(chunk.startsWith("\xff\xd8") && marked > 0 && marked < frame)
+                    << name << " picture " << pictures;
+                ++pictures;
+            }
+            at += 8 + size + (size & 1);
+        }
+        EXPECT_GT(pictures, 100) << name;
+    }
 }
 
 } // namespace
