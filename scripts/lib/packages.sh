@@ -8,6 +8,8 @@ build_packages=(g++ cmake ninja-build ccache lld pkg-config
                 qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
                 libgtest-dev libgmock-dev libbenchmark-dev
                 espeak-ng python3 xvfb openbox)
+# The control-cast check reads the sources as a compiler does (clang-query).
+build_packages+=(clang-tools)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
 
