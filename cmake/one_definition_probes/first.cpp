@@ -23,3 +23,11 @@ int FirstProbeValue() {
 CProbeDialog* NewFirstProbeDialog() {
     return new CProbeDialog;
 }
+
+// The same names behind the forms a reader of the text may miss: a variable
+// template and its specialization, an attribute, and a macro.
+template <class T> inline constexpr int kProbeWidth = 120;
+template <> inline constexpr int kProbeWidth<char> = 12;
+[[maybe_unused]] inline constexpr int IDC_PROBE_MARKED = 3104;
+#define PROBE_CONSTANT(name, value) inline constexpr int name = value;
+PROBE_CONSTANT(IDC_PROBE_WRITTEN, 3105)

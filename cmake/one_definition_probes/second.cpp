@@ -19,3 +19,7 @@ int SecondProbeValue() {
 CProbeDialog* NewSecondProbeDialog() {
     return new CProbeDialog;
 }
+
+template <class T> inline constexpr int kProbeWidth = 96;
+template <> inline constexpr int kProbeWidth<char> = 10;
+[[maybe_unused]] inline constexpr int IDC_PROBE_MARKED = 1958;

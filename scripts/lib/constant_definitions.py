@@ -13,7 +13,10 @@ to write once anyway.
 Comments, string literals and preprocessor lines are read as such, so braces
 in them never open a scope; both branches of a conditional are read.
 Variables of an unnamed namespace, or declared `static`, are each source's
-own and left out, as are those of class and function scope.
+own and left out, as are those of class and function scope. A variable
+template is read with its template head, behind attributes too. A macro
+whose text holds `inline` would write definitions no reader of the text
+sees: it is a form the project does not allow, and is reported as such.
 """
 
 import re
@@ -109,9 +112,11 @@ def _declarators(words):
     return parts
 
 
-def _variables(statement):
+def _variables(statement, head=()):
     """(name, written) of each variable an inline declaration defines; the
-    type is the first declarator's, written with each."""
+    type is the first declarator's, written with each, after the template
+    head `head` of a variable template. A specialization's name carries its
+    arguments (`kSize<int>`)."""
     words = [t for t in statement if t not in ("inline", "constexpr", "extern")]
     if words and words[-1] == ";":
         words = words[:-1]
@@ -119,12 +124,44 @@ def _variables(statement):
     for part in _declarators(words):
         # The name is the last word before the initializer or array bounds.
         end = next((i for i, t in enumerate(part) if t in ("=", "{", "[", "(")), len(part))
+        arguments = []
+        if end > 1 and part[end - 1] == ">" and "<" in part[:end]:
+            opening = end - 1 - part[end - 1::-1].index("<")
+            arguments, end = part[opening:end], opening
         if end == 0 or not re.match(r"[A-Za-z_]", part[end - 1]):
             continue
         if type_words is None:
             type_words = part[:end - 1]
-        found.append((part[end - 1], " ".join(type_words + part[end:])))
+        found.append((part[end - 1] + "".join(arguments), " ".join(list(head) + type_words + part[end + len(arguments):])))
     return found
+
+
+def _past_attribute(items, i):
+    """The index past the attribute at `i` (`[[...]]`, `alignas(...)`,
+    `__attribute__((...))`, `__declspec(...)`), or `i` when there is none."""
+    token = items[i][0]
+    if token == "[" and i + 1 < len(items) and items[i + 1][0] == "[":
+        return _matching(items, i) + 1
+    if token in ("alignas", "__attribute__", "__declspec") and i + 1 < len(items) and items[i + 1][0] == "(":
+        return _matching(items, i + 1) + 1
+    return i
+
+
+def _past_template_head(items, i):
+    """The index past the template head `template <...>` at `i`."""
+    depth, j = 0, i + 1
+    while j < len(items):
+        token = items[j][0]
+        if token in ("<", "(", "["):
+            depth += 1
+        elif token in (">", ")", "]"):
+            depth -= 1
+            if depth == 0:
+                return j + 1
+        elif token == ">>" and depth <= 2:
+            return j + 1
+        j += 1
+    return j
 
 
 SPECIFIERS = ("inline", "constexpr", "constinit", "const", "static", "extern", "thread_local")
@@ -144,7 +181,8 @@ def definitions(path, text):
         token, line = items[i]
         previous = items[i - 1][0] if i else None
         at_namespace_scope = all(name is not None for name, _ in scopes) and parens == 0
-        if token in ("(", "["):
+        attribute_first = at_namespace_scope and previous in STATEMENT_START and _past_attribute(items, i) > i
+        if token in ("(", "[") and not attribute_first:
             parens += 1
         elif token in (")", "]"):
             parens -= 1
@@ -168,30 +206,53 @@ def definitions(path, text):
         elif token == "}":
             if scopes:
                 scopes.pop()
-        elif at_namespace_scope and token in SPECIFIERS and previous in STATEMENT_START:
+        elif at_namespace_scope and previous in STATEMENT_START and (
+                token in SPECIFIERS or token == "template" or attribute_first):
+            # A template head, then attributes and specifiers in any order.
+            head = []
             j = i
-            while j < len(items) and items[j][0] in SPECIFIERS:
-                j += 1
-            leading = {t for t, _ in items[i:j]}
+            if token == "template":
+                j = _past_template_head(items, i)
+                head = [t for t, _ in items[i:j]]
+            start = j
+            while j < len(items) and (items[j][0] in SPECIFIERS or _past_attribute(items, j) > j):
+                j = j + 1 if items[j][0] in SPECIFIERS else _past_attribute(items, j)
+            leading = {t for t, _ in items[start:j]}
             if "inline" in leading and j < len(items) and items[j][0] != "namespace":
-                end, is_function = _statement(items, i)
+                end, is_function = _statement(items, j)
                 if not is_function and "static" not in leading and not any(internal for _, internal in scopes):
                     namespace = "::".join(name for name, _ in scopes if name)
-                    for name, written in _variables([t for t, _ in items[i:end]]):
+                    specifiers = [t for t, _ in items[start:j] if t in SPECIFIERS]
+                    for name, written in _variables(specifiers + [t for t, _ in items[j:end]], head):
                         qualified = f"{namespace}::{name}" if namespace else name
                         found.append(Definition(qualified, written, path, line))
                 i = end
+                continue
+            if j > i and token != "template":
+                i = j
                 continue
         i += 1
     return found
 
 
+MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)((?:\\\n|[^\n])*)", re.MULTILINE)
+
+
+def macros_writing_inline(path, text):
+    """The macros of `text` whose replacement holds `inline`: what they write
+    is read by no one, so they are a form the project does not allow."""
+    return [Definition(match.group(1), match.group(0).strip(), path, text.count("\n", 0, match.start()) + 1)
+            for match in MACRO.finditer(text) if re.search(r"\binline\b", match.group(2))]
+
+
 def breaches(sources):
     """(the names defined two ways as [(name, {written: [definitions]})], how
-    many definitions were read) of `sources`, an iterable of (path, text)."""
-    by_name, count = {}, 0
+    many definitions were read, the macros that write `inline`) of
+    `sources`, an iterable of (path, text)."""
+    by_name, count, refused = {}, 0, []
     for path, text in sources:
         for definition in definitions(path, text):
             by_name.setdefault(definition.name, {}).setdefault(definition.text, []).append(definition)
             count += 1
-    return sorted((name, held) for name, held in by_name.items() if len(held) > 1), count
+        refused += macros_writing_inline(path, text)
+    return sorted((name, held) for name, held in by_name.items() if len(held) > 1), count, refused

@@ -33,6 +33,15 @@ class ReadsInlineVariables(unittest.TestCase):
             ("inline constexpr int Twice(int v) { return 2 * v; }\ninline constexpr int kX = Twice(2);",
              [("kX", "int = Twice ( 2 )")]),
             ("inline constexpr auto Half(int v) -> int { return v / 2; }\ninline constexpr int kX = 1;", [("kX", "int = 1")]),
+            # Variable templates, with their head; behind attributes.
+            ("template <typename T> inline constexpr bool kIs = false;",
+             [("kIs", "template < typename T > bool = false")]),
+            ("template <> inline constexpr bool kIs<int> = true;", [("kIs<int>", "template < > bool = true")]),
+            ("[[maybe_unused]] inline constexpr int kX = 1;", [("kX", "int = 1")]),
+            ("alignas(8) inline constexpr int kX = 1;", [("kX", "int = 1")]),
+            ("__attribute__((unused)) constexpr inline int kX = 1;", [("kX", "int = 1")]),
+            ("namespace a { template <int N> [[deprecated]] inline constexpr int kX = N; }",
+             [("a::kX", "template < int N > int = N")]),
         ]
         for text, expected in cases:
             with self.subTest(text=text):
@@ -45,7 +54,9 @@ class ReadsInlineVariables(unittest.TestCase):
             "constexpr int kOwn = 1;",
             "struct Dialog { static inline constexpr int kId = 1; };",
             "void Run() { static inline constexpr int kId = 1; }",
-            "template <typename T> inline constexpr bool kIs = false;",
+            "template <typename T> struct Box { static inline constexpr bool kIs = false; };",
+            "template <typename T> inline T Largest(T a, T b) { return a < b ? b : a; }",
+            "[[nodiscard]] inline int Width() { return 1; }",
             "inline constexpr int Width() { return 1; }",
         ]
         for text in cases:
@@ -60,11 +71,18 @@ class FindsBreaches(unittest.TestCase):
             ("b.h", "inline constexpr UINT IDC_X = 1956;\ninline constexpr int kSame = 1;\nnamespace b { inline constexpr int kY = 2; }"),
             ("c.h", "inline constexpr long kSame = 1;"),
         ]
-        found, count = constant_definitions.breaches(sources)
+        found, count, refused = constant_definitions.breaches(sources)
         self.assertEqual(count, 7)
+        self.assertEqual(refused, [])
         self.assertEqual([(name, sorted(held)) for name, held in found],
                          [("IDC_X", ["UINT = 1956", "UINT = 3102"]), ("kSame", ["int = 1", "long = 1"])])
         self.assertEqual([d.where() for d in found[0][1]["UINT = 3102"]], ["a.h:1"])
+
+    def test_a_macro_that_writes_inline_is_refused(self):
+        sources = [("a.h", "#define ID(name, value) \\\n    inline constexpr int name = value;\nID(IDC_X, 1)\n"
+                           "#define SHOWN 1\n#define INLINE_OK(x) (x)\n")]
+        found, count, refused = constant_definitions.breaches(sources)
+        self.assertEqual([(m.name, m.where()) for m in refused], [("ID", "a.h:1")])
 
 
 if __name__ == "__main__":
