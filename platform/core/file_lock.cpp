@@ -23,6 +23,15 @@ constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 // row is taken for a fault of the folder, not waited on for ever.
 constexpr int kMaxTries = 64;
 
+// Waits for the lock; a signal that cuts the wait short is no refusal.
+int LockExclusively(int fd) {
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    return locked;
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -81,11 +90,7 @@ bool FileLock::TryLock(const CString& path) {
         Fail(path, error);
         return false;
     }
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
+    if (LockExclusively(fd) != 0) {
         const int error = errno;
         ::close(fd);
         Fail(path, error);
@@ -117,11 +122,7 @@ FolderLock::FolderLock(const CString& folder) {
                     " could not be locked: " + WhyUnusable(errno) + ".";
         return;
     }
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
+    if (LockExclusively(fd) != 0) {
         const int error = errno;
         ::close(fd);
         m_unsupported = error == EOPNOTSUPP || error == ENOLCK || error == EBADF || error == EINVAL;
