@@ -81,6 +81,9 @@ class LandingNeedsDebian13(unittest.TestCase):
             (3, "", 3, "FAILED: Debian 13 not checked: no reason given"),
             (1, "check-debian13: ./test failed on Debian 13 (log: x.log)", 1,
              "FAILED on Debian 13: ./test failed on Debian 13 (log: x.log)"),
+            # A check that stops without a line of its own (killed, a shell error).
+            (1, "", 1, "FAILED on Debian 13: no reason given (above)"),
+            (137, "Killed", 137, "FAILED on Debian 13: no reason given (above)"),
         ]
         for status, said, landing, line in cases:
             with self.subTest(status=status, said=said):
