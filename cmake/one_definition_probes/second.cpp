@@ -20,6 +20,10 @@ CProbeDialog* NewSecondProbeDialog() {
     return new CProbeDialog;
 }
 
+#define PROBE_EXPORT __attribute__((visibility("default")))
+template <class T> concept ProbeWide = sizeof(T) > 1;
 template <class T> inline constexpr int kProbeWidth = 96;
 template <> inline constexpr int kProbeWidth<char> = 10;
 [[maybe_unused]] inline constexpr int IDC_PROBE_MARKED = 1958;
+template <class T> requires ProbeWide<T> inline constexpr int kProbeHeight = 96;
+PROBE_EXPORT inline constexpr int IDC_PROBE_EXPORTED = 1959;

@@ -17,6 +17,9 @@ own and left out, as are those of class and function scope. A variable
 template is read with its template head, behind attributes too. A macro
 whose text holds `inline` would write definitions no reader of the text
 sees: it is a form the project does not allow, and is reported as such.
+A variable template's constraint (`requires ...`) is read with its head,
+and a macro among the specifiers before `inline` (an export macro) is
+passed over as an attribute is.
 """
 
 import re
@@ -147,24 +150,81 @@ def _past_attribute(items, i):
     return i
 
 
+def _past_angles(items, i):
+    """The index past the angle brackets opened at `i`; a `>` inside
+    parentheses or braces closes nothing."""
+    angles = nested = 0
+    while i < len(items):
+        token = items[i][0]
+        if token in OPENING:
+            nested += 1
+        elif token in (")", "]", "}"):
+            nested -= 1
+        elif nested == 0 and token == "<":
+            angles += 1
+        elif nested == 0 and token == ">":
+            angles -= 1
+            if angles == 0:
+                return i + 1
+        i += 1
+    return i
+
+
 def _past_template_head(items, i):
-    """The index past the template head `template <...>` at `i`."""
-    depth, j = 0, i + 1
-    while j < len(items):
-        token = items[j][0]
-        if token in ("<", "(", "["):
-            depth += 1
-        elif token in (">", ")", "]"):
-            depth -= 1
-            if depth == 0:
-                return j + 1
-        elif token == ">>" and depth <= 2:
-            return j + 1
-        j += 1
-    return j
+    """The index past the template head `template <...>` at `i`, and past its
+    constraint (`requires ...`) when it has one."""
+    i = _past_angles(items, i + 1)
+    if i < len(items) and items[i][0] == "requires":
+        i = _past_constraint(items, i + 1)
+    return i
+
+
+def _past_constraint(items, i):
+    """The index past the constraint that starts at `i`: primaries (a
+    parenthesized expression, a requires-expression, a concept's name with its
+    arguments) joined by && and ||."""
+    while i < len(items):
+        token = items[i][0]
+        if token == "(":
+            i = _matching(items, i) + 1
+        elif token == "requires":
+            i += 1
+            if i < len(items) and items[i][0] == "(":
+                i = _matching(items, i) + 1
+            if i < len(items) and items[i][0] == "{":
+                i = _matching(items, i) + 1
+        else:
+            while i < len(items) and (items[i][0] == "::" or re.match(r"[A-Za-z_]", items[i][0])):
+                i += 1
+            if i < len(items) and items[i][0] == "<":
+                i = _past_angles(items, i)
+        if i + 1 < len(items) and items[i][0] == items[i + 1][0] and items[i][0] in ("&", "|"):
+            i += 2
+        else:
+            return i
+    return i
 
 
 SPECIFIERS = ("inline", "constexpr", "constinit", "const", "static", "extern", "thread_local")
+# A macro's name as the project writes one (`VYX_EXPORT`, `Q_DECL_EXPORT`).
+MACRO_NAME = re.compile(r"[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+|[A-Z]{2,}")
+
+
+def _past_macros(items, i):
+    """The index past the macros at `i` (with their arguments) that stand
+    among a declaration's specifiers, as an export macro does before
+    `inline`; `i` when none stands there: a name in capitals followed by no
+    specifier is a type or the variable's name."""
+    j = i
+    while j < len(items) and MACRO_NAME.fullmatch(items[j][0]):
+        j += 1
+        if j < len(items) and items[j][0] == "(":
+            j = _matching(items, j) + 1
+    if j > i and j < len(items) and (items[j][0] in SPECIFIERS or _past_attribute(items, j) > j):
+        return j
+    return i
+
+
 # What comes before a declaration at namespace scope: the file's start, the end
 # of a statement or of a scope, or a macro's call without a semicolon.
 STATEMENT_START = (None, ";", "{", "}", ")")
@@ -181,7 +241,9 @@ def definitions(path, text):
         token, line = items[i]
         previous = items[i - 1][0] if i else None
         at_namespace_scope = all(name is not None for name, _ in scopes) and parens == 0
-        attribute_first = at_namespace_scope and previous in STATEMENT_START and _past_attribute(items, i) > i
+        statement_start = at_namespace_scope and previous in STATEMENT_START
+        attribute_first = statement_start and _past_attribute(items, i) > i
+        macro_first = statement_start and _past_macros(items, i) > i
         if token in ("(", "[") and not attribute_first:
             parens += 1
         elif token in (")", "]"):
@@ -206,18 +268,26 @@ def definitions(path, text):
         elif token == "}":
             if scopes:
                 scopes.pop()
-        elif at_namespace_scope and previous in STATEMENT_START and (
-                token in SPECIFIERS or token == "template" or attribute_first):
-            # A template head, then attributes and specifiers in any order.
+        elif statement_start and (token in SPECIFIERS or token == "template" or attribute_first or macro_first):
+            # A template head, then attributes, specifiers and, before
+            # `inline`, macros in any order.
             head = []
             j = i
             if token == "template":
                 j = _past_template_head(items, i)
                 head = [t for t, _ in items[i:j]]
             start = j
-            while j < len(items) and (items[j][0] in SPECIFIERS or _past_attribute(items, j) > j):
-                j = j + 1 if items[j][0] in SPECIFIERS else _past_attribute(items, j)
-            leading = {t for t, _ in items[start:j]}
+            leading = set()
+            while j < len(items):
+                if items[j][0] in SPECIFIERS:
+                    leading.add(items[j][0])
+                    j += 1
+                elif _past_attribute(items, j) > j:
+                    j = _past_attribute(items, j)
+                elif "inline" not in leading and _past_macros(items, j) > j:
+                    j = _past_macros(items, j)
+                else:
+                    break
             if "inline" in leading and j < len(items) and items[j][0] != "namespace":
                 end, is_function = _statement(items, j)
                 if not is_function and "static" not in leading and not any(internal for _, internal in scopes):

@@ -42,6 +42,17 @@ class ReadsInlineVariables(unittest.TestCase):
             ("__attribute__((unused)) constexpr inline int kX = 1;", [("kX", "int = 1")]),
             ("namespace a { template <int N> [[deprecated]] inline constexpr int kX = N; }",
              [("a::kX", "template < int N > int = N")]),
+            # A constraint after the template head, of each form.
+            ("template <typename T> requires std::integral<T> inline constexpr T kX = 1;",
+             [("kX", "template < typename T > requires std :: integral < T > T = 1")]),
+            ("template <class T> requires (sizeof(T) > 1) && Small<T> inline constexpr int kX = 1;",
+             [("kX", "template < class T > requires ( sizeof ( T ) > 1 ) & & Small < T > int = 1")]),
+            ("template <class T> requires requires (T t) { t.x; } inline constexpr int kX = 1;",
+             [("kX", "template < class T > requires requires ( T t ) { t . x ; } int = 1")]),
+            # An export-style macro among the specifiers, with arguments or without.
+            ("VYX_EXPORT inline constexpr int kX = 1;", [("kX", "int = 1")]),
+            ("namespace a { PROBE_API(probe) constexpr PROBE_LINKAGE inline int kX = 1; }", [("a::kX", "int = 1")]),
+            ("template <class T> VYX_EXPORT inline constexpr int kX = 1;", [("kX", "template < class T > int = 1")]),
         ]
         for text, expected in cases:
             with self.subTest(text=text):
@@ -58,6 +69,9 @@ class ReadsInlineVariables(unittest.TestCase):
             "template <typename T> inline T Largest(T a, T b) { return a < b ? b : a; }",
             "[[nodiscard]] inline int Width() { return 1; }",
             "inline constexpr int Width() { return 1; }",
+            "template <class T> requires std::integral<T> inline T Largest(T a, T b) { return a < b ? b : a; }",
+            "VYX_EXPORT inline int Width() { return 1; }",
+            "VYX_EXPORT constexpr int kOwn = 1;",
         ]
         for text in cases:
             with self.subTest(text=text):
