@@ -2,7 +2,7 @@
 
 import os
 
-SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".h.in", ".cpp.in")
+SOURCE_SUFFIXES = (".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".tpp", ".inc", ".cpp", ".cc", ".cxx", ".h.in", ".cpp.in")
 
 
 def project_sources(root, leave_out=(), suffixes=SOURCE_SUFFIXES):

@@ -1,0 +1,3 @@
+int ProbeForcedUser() {
+    return 0;
+}

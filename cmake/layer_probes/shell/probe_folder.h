@@ -1,0 +1,2 @@
+// Reached from kit/ through an include folder.
+int ProbeFolder();

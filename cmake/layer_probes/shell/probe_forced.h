@@ -1,0 +1,2 @@
+// Reached from kit/ with -include.
+int ProbeForced();

@@ -1,0 +1,2 @@
+// Reached from kit/ through an inline file.
+int ProbeInline();

@@ -1,0 +1,2 @@
+// Reached from kit/ as its precompiled header.
+int ProbePrecompiled();

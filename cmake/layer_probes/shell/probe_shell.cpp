@@ -1,0 +1,4 @@
+// Compiled into a target of kit/.
+int ProbeShellSource() {
+    return 1;
+}

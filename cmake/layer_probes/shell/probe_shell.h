@@ -1,0 +1,2 @@
+// Reached from kit/ through a header the build generates.
+int ProbeShell();

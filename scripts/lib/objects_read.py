@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""What the compiler read for each object of a build, as the build recorded
+it: ninja's log of each object's dependencies, the list the compiler itself
+wrote (its source, every header however it was reached: an include folder,
+-include, a generated header), with what the precompiled header it used
+read. The checks that must see what was compiled, not what the text says,
+read it here.
+
+A program's objects are its link's inputs and those of every archive or
+library the build made that it links; what the build did not make (the
+system's libraries) is no object of the project. A program or object the
+build does not know, or an object whose list is missing or older than the
+object, cannot be read: a build that did not record what it compiled says
+nothing of what came into it.
+
+    scripts/lib/objects_read.py BUILD PROGRAM...
+        prints "PROGRAM<TAB>OBJECT<TAB>FILE" for each file each object each
+        PROGRAM (a path) links read, as an absolute path; BUILD is the folder
+        of build.ninja. A program that cannot be read is said on the error
+        output ("what PROGRAM carries cannot be read: ..."), and the status
+        is 1.
+"""
+
+import os
+import subprocess
+import sys
+
+
+class Unreadable(Exception):
+    pass
+
+
+def _ninja(build, *arguments):
+    done = subprocess.run(["ninja", "-C", build, "-t", *arguments], capture_output=True, text=True)
+    return done.returncode, done.stdout, done.stderr.strip()
+
+
+def query(build, targets):
+    """{target: (explicit inputs, implicit inputs)} of the edges that make
+    `targets`; a target no edge makes (a source, a system library) has
+    none. Order-only inputs are built before, never read or linked."""
+    found = {}
+    for start in range(0, len(targets), 500):
+        status, out, err = _ninja(build, "query", *targets[start:start + 500])
+        if status != 0:
+            raise Unreadable(f"the build in {build} does not know it: {err}")
+        target, section = None, None
+        for line in out.splitlines():
+            if not line.startswith(" "):
+                target, section = line[:-1] if line.endswith(":") else line, None
+                found[target] = ([], [])
+            elif not line.startswith("    "):
+                section = line.strip().split(":")[0]
+            elif section == "input":
+                item = line.strip()
+                if item.startswith("| "):
+                    found[target][1].append(item[2:])
+                elif not item.startswith("|| "):
+                    found[target][0].append(item)
+    return found
+
+
+def objects_of(build, program):
+    """The objects `program` (a target of the build) links, directly or
+    through the archives and libraries the build made."""
+    objects, seen, level = set(), {program}, [program]
+    while level:
+        inputs = set()
+        for explicit, implicit in query(build, level).values():
+            inputs.update(explicit + implicit)
+        made = {node for node, (explicit, implicit) in query(build, sorted(inputs - seen)).items()
+                if explicit or implicit} if inputs - seen else set()
+        seen |= made
+        objects |= {node for node in made if node.endswith(".o")}
+        level = sorted(node for node in made if not node.endswith(".o"))
+    return objects
+
+
+def compiled(build):
+    """Every object (and precompiled header) the build compiles: the
+    outputs of its compile edges."""
+    status, out, err = _ninja(build, "targets", "all")
+    if status != 0:
+        raise Unreadable(f"the build in {build} cannot be listed: {err}")
+    found = []
+    for line in out.splitlines():
+        path, _, rule = line.rpartition(": ")
+        if rule.startswith(("CXX_COMPILER__", "C_COMPILER__")):
+            found.append(path)
+    return found
+
+
+def dependencies(build, targets):
+    """{target: [files, as absolute paths]} from the build's log of what
+    each of `targets` read, with what the precompiled header each used
+    read; Unreadable for a target whose list is missing or stale."""
+    found = {}
+    for start in range(0, len(targets), 500):
+        part = targets[start:start + 500]
+        status, out, err = _ninja(build, "deps", *part)
+        target = None
+        for line in out.splitlines():
+            if line and not line.startswith(" "):
+                target, _, state = line.partition(": ")
+                if not state.startswith("#deps") or "(VALID)" not in state:
+                    raise Unreadable(f"the build holds no current list of what {target} read ({state}): "
+                                     "build it again")
+                found[target] = []
+            elif line.strip() and target:
+                found[target].append(os.path.normpath(os.path.join(build, line.strip())))
+        missing = [target for target in part if target not in found]
+        if status != 0 or missing:
+            raise Unreadable(f"the build holds no list of what {', '.join(missing[:3]) or 'its objects'} read; "
+                             f"build it first {err}".strip())
+    # A precompiled header comes in as the object's input, not in its list.
+    precompiled = {target: [node for node in implicit if node.endswith(".gch")]
+                   for target, (_, implicit) in query(build, list(targets)).items()}
+    headers = sorted({header for found_headers in precompiled.values() for header in found_headers} - set(targets))
+    read = dependencies(build, headers) if headers else {}
+    for target in targets:
+        for header in precompiled.get(target, []):
+            found[target] += read.get(header, found.get(header, []))
+    return found
+
+
+def main(arguments):
+    if len(arguments) < 2:
+        sys.exit(__doc__)
+    build, programs = os.path.abspath(arguments[0]), arguments[1:]
+    status = 0
+    for program in programs:
+        try:
+            objects = sorted(objects_of(build, os.path.relpath(os.path.abspath(program), build)))
+            if not objects:
+                raise Unreadable(f"the build in {build} links no object of its own into it")
+            read = dependencies(build, objects)
+        except Unreadable as error:
+            print(f"what {program} carries cannot be read: {error}", file=sys.stderr)
+            status = 1
+            continue
+        for target, files in sorted(read.items()):
+            for path in files:
+                print(f"{program}\t{target}\t{path}")
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
