@@ -62,7 +62,7 @@ CString CCartolinView::CellsWithoutPictureText(const std::map<int, CString>& cel
     std::vector<std::pair<CString, std::vector<int>>> files;
     for (const auto& [cell, file] : cells) {
         auto same = std::find_if(files.begin(), files.end(),
-                                 [&file](const auto& entry) { return entry.first == file; });
+                                 [&file = file](const auto& entry) { return entry.first == file; });
         if (same == files.end())
             same = files.insert(files.end(), {file, {}});
         same->second.push_back(cell);

@@ -12,6 +12,11 @@ build_packages=(g++ cmake ninja-build ccache lld pkg-config
 build_packages+=(clang-tools)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
+# What scripts/check-debian13 makes its Debian 13 system with.
+debian13_packages=(debootstrap)
+# The fuzz build's compiler and libFuzzer: the release's own clang, of the
+# same version as the control-cast check's clang-query.
+fuzz_packages=(clang libclang-rt-dev)
 
 # install_missing_packages PACKAGE...: installs those not installed yet.
 install_missing_packages() {
