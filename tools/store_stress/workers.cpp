@@ -297,8 +297,13 @@ std::pair<std::string, CString> Worker::Change(OpKind kind, CFileList& store, St
             const CString added = records::AddRecord(record, name, store);
             return {added.IsEmpty() ? "fail" : "added", added};
         }
-    case OpKind::remove:
-        return {records::DeleteRecord(store, name, path) ? "ok" : "fail", CString()};
+    case OpKind::remove: {
+        // As a list's line deletes: only while the file holds what was read.
+        bool gone = false;
+        const BOOL deleted =
+            records::DeleteRecord(store, records::LineOf(record, name), [&gone] { gone = true; });
+        return {deleted ? "ok" : gone ? "gone" : "fail", CString()};
+    }
     }
     return {"fail", CString()};
 }
