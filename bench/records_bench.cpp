@@ -262,14 +262,14 @@ private:
     std::filesystem::path m_temp;
 };
 
-// A generator storing many records in a row: 1,000 additions to a store of
-// 10,000 or 100,000 on the real clock, so that nearly all of them fall in
-// one second and must find the next free name. Every addition replaces the
-// index by a rename on the disk of the user's records. Side by side with
-// each addition, and timed apart from it, the plain rewrite of an index of
-// the same size in the same folder, so that both meet the same load of a
-// shared machine. Goal: at most 1.5 times the plain rewrites
-// (per_plain_loop).
+// A generator storing many records in a row: 1,000 additions, each of a
+// name of its own, to a store of 10,000 or 100,000 on the real clock, so that nearly all of them
+// fall in one second and must find the next free name. Every addition replaces the index by a
+// rename on the disk of the user's records. Side by side with each addition, and timed apart from
+// it, the plain rewrite of an index of the same size in the same folder, so that both meet the same
+// load of a shared machine. Goal: at most 1.5 times the plain rewrites (per_plain_loop).
+constexpr int kAdditionsInARow = 1000;
+
 void BM_ThousandAdditionsInARow(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     double storeSeconds = 0;
@@ -287,19 +287,30 @@ void BM_ThousandAdditionsInARow(benchmark::State& state) {
             CFileList store(CFileList::kCharacters);
             storeRound +=
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            for (int i = 0; i < 1000; ++i) {
+            const int before = store.GetNames().GetSize();
+            int added = 0;
+            for (int i = 0; i < kAdditionsInARow; ++i) {
                 const double plainOne = plain.Rewrite();
                 if (plainOne < 0) {
                     state.SkipWithError("the plain loop cannot write its index");
                     break;
                 }
                 plainSeconds += plainOne;
-                const auto added = std::chrono::steady_clock::now();
-                benchmark::DoNotOptimize(AddNamedEntry(store, "Newcomer"));
+                // A name of its own each time: a listed name is refused.
+                CString name;
+                name.Format("Newcomer %d", i + 1);
+                const auto adding = std::chrono::steady_clock::now();
+                if (!AddNamedEntry(store, name).IsEmpty())
+                    ++added;
                 storeRound +=
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - added).count();
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - adding)
+                        .count();
             }
             state.counters["entries"] = store.GetNames().GetSize();
+            if (added != kAdditionsInARow ||
+                store.GetNames().GetSize() != before + kAdditionsInARow) {
+                state.SkipWithError("not every addition was made");
+            }
         }
         storeSeconds += storeRound;
         state.SetIterationTime(storeRound);

@@ -111,7 +111,7 @@ void CEncDatabaseDlg::OnNewTemplate() {
                 return !added.IsEmpty();
             }))
         return;
-    m_lines.Add({record.m_strName, added});
+    m_lines.Add(records::LineOf(record, record.m_strName));
     SelectTemplate(added);
 }
 
@@ -153,7 +153,7 @@ void CEncDatabaseDlg::OnDeleteTemplate() {
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!records::DeleteRecord(*m_pTemplateStore, listed.name, path))
+    if (!records::DeleteRecord(*m_pTemplateStore, listed, [this] { FillList(); }))
         return;
     m_listTemplates.DeleteString(static_cast<UINT>(m_listTemplates.GetCurSel()));
 }
@@ -176,5 +176,5 @@ void CEncDatabaseDlg::OnDuplicateTemplate() {
                 return !added.IsEmpty();
             }))
         return;
-    m_lines.Add({copy.m_strName, added});
+    m_lines.Add(records::LineOf(copy, copy.m_strName));
 }

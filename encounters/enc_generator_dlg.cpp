@@ -228,7 +228,7 @@ void CEncGeneratorDlg::DeleteSelected(CStoreLines& lines, CFileList& store,
     if (VyxMessageBox(text, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!records::DeleteRecord(store, listed.name, path))
+    if (!records::DeleteRecord(store, listed, [this, refill] { (this->*refill)(); }))
         return;
     lines.List().DeleteString(static_cast<UINT>(lines.List().GetCurSel()));
 }
@@ -264,7 +264,7 @@ void CEncGeneratorDlg::OnCopyEncounter() {
                 return !added.IsEmpty();
             }))
         return;
-    m_savedLines.Add({copy->m_strTitle, added});
+    m_savedLines.Add(records::LineOf(*copy, copy->m_strTitle));
 }
 
 void CEncGeneratorDlg::OnPrintEncounter() {
@@ -289,7 +289,7 @@ void CEncGeneratorDlg::ShowAndStoreNewEncounter(CUsrEnc& encounter) {
                 return !added.IsEmpty();
             }))
         return;
-    m_savedLines.Add({encounter.m_strTitle, added});
+    m_savedLines.Add(records::LineOf(encounter, encounter.m_strTitle));
     SelectEncounter(added);
 }
 
@@ -348,7 +348,7 @@ void CEncGeneratorDlg::OnNewTable() {
                 return !added.IsEmpty();
             }))
         return;
-    m_tableLines.Add({table.GetName(), added});
+    m_tableLines.Add(records::LineOf(table, table.GetName()));
     if (!dialog.m_strChosenMonster.IsEmpty())
         TableEncounter(dialog.m_strChosenMonster);
 }

@@ -143,6 +143,9 @@ void CTrapsListDlg::OnChooseTrap() {
                       "Duplicate Trap Selection", MB_OK);
         return;
     }
+    // The encounter names only a trap that is stored as its line showed it.
+    if (records::ListedPath(*m_pTrapStore, *line, [this] { RefillAvailable(); }).IsEmpty())
+        return;
     m_listChosen.AddString(name);
 }
 
@@ -173,7 +176,7 @@ void CTrapsListDlg::OnNewTrap() {
                 return !path.IsEmpty();
             }))
         return;
-    m_availableLines.Add({trap.GetName(), path});
+    m_availableLines.Add(records::LineOf(trap, trap.GetName()));
 }
 
 void CTrapsListDlg::OnEditTrap() {
@@ -224,7 +227,7 @@ void CTrapsListDlg::OnDeleteTrap() {
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its lines.
-    if (!records::DeleteRecord(*m_pTrapStore, listed.name, path))
+    if (!records::DeleteRecord(*m_pTrapStore, listed, [this] { RefillAvailable(); }))
         return;
     m_listAvailable.DeleteString(static_cast<UINT>(m_listAvailable.GetCurSel()));
     UnchooseLine(listed.name);

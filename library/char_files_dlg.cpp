@@ -379,16 +379,15 @@ void CCharFilesDlg::OnDelete() {
     const records::ListedEntry* entry = RequireCurrentEntry();
     if (!entry)
         return;
-    const CString name = entry->name;
-    const CString path = CurrentListedPath();
-    if (path.IsEmpty())
+    const records::ListedEntry listed = *entry;
+    if (CurrentListedPath().IsEmpty())
         return;
-    if (VyxMessageBox("Are you sure you wish to remove: " + name, "Confirm File Delete",
+    if (VyxMessageBox("Are you sure you wish to remove: " + listed.name, "Confirm File Delete",
                       MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // The entry goes first, then its file: a failure or a kill between
     // leaves at most a file no entry names, never an entry without its file.
-    if (!records::DeleteRecord(*m_pStore, name, path))
+    if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
     m_list.DeleteString(static_cast<UINT>(m_list.GetCaretIndex()));
 }
@@ -459,7 +458,7 @@ void CCharFilesDlg::OnImport() {
             vyx::ReportFailure(kNotImported, "Import Failed", 0);
         return;
     }
-    m_lines.Add({name, added});
+    m_lines.Add(records::LineOf(*document, name));
 }
 
 void CCharFilesDlg::OnPrintNPCs() {

@@ -229,7 +229,7 @@ void CCustomSpellListDlg::OnNew() {
             }))
         return;
     m_bChanged = TRUE;
-    Lines().Add({spell.m_strName, path});
+    Lines().Add(records::LineOf(spell, spell.m_strName));
     SelectRow(path);
 }
 
@@ -283,7 +283,7 @@ void CCustomSpellListDlg::OnDelete() {
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its row.
-    if (!records::DeleteRecord(*m_pStore, listed.name, path))
+    if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
     m_bChanged = TRUE;
     GetList()->DeleteString(static_cast<UINT>(row));

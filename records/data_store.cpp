@@ -141,6 +141,13 @@ void StepReached(CFileList::Step step) {
 
 CFileList::CFileList() = default;
 
+bool CFileList::HoldsStore(const CString& folder) {
+    for (const KindInfo& info : kKinds)
+        if (vyx::FileExists(folder + "\\" + info.index))
+            return true;
+    return false;
+}
+
 CFileList::CFileList(int kind) : m_nKind(kind) {
     if (kind < 1 || kind > 18)
         return;

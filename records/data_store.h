@@ -161,6 +161,9 @@ public:
     // FALSE when the folders or the index could not be reached.
     BOOL IsUsable() const { return m_bUsable; }
 
+    // TRUE when `folder` holds the index of a store of any kind: its files
+    // are changed under that store's lock.
+    static bool HoldsStore(const CString& folder);
     // TRUE for a name the store makes for a data file (eight digits, then
     // ".dat"); an index naming any other file is refused, and a rebuild
     // leaves other files of the folder out.

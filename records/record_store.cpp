@@ -4,6 +4,7 @@
 #include "platform/core/failure_report.h"
 #include "platform/core/paths.h"
 #include "records/data_store.h"
+#include "records/store_lock.h"
 
 namespace records {
 
@@ -13,14 +14,57 @@ bool SamePath(const CString& a, const CString& b) {
     return vyx::NativePath(a).lexically_normal() == vyx::NativePath(b).lexically_normal();
 }
 
-// TRUE when the file at `path` is not the one `record` last read or wrote
-// there: another program deleted it and made a file of that name since
-// (its claim mark lost with a removed or damaged lock file).
+// TRUE when the file at `path` no longer holds what `record` last read or
+// wrote there: another program changed the record, or deleted it and made
+// a file of that name since (its claim mark lost with a removed or damaged
+// lock file). A file with the same bytes is the same record, however its
+// inode or times changed (a touch, a backup's link, a copy put back).
 bool ReplacedSince(const CDocument& record, const CString& path) {
     const auto& known = record.LastKnownFile();
     if (!known || !SamePath(known->path, path))
         return false; // nothing known of that file
-    return vyx::IdentityOf(path) != known->identity;
+    return vyx::ContentOf(path) != known->content;
+}
+
+// TRUE while `line`'s entry is listed in `store` as last read and its file
+// holds what the line showed.
+bool LineStands(const CFileList& store, const ListedEntry& line) {
+    return store.FindEntry(line.name, line.path) >= 0 && vyx::ContentOf(line.path) == line.content;
+}
+
+// Where a line stands, judged under the store's lock.
+enum class LineState { stands, unlisted, changed, unknown };
+
+LineState StateUnderLock(CFileList& store, const ListedEntry& line,
+                         const std::function<BOOL()>& whileItStands) {
+    LineState state = LineState::unknown;
+    const BOOL done = store.ChangeUnderLock([&]() -> BOOL {
+        if (store.FindEntry(line.name, line.path) < 0)
+            state = LineState::unlisted;
+        else if (!LineStands(store, line))
+            state = LineState::changed;
+        else {
+            state = LineState::stands;
+            return whileItStands();
+        }
+        return TRUE;
+    });
+    return state == LineState::stands && !done ? LineState::unknown : state;
+}
+
+// Tells, once the lock is released, that a line showed what is no longer
+// there; the list behind the box already shows what it speaks of.
+void SayLineIsStale(LineState state, const ListedEntry& line,
+                    const std::function<void()>& fillAgain) {
+    if (state != LineState::unlisted && state != LineState::changed)
+        return;
+    if (fillAgain)
+        fillAgain();
+    vyx::ReportFailure("\"" + Trimmed(line.name) +
+                       (state == LineState::unlisted
+                            ? "\" is no longer listed: another program may have removed it.\n\n"
+                            : "\" was changed by another program since the list showed it.\n\n") +
+                       "The list now shows what is stored.");
 }
 
 // The entry `name` on `path` when it stands on the file `record` knows.
@@ -93,13 +137,41 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
     return saved;
 }
 
-BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path) {
-    bool gone = false;
-    const BOOL removed = store.ChangeUnderLock([&]() -> BOOL {
-        gone = store.FindEntry(name, path) < 0;
-        return gone || store.RemoveEntryAndFile(name, path);
-    });
-    return removed || gone;
+BOOL DeleteRecord(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain) {
+    const LineState state =
+        StateUnderLock(store, line, [&] { return store.RemoveEntryAndFile(line.name, line.path); });
+    SayLineIsStale(state, line, fillAgain);
+    return state == LineState::stands ? TRUE : FALSE;
+}
+
+OverEntry SaveOverOwnFile(CDocument& record, const CString& path,
+                          const std::function<BOOL()>& write) {
+    OverEntry result = OverEntry::failed;
+    const auto writeWhileOwn = [&] {
+        // `path` is the file the record knows, however the caller wrote it.
+        const auto& known = record.LastKnownFile();
+        if (known && vyx::ContentOf(path) != known->content)
+            result = OverEntry::gone;
+        else if (write())
+            result = OverEntry::saved;
+    };
+    const CString folder = vyx::ParentFolder(path);
+    if (CFileList::HoldsStore(folder)) {
+        const StoreLock lock(folder, folder + "\\index.lck");
+        if (!lock.IsHeld()) {
+            vyx::ReportFailure(CString(CDocument::kFailedToSave) + "\n\n" + lock.Failure());
+            return OverEntry::failed;
+        }
+        writeWhileOwn();
+    } else {
+        writeWhileOwn();
+    }
+    if (result == OverEntry::gone)
+        vyx::ReportFailure(vyx::DisplayPath(path) +
+                               " was changed by another program after it was opened here, so "
+                               "it is not saved over.\n\nOpen it again to see what it holds now.",
+                           "Record Replaced");
+    return result;
 }
 
 bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
@@ -118,25 +190,25 @@ std::vector<ListedEntry> ListedEntries(const CFileList& store) {
     const records::NameList& files = store.GetFileNames();
     std::vector<ListedEntry> entries;
     entries.reserve(static_cast<std::size_t>(names.GetSize()));
-    for (int i = 0; i < names.GetSize() && i < files.GetSize(); ++i)
-        entries.push_back({names.GetAt(i), store.GetFolderPath() + files.GetAt(i)});
+    for (int i = 0; i < names.GetSize() && i < files.GetSize(); ++i) {
+        CString path = store.GetFolderPath() + files.GetAt(i);
+        vyx::FileContent content = vyx::ContentOf(path);
+        entries.push_back({names.GetAt(i), std::move(path), std::move(content)});
+    }
     return entries;
 }
 
-CString ListedPath(CFileList& store, const ListedEntry& line,
-                   const std::function<void()>& fillAgain) {
-    // An index another program changed and that cannot be read has said so.
-    if (!store.ReadAgainIfChanged())
-        return CString();
-    if (store.FindEntry(line.name, line.path) >= 0)
-        return line.path;
-    // The list behind the box already shows what it speaks of. `line` is the
-    // caller's copy: filling the list again replaces the lines' entries.
-    fillAgain();
-    vyx::ReportFailure("\"" + Trimmed(line.name) +
-                       "\" is no longer listed: another program may have removed it.\n\n"
-                       "The list now shows what is stored.");
-    return CString();
+ListedEntry LineOf(const CDocument& record, const CString& name) {
+    const auto& known = record.LastKnownFile();
+    if (!known)
+        return {name, CString(), std::nullopt};
+    return {name, known->path, known->content};
+}
+
+CString ListedPath(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain) {
+    const LineState state = StateUnderLock(store, line, [] { return TRUE; });
+    SayLineIsStale(state, line, fillAgain);
+    return state == LineState::stands ? line.path : CString();
 }
 
 bool OpenedEntryStands(const CDocument& record, const CFileList& store, const CString& name,

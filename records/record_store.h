@@ -3,14 +3,18 @@
 // program on the same store, loses nothing. A record opened from an entry
 // (its display name and data file) is written over that file only while the
 // entry stands and the file is the one the record read or wrote last
-// (CDocument::LastKnownFile), checked under the folder's lock in one piece
-// with the write: another program may have removed the entry and given the
-// file's name to a record of its own, whatever the lock file says. A new
+// (the bytes of CDocument::LastKnownFile), checked under the folder's lock
+// in one piece with the write: another program may have removed the entry
+// and given the file's name to a record of its own, whatever the lock file
+// says. A file whose bytes are what the record read is the record's however
+// its inode or times changed. Every command on a list's line checks the
+// same way that the line's file still holds what the line showed. A new
 // entry is saved before an old one goes; a delete changes the index first,
 // then removes the file. No addition lists a name the index, read under the
 // lock, lists already.
 
 #include "platform/core/cstring.h"
+#include "platform/core/paths.h"
 #include "records/name_taken.h"
 
 #include <functional>
@@ -52,11 +56,15 @@ enum class OverEntry { saved, failed, gone };
 OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name,
                         const CString& path);
 
-// Deletes the entry `name` with the data file `path`, then the file. TRUE
-// when no such entry is listed any more (one another program removed
-// counts); FALSE when the index could not be saved (reported; the entry
-// and its file stay).
-BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path);
+// Saves `record` over `path`, as any program that writes back a file it
+// opened itself (not from a list's line): `write` writes it there, only
+// while the file holds what the record last read or wrote, and under the
+// store's lock when the file's folder holds a store. `gone` (nothing
+// written) after a box "Record Replaced", shown once the lock is released,
+// when another program changed the file since; `failed` when the lock could
+// not be taken or `write` failed (reported).
+OverEntry SaveOverOwnFile(CDocument& record, const CString& path,
+                          const std::function<BOOL()>& write);
 
 // Runs an editor until what it edited is stored in `store`: `edit` shows
 // the editor over the record (false: the user cancelled), `save` saves it
@@ -68,26 +76,40 @@ BOOL DeleteRecord(CFileList& store, const CString& name, const CString& path);
 bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
                      const std::function<bool()>& save);
 
-// An entry as a list's line shows it: its display name and the path of its
-// data file. A line keeps both, never the name alone: an index written
-// before namesakes were refused may list one name twice, and each line
-// reaches its own record.
+// An entry as a list's line shows it: its display name, the path of its
+// data file and the stamp of the bytes that file held when the line was
+// filled. A line
+// keeps all three, never the name alone: an index written before namesakes
+// were refused may list one name twice, and each line reaches its own
+// record; and another program may remove the entry and give the same name
+// and file to a record of its own, which the line never showed.
 struct ListedEntry {
     CString name;
     CString path;
+    vyx::FileContent content;
 };
 
-// The store's entries in index order.
+// The store's entries in index order, each with what its file holds now.
 std::vector<ListedEntry> ListedEntries(const CFileList& store);
 
-// The data file of the entry a list's line shows while that entry is
-// listed, the index read again when another program changed it. Empty when
-// it is not listed any more (removed, or its name given to another record),
-// after `fillAgain`, which fills the caller's list again from the store, and
-// a box that says so. `line` must not be one of the entries `fillAgain`
-// replaces: callers pass a copy.
-CString ListedPath(CFileList& store, const ListedEntry& line,
-                   const std::function<void()>& fillAgain);
+// The line of the entry `name` whose record `record` just read or saved:
+// its file and the bytes it read or wrote there.
+ListedEntry LineOf(const CDocument& record, const CString& name);
+
+// The data file of the entry a list's line shows while, under the store's
+// lock, that entry is listed (the index read again when another program
+// changed it) and its file holds what the line showed. Empty otherwise
+// (removed, its name given to another record, or its record changed by
+// another program), after `fillAgain`, which fills the caller's list again
+// from the store, and a box that says so once the lock is released.
+CString ListedPath(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain);
+
+// Deletes the entry a list's line shows, then its file, while under the
+// store's lock that entry is listed and its file holds what the line
+// showed. TRUE when deleted; FALSE when the line showed what is no longer
+// there (`fillAgain` and a box, as ListedPath) or the index could not be
+// saved (reported; the entry and its file stay).
+BOOL DeleteRecord(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain);
 
 // TRUE while the entry `name` with the data file `path` stands in `store`
 // (as last read) and its file is the one `record` last read or wrote there:

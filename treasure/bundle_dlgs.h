@@ -61,6 +61,8 @@ public:
     void OnDelete();
     void OnNoBundle();
     void OnSelchangeList();
+    // Takes the chosen bundle only while it is stored as its line showed it.
+    void OnOK() override;
 
     CDibButton m_btnNew;
     CDibButton m_btnEdit;

@@ -113,7 +113,7 @@ void CBundleListDlg::OnNew() {
                 return !path.IsEmpty();
             }))
         return;
-    m_lines.Add({bundle.m_name, path});
+    m_lines.Add(records::LineOf(bundle, bundle.m_name));
     SelectBundle(path);
 }
 
@@ -155,9 +155,26 @@ void CBundleListDlg::OnDelete() {
     question.Format("Are you sure you want to delete the Bundle: %s?", listed.name);
     if (VyxMessageBox(question, "Verify Delete", MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
-    if (!bundles::DeleteBundle(*m_pStore, listed.name, path))
+    if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
     m_listBundles.DeleteString(static_cast<UINT>(selected));
+}
+
+void CBundleListDlg::OnOK() {
+    const records::ListedEntry* line = m_lines.Selected();
+    if (line && line->name == m_name &&
+        records::ListedPath(*m_pStore, *line, [this] { FillList(); }).IsEmpty()) {
+        // The list shows what is stored now: the name stays chosen only
+        // where a bundle of that name is still listed, to be taken again.
+        const int found = m_listBundles.FindStringExact(-1, m_name);
+        m_listBundles.SetCurSel(found);
+        if (found < 0) {
+            m_name.Empty();
+            SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
+        }
+        return;
+    }
+    CBitmapDialog::OnOK();
 }
 
 void CBundleListDlg::OnNoBundle() {

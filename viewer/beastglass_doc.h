@@ -19,6 +19,11 @@ public:
     // file a later Save writes) as it was.
     void Serialize(CArchive& ar) override;
     BOOL OnNewDocument() override;
+    // Writes over the file the monster was read from only while it holds
+    // what was read there, under its store's lock when it is a store's
+    // (records::SaveOverOwnFile); another program's later save is never
+    // undone with an older copy.
+    BOOL OnSaveDocument(const char* path) override;
     void SetTitle(const char* title) override;
 
     CMon m_mon;

@@ -232,7 +232,7 @@ void CCustomMonsterListDlg::OnNew() {
                 path = monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name);
                 return !path.IsEmpty();
             }))
-        ShowAdded({name, path});
+        ShowAdded(records::LineOf(*m_pMonDoc, name));
 }
 
 void CCustomMonsterListDlg::OnEdit() {
@@ -279,7 +279,7 @@ void CCustomMonsterListDlg::OnDelete() {
                       MB_YESNO | MB_DEFBUTTON2) != IDYES)
         return;
     // An index that could not be saved keeps the entry, its file and its line.
-    if (!records::DeleteRecord(store, listed.name, path))
+    if (!records::DeleteRecord(store, listed, [this] { FillList(); }))
         return;
     m_listMonsters.DeleteString(static_cast<UINT>(selected));
     EnableLineCommands(FALSE);
@@ -294,7 +294,7 @@ void CCustomMonsterListDlg::ConvertMonster() {
     m_pMonDoc->m_mon.CopyFrom(*m_pMonster);
     const CString path = monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name);
     if (!path.IsEmpty())
-        m_lines.Add({name, path});
+        m_lines.Add(records::LineOf(*m_pMonDoc, name));
 }
 
 void CCustomMonsterListDlg::OnAddTreasure() {

@@ -20,15 +20,37 @@ BOOL CDocument::OnNewDocument() {
     return TRUE;
 }
 
+namespace {
+
+// The stamp of `file`'s bytes from its start, read through it; the file is
+// at its start again afterwards.
+vyx::FileContent ContentThrough(CFile& file) {
+    try {
+        vyx::ContentDigest digest;
+        unsigned char block[16384];
+        file.SeekToBegin();
+        while (const UINT got = file.Read(block, sizeof block))
+            digest.Add(block, got);
+        file.SeekToBegin();
+        return digest.Finish();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 BOOL CDocument::OnOpenDocument(const char* path) {
-    // Before the read: a file replaced in between is taken for another.
-    m_knownFile = KnownFile{path, vyx::IdentityOf(path)};
     CFile file;
     CFileException error(CFileException::none, path);
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
         ReportSaveLoadException(path, &error, FALSE, kFailedToOpen);
         return FALSE;
     }
+    // What the document is read from, through the descriptor it is read
+    // by: a file replaced meanwhile is another's. Known once the read
+    // succeeded; a failed one leaves the file known before.
+    KnownFile read{path, ContentThrough(file)};
     DeleteContents();
     SetModifiedFlag(TRUE);
     try {
@@ -43,6 +65,7 @@ BOOL CDocument::OnOpenDocument(const char* path) {
         ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
         return FALSE;
     }
+    m_knownFile = std::move(read);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -55,6 +78,7 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
     const std::exception* failure = nullptr;
     CFileException fileError(CFileException::none, path);
     CArchiveException archiveError(CArchiveException::none);
+    vyx::FileContent written;
     const bool saved = vyx::SaveFileAtomically(
         path,
         [&](CFile& file) {
@@ -63,6 +87,8 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
                 archive.m_pDocument = this;
                 write(archive);
                 archive.Close();
+                // What the rename puts in the file's place.
+                written = ContentThrough(file);
                 file.Close();
                 return true;
             } catch (const CFileException& e) {
@@ -83,7 +109,7 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
         ReportSaveLoadException(path, failure, TRUE, kFailedToSave);
         return FALSE;
     }
-    m_knownFile = KnownFile{path, vyx::IdentityOf(path)};
+    m_knownFile = KnownFile{path, std::move(written)};
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -44,12 +44,13 @@ public:
     virtual BOOL OnSaveDocument(const char* path);
     virtual void OnCloseDocument();
 
-    // The file this document last read or wrote, as it stood then (taken
-    // before a read, after a write): a save over it can tell whether
-    // another program replaced it since. Nothing before the first.
+    // The file this document last read or wrote, with the stamp of the
+    // bytes it read from it (through the descriptor the read used) or wrote
+    // into it: a save over it can tell whether another program changed the
+    // record since. Nothing before the first.
     struct KnownFile {
         CString path;
-        std::optional<vyx::FileIdentity> identity;
+        vyx::FileContent content;
     };
     const std::optional<KnownFile>& LastKnownFile() const { return m_knownFile; }
     virtual void DeleteContents() {}

@@ -324,6 +324,39 @@ std::optional<FileIdentity> IdentityOf(const CString& path) {
                         nanoseconds(info.st_ctim)};
 }
 
+namespace {
+
+FileContent ContentOfOpenFile(int fd) {
+    ContentDigest digest;
+    unsigned char block[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return digest.Finish();
+        digest.Add(block, static_cast<std::size_t>(got));
+    }
+}
+
+} // namespace
+
+FileContent ContentOf(const CString& path) {
+    int fd = ::open(PathAsWritten(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    FileContent content;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        content = ContentOfOpenFile(fd);
+    ::close(fd);
+    return content;
+}
+
 std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
     std::vector<CString> names;
     std::error_code error;

@@ -7,6 +7,7 @@
 // hold it in the form of ProgramFormOfSystemName (cstring.h), which is
 // Windows-1252 for the characters the code page has.
 
+#include "platform/core/content_stamp.h"
 #include "platform/core/cstring.h"
 
 #include <cstdint>
@@ -75,6 +76,11 @@ struct FileIdentity {
 };
 // Nothing when no regular file is there.
 std::optional<FileIdentity> IdentityOf(const CString& path);
+
+// The stamp of what the regular file at `path` holds now
+// (platform/core/content_stamp.h); nothing when there is none or it cannot
+// be read.
+FileContent ContentOf(const CString& path);
 
 // Names (not paths) of the files in `folder` that match `pattern` (only
 // "*" and "?" wildcards; matched without regard to case), sorted.

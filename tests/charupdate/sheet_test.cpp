@@ -288,7 +288,8 @@ TEST_F(UpdSheetTest, FinishNeverWritesOverTheFileAnotherProgramGaveToANewCharact
         [&](CUpdSheet& sheet, CPPUChar2& page) {
             {
                 CFileList other(CFileList::kCharacters);
-                ASSERT_TRUE(records::DeleteRecord(other, "Tamsin Orrow", opened));
+                ASSERT_TRUE(records::DeleteRecord(
+                    other, {"Tamsin Orrow", opened, vyx::ContentOf(opened)}, {}));
             }
             CFileList third(CFileList::kCharacters);
             CVYXP1Doc newcomer;

@@ -310,7 +310,8 @@ TEST_F(DatabaseDlgTest,
         script.Expect(IDD_ENC_TEMPLATE, [&](CDialog& d) {
             {
                 CFileList other(CFileList::kEncounterTemplates);
-                ASSERT_TRUE(records::DeleteRecord(other, "Cave Bears", opened));
+                ASSERT_TRUE(records::DeleteRecord(
+                    other, {"Cave Bears", opened, vyx::ContentOf(opened)}, {}));
             }
             m_now = added;
             CFileList third(CFileList::kEncounterTemplates);
@@ -334,7 +335,8 @@ TEST_F(DatabaseDlgTest,
         ASSERT_TRUE(read.OnOpenDocument(saved));
         EXPECT_EQ(read.m_nMaxAppearing, 7);
         CFileList store(CFileList::kEncounterTemplates);
-        ASSERT_TRUE(records::DeleteRecord(store, savedAs, saved));
-        ASSERT_TRUE(records::DeleteRecord(store, "Intruder", intruderPath));
+        ASSERT_TRUE(records::DeleteRecord(store, {savedAs, saved, vyx::ContentOf(saved)}, {}));
+        ASSERT_TRUE(records::DeleteRecord(
+            store, {"Intruder", intruderPath, vyx::ContentOf(intruderPath)}, {}));
     }
 }

@@ -315,7 +315,8 @@ TEST_F(GeneratorDlgTest, EveryCommandOnALineAnotherProgramRemovedSaysSoAndRefill
             CListBox& list = saved ? dialog.m_listSaved : dialog.m_listTables;
             SelectLine(dialog, list, c.name);
             CFileList other(c.kind);
-            ASSERT_TRUE(records::DeleteRecord(other, c.name, paths[i]));
+            ASSERT_TRUE(
+                records::DeleteRecord(other, {c.name, paths[i], vyx::ContentOf(paths[i])}, {}));
             ClickButton(&dialog, static_cast<int>(c.command));
             EXPECT_EQ(list.FindStringExact(-1, c.name), -1) << c.name;
             EXPECT_EQ(list.GetCurSel(), -1) << c.name;

@@ -257,7 +257,7 @@ TEST_F(TrapDlgsTest, ATrapRemadeElsewhereWhileEditedIsNeverWrittenOver) {
     });
     script.Expect(IDD_TRAP_DETAIL, [&](CDialog& d) {
         CFileList other(CFileList::kTraps);
-        ASSERT_TRUE(records::DeleteRecord(other, "Pit", opened));
+        ASSERT_TRUE(records::DeleteRecord(other, {"Pit", opened, vyx::ContentOf(opened)}, {}));
         remade = AddTrap("Pit", "3d6");
         SetText(&d, IDC_TRAP_DAMAGE, "2d6");
         ClickButton(&d, IDOK);
@@ -280,6 +280,71 @@ TEST_F(TrapDlgsTest, ATrapRemadeElsewhereWhileEditedIsNeverWrittenOver) {
     }
 }
 
+// Another program deletes "Pit" and "Web", the lock file goes, and it makes
+// a new "Pit", which takes the freed file name: Delete on the list's old
+// "Pit" line deletes nothing of it. Then the other program edits "Pit", and
+// later deletes it: Select on a line filled before chooses nothing for the
+// encounter. Each says what became of the trap before the list is filled
+// again, and asks nothing; a line that shows what is stored is chosen.
+TEST_F(TrapDlgsTest, LinesWhoseTrapsAnotherProgramReplacedOrDeletedTakeNothing) {
+    const long long pitSecond = m_now;
+    const CString pit = AddTrap("Pit", "1d6");
+    AddTrap("Web");
+    const CString told = "\n\nThe list now shows what is stored.";
+    const CString changed = "\"Pit\" was changed by another program since the list showed it.";
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(changed + told)
+        .Expect(changed + told)
+        .Expect("\"Pit\" is no longer listed: another program may have removed it." + told);
+    const auto otherSaves = [&](const char* damage) {
+        CFileList other(CFileList::kTraps);
+        CTrap trap;
+        ASSERT_TRUE(records::OpenRecord(trap, "Pit", pit));
+        trap.SetDamage(damage);
+        ASSERT_EQ(records::SaveRecord(trap, "Pit", other, "Pit", pit), pit);
+    };
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [&](CDialog& d) {
+        auto& list = AsList(d);
+        {
+            CFileList other(CFileList::kTraps);
+            for (const records::ListedEntry& line : records::ListedEntries(other))
+                ASSERT_TRUE(records::DeleteRecord(other, line, {}));
+            ASSERT_TRUE(vyx::DeleteFile(other.GetFolderPath() + "index.lck"));
+        }
+        m_now = pitSecond;
+        ASSERT_EQ(AddTrap("Pit", "3d6"), pit) << "the case needs the freed file name taken again";
+        Select(d, list.m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_DELETE);
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit"}));
+        EXPECT_EQ(CFileList(CFileList::kTraps).FindByName("Pit"), pit);
+
+        Select(d, list.m_listAvailable, "Pit");
+        otherSaves("4d6");
+        ClickButton(&d, IDC_TRAPS_CHOOSE);
+        EXPECT_TRUE(ListLines(list.m_listChosen).empty());
+
+        Select(d, list.m_listAvailable, "Pit");
+        {
+            CFileList other(CFileList::kTraps);
+            ASSERT_TRUE(records::DeleteRecord(other, records::ListedEntries(other)[0], {}));
+        }
+        AddTrap("Dart Wall");
+        ClickButton(&d, IDC_TRAPS_CHOOSE);
+        EXPECT_TRUE(ListLines(list.m_listChosen).empty());
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Dart Wall"}));
+        Select(d, list.m_listAvailable, "Dart Wall");
+        ClickButton(&d, IDC_TRAPS_CHOOSE);
+        ClickButton(&d, IDOK);
+    });
+    CTrapsListDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"Dart Wall"}));
+    EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Dart Wall"}));
+}
+
 TEST_F(TrapDlgsTest, DeleteAskedNoKeepsTheTrapAndALineTheIndexLacksSaysSoAndIsRefilled) {
     AddTrap("Pit");
     const CString ghost = AddTrap("Ghost");
@@ -294,7 +359,7 @@ TEST_F(TrapDlgsTest, DeleteAskedNoKeepsTheTrapAndALineTheIndexLacksSaysSoAndIsRe
         ClickButton(&d, IDC_TRAPS_DELETE);
         EXPECT_EQ(list.m_listAvailable.GetCount(), 2);
         CFileList other(CFileList::kTraps);
-        ASSERT_TRUE(records::DeleteRecord(other, "Ghost", ghost));
+        ASSERT_TRUE(records::DeleteRecord(other, {"Ghost", ghost, vyx::ContentOf(ghost)}, {}));
         Select(d, list.m_listAvailable, "Ghost");
         ClickButton(&d, IDC_TRAPS_DELETE);
         EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit"}));

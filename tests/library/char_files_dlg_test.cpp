@@ -228,7 +228,8 @@ TEST_F(CharFilesTest, EveryCommandOnALineWhoseEntryIsGoneSaysSoAndTheListIsFille
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const auto& [name, command] = commands[i];
             CFileList other(CFileList::kCharacters);
-            ASSERT_TRUE(records::DeleteRecord(other, name, paths[i]));
+            ASSERT_TRUE(
+                records::DeleteRecord(other, {name, paths[i], vyx::ContentOf(paths[i])}, {}));
             // A character of the same name another program made since is
             // another record: the line does not reach it.
             if (i == 0)
@@ -523,7 +524,7 @@ TEST_F(CharFilesTest, PrintNPCsWithALineWhoseEntryIsGoneSaysSoAndPrintsNothing) 
         d.m_list.SetSel(0, TRUE);
         d.m_list.SetSel(1, TRUE);
         CFileList other(CFileList::kNPCs);
-        ASSERT_TRUE(records::DeleteRecord(other, "Corvin", corvin));
+        ASSERT_TRUE(records::DeleteRecord(other, {"Corvin", corvin, vyx::ContentOf(corvin)}, {}));
         ClickButton(&d, IDC_CHAR_PRINT_NPCS);
         EXPECT_EQ(Lines(d), (std::vector<CString>{"Anka\tGnome\tThief"}));
         d.EndDialog(IDCANCEL);

@@ -248,7 +248,8 @@ TEST_F(SpellDialogsTest, ASpellRemadeElsewhereWhileEditedCanBeSavedUnderANewName
         },
         {[&](CDialog& editor) {
              CFileList other(kind.storeKind);
-             ASSERT_TRUE(records::DeleteRecord(other, "Quiet Step", opened));
+             ASSERT_TRUE(
+                 records::DeleteRecord(other, {"Quiet Step", opened, vyx::ContentOf(opened)}, {}));
              remade = AddSpell(kind.storeKind, "Quiet Step", 7);
              SetText(&editor, kind.descriptionControl, "Muffles the steps.");
              ClickButton(&editor, IDOK);

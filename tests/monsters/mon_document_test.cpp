@@ -90,7 +90,7 @@ TEST_F(MonDocumentTest, SaveByNameWritesOnlyOverTheEntryItRead) {
     // second (its claim never takes the freed file), then a new monster of
     // the old name.
     CFileList others(CFileList::kCustomMonsters);
-    ASSERT_TRUE(records::DeleteRecord(others, "Zz Test", opened));
+    ASSERT_TRUE(records::DeleteRecord(others, {"Zz Test", opened, vyx::ContentOf(opened)}, {}));
     m_now = first;
     const CString other = AddMonster(CFileList::kCustomMonsters, "Other", 8);
     EXPECT_NE(other, opened);

@@ -282,7 +282,8 @@ TEST_F(CustomMonsterListTest, ACommandOnAMonsterAnotherProgramRemovedSaysSoOnceA
             list.SetCurSel(list.FindStringExact(-1, name));
             List(d).OnSelchangeList();
             CFileList other(CFileList::kCustomMonsters);
-            ASSERT_TRUE(records::DeleteRecord(other, name, paths[i]));
+            ASSERT_TRUE(
+                records::DeleteRecord(other, {name, paths[i], vyx::ContentOf(paths[i])}, {}));
             ClickButton(&d, command);
             EXPECT_EQ(list.GetCount(), static_cast<int>(commands.size() - i)) << name;
             EXPECT_EQ(list.GetCurSel(), -1) << name;

@@ -5,8 +5,11 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/temp_folder.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -96,4 +99,52 @@ TEST_F(DocumentTest, AFailedOpenNamesTheFileAndWhy) {
         EXPECT_FALSE(doc.OnOpenDocument(c.path)) << c.path.str();
         EXPECT_EQ(boxes.Pending(), 0u);
     }
+}
+
+// A document knows the stamp of the bytes it last read or wrote: the
+// SHA-256 of the bytes themselves, whatever file they are in; a failed open
+// leaves the file known before.
+TEST_F(DocumentTest, KnowsTheStampOfTheBytesItLastReadOrWrote) {
+    const struct {
+        std::string bytes;
+        const char* sha256;
+    } vectors[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'),
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& v : vectors) {
+        vyx::ContentDigest digest;
+        // In uneven blocks, as a file is read.
+        for (std::size_t at = 0; at < v.bytes.size(); at += 4093)
+            digest.Add(v.bytes.data() + at, std::min<std::size_t>(4093, v.bytes.size() - at));
+        const vyx::ContentStamp stamp = digest.Finish();
+        char hex[65] = {};
+        for (std::size_t i = 0; i < stamp.digest.size(); ++i)
+            std::snprintf(hex + 2 * i, 3, "%02x", stamp.digest[i]);
+        EXPECT_STREQ(hex, v.sha256) << v.bytes.size() << " bytes";
+        EXPECT_EQ(stamp.size, v.bytes.size());
+    }
+
+    NoteDocument note;
+    note.text = "first";
+    const CString path = Path("note.dat");
+    ASSERT_TRUE(note.OnSaveDocument(path));
+    ASSERT_TRUE(note.LastKnownFile());
+    EXPECT_EQ(note.LastKnownFile()->content, vyx::ContentOf(path));
+    const vyx::FileContent written = note.LastKnownFile()->content;
+    NoteDocument reader;
+    ASSERT_TRUE(reader.OnOpenDocument(path));
+    EXPECT_EQ(reader.LastKnownFile()->content, written);
+    note.text = "second";
+    ASSERT_TRUE(note.OnSaveDocument(path));
+    EXPECT_NE(note.LastKnownFile()->content, written);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining(CDocument::kFailedToOpen);
+    EXPECT_FALSE(reader.OnOpenDocument(Path("none.dat")));
+    EXPECT_EQ(reader.LastKnownFile()->path, path);
+    EXPECT_EQ(reader.LastKnownFile()->content, written);
 }

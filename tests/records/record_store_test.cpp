@@ -18,8 +18,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <grp.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -198,9 +200,11 @@ TEST_F(RecordStoreTest, ASaveNeverWritesOverNorRemovesARecordItDidNotOpen) {
             EXPECT_EQ(after.FindByName(c.savedAs), saved);
             EXPECT_EQ(NameIn(saved), "program 1's");
             EXPECT_EQ(after.GetNames().GetSize(), 2);
-            ASSERT_TRUE(records::DeleteRecord(after, c.savedAs, saved));
+            ASSERT_TRUE(
+                records::DeleteRecord(after, {c.savedAs, saved, vyx::ContentOf(saved)}, {}));
         }
-        ASSERT_TRUE(records::DeleteRecord(after, c.newcomer, newcomer));
+        ASSERT_TRUE(
+            records::DeleteRecord(after, {c.newcomer, newcomer, vyx::ContentOf(newcomer)}, {}));
     }
 }
 
@@ -213,7 +217,7 @@ TEST_F(RecordStoreTest, AClaimGoesOnFromTheFoldersLastClaimedSecond) {
     record.m_name = "First";
     const CString first = records::AddRecord(record, "First", store);
     ASSERT_EQ(first, store.GetFolderPath() + CFileList::DataFileNameForTime(m_now));
-    ASSERT_TRUE(records::DeleteRecord(store, "First", first));
+    ASSERT_TRUE(records::DeleteRecord(store, {"First", first, vyx::ContentOf(first)}, {}));
     EXPECT_EQ(AddInAnotherProgram(CFileList::kCharacters, "Second"),
               store.GetFolderPath() + CFileList::DataFileNameForTime(m_now + 1));
     WriteBytes(store.GetFolderPath() + "index.lck", {'x', 'y'});
@@ -222,19 +226,192 @@ TEST_F(RecordStoreTest, AClaimGoesOnFromTheFoldersLastClaimedSecond) {
         << "a damaged mark counts for nothing: the clock's own second";
 }
 
-// A delete from a list read before another program deleted the record and
-// a third took its file name removes nothing of the third's.
-TEST_F(RecordStoreTest, ADeleteOfAnEntryThatIsGoneLeavesTheRecordThatTookItsFile) {
-    CFileList mine(CFileList::kCharacters);
-    NamedRecord victim;
-    victim.m_name = "Victim";
-    const CString opened = records::AddRecord(victim, "Victim", mine);
-    DeleteInAnotherProgram(CFileList::kCharacters, "Victim");
-    const CString newcomer = AddInAnotherProgram(CFileList::kCharacters, "Victim");
+// Program 1's list shows "Victim"; program 2 deletes it and program 3 adds
+// a new "Victim" of other bytes, which takes the freed file name when the
+// lock file (and its claim mark) was removed in between. Program 1's
+// Delete and use of its line find the record the line showed gone: nothing
+// of program 3's is removed, the list is filled again before a box says so,
+// and a line filled then deletes program 3's record.
+TEST_F(RecordStoreTest, AStaleLineNeitherDeletesNorReachesTheRecordThatTookItsPlace) {
+    struct Case {
+        bool lockFileRemoved;
+        const char* told;
+    };
+    const Case cases[] = {
+        {false, "\"Victim\" is no longer listed: another program may have removed it."},
+        {true, "\"Victim\" was changed by another program since the list showed it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lockFileRemoved ? "lock file removed" : "lock file kept");
+        m_now += 100;
+        CFileList mine(CFileList::kTraps);
+        NamedRecord victim;
+        victim.m_name = "program 1's Victim";
+        const CString opened = records::AddRecord(victim, "Victim", mine);
+        ASSERT_FALSE(opened.IsEmpty());
+        const std::vector<records::ListedEntry> lines = records::ListedEntries(mine);
+        ASSERT_EQ(lines.size(), 1u);
+        {
+            CFileList other(CFileList::kTraps);
+            ASSERT_TRUE(records::DeleteRecord(other, records::ListedEntries(other)[0], {}));
+        }
+        if (c.lockFileRemoved) {
+            ASSERT_TRUE(vyx::DeleteFile(mine.GetFolderPath() + "index.lck"));
+        }
+        CFileList third(CFileList::kTraps);
+        NamedRecord newcomer;
+        newcomer.m_name = "program 3's Victim";
+        const CString theirs = records::AddRecord(newcomer, "Victim", third);
+        ASSERT_FALSE(theirs.IsEmpty());
+        ASSERT_EQ(theirs == opened, c.lockFileRemoved) << "the file name is taken again";
 
-    EXPECT_TRUE(records::DeleteRecord(mine, "Victim", opened)) << "the record is gone";
-    EXPECT_EQ(CFileList(CFileList::kCharacters).FindByName("Victim"), newcomer);
-    EXPECT_EQ(NameIn(newcomer), "Victim");
+        ScriptedMessageBoxes boxes;
+        const CString told = CString(c.told) + "\n\nThe list now shows what is stored.";
+        boxes.Expect(told).Expect(told);
+        int fills = 0;
+        std::size_t boxesWhenFilled = 99;
+        const auto fillAgain = [&] {
+            ++fills;
+            boxesWhenFilled = boxes.History().size();
+        };
+        EXPECT_FALSE(records::DeleteRecord(mine, lines[0], fillAgain));
+        EXPECT_EQ(boxesWhenFilled, 0u) << "the list was filled again before the box";
+        EXPECT_TRUE(records::ListedPath(mine, lines[0], fillAgain).IsEmpty());
+        EXPECT_EQ(fills, 2);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(CFileList(CFileList::kTraps).FindByName("Victim"), theirs);
+        EXPECT_EQ(NameIn(theirs), "program 3's Victim");
+
+        const std::vector<records::ListedEntry> filled = records::ListedEntries(mine);
+        ASSERT_EQ(filled.size(), 1u);
+        EXPECT_EQ(records::ListedPath(mine, filled[0], fillAgain), theirs);
+        EXPECT_TRUE(records::DeleteRecord(mine, filled[0], fillAgain));
+        EXPECT_FALSE(vyx::FileExists(theirs));
+        EXPECT_EQ(CFileList(CFileList::kTraps).GetNames().GetSize(), 0);
+    }
+}
+
+namespace {
+
+// Writes `bytes` over the file in place, as a copy put back over its
+// folder does, and gives it back the times it had.
+void RewriteInPlace(const std::filesystem::path& file, const std::vector<char>& bytes) {
+    const auto times = std::filesystem::last_write_time(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    std::filesystem::last_write_time(file, times);
+}
+
+std::vector<char> BytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+// A record open in an editor is its own while its file holds the bytes it
+// read or wrote last, whatever else of the file changed meanwhile: the
+// save, in place and over its entry, goes through. A file that another
+// program made again with other bytes is refused as before.
+TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* trigger;
+        std::function<void(const fs::path&)> act;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"touch",
+         [](const fs::path& f) {
+             fs::last_write_time(f, fs::last_write_time(f) + std::chrono::seconds(5));
+         },
+         false},
+        {"chmod to the same mode",
+         [](const fs::path& f) { fs::permissions(f, fs::status(f).permissions()); }, false},
+        {"hard link made and removed",
+         [](const fs::path& f) {
+             fs::create_hard_link(f, f.string() + ".bak");
+             fs::remove(f.string() + ".bak");
+         },
+         false},
+        {"copied back over itself", [](const fs::path& f) { RewriteInPlace(f, BytesOf(f)); },
+         false},
+        {"the same bytes in a new file",
+         [](const fs::path& f) {
+             const std::vector<char> bytes = BytesOf(f);
+             fs::remove(f);
+             std::ofstream(f, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+         },
+         false},
+        {"made again with other bytes",
+         [](const fs::path& f) {
+             NamedRecord other;
+             other.m_name = "another program's";
+             fs::remove(f);
+             ASSERT_TRUE(other.OnSaveDocument(vyx::ProgramPath(f)));
+         },
+         true},
+        {"other bytes in place",
+         [](const fs::path& f) {
+             NamedRecord other;
+             other.m_name = "another program's";
+             ASSERT_TRUE(other.OnSaveDocument(vyx::ProgramPath(f.string() + ".new")));
+             RewriteInPlace(f, BytesOf(f.string() + ".new"));
+             fs::remove(f.string() + ".new");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        // The record as it was added, and as it was opened from its file.
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(std::string(c.trigger) + (reopened ? ", opened" : ", added"));
+            m_now += 100;
+            CFileList store(CFileList::kTraps);
+            NamedRecord added;
+            added.m_name = "as read";
+            const CString path = records::AddRecord(added, "Pit", store);
+            ASSERT_FALSE(path.IsEmpty());
+            NamedRecord opened;
+            ASSERT_TRUE(records::OpenRecord(opened, "Pit", path));
+            NamedRecord& editor = reopened ? opened : added;
+            c.act(vyx::NativePath(path));
+
+            ScriptedMessageBoxes boxes;
+            if (c.refused)
+                boxes.ExpectContaining("\"Pit\" was replaced by another program");
+            editor.m_name = "saved";
+            EXPECT_EQ(records::SaveRecord(editor, "Pit", store, "Pit", path),
+                      c.refused ? CString() : path);
+            EXPECT_EQ(records::SaveOverEntry(editor, store, "Pit", path),
+                      c.refused ? records::OverEntry::gone : records::OverEntry::saved);
+            EXPECT_EQ(boxes.Pending(), 0u);
+            EXPECT_EQ(NameIn(path), c.refused ? "another program's" : "saved");
+            ASSERT_TRUE(records::DeleteRecord(store, records::ListedEntries(store)[0], {}));
+        }
+    }
+}
+
+// Two store objects of one kind exclude each other, in one program too: a
+// change of one asked for inside a change of the other, on one thread,
+// would wait for itself. It is refused at once and says why, and the outer
+// change goes on.
+TEST_F(RecordStoreTest, AChangeInsideAnotherStoreObjectsChangeIsRefusedNotWaitedFor) {
+    CFileList outer(CFileList::kTraps);
+    CFileList inner(CFileList::kTraps);
+    ScriptedMessageBoxes boxes;
+    boxes.ExpectContaining("this program is changing it already");
+    bool ran = false;
+    NamedRecord record;
+    record.m_name = "Outer";
+    CString added;
+    EXPECT_TRUE(outer.ChangeUnderLock([&] {
+        EXPECT_FALSE(inner.ChangeUnderLock([&] { return ran = true; }));
+        added = records::AddRecord(record, "Outer", outer);
+        return TRUE;
+    }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(CFileList(CFileList::kTraps).FindByName("Outer"), added);
+    EXPECT_TRUE(inner.ChangeUnderLock([&] { return ran = true; })) << "once the outer one ended";
 }
 
 // The index changes first, then the file goes: a full disk keeps both, and
@@ -250,7 +427,7 @@ TEST_F(RecordStoreTest, ADeleteUnlistsTheEntryBeforeItRemovesTheFile) {
         ScriptedMessageBoxes boxes;
         boxes.Expect("Failed to save document.\n\nThe disk is full.");
         FullDisk full;
-        EXPECT_FALSE(records::DeleteRecord(store, "Kept", path));
+        EXPECT_FALSE(records::DeleteRecord(store, {"Kept", path, vyx::ContentOf(path)}, {}));
         EXPECT_EQ(boxes.Pending(), 0u);
     }
     EXPECT_EQ(CFileList(CFileList::kCharacters).FindByName("Kept"), path);
@@ -267,7 +444,7 @@ TEST_F(RecordStoreTest, ADeleteUnlistsTheEntryBeforeItRemovesTheFile) {
                 ::kill(::getpid(), SIGKILL);
         });
         CFileList killed(CFileList::kCharacters);
-        records::DeleteRecord(killed, "Kept", path);
+        records::DeleteRecord(killed, {"Kept", path, vyx::ContentOf(path)}, {});
         ::_exit(0);
     }
     int status = 0;
@@ -340,7 +517,7 @@ TEST_F(RecordStoreTest, ALineReachesItsOwnEntryAndOnlyWhileItIsListed) {
         EXPECT_EQ(records::ListedPath(mine, line, fillAgain), line.path);
     // Another program removes line 2's entry; its name stays listed, line 1's.
     CFileList other(CFileList::kEncounterTemplates);
-    ASSERT_TRUE(records::DeleteRecord(other, "Cave Bears", second));
+    ASSERT_TRUE(records::DeleteRecord(other, {"Cave Bears", second, vyx::ContentOf(second)}, {}));
     EXPECT_EQ(records::ListedPath(mine, lines[0], fillAgain), first);
     EXPECT_TRUE(records::ListedPath(mine, lines[1], fillAgain).IsEmpty());
     EXPECT_EQ(fills, 1);
@@ -420,7 +597,7 @@ int WithLockFileMode(const std::filesystem::path& root, const CString& lockPath,
 int SaveAfterTheFileWasRetaken(int kind, const std::function<void()>& spoilMark) {
     CFileList mine(kind);
     NamedRecord victim;
-    victim.m_name = "Victim";
+    victim.m_name = "program 1's Victim"; // other bytes than program 3's
     const CString opened = records::AddRecord(victim, "Victim", mine);
     if (opened.IsEmpty())
         return 1;
@@ -429,7 +606,7 @@ int SaveAfterTheFileWasRetaken(int kind, const std::function<void()>& spoilMark)
         return 2;
     {
         CFileList other(kind);
-        if (!records::DeleteRecord(other, "Victim", opened))
+        if (!records::DeleteRecord(other, {"Victim", opened, vyx::ContentOf(opened)}, {}))
             return 3;
     }
     spoilMark();

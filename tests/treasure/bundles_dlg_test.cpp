@@ -230,6 +230,39 @@ TEST_F(BundleDlgTest, DeleteAsksAndNoBundleReturnsAnEmptyName) {
     EXPECT_EQ(boxes.Pending(), 0u);
 }
 
+// OK on a line whose bundle another program deleted names no bundle with
+// no record: it says so, the list is filled again and nothing is chosen;
+// a bundle chosen from what is stored then is taken.
+TEST_F(BundleDlgTest, OkOnALineAnotherProgramDeletedSaysSoAndTakesNothing) {
+    AddBundle("Alpha");
+    AddBundle("Beta");
+    ModalScript script;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("\"Beta\" is no longer listed: another program may have removed it.\n\n"
+                 "The list now shows what is stored.");
+    CString chosen = "unset";
+    ExpectList(script, [](CDialog& d) {
+        Pick(d, IDC_BUNDLE_LIST, "Beta", LBN_SELCHANGE);
+        {
+            CFileList other(CFileList::kBundles);
+            for (const records::ListedEntry& line : records::ListedEntries(other)) {
+                if (line.name == "Beta") {
+                    ASSERT_TRUE(records::DeleteRecord(other, line, {}));
+                }
+            }
+        }
+        ClickButton(&d, IDOK);
+        ASSERT_FALSE(d.HasEnded());
+        EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"Alpha"}));
+        EXPECT_EQ(vyx::test::Text(&d, IDC_BUNDLE_CHOSEN), "");
+        Pick(d, IDC_BUNDLE_LIST, "Alpha", LBN_SELCHANGE);
+    });
+    EXPECT_EQ(RunList("", &chosen), IDOK);
+    EXPECT_EQ(chosen, "Alpha");
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
 TEST_F(BundleDlgTest, AnUnreadableBundleIsNeitherEditedNorOverwritten) {
     AddBundle("Broken");
     const CString path = CFileList(CFileList::kBundles).FindByName("Broken");

@@ -12,14 +12,19 @@
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/mdi.h"
+#include "records/store_lock.h"
 #include "viewer/beastglass_app.h"
 #include "viewer/beastglass_doc.h"
 #include "viewer/beastglass_view.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace viewer_test;
@@ -134,6 +139,73 @@ TEST_F(Beastglass, SaveWritesTheSameBytesAndOpenKeepsTheTitle) {
     EXPECT_EQ(dialogs.Requests()[0].filter, "All Files (*.*)|*.*||");
     // Open starts beside the monster shown.
     EXPECT_EQ(dialogs.Requests()[0].initialFolder, vyx::ProgramPath(folder.Path()));
+}
+
+// Save writes over the monster's file only while it holds what was read
+// there: another program's later save (here through a second viewer, as
+// Runeval's editor saves) is never undone by an older copy; it is refused
+// with a box, and the file keeps the newer save. The same bytes saved again
+// by the other program take nothing from this one's Save. In a store's
+// folder the check and the write hold the store's lock: a writer holding
+// it is waited for, and what it wrote is seen.
+TEST_F(Beastglass, SaveNeverWritesAnOlderCopyOverAnotherProgramsSave) {
+    // A folder holding a store's index is a store's.
+    WriteBytes(folder / "index.mcs", {});
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    const CString path = vyx::ProgramPath(shortFile);
+    const int armorClass = Document()->m_mon.m_nArmorClass;
+    {
+        ScriptedMessageBoxes none;
+        CBeastglassDoc other;
+        ASSERT_TRUE(other.OnOpenDocument(path));
+        ASSERT_TRUE(other.OnSaveDocument(path)) << "the same bytes again";
+        Command(ID_FILE_SAVE);
+        other.m_mon.m_nArmorClass = armorClass + 1;
+        ASSERT_TRUE(other.OnSaveDocument(path)) << "the viewer's save left it as it read it";
+    }
+    const auto newer = Bytes(shortFile);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining("was changed by another program after it was opened here");
+        Command(ID_FILE_SAVE);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        ASSERT_EQ(boxes.History().size(), 1u);
+        EXPECT_EQ(boxes.History()[0].caption, "Record Replaced");
+    }
+    EXPECT_EQ(Bytes(shortFile), newer);
+
+    // A viewer opened after it saves over its own read; a writer holding
+    // the store's lock then is waited for.
+    CBeastglassDoc later;
+    ASSERT_TRUE(later.OnOpenDocument(path));
+    int holding[2];
+    ASSERT_EQ(::pipe(holding), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const records::StoreLock lock(vyx::ProgramPath(folder.Path()),
+                                      vyx::ProgramPath(folder / "index.lck"));
+        const char held = lock.IsHeld() ? 'y' : 'n';
+        if (::write(holding[1], &held, 1) != 1)
+            ::_exit(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        WriteBytes(shortFile, Bytes(SampleFile("Thornwood Matriarch")));
+        ::_exit(0);
+    }
+    char held = 'n';
+    ASSERT_EQ(::read(holding[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining("was changed by another program after it was opened here");
+        EXPECT_FALSE(later.OnSaveDocument(path)) << "saved while another program held the lock";
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ::close(holding[0]);
+    ::close(holding[1]);
+    EXPECT_EQ(Bytes(shortFile), Bytes(SampleFile("Thornwood Matriarch")));
 }
 
 TEST_F(Beastglass, AFailedOpenLeavesTheMonsterAndItsFileAlone) {

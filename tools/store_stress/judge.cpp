@@ -52,7 +52,7 @@ std::vector<Outcome> Allowed(const Op& op, bool stands) {
     const bool ok = killed || result == "ok";
     std::vector<Outcome> allowed;
     if (killed || result == "fail" || result == "nolock" || result == "declined" ||
-        (op.kind == OpKind::remove && ok && !stands))
+        (op.kind == OpKind::remove && result == "gone" && !stands))
         allowed.push_back({});
     switch (op.kind) {
     case OpKind::add:
@@ -165,7 +165,7 @@ std::string Op::Describe() const {
 bool OpenedEntryStands(const Op& op) {
     const Entry* entry = op.atLock.Find(op.file);
     return op.kind != OpKind::add && entry && entry->name == op.name && entry->held == "ok" &&
-           entry->id == op.id;
+           entry->id == op.id && entry->stamp == op.openedStamp;
 }
 
 std::vector<Fault> Judge(const Op& op, const Snapshot& after) {

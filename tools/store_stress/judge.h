@@ -19,14 +19,16 @@ struct Op {
     OpKind kind = OpKind::add;
     // The entry the record was opened from (none for an addition).
     std::string name, file;
-    // The record's identity, and the name and stamp the change saves it with.
-    std::string id, newName, newStamp;
+    // The record's identity, the stamp it held when opened, and the name
+    // and stamp the change saves it with.
+    std::string id, openedStamp, newName, newStamp;
     // When it took the folder's lock, and the store then; none when it never did.
     std::optional<long long> lockTime;
     Snapshot atLock;
     // What the change said: "ok" (saved, or deleted), "added" (the update
     // sheet's save found its entry gone and added the record), "declined"
-    // (it found a namesake and did not replace it), "fail", or "nolock";
+    // (it found a namesake and did not replace it), "gone" (a delete found
+    // its entry gone or its record changed), "fail", or "nolock";
     // none when the program was killed before it said.
     std::optional<std::string> result;
     std::string savedFile;
@@ -46,7 +48,7 @@ struct Fault {
 };
 
 // True when the entry the change was opened from stands at its lock, listed
-// under that name with the file and holding that record.
+// under that name with the file and holding that record as it was opened.
 bool OpenedEntryStands(const Op& op);
 
 // The faults of the change `op` made, the store found as `after` next.

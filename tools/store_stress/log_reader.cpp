@@ -46,6 +46,7 @@ void ReadProgramLog(std::istream& in, const std::string& program, RunLogs& logs)
             open->name = f[3];
             open->file = f[4];
             open->id = f[5];
+            open->openedStamp = f[6];
             open->newName = f[7];
             open->newStamp = f[8];
         } else if (kind == "L" && open && f.size() >= 3) {

@@ -268,6 +268,17 @@ std::string Worker::RunUnderLock(OpKind kind, CFileList& store, StressRecord& re
     return said;
 }
 
+// The check's probe (STRESS_PROBE=entry-delete): deletes ask only whether
+// the entry is listed, not whether its file still holds the record that
+// was read; the check must find the records of others this removes.
+bool DeletesByEntryAlone() {
+    static const bool probe = [] {
+        const char* chosen = std::getenv("STRESS_PROBE");
+        return chosen && std::string(chosen) == "entry-delete";
+    }();
+    return probe;
+}
+
 std::pair<std::string, CString> Worker::Change(OpKind kind, CFileList& store, StressRecord& record,
                                                const CString& name, const CString& path) {
     auto saved = [](const CString& at) {
@@ -297,8 +308,18 @@ std::pair<std::string, CString> Worker::Change(OpKind kind, CFileList& store, St
             const CString added = records::AddRecord(record, name, store);
             return {added.IsEmpty() ? "fail" : "added", added};
         }
-    case OpKind::remove:
-        return {records::DeleteRecord(store, name, path) ? "ok" : "fail", CString()};
+    case OpKind::remove: {
+        if (DeletesByEntryAlone()) {
+            if (store.FindEntry(name, path) < 0)
+                return {"gone", CString()};
+            return {store.RemoveEntryAndFile(name, path) ? "ok" : "fail", CString()};
+        }
+        // As a list's line deletes: only while the file holds what was read.
+        bool gone = false;
+        const BOOL deleted =
+            records::DeleteRecord(store, records::LineOf(record, name), [&gone] { gone = true; });
+        return {deleted ? "ok" : gone ? "gone" : "fail", CString()};
+    }
     }
     return {"fail", CString()};
 }

@@ -14,8 +14,4 @@ CString SaveBundle(CBundleDoc& bundle, CFileList& store, const CString& oldName,
     return records::SaveRecord(bundle, bundle.m_name, store, oldName, oldPath, taken);
 }
 
-BOOL DeleteBundle(CFileList& store, const CString& name, const CString& path) {
-    return records::DeleteRecord(store, name, path);
-}
-
 } // namespace bundles

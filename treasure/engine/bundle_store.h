@@ -19,7 +19,5 @@ CString AddBundle(CBundleDoc& bundle, CFileList& store, const records::NameTaken
 // empty when nothing was saved.
 CString SaveBundle(CBundleDoc& bundle, CFileList& store, const CString& oldName,
                    const CString& oldPath, const records::NameTaken& taken = {});
-// Deletes the bundle's entry, then its file (records::DeleteRecord).
-BOOL DeleteBundle(CFileList& store, const CString& name, const CString& path);
 
 } // namespace bundles
