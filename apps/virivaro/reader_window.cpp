@@ -201,7 +201,8 @@ void ReaderWindow::Show(const CString& path) {
             m_loading = false;
             if (!read->document) {
                 setWindowTitle("Virivaro");
-                PresentMessage(QString("The book %1 cannot be read.").arg(QStringFromCp1252(path)));
+                PresentMessage(QString("The book %1 cannot be read.")
+                                   .arg(QStringFromCp1252(vyx::DisplayPath(path))));
                 return;
             }
             Present(std::exchange(read->document, nullptr));

@@ -123,8 +123,6 @@ public:
             loop.exec();
         player.stop();
         video.hide();
-        if (failed && whyNot.isEmpty())
-            whyNot = QStringLiteral("the movie is not in a form the player reads");
         return !failed;
     }
 };

@@ -82,7 +82,15 @@ bool PlayVideoFullScreen(const CString& path, CString* whyNot) {
     QString reason;
     if (media->PlayVideoFullScreen(*file, qEnvironmentVariable("VYX_SOUND") != "off", reason))
         return true;
-    return say(Cp1252FromQString(reason));
+    // The file opened: what the player could not do is read it as a movie.
+    // Its own words (its FFmpeg one says "Could not open file" for any
+    // form it does not read) follow in brackets.
+    CString why = "the player cannot read it as a movie";
+    CString words = Trimmed(Cp1252FromQString(reason));
+    words.TrimRight('.');
+    if (!words.IsEmpty())
+        why += " (" + words + ")";
+    return say(why);
 }
 
 void SelectMediaBackend() {
