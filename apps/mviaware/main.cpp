@@ -3,9 +3,12 @@
 // (a frame rate, a repeat count and a full-screen mode of the player it
 // stands in for) are taken as given, the last argument that is no switch is
 // the movie. It plays the movie on the whole screen until its end, Esc or a
-// click, then ends; 1 when there was nothing it could play.
+// click, then ends; 1 when there was nothing it could play, after a box
+// that says why.
 
+#include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/ui/app.h"
 #include "platform/ui/media_control.h"
 #include "platform/ui/program_diagnostics.h"
 
@@ -29,7 +32,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: mviaware [switches] MOVIE\n");
         return 1;
     }
+    vyx::InstallWindowServices();
+    vyx::SetProgramTitle("Movie Player");
     // A diagnostic build's walk looks at the player's window and ends it.
     vyx::NoteServicesInstalled();
-    return vyx::PlayVideoFullScreen(movie) ? 0 : 1;
+    CString whyNot;
+    if (vyx::PlayVideoFullScreen(movie, &whyNot))
+        return 0;
+    AfxMessageBox("The movie " + vyx::DisplayPath(movie) + " cannot be played: " + whyNot + ".",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return 1;
 }

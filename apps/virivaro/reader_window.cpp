@@ -108,7 +108,7 @@ std::filesystem::path Canonical(const CString& path) {
 std::vector<ListedBook> InstalledBooks() {
     CProfile profile("Runeval");
     std::vector<ListedBook> books;
-    std::set<QString> seen;
+    std::set<CString> seen; // the names listed, in lower case
     for (const char* entry : {"Install", "CDROM"}) {
         const CString folder =
             WithoutTrailingSeparator(profile.GetProfileString("Directories", entry, "")) +
@@ -116,13 +116,14 @@ std::vector<ListedBook> InstalledBooks() {
         if (folder == "\\Books" || !vyx::FolderExists(folder))
             continue;
         for (const CString& name : vyx::ListFiles(folder, "*.rtf")) {
-            const QString key = QString::fromStdString(name.str()).toLower();
+            CString key = name;
+            key.MakeLower();
             if (!seen.insert(key).second)
                 continue; // the installed folder's copy is listed already
             const CString path = folder + "\\" + name;
             QString title = BookTitle(path);
             if (title.isEmpty())
-                title = QString::fromStdString(name.str());
+                title = QStringFromCp1252(name);
             books.push_back({title, path});
         }
     }
@@ -182,7 +183,7 @@ void ReaderWindow::Show(const CString& path) {
         const QSignalBlocker block(m_list);
         if (row < 0) {
             const QString title = BookTitle(path);
-            m_books.push_back({title.isEmpty() ? QString::fromStdString(path.str()) : title, path});
+            m_books.push_back({title.isEmpty() ? QStringFromCp1252(path) : title, path});
             m_list->addItem(m_books.back().title);
             row = static_cast<int>(m_books.size()) - 1;
         }
@@ -200,8 +201,8 @@ void ReaderWindow::Show(const CString& path) {
             m_loading = false;
             if (!read->document) {
                 setWindowTitle("Virivaro");
-                PresentMessage(
-                    QString("The book %1 cannot be read.").arg(QString::fromStdString(path.str())));
+                PresentMessage(QString("The book %1 cannot be read.")
+                                   .arg(QStringFromCp1252(vyx::DisplayPath(path))));
                 return;
             }
             Present(std::exchange(read->document, nullptr));

@@ -20,6 +20,59 @@ constexpr std::string_view kSystemBytesMark = "; encoding=UTF-8";
 std::string_view WithoutLineEnd(std::string_view line) {
     return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
 }
+
+// A value a line cannot hold as it stands (a name may hold any byte but NUL:
+// a line break, blanks at either end that reading trims, a quote at its
+// start) goes in quotes, with a backslash before a quote and a backslash and
+// "n" and "r" for the line breaks; every other value as it stands, as
+// earlier versions wrote and read it.
+bool NeedsQuotes(std::string_view value) {
+    constexpr std::string_view kBlanks = " \t\v\f";
+    return !value.empty() &&
+           (value.find_first_of("\r\n") != std::string_view::npos || value.front() == '"' ||
+            kBlanks.find(value.front()) != std::string_view::npos ||
+            kBlanks.find(value.back()) != std::string_view::npos);
+}
+
+std::string Quoted(std::string_view value) {
+    std::string out = "\"";
+    for (const char ch : value) {
+        switch (ch) {
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '"':
+        case '\\':
+            out += '\\';
+            out += ch;
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out + '"';
+}
+
+// The value of a quoted one (its quotes included), back as it was.
+CString Unquoted(std::string_view quoted) {
+    std::string out;
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+        char ch = quoted[i];
+        if (ch == '\\' && i + 2 < quoted.size()) {
+            ch = quoted[++i];
+            ch = ch == 'n' ? '\n' : ch == 'r' ? '\r' : ch;
+        }
+        out += ch;
+    }
+    return CString(std::move(out));
+}
+
+bool IsQuoted(std::string_view value) {
+    return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
 } // namespace
 
 CString CProfile::ProfileFolder() {
@@ -72,7 +125,10 @@ void CProfile::Load() {
             continue;
         CString name = line.Left(equals);
         CString value = line.Mid(equals + 1);
-        m_sections.back().entries.push_back({name.Trim(), value.Trim()});
+        value.Trim();
+        if (systemBytes && IsQuoted(value.str()))
+            value = Unquoted(value.str());
+        m_sections.back().entries.push_back({name.Trim(), value});
     }
 }
 
@@ -81,9 +137,11 @@ bool CProfile::Save() const {
     out << kSystemBytesMark << '\n';
     for (const Section& section : m_sections) {
         out << '[' << Utf8FromCp1252(section.name.str()) << "]\n";
-        for (const Entry& entry : section.entries)
-            out << Utf8FromCp1252(entry.name.str()) << '=' << Utf8FromCp1252(entry.value.str())
-                << '\n';
+        for (const Entry& entry : section.entries) {
+            const std::string value = Utf8FromCp1252(entry.value.str());
+            out << Utf8FromCp1252(entry.name.str()) << '='
+                << (NeedsQuotes(value) ? Quoted(value) : value) << '\n';
+        }
         out << '\n';
     }
     CString folder = m_path.Left(std::max(m_path.ReverseFind('/'), m_path.ReverseFind('\\')));

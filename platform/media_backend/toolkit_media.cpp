@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
@@ -19,9 +18,10 @@ namespace {
 class SoundPlayer : public vyx::ISoundPlayer {
 public:
     SoundPlayer() { m_player.setAudioOutput(&m_output); }
-    bool Play(const QString& file) override {
+    bool Play(std::unique_ptr<QIODevice> file) override {
         m_player.stop();
-        m_player.setSource(QUrl::fromLocalFile(file));
+        m_player.setSourceDevice(file.get());
+        m_file = std::move(file); // the sound before is no longer read
         m_player.play();
         return m_player.error() == QMediaPlayer::NoError;
     }
@@ -29,6 +29,7 @@ public:
 
 private:
     QAudioOutput m_output;
+    std::unique_ptr<QIODevice> m_file; // the sound's file, while the player reads it
     QMediaPlayer m_player;
 };
 
@@ -67,7 +68,7 @@ public:
         return std::make_unique<SoundPlayer>();
     }
 
-    bool PlayVideoFullScreen(const QString& file, bool withSound) override {
+    bool PlayVideoFullScreen(QIODevice& file, bool withSound, QString& whyNot) override {
         QVideoWidget video;
         video.setWindowFlag(Qt::FramelessWindowHint);
         video.setAttribute(Qt::WA_NoSystemBackground);
@@ -95,13 +96,17 @@ public:
                                  loop.quit();
                              } else if (status == QMediaPlayer::InvalidMedia) {
                                  failed = true;
+                                 if (whyNot.isEmpty())
+                                     whyNot = player.errorString();
                                  loop.quit();
                              }
                          });
         QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop,
-                         [&](QMediaPlayer::Error error, const QString&) {
+                         [&](QMediaPlayer::Error error, const QString& text) {
                              if (error != QMediaPlayer::NoError) {
                                  failed = true;
+                                 if (whyNot.isEmpty())
+                                     whyNot = text;
                                  loop.quit();
                              }
                          });
@@ -112,7 +117,7 @@ public:
         video.raise();
         video.activateWindow();
         video.setFocus();
-        player.setSource(QUrl::fromLocalFile(file));
+        player.setSourceDevice(&file);
         player.play();
         if (!failed)
             loop.exec();

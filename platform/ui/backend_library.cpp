@@ -1,6 +1,7 @@
 #include "platform/ui/backend_library.h"
 
 #include "platform/core/message_box.h"
+#include "platform/core/paths.h"
 #include "platform/ui/media_backend.h"
 #include "platform/ui/print_backend.h"
 #include "platform/ui/qt_text.h"
@@ -39,23 +40,22 @@ template <class Backend> std::optional<Backend*>& Loaded() {
 // asks its entry point for the back-end of `version`. The library is never
 // unloaded, so the back-end stays valid to the end of the program.
 template <class Backend>
-Backend* Load(const char* name, const char* entry, int version, QString& error) {
+Backend* Load(const char* name, const char* entry, int version, CString& error) {
     const std::filesystem::path file = BackendFolder() / ("lib" + std::string(name) + ".so");
     void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        error = QString::fromLocal8Bit(::dlerror());
+        error = ProgramFormOfSystemName(::dlerror()); // names the file as it is
         return nullptr;
     }
     using Entry = Backend* (*)(int);
     const auto start = reinterpret_cast<Entry>(::dlsym(library, entry));
     if (!start) {
-        error = QString::fromLocal8Bit(::dlerror());
+        error = ProgramFormOfSystemName(::dlerror());
         return nullptr;
     }
     Backend* backend = start(version);
     if (!backend)
-        error = QString::fromStdString(file.string()) +
-                " was built for another version of the program.";
+        error = ProgramPath(file) + " was built for another version of the program.";
     return backend;
 }
 
@@ -63,12 +63,11 @@ template <class Backend>
 Backend* LoadOnce(const char* name, const char* entry, int version, const char* what) {
     std::optional<Backend*>& loaded = Loaded<Backend>();
     if (!loaded) {
-        QString error;
+        CString error;
         loaded = Load<Backend>(name, entry, version, error);
         if (!*loaded) {
-            const CString message = CString(what) +
-                                    " is not available: its library could not be loaded.\n\n" +
-                                    Cp1252FromQString(error);
+            const CString message =
+                CString(what) + " is not available: its library could not be loaded.\n\n" + error;
             AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         }
     }

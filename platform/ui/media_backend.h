@@ -8,6 +8,7 @@
 
 #include "platform/ui/widget_property.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
@@ -16,7 +17,7 @@ namespace vyx {
 
 // Raised whenever the calls below change; a library of another version is
 // refused when loaded.
-inline constexpr int kMediaBackendVersion = 1;
+inline constexpr int kMediaBackendVersion = 2;
 
 // The movie window's property, true until its first frame is shown (the
 // program's sweep pictures the movie then, not the black before it).
@@ -26,8 +27,10 @@ inline constexpr WidgetProperty<bool> kAwaitsFirstFrame("vyxAwaitsFirstFrame");
 class ISoundPlayer {
 public:
     virtual ~ISoundPlayer() = default;
-    // Starts the file (a path on this system); false when it cannot be played.
-    virtual bool Play(const QString& file) = 0;
+    // Starts the sound of `file`, a file the program opened itself (so one
+    // of any name plays; the library is never handed a name to open), and
+    // keeps it while it plays; false when it cannot be played.
+    virtual bool Play(std::unique_ptr<QIODevice> file) = 0;
     virtual void Stop() = 0;
 };
 
@@ -36,11 +39,12 @@ public:
     // Whether the system has a sound output at all.
     virtual bool HasSoundOutput() = 0;
     virtual std::unique_ptr<ISoundPlayer> MakeSoundPlayer() = 0;
-    // Plays the video file on the whole screen until its end, Esc or a
-    // click, with its sound when `withSound` and there is an output; false
-    // when it cannot be played. Its window carries the property
+    // Plays the video of `file`, a file the program opened itself, on the
+    // whole screen until its end, Esc or a click, with its sound when
+    // `withSound` and there is an output; false when it cannot be played,
+    // with the reason in `whyNot`. Its window carries the property
     // kAwaitsFirstFrame, true until the movie's first frame is shown.
-    virtual bool PlayVideoFullScreen(const QString& file, bool withSound) = 0;
+    virtual bool PlayVideoFullScreen(QIODevice& file, bool withSound, QString& whyNot) = 0;
 
 protected:
     ~IMediaBackend() = default; // the library keeps its one back-end

@@ -4,13 +4,13 @@
 
 #include "platform/ui/backend_library.h"
 #include "platform/ui/media_backend.h"
+#include "platform/ui/media_file.h"
 #include "platform/ui/qt_text.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace vyx {
 
@@ -62,14 +62,35 @@ DWORD SendMediaCommand(const CString& verb, const CString& target, std::vector<C
     return MediaControl().Send(command);
 }
 
-bool PlayVideoFullScreen(const CString& path) {
-    const std::filesystem::path native = NativePath(path);
-    if (!qApp || !std::filesystem::is_regular_file(native))
+bool PlayVideoFullScreen(const CString& path, CString* whyNot) {
+    const auto say = [whyNot](const CString& reason) {
+        if (whyNot)
+            *whyNot = reason;
         return false;
-
+    };
+    if (!qApp)
+        return say("the program has no window to play it in");
+    if (!FileExists(path))
+        return say("the file does not exist");
     IMediaBackend* media = MediaBackend();
-    return media && media->PlayVideoFullScreen(ToolkitFileName(path),
-                                               qEnvironmentVariable("VYX_SOUND") != "off");
+    if (!media)
+        return say("the program's media library could not be loaded");
+    CString cannotOpen;
+    const std::unique_ptr<QFile> file = OpenMediaFile(path, &cannotOpen);
+    if (!file)
+        return say(cannotOpen);
+    QString reason;
+    if (media->PlayVideoFullScreen(*file, qEnvironmentVariable("VYX_SOUND") != "off", reason))
+        return true;
+    // The file opened: what the player could not do is read it as a movie.
+    // Its own words (its FFmpeg one says "Could not open file" for any
+    // form it does not read) follow in brackets.
+    CString why = "the player cannot read it as a movie";
+    CString words = Trimmed(Cp1252FromQString(reason));
+    words.TrimRight('.');
+    if (!words.IsEmpty())
+        why += " (" + words + ")";
+    return say(why);
 }
 
 void SelectMediaBackend() {

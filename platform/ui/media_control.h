@@ -51,9 +51,10 @@ std::shared_ptr<IMediaControl> SetMediaControl(std::shared_ptr<IMediaControl> se
 DWORD SendMediaCommand(const CString& verb, const CString& target, std::vector<CString> flags = {});
 
 // Plays a video file on the whole screen until its end, Esc or a click;
-// false when it cannot be played. What the default service's "play" does,
-// and what the installation's movie player program runs.
-bool PlayVideoFullScreen(const CString& path);
+// false when it cannot be played, with the reason in `whyNot` when given.
+// What the default service's "play" does, and what the installation's
+// movie player program runs.
+bool PlayVideoFullScreen(const CString& path, CString* whyNot = nullptr);
 
 // Chooses the toolkit's FFmpeg multimedia back end for this process, unless
 // the user chose one (QT_MEDIA_BACKEND), and quietens its logging; called

@@ -2,6 +2,7 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/modal_focus.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/window_background.h"
 #include "platform/ui/window_stacking.h"
 #include "platform/ui/wnd_host.h"
@@ -94,7 +95,7 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
     m_pages.push_back(page);
     if (auto* tabs = dynamic_cast<CSheetTabs*>(GetTabControl())) {
         QSignalBlocker quiet(tabs->Bar());
-        tabs->Bar()->addTab(QString::fromLatin1(page->m_strCaption.c_str()));
+        tabs->Bar()->addTab(QStringFromCp1252(page->m_strCaption));
     }
 }
 
@@ -203,7 +204,7 @@ BOOL CPropertySheet::CreateSheetWindow() {
     {
         QSignalBlocker quiet(tabs->Bar()); // the first page is activated by the modal run
         for (CPropertyPage* page : m_pages)
-            tabs->Bar()->addTab(QString::fromLatin1(page->m_strCaption.c_str()));
+            tabs->Bar()->addTab(QStringFromCp1252(page->m_strCaption));
     }
     m_controls.push_back(std::move(tabs));
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/backend_library.h"
 #include "platform/ui/media_backend.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/media_file.h"
 
 #include <QCoreApplication>
 
@@ -45,13 +45,22 @@ public:
     bool Play(const CString& path) override {
         if (!IsWaveFile(path))
             return false;
-        return m_player->Play(ToolkitFileName(path));
+        std::unique_ptr<QFile> file = OpenMediaFile(path);
+        return file && m_player->Play(std::move(file));
     }
     void Stop() override { m_player->Stop(); }
 
 private:
     std::unique_ptr<ISoundPlayer> m_player;
 };
+
+} // namespace
+
+std::shared_ptr<ISoundService> SoundServiceOver(std::unique_ptr<ISoundPlayer> player) {
+    return std::make_shared<PlayerSoundService>(std::move(player));
+}
+
+namespace {
 
 // The sound output, when the program has an application object, wants
 // sound and the system has an output; loads the media library on the way.
@@ -79,7 +88,7 @@ ISoundService& Sounds() {
     auto& service = Current();
     if (!service) {
         if (std::unique_ptr<ISoundPlayer> player = SystemSoundPlayer())
-            service = std::make_shared<PlayerSoundService>(std::move(player));
+            service = SoundServiceOver(std::move(player));
         else
             service = std::make_shared<SilentSoundService>();
     }

@@ -39,6 +39,11 @@ public:
 ISoundService& Sounds();
 std::shared_ptr<ISoundService> SetSounds(std::shared_ptr<ISoundService> service);
 
+class ISoundPlayer;
+// The service that plays through `player`: it opens each sound's file itself
+// (platform/ui/media_file.h) and hands the player the open file.
+std::shared_ptr<ISoundService> SoundServiceOver(std::unique_ptr<ISoundPlayer> player);
+
 // True when the file holds a RIFF WAVE header.
 bool IsWaveFile(const CString& path);
 

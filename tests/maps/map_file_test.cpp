@@ -142,6 +142,49 @@ TEST_F(MapFileTest, ACustomTileOfAnyNameInAFolderOfAnyNameReadsBack) {
     CMapFolders::SetInstall((folders.File("Install")).string().c_str());
 }
 
+// The bytes a map holds for a tile's name: Windows-1252 for the code page's
+// letters, 0x81 and three decimal digits for each other byte of the name as
+// it is on disk; a tile gone since names its file as the user reads it.
+TEST_F(MapFileTest, ATileNameIsStoredInItsWrittenDownFormAndNamedAsTheUserReadsIt) {
+    const struct {
+        std::string onDisk;
+        std::string stored;
+    } cases[] = {
+        {"Drachen-K\xC3\xB6nigin.bmp", "Drachen-K\xF6nigin.bmp"},
+        {"\xD0\x91\xD0\xB0.bmp", "\x81"
+                                 "208\x81"
+                                 "145\x81"
+                                 "208\x81"
+                                 "176.bmp"},
+        {"Kr\xF6te \xFF.bmp", "Kr\x81"
+                              "246te \x81"
+                              "255.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::filesystem::path tile = folders.CustomIcons() / c.onDisk;
+        maptest::WriteAll(tile, vyx::BmpFileFromPackedDib(
+                                    vyx::PackedDibFromIndices(50, 50, std::vector<BYTE>(2500, 7))));
+        CCartolinDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        auto* cell = dynamic_cast<CPic*>(doc.m_listC.GetHead());
+        ASSERT_NE(cell, nullptr);
+        cell->m_bCustom = 1;
+        cell->m_strFile = vyx::ProgramPath(c.onDisk);
+        const std::vector<BYTE> saved = Save(doc);
+        const std::string held(saved.begin(), saved.end());
+        EXPECT_NE(held.find(static_cast<char>(c.stored.size()) + c.stored), std::string::npos);
+
+        std::filesystem::remove(tile);
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining(" not found.");
+        CCartolinDoc reread;
+        ASSERT_TRUE(Open(reread, saved));
+        ASSERT_EQ(boxes.History().size(), 1u);
+        EXPECT_EQ(Utf8FromCp1252(boxes.History()[0].text.str()), c.onDisk + " not found.");
+    }
+}
+
 TEST_F(MapFileTest, SectionNumbersOutsideTheMap) {
     CCartolinDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());

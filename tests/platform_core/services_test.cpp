@@ -63,6 +63,41 @@ TEST_F(ProfileTest, KeepsEveryNameOfTheSystem) {
     }
 }
 
+// A name may hold any byte but NUL: a line break, blanks at its ends, quotes
+// and backslashes read back whole, and the entries after it stay as they were.
+TEST_F(ProfileTest, KeepsNamesThatALineCannotHoldAsTheyStand) {
+    const char* const names[] = {
+        "/home/zo\xEB\nnew line/Install",
+        "/home/a\r\n[Recent File List]\nFile1=x.map",
+        " blanks at the ends\t",
+        "\"in quotes\"",
+        "\"",
+        "C:\\VYX\\\"x\\n\\",
+        "a=b;c",
+        "/home/K\x81"
+        "208\x81"
+        "145te\nline",
+    };
+    for (const char* name : names) {
+        CProfile profile("LineTest");
+        EXPECT_TRUE(profile.WriteProfileString("Directories", "Install", name)) << name;
+        EXPECT_TRUE(profile.WriteProfileString("Directories", "CDROM", "/media/cd")) << name;
+        CRecentFileList recent(profile);
+        recent.Add(CString(name) + ".map");
+        recent.Add("/maps/plain.map");
+        recent.WriteList();
+        const CProfile again("LineTest");
+        EXPECT_EQ(again.GetProfileString("Directories", "Install"), name);
+        EXPECT_EQ(again.GetProfileString("Directories", "CDROM"), "/media/cd") << name;
+        CProfile reread("LineTest");
+        CRecentFileList list(reread);
+        list.ReadList();
+        ASSERT_EQ(list.GetSize(), 2) << name;
+        EXPECT_EQ(list[0], "/maps/plain.map");
+        EXPECT_EQ(list[1], CString(name) + ".map");
+    }
+}
+
 // Profiles written before names were kept whole: the set-up wrote UTF-8,
 // the programs their own Windows-1252; a profile holds both at once.
 TEST_F(ProfileTest, ReadsTheProfilesOfEarlierVersions) {

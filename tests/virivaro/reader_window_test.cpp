@@ -2,7 +2,10 @@
 
 #include "apps/virivaro/reader_window.h"
 #include "platform/core/paths.h"
+#include "platform/core/profile.h"
 #include "platform/testing/main/test_app.h"
+#include "platform/testing/names_users_have.h"
+#include "platform/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QThreadPool>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -139,6 +145,44 @@ TEST(ReaderWindowTest, TheScrollBarComesWithTheFirstPageAndStays) {
     WaitUntilShown(window);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(window.Text()->viewport()->width(), pageWidth);
+}
+
+// Every book of an installed folder of any name is listed, a book without
+// a title under its file name as the user reads it, and a book that cannot
+// be read is named so too.
+TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
+    TestApp();
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        SCOPED_TRACE(kind);
+        TempFolder home("reader-names");
+        const std::filesystem::path books = home / name / "Books";
+        std::filesystem::create_directories(books);
+        // Names that one lossy conversion would make one.
+        const std::vector<std::string> files = {name + ".rtf", "B\xC3\xBCcher.rtf",
+                                                "B\xC3\xA4cher.rtf"};
+        for (const std::string& file : files)
+            std::ofstream(books / file) << "{\\rtf1\\ansi{\\pard no title\\par}}";
+        std::ofstream(books / (name + " broken.rtf")) << "no rich text";
+        CProfile("Runeval").WriteProfileString("Directories", "Install",
+                                               vyx::ProgramPath(home / name));
+
+        std::vector<QString> titles;
+        for (const virivaro::ListedBook& book : virivaro::InstalledBooks())
+            titles.push_back(book.title);
+        std::sort(titles.begin(), titles.end());
+        std::vector<QString> expected = {QString::fromUtf8(name + " broken.rtf")};
+        for (const std::string& file : files)
+            expected.push_back(QString::fromUtf8(file));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(titles, expected);
+
+        virivaro::ReaderWindow window;
+        window.Show(vyx::ProgramPath(books / (name + " broken.rtf")));
+        WaitUntilShown(window);
+        EXPECT_EQ(window.Text()->toPlainText(),
+                  QString("The book %1 cannot be read.")
+                      .arg(QString::fromUtf8((books / (name + " broken.rtf")).string())));
+    }
 }
 
 } // namespace

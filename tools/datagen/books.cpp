@@ -41,7 +41,7 @@ struct Book {
 std::string ReadText(const CString& path) {
     std::vector<BYTE> bytes;
     if (!vyx::ReadWholeFile(path, bytes))
-        throw std::runtime_error("cannot read " + path.str());
+        throw std::runtime_error("cannot read " + datagen::Shown(path));
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -49,7 +49,7 @@ Book ReadBook(const CString& path) {
     std::string error;
     const std::optional<vyx::HelpFile> file = vyx::HelpFile::Parse(ReadText(path), &error);
     if (!file)
-        throw std::runtime_error(path.str() + ": " + error);
+        throw std::runtime_error(datagen::Shown(path) + ": " + error);
     Book book;
     book.title = file->Title();
     book.contents = file->Contents() ? file->Contents()->context : 0;
@@ -109,7 +109,7 @@ void WriteHelpFile(const CString& path, const Book& book) {
     const std::string text = HelpText(book);
     std::string error;
     if (!vyx::HelpFile::Parse(text, &error))
-        throw std::runtime_error(path.str() + ": " + error);
+        throw std::runtime_error(datagen::Shown(path) + ": " + error);
     datagen::WriteBytes(path, std::vector<BYTE>(text.begin(), text.end()));
 }
 
@@ -283,12 +283,13 @@ std::string MonsterBody(const CMon& monster) {
     std::string alignment = Utf8(monster.GetAlignment());
     std::string body = facts;
     if (!alignment.empty())
-        body += "\n\nAlignment: " + alignment + ". Organisation: " +
-                Utf8(monster.GetOrganization()) + ". Active: " + Utf8(monster.GetActivityCycle()) +
+        body += "\n\nAlignment: " + alignment +
+                ". Organisation: " + Utf8(monster.GetOrganization()) +
+                ". Active: " + Utf8(monster.GetActivityCycle()) +
                 ". Diet: " + Utf8(monster.GetDiet()) + ".";
-    for (const CString& text : {monster.GetAppearance(), monster.GetDamageText(),
-                                monster.GetHabitatText(), monster.GetEcologyText(),
-                                monster.GetVariantsText()}) {
+    for (const CString& text :
+         {monster.GetAppearance(), monster.GetDamageText(), monster.GetHabitatText(),
+          monster.GetEcologyText(), monster.GetVariantsText()}) {
         const std::string paragraph = Paragraphs(monsters::TextForDisplay(text));
         if (!paragraph.empty())
             body += "\n\n" + paragraph;

@@ -13,10 +13,10 @@ void WriteCartolinHelp(const datagen::Folders& folders) {
     const CString source = folders.source + "/maps/Cartolin.hlp";
     std::string error;
     if (!vyx::HelpFile::Load(source, &error))
-        throw std::runtime_error(source.str() + ": " + error);
+        throw std::runtime_error(datagen::Shown(source) + ": " + error);
     const CString target = folders.cd + "/Cartolin.HLP";
     if (!vyx::CopyFile(source, target, false))
-        throw std::runtime_error("cannot write " + target.str());
+        throw std::runtime_error("cannot write " + datagen::Shown(target));
 }
 
 datagen::RegisterGenerator registerCartolinHelp("Cartolin help file", WriteCartolinHelp);

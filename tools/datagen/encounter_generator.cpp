@@ -119,7 +119,7 @@ void FillMonsterTemplateLists(const Folders& folders) {
     if (!conversion.ResetMonsters(folders.cd + "\\Monsters\\Full\\") ||
         !conversion.ReadTemplates(folders.cd + "\\Enc\\Template\\") ||
         !conversion.ReadTemplates(folders.install + "\\"))
-        throw std::runtime_error("cannot save the monster files of " + folders.cd.str());
+        throw std::runtime_error("cannot save the monster files of " + datagen::Shown(folders.cd));
     if (!missing.empty())
         throw std::runtime_error("templates name monsters the catalogue lacks:" + missing);
 }

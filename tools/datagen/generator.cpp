@@ -16,9 +16,9 @@ std::vector<GeneratorEntry>& Generators() {
 
 void MakeFolders(const CString& path) {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path.str()), error);
+    std::filesystem::create_directories(vyx::NativePath(path), error);
     if (error)
-        throw std::runtime_error("cannot create " + path.str() + ": " + error.message());
+        throw std::runtime_error("cannot create " + Shown(path) + ": " + error.message());
 }
 
 void WriteBytes(const CString& path, const std::vector<BYTE>& bytes) {
@@ -26,7 +26,11 @@ void WriteBytes(const CString& path, const std::vector<BYTE>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     if (!out)
-        throw std::runtime_error("cannot write " + path.str());
+        throw std::runtime_error("cannot write " + Shown(path));
+}
+
+std::string Shown(const CString& path) {
+    return Utf8FromCp1252(path.str());
 }
 
 } // namespace datagen

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace datagen {
@@ -41,6 +42,9 @@ struct RegisterGenerator {
     }
 };
 
+// A path of the programs' form as a message shows it: the system's bytes,
+// so a folder of any name reads as the user named it.
+std::string Shown(const CString& path);
 // Creates `path` and any missing parents; throws on failure.
 void MakeFolders(const CString& path);
 // Writes `bytes` as the whole file at `path`; throws on failure.
@@ -50,7 +54,7 @@ void WriteBytes(const CString& path, const std::vector<BYTE>& bytes);
 template <class Write> void WriteArchive(const CString& path, Write write) {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-        throw std::runtime_error("cannot write " + path.str());
+        throw std::runtime_error("cannot write " + Shown(path));
     CArchive ar(&file, CArchive::store);
     write(ar);
     ar.Close();

@@ -66,7 +66,7 @@ private:
 std::string ReadText(const CString& path) {
     std::vector<BYTE> bytes;
     if (!vyx::ReadWholeFile(path, bytes))
-        throw std::runtime_error("cannot read " + path.str());
+        throw std::runtime_error("cannot read " + datagen::Shown(path));
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -106,7 +106,7 @@ vyx::HelpFile WriteHelp(const CString& path, const std::string& text) {
     std::string error;
     std::optional<vyx::HelpFile> file = vyx::HelpFile::Parse(text, &error);
     if (!file)
-        throw std::runtime_error(path.str() + ": " + error);
+        throw std::runtime_error(datagen::Shown(path) + ": " + error);
     datagen::WriteBytes(path, std::vector<BYTE>(text.begin(), text.end()));
     return *file;
 }
@@ -149,7 +149,7 @@ void WriteHelpFiles(const datagen::Folders& folders) {
     std::string error;
     const std::optional<vyx::HelpFile> written = vyx::HelpFile::Parse(program, &error);
     if (!written)
-        throw std::runtime_error(shell.str() + ": " + error);
+        throw std::runtime_error(datagen::Shown(shell) + ": " + error);
 
     TopicSet items("Runeval Help");
     for (const vyx::HelpTopic& topic : written->Topics())
@@ -162,7 +162,7 @@ void WriteHelpFiles(const datagen::Folders& folders) {
         const CString path = shell + "/players/" + name;
         const std::optional<vyx::HelpFile> file = vyx::HelpFile::Parse(ReadText(path), &error);
         if (!file)
-            throw std::runtime_error(path.str() + ": " + error);
+            throw std::runtime_error(datagen::Shown(path) + ": " + error);
         for (const vyx::HelpTopic& topic : file->Topics())
             players.Add(topic.context, Cp1252FromUtf8(topic.title), Cp1252FromUtf8(topic.body));
     }

@@ -289,7 +289,7 @@ private:
 void WriteSample(const CString& recipePath, const CString& savedFolder) {
     std::ifstream in(vyx::NativePath(recipePath));
     if (!in)
-        throw std::runtime_error("cannot read " + recipePath.str());
+        throw std::runtime_error("cannot read " + datagen::Shown(recipePath));
     CCartolinDoc doc;
     if (!doc.OnNewDocument())
         throw std::runtime_error("cannot make a map");
@@ -308,12 +308,12 @@ void WriteSample(const CString& recipePath, const CString& savedFolder) {
         try {
             builder.Step(tokens);
         } catch (const std::exception& error) {
-            throw std::runtime_error(recipePath.str() + ":" + std::to_string(number) + ": " +
-                                     error.what());
+            throw std::runtime_error(datagen::Shown(recipePath) + ":" + std::to_string(number) +
+                                     ": " + error.what());
         }
     }
     if (name.empty())
-        throw std::runtime_error(recipePath.str() + ": no map name");
+        throw std::runtime_error(datagen::Shown(recipePath) + ": no map name");
     doc.SelectSection(kC);
     if (!doc.OnSaveDocument(savedFolder + "/" + name.c_str()))
         throw std::runtime_error("cannot write " + name);

@@ -9,13 +9,18 @@
 #include "platform/core/paths.h"
 #include "tools/datagen/generator.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <set>
+#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -68,13 +73,13 @@ int GestureMillis(int code) {
 std::vector<Script> ReadScripts(const CString& path) {
     std::ifstream in(vyx::NativePath(path));
     if (!in)
-        throw std::runtime_error("cannot read " + path.str());
+        throw std::runtime_error("cannot read " + datagen::Shown(path));
     std::vector<Script> scripts;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        std::string where = path.str() + ":" + std::to_string(number);
+        std::string where = datagen::Shown(path) + ":" + std::to_string(number);
         if (line.empty() || line[0] == '#')
             continue;
         std::istringstream words(line);
@@ -137,7 +142,7 @@ int WaveMillis(const CString& path) {
     std::vector<BYTE> bytes;
     if (!vyx::ReadWholeFile(path, bytes) || bytes.size() < 12 ||
         std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        throw std::runtime_error("not a wave file: " + path.str());
+        throw std::runtime_error("not a wave file: " + datagen::Shown(path));
     auto get32 = [&](std::size_t at) {
         return static_cast<unsigned>(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
                                      (bytes[at + 3] << 24));
@@ -155,12 +160,39 @@ int WaveMillis(const CString& path) {
         }
         at += 8 + size + (size & 1);
     }
-    throw std::runtime_error("no sound data in " + path.str());
+    throw std::runtime_error("no sound data in " + datagen::Shown(path));
 }
 
 bool HaveSpeech() {
     static const bool have = std::system("command -v espeak-ng >/dev/null 2>&1") == 0;
     return have;
+}
+
+// Has espeak-ng read `text` into the wave file `wave`. The paths go to it
+// as arguments of their own, with no shell between, so a folder of any name
+// (an apostrophe, a "$") reaches it whole.
+bool Speak(const std::filesystem::path& text, const std::filesystem::path& wave) {
+    std::vector<std::string> arguments = {"espeak-ng",   "-v", "en-gb",      "-s",
+                                          "150",         "-p", "35",         "-f",
+                                          text.native(), "-w", wave.native()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int started = ::posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&quiet);
+    if (started != 0)
+        return false;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A silent stand-in lasts about as long as the words would take to say.
@@ -180,12 +212,9 @@ void WriteSound(const CString& folder, const Entry& entry) {
             std::ofstream text(vyx::NativePath(textPath));
             text << entry.text << "\n";
         }
-        std::string command = "espeak-ng -v en-gb -s 150 -p 35 -f '" +
-                              vyx::NativePath(textPath).string() + "' -w '" +
-                              vyx::NativePath(path).string() + "' >/dev/null 2>&1";
-        int result = std::system(command.c_str());
+        const bool spoken = Speak(vyx::NativePath(textPath), vyx::NativePath(path));
         vyx::DeleteFile(textPath);
-        if (result == 0 && vyx::FileExists(path))
+        if (spoken && vyx::FileExists(path))
             return;
     }
     WriteSilentWave(path, EstimatedMillis(entry.text));
@@ -220,7 +249,7 @@ std::vector<Step> TimedSteps(const Entry& entry, int soundMillis) {
 void WriteScript(const CString& path, const std::vector<std::vector<Step>>& entries) {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-        throw std::runtime_error("cannot write " + path.str());
+        throw std::runtime_error("cannot write " + datagen::Shown(path));
     CArchive ar(&file, CArchive::store);
     WORD next = 1, arrayClass = 0, stepClass = 0;
     auto newObject = [&](WORD& classNumber, const char* name, WORD schema) {

@@ -1,6 +1,7 @@
 // The rule tables: every source of data/tables becomes the table file of the
 // same name in the CD folder's Tables folder.
 
+#include "platform/core/paths.h"
 #include "tools/datagen/generator.h"
 #include "tools/datagen/table_source.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void WriteTableFiles(const datagen::Folders& folders) {
     namespace fs = std::filesystem;
-    const fs::path source = fs::path(folders.source.str()) / "tables";
+    const fs::path source = vyx::NativePath(folders.source) / "tables";
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(source)) {
         if (entry.path().extension() == ".tsv")
@@ -22,7 +23,7 @@ void WriteTableFiles(const datagen::Folders& folders) {
     datagen::MakeFolders(target);
     for (const fs::path& file : files) {
         auto rows = datagen::ReadTableSource(file);
-        datagen::WriteBytes(target + "/" + file.stem().string().c_str() + ".tbl",
+        datagen::WriteBytes(target + "/" + vyx::ProgramPath(file.stem()) + ".tbl",
                             datagen::TableFileBytes(rows));
     }
 }
