@@ -228,8 +228,10 @@ TEST_F(CartolinTools, AHotSpotToAMapInAFolderOfAnyNameIsFollowed) {
     view->SetFocus();
     QCoreApplication::processEvents();
     auto previousFonts = vyx::SetFontDialogs(vyx::ScriptedFontDialogs(IDOK, nullptr));
+    int row = 0;
     for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
         SCOPED_TRACE(kind);
+        const CPoint at(100, 40 + 50 * row++); // each text on its own
         std::filesystem::create_directories(temp / name);
         const std::filesystem::path target = temp / name / (name + ".map");
         std::filesystem::copy_file(
@@ -245,7 +247,7 @@ TEST_F(CartolinTools, AHotSpotToAMapInAFolderOfAnyNameIsFollowed) {
                           vyx::test::ClickButton(&d, IDOK);
                       }));
         frame->SendMessage(WM_COMMAND, 32788, 0);
-        ClickShown(CPoint(100, 100));
+        ClickShown(at);
         EXPECT_TRUE(script.Problems().empty());
         ASSERT_EQ(Last()->m_nType, kTypeText);
         const auto* text = static_cast<CMapText*>(Last());
