@@ -55,7 +55,7 @@ CString CCharHistoryDlg::PortraitFolder() {
 void CCharHistoryDlg::DoDataExchange(CDataExchange* dx) {
     CBitmapDialog::DoDataExchange(dx);
     DDX_Text(dx, static_cast<int>(IDC_HISTORY_TEXT), m_strHistory);
-    DDX_Text(dx, static_cast<int>(IDC_PORTRAIT_PATH), m_strPortraitPath);
+    DDX_Path(dx, static_cast<int>(IDC_PORTRAIT_PATH), m_strPortraitPath);
     DDV_MaxChars(dx, m_strPortraitPath, 512);
 }
 

@@ -312,7 +312,7 @@ void CMapTextDlg::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, 1010, m_strText);
     DDV_MaxChars(dx, m_strText, 35);
     DDX_Check(dx, 1015, m_bHotSpot);
-    DDX_Text(dx, 1014, m_strMapPath);
+    DDX_Path(dx, 1014, m_strMapPath);
 }
 
 void CMapTextDlg::OnFont() {

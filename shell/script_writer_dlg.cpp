@@ -124,7 +124,7 @@ CString CScriptWriterDlg::StepText(const CScriptOb& step) {
 
 void CScriptWriterDlg::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_SCRIPT_FILE_NAME, m_strFileName);
+    DDX_Path(dx, IDC_SCRIPT_FILE_NAME, m_strFileName);
     DDX_Text(dx, IDC_SCRIPT_X, m_nX);
     DDX_Text(dx, IDC_SCRIPT_Y, m_nY);
     DDX_Text(dx, IDC_SCRIPT_GESTURE_NAME, m_strGestureName);

@@ -234,7 +234,7 @@ void CMonsterEditorDlg::DoDataExchange(CDataExchange* dx) {
     DDV_MinMaxInt(dx, m_nMoraleLow, 0, 20);
     DDX_Text(dx, IDC_ED_XP, m_nXP);
     DDV_MinMaxInt(dx, m_nXP, 0, 1000000);
-    DDX_Text(dx, IDC_ED_BITMAP, m_strBitmap);
+    DDX_Path(dx, IDC_ED_BITMAP, m_strBitmap);
     DDX_Text(dx, IDC_ED_MONSTER_ID, m_nMonsterID);
     DDV_MinMaxInt(dx, m_nMonsterID, 0, 400);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/edit_widgets.h"
 #include "platform/ui/group_box_widget.h"
 #include "platform/ui/list_widget.h"
+#include "platform/ui/path_field.h"
 #include "platform/ui/picture_resources.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/spin_widget.h"
@@ -371,9 +372,10 @@ std::optional<QString> TypedWidgetText(const QWidget* widget) {
 }
 
 CString GetWidgetText(const QWidget* widget) {
-    if (const std::optional<QString> typed = TypedWidgetText(widget))
-        return Cp1252FromQString(*typed);
     const WndHost* host = WndHost::Of(widget);
+    if (const std::optional<QString> typed = TypedWidgetText(widget))
+        return host && host->holdsPath ? PathInField(host->text, *typed)
+                                       : Cp1252FromQString(*typed);
     const QByteArray bytes = host ? host->text : QByteArray();
     return CString(bytes.constData(), static_cast<int>(bytes.size()));
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/edit_widgets.h"
 #include "platform/ui/modal_focus.h"
+#include "platform/ui/path_field.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_background.h"
 #include "platform/ui/window_stacking.h"
@@ -459,8 +460,11 @@ void RefuseField(CWnd* field, const CString& message) {
 namespace {
 constexpr const char* kSingleByteOnly = "Please enter only Western European letters and signs.";
 
-// A typed text the programs' single-byte texts can keep whole.
+// A typed text the programs' single-byte texts can keep whole; a path field
+// keeps any name.
 bool TypedTextFits(const CWnd* field) {
+    if (vyx::IsPathField(field))
+        return true;
     const std::optional<QString> typed = vyx::detail::TypedWidgetText(field->GetSafeHwnd());
     return !typed || CharactersOutsideCp1252(*typed).isEmpty();
 }
@@ -619,6 +623,17 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
         control->SetWindowText(value);
 }
 
+void DDX_Path(CDataExchange* dx, int id, CString& path) {
+    CWnd* control = dx->PrepareEditCtrl(id);
+    if (!control)
+        return;
+    vyx::MakePathField(control);
+    if (dx->m_bSaveAndValidate)
+        path = control->GetWindowText();
+    else
+        control->SetWindowText(path);
+}
+
 void DDX_Check(CDataExchange* dx, int id, int& value) {
     auto* button = vyx::ControlCast<CButton>(dx->PrepareCtrl(id));
     if (!button)
@@ -761,7 +776,9 @@ void DDV_MinMaxDouble(CDataExchange* dx, double value, double minValue, double m
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
     if (dx->m_bSaveAndValidate) {
-        if (value.GetLength() > maxChars)
+        // Characters as the user reads them: a path's name outside the code
+        // page is held as escapes, several bytes for one character.
+        if (QStringFromCp1252(value).size() > maxChars)
             FailWith(dx, Substitute(kMaxChars, Number("%d", maxChars), CString()));
         return;
     }

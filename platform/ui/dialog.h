@@ -163,6 +163,9 @@ void DDX_Text(CDataExchange* dx, int id, BYTE& value);
 void DDX_Text(CDataExchange* dx, int id, float& value);
 void DDX_Text(CDataExchange* dx, int id, double& value);
 void DDX_Text(CDataExchange* dx, int id, CString& value);
+// A path in an edit (path_field.h): the edit becomes a path field, which
+// shows the path as the user reads it and gives it back whole.
+void DDX_Path(CDataExchange* dx, int id, CString& path);
 void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_Radio(CDataExchange* dx, int id, int& value);
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);

@@ -59,8 +59,11 @@ public:
     // window paints no background of its own.
     std::optional<COLORREF> background;
     // The program's single-byte text, for controls whose widget shows
-    // another (a label without its "&", a button) or none.
+    // another (a label without its "&", a button) or none; for a field over
+    // a path, the path the program gave it (path_field.h).
     QByteArray text;
+    // An edit that holds a path, not typed text (path_field.h).
+    bool holdsPath = false;
     // A static that shows the icon its text names (SS_ICON).
     bool showsIcon = false;
     // A default push button (BS_DEFPUSHBUTTON).

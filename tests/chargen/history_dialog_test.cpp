@@ -1,9 +1,10 @@
 // The character history dialog, offscreen: the portrait drawn within its
-// box, the path kept as the user gave it, the file dialog opened in the
+// box, the path kept as the user gave it (from a folder of any name), the file dialog opened in the
 // portraits, a stored path from another machine, and OK and Cancel.
 
 #include "chargen/char_history_dialog.h"
 #include "chargen/rules/portrait.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "sheet_fixture.h"
 
@@ -118,6 +119,37 @@ TEST_F(HistoryDialogTest, AStoredPathNamingNoFileTriesThePortraitsThenTheDefault
         });
         EXPECT_EQ(m_record.GetPortraitFile(), c.stored) << "kept as it was";
         EXPECT_EQ(m_record.GetHistory(), "A wanderer.");
+    }
+}
+
+// A portrait browsed in a folder of any name is kept whole by OK, beside the
+// history typed with it, and shown again when the dialog opens.
+TEST_F(HistoryDialogTest, APortraitFromAFolderOfAnyNameIsKeptWithTheTypedHistory) {
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        SCOPED_TRACE(kind);
+        std::filesystem::create_directories(m_root / "cd" / name);
+        QImage image(110, 140, QImage::Format_RGB32);
+        image.fill(QColor(120, 40, 40));
+        const CString path = vyx::ProgramPath(m_root / "cd" / name / (name + ".bmp"));
+        WriteBytes(path, vyx::BmpFileFromImage(image));
+        m_record.SetPortraitFile("");
+        ScriptedFileDialogs files;
+        files.Choose(path);
+        ScriptedMessageBoxes boxes;
+        EXPECT_EQ(Open([&](CCharHistoryDlg& dialog) {
+                      vyx::test::SetText(&dialog, static_cast<int>(IDC_HISTORY_TEXT),
+                                         "Raised by wolves.");
+                      vyx::test::ClickButton(&dialog, static_cast<int>(IDC_PORTRAIT_BROWSE));
+                      EXPECT_EQ(PictureSize(dialog), CSize(110, 140));
+                      vyx::test::ClickButton(&dialog, IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(m_record.GetPortraitFile(), path);
+        EXPECT_EQ(m_record.GetHistory(), "Raised by wolves.");
+        Open([&](CCharHistoryDlg& dialog) {
+            EXPECT_EQ(PictureSize(dialog), CSize(110, 140));
+            dialog.OnCancel();
+        });
     }
 }
 

@@ -8,8 +8,11 @@
 #include "maps/map_objects.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/core/same_file.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_font_dialogs.h"
+#include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/window_painting.h"
 
@@ -216,6 +219,49 @@ TEST_F(CartolinTools, PlacingToolsPlaceAfterTheirDialogs) {
     view = ActiveView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(CCartolinView::LabelCode(view->m_nNextLabel), "C");
+}
+
+// A hot spot's map browsed in a folder of any name is kept whole by the text
+// dialog's OK and opened by a click of the arrow on the text.
+TEST_F(CartolinTools, AHotSpotToAMapInAFolderOfAnyNameIsFollowed) {
+    Start();
+    view->SetFocus();
+    QCoreApplication::processEvents();
+    auto previousFonts = vyx::SetFontDialogs(vyx::ScriptedFontDialogs(IDOK, nullptr));
+    int row = 0;
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        SCOPED_TRACE(kind);
+        const CPoint at(100, 40 + 50 * row++); // each text on its own
+        std::filesystem::create_directories(temp / name);
+        const std::filesystem::path target = temp / name / (name + ".map");
+        std::filesystem::copy_file(
+            maptest::kSample / "Install" / "Map" / "Saved" / "Saltmere Keep.map", target);
+        ScriptedFileDialogs files;
+        files.Choose(vyx::ProgramPath(target));
+        ScriptedMessageBoxes boxes;
+        vyx::test::ModalScript script;
+        script.Expect(150, Shown([](CDialog& d) {
+                          vyx::test::SetText(&d, 1010, "Ford");
+                          vyx::test::ClickButton(&d, 1015);
+                          vyx::test::ClickButton(&d, 1016);
+                          vyx::test::ClickButton(&d, IDOK);
+                      }));
+        frame->SendMessage(WM_COMMAND, 32788, 0);
+        ClickShown(at);
+        EXPECT_TRUE(script.Problems().empty());
+        ASSERT_EQ(Last()->m_nType, kTypeText);
+        const auto* text = static_cast<CMapText*>(Last());
+        EXPECT_EQ(text->m_strLink, vyx::ProgramPath(target));
+        frame->SendMessage(WM_COMMAND, 33016, 0);
+        ClickShown(text->m_rect.CenterPoint());
+        CCartolinView* opened = ActiveView();
+        ASSERT_NE(opened, view);
+        EXPECT_TRUE(vyx::SameFile(opened->GetDocument()->GetPathName(), vyx::ProgramPath(target)));
+        opened->GetParentFrame()->SendMessage(WM_CLOSE, 0, 0);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ActiveView(), view);
+    }
+    vyx::SetFontDialogs(previousFonts);
 }
 
 // A menu opened and left with Escape changes no tool. The user's Pencil,

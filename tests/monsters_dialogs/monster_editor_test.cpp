@@ -1,5 +1,6 @@
 // The monster editor: what it checks on OK, what it writes into the record,
-// and its advice on the experience value.
+// its advice on the experience value, and its picture from a folder of any
+// name.
 
 #include "dialogs_fixture.h"
 
@@ -8,6 +9,8 @@
 #include "monsters/dialogs/picture_popup_dlg.h"
 #include "monsters/dialogs/record_text_check.h"
 #include "monsters/mon_rules.h"
+#include "platform/core/paths.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "tests/records/bytes.h"
 #include "tests/records/store_entries.h"
@@ -286,6 +289,36 @@ TEST_F(MonsterEditorTest, DisplayShowsThePictureTheFieldNames) {
         CMonsterEditorDlg editor(&mon, 0, nullptr);
         editor.DoModal();
         EXPECT_EQ(script.Pending(), 0u);
+    }
+}
+
+// A picture chosen in a folder of any name shows through Display... and is
+// what OK stores in the record.
+TEST_F(MonsterEditorTest, APictureFromAFolderOfAnyNameIsDisplayedAndKept) {
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        SCOPED_TRACE(kind);
+        std::filesystem::create_directories(m_root / "cd" / name);
+        const CString path = vyx::ProgramPath(m_root / "cd" / name / (name + ".bmp"));
+        WritePicture(path, 60, 70, QColor(0, 0, 120));
+        ScriptedFileDialogs files;
+        files.Choose(path);
+        ScriptedMessageBoxes boxes;
+        ModalScript script;
+        script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+            SetText(&d, IDC_ED_NAME, "Lantern Moth");
+            ClickButton(&d, IDC_ED_CHOOSE_BITMAP);
+            ClickButton(&d, IDC_ED_DISPLAY);
+            ClickButton(&d, IDOK);
+        });
+        script.Expect(IDD_PICTURE_POPUP, [](CDialog& d) {
+            EXPECT_TRUE(static_cast<CPicturePopupDlg&>(d).HasPicture());
+            d.EndDialog(IDOK);
+        });
+        CMon mon;
+        CMonsterEditorDlg editor(&mon, 0, nullptr);
+        EXPECT_EQ(editor.DoModal(), IDOK);
+        EXPECT_EQ(script.Pending(), 0u);
+        EXPECT_EQ(mon.GetBitmapName(), path);
     }
 }
 

@@ -1,12 +1,15 @@
 // Dialogs from templates, data exchange, list boxes, timers and the keyboard
 // of a dialog, driven offscreen.
 
+#include "platform/core/paths.h"
 #include "platform/testing/main/test_app.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/control_cast.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/path_field.h"
 
 #include <gtest/gtest.h>
 
@@ -824,6 +827,61 @@ TEST_F(DialogTest, TypedTextsTheSingleByteTextsCannotKeepAreRefusedWhenRead) {
     dialog.DoModal();
     EXPECT_EQ(read, (std::vector<CString>{"Aldo", "\xD8rsted \x80"}))
         << "a refused text leaves the member as it was";
+}
+
+// The template's name field over a path, limited as a path field of a
+// program is.
+class PathDialog : public CDialog {
+public:
+    PathDialog() : CDialog(kDialogId) {}
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Path(dx, kName, path);
+        DDV_MaxChars(dx, path, 64);
+    }
+    CString path;
+};
+
+// A path field gives back the path the program put in it, whatever the
+// system's name, shows it as the user reads it, and takes a path the user
+// typed in any letters; its limit counts the characters the user sees.
+TEST_F(DialogTest, APathFieldKeepsThePathItWasGivenAndTakesAnyTypedName) {
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        SCOPED_TRACE(kind);
+        const std::string bytes = "/home/" + name + "/" + name + ".bmp";
+        const CString given = vyx::ProgramPath(bytes);
+        PathDialog dialog;
+        dialog.path = given;
+        modal.Expect(kDialogId, [&](CDialog& d) {
+            CWnd* field = d.GetDlgItem(kName);
+            EXPECT_TRUE(vyx::IsPathField(field));
+            auto* edit = qobject_cast<QLineEdit*>(field->GetSafeHwnd());
+            ASSERT_NE(edit, nullptr);
+            if (IsUtf8(bytes)) {
+                EXPECT_EQ(edit->text(), QString::fromStdString(bytes)) << "as the user reads it";
+            }
+            ScriptedMessageBoxes boxes;
+            dialog.path.Empty();
+            EXPECT_TRUE(d.UpdateData(TRUE));
+            EXPECT_EQ(dialog.path, given);
+            EXPECT_EQ(field->GetWindowText(), given);
+            CString read;
+            EXPECT_TRUE(ReadTypedText(field, read));
+            EXPECT_EQ(read, given);
+            // What the user types is a name of this system.
+            const std::string typed = "/home/\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/" + name;
+            edit->setText(QString::fromStdString(typed));
+            EXPECT_TRUE(d.UpdateData(TRUE));
+            if (IsUtf8(typed)) {
+                EXPECT_EQ(dialog.path, vyx::ProgramPath(typed));
+            }
+            edit->setText(QString(65, QChar(0x9F8D)));
+            boxes.Expect("Please enter no more than 64 characters.");
+            EXPECT_FALSE(d.UpdateData(TRUE));
+            EXPECT_EQ(boxes.Pending(), 0u);
+            d.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+    }
 }
 
 class TickingWindow : public CWnd {

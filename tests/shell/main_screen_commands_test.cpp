@@ -13,6 +13,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/testing/main/test_app.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/recorded_program_starts.h"
 #include "platform/testing/recorded_system_services.h"
@@ -480,6 +481,35 @@ TEST_F(CommandsTest, TheFirstScriptButtonStartsAfreshButOkKeepsTheFixedPath) {
     EXPECT_EQ(saved.GetEntryCount(), 2);
     EXPECT_EQ(saved.GetStepCount(0), 0);
     EXPECT_FALSE(vyx::FileExists(Cd() + "\\Wizard\\Other.Spt"));
+}
+
+// The file name field holds the script's path in a folder of any name: the
+// sounds are chosen and the first-script button keeps that path whole.
+TEST_F(CommandsTest, TheScriptWriterKeepsAScriptPathInAFolderOfAnyName) {
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        SCOPED_TRACE(kind);
+        fs::create_directories(m_root / name);
+        const CString path = vyx::ProgramPath(m_root / name / "ScriptVw.Spt");
+        CArrayOfArrays stored;
+        stored.AddEntry();
+        stored.AddStep(0, 13, 100, 40);
+        ASSERT_TRUE(stored.OnSaveDocument(path));
+        CScriptWriterDlg writer(nullptr);
+        writer.m_strScriptPath = path;
+        writer.m_saSounds.Add("One.WAV");
+        ModalScript script;
+        script.Expect(IDD_SCRIPT_WRITER, [&](CDialog& d) {
+            ClickLine(writer.GetList(IDC_SCRIPT_SOUNDS), 0);
+            EXPECT_EQ(writer.GetList(IDC_SCRIPT_ORDER)->GetCount(), 1);
+            m_boxes.Expect("Do you really know what your doing?", IDYES);
+            ClickButton(&d, IDC_SCRIPT_FIRST);
+            EXPECT_EQ(writer.m_strScriptPath, path);
+            ClickButton(&d, IDCANCEL);
+        });
+        writer.DoModal();
+        EXPECT_TRUE(script.Problems().empty());
+        EXPECT_EQ(m_boxes.Pending(), 0u);
+    }
 }
 
 // --- the character and NPC libraries ---
