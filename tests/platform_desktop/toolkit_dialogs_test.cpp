@@ -233,4 +233,36 @@ TEST_F(ToolkitDialogs, AReversedPageRangeIsRefusedFirst) {
     EXPECT_TRUE(stillOpen);
 }
 
+// OK still runs the toolkit's own checks of the dialog's fields (reached
+// by name, a slot of its own): a PDF file that exists is asked about before
+// it is replaced, and No leaves the dialog open.
+TEST_F(ToolkitDialogs, OkAsksBeforeReplacingAnExistingFile) {
+    TempFolder folder("print");
+    const QString existing = QString::fromStdString((folder / "older.pdf").string());
+    std::ofstream(existing.toStdString()) << "an older printout";
+    QStringList questions;
+    bool stillOpen = false;
+    DialogDriver driver([&](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            questions << box->text();
+            box->done(QMessageBox::No);
+            return;
+        }
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        QPushButton* ok = OkButton(dialog);
+        ASSERT_TRUE(file && ok);
+        file->setText(existing);
+        ok->click();
+        stillOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    PrintDialogRequest request;
+    request.maxPage = 5;
+    PrintDialogAnswer answer;
+    EXPECT_EQ(vyx::PrintDialogs().Run(request, answer), IDCANCEL);
+    ASSERT_EQ(questions.size(), 1) << "the toolkit's checks did not run";
+    EXPECT_TRUE(questions[0].contains("older.pdf")) << questions[0].toStdString();
+    EXPECT_TRUE(stillOpen);
+}
+
 } // namespace
