@@ -177,4 +177,5 @@ void CEncDatabaseDlg::OnDuplicateTemplate() {
             }))
         return;
     m_lines.Add({copy.m_strName, added});
+    SelectTemplate(added);
 }
