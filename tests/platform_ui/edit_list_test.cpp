@@ -682,10 +682,12 @@ TEST_F(FileDialogWindowTest, TheDetailsShowTheTypeAndDateWholeInANarrowDialog) {
             vyx::PumpMessages();
         vyx::PumpMessages();
         const QHeaderView* header = details->header();
+        // The view's own measure of a column's texts (public where it is declared).
+        const QAbstractItemView* view = details;
         int right = 0;
         for (int column = 1; column <= 3; ++column) {
             SCOPED_TRACE(column);
-            EXPECT_GE(header->sectionSize(column), details->sizeHintForColumn(column));
+            EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column));
             EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
             right = std::max(right,
                              header->sectionViewportPosition(column) + header->sectionSize(column));
