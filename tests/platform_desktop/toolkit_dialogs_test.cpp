@@ -197,7 +197,7 @@ TEST_F(ToolkitDialogs, PrintSetupAsksForAPrinterAndNoFile) {
 
 // The print dialog of a job of five pages, its PDF file one that exists:
 // `fill` sets its fields, then OK is clicked. Each box it shows is noted
-// and answered No (a warning's No closes it too).
+// and answered No (a warning, OK).
 struct OkOverAnExistingPdf {
     QStringList boxes;
     bool stillOpen = false;
@@ -210,7 +210,10 @@ OkOverAnExistingPdf ClickOkOverAnExistingPdf(const std::function<void(QDialog*)>
     DialogDriver driver([&](QDialog* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             seen.boxes << box->text();
-            box->done(QMessageBox::No);
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->accept();
             return;
         }
         auto* file = dialog->findChild<QLineEdit*>("filename");
