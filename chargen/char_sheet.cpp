@@ -189,6 +189,10 @@ NavFacts CPSheet::CollectFacts() {
         const CCharRecord& record = CharacterHost().GetCharRecord();
         facts.purchasesHeld = !record.GetArmor()->IsEmpty() || !record.GetWeapons()->IsEmpty() ||
                               !record.GetEquipment()->IsEmpty();
+        if (name) {
+            facts.typedName = name->TypedName().str();
+            facts.choicesMade = name->ChoicesMade();
+        }
     }
     return facts;
 }

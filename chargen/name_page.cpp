@@ -250,6 +250,10 @@ void CPPChar2::RollDefaults() {
     if (auto* alignment = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CHAR2_ALIGNMENT)))
         alignment->SetCurSel(0);
 
+    m_strRolledName = m_strName;
+    m_strRolledGender = m_strGender;
+    m_strRolledAlignment = m_strAlignment;
+
     m_nAge = RollAge(m_nRace);
     m_nHeight = RollHeight(m_nRace, false);
     m_nWeight = RollWeight(m_nRace, false);
@@ -325,6 +329,15 @@ void CPPChar2::ShowPictures() {
         button->ShowUpFace();
         button->Invalidate();
     }
+}
+
+CString CPPChar2::TypedName() const {
+    return m_bDefaultsRolled && m_strName != m_strRolledName ? m_strName : CString();
+}
+
+bool CPPChar2::ChoicesMade() const {
+    return m_bDefaultsRolled &&
+           (m_strGender != m_strRolledGender || m_strAlignment != m_strRolledAlignment);
 }
 
 void CPPChar2::OnGenderChange() {

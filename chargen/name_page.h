@@ -40,6 +40,10 @@ public:
     void StoreToRecord();
     // The alignments the classes allow, in list order.
     std::vector<CString> AllowedAlignments() const;
+    // The name the user typed over the rolled one (empty when none).
+    CString TypedName() const;
+    // Whether the user chose a gender or alignment other than the rolled one.
+    bool ChoicesMade() const;
     void OnGenderChange();
     void OnAlignmentChange();
     static const char* DefaultName(int index);
@@ -97,6 +101,8 @@ public:
     chargen::ClassFlags m_flags;
     // RollDefaults has run: the values above belong to the received basis.
     bool m_bDefaultsRolled = false;
+    // What RollDefaults gave, to tell the user's own entries from it.
+    CString m_strRolledName, m_strRolledGender, m_strRolledAlignment;
 
     CHelpRegions m_helpRegions = CHelpRegions::InPixels(85);
 

@@ -177,4 +177,5 @@ void CEncDatabaseDlg::OnDuplicateTemplate() {
             }))
         return;
     m_lines.Add(records::LineOf(copy, copy.m_strName));
+    SelectTemplate(added);
 }

@@ -25,11 +25,12 @@ void RegisterProgramServices(CProgramServices* services) {
 
 CString ResolveBitmapPathIn(const CString& installFolder, const CString& cdFolder,
                             const CString& name) {
+    // A picture is a file: an empty name does not stand for the folder.
     CString path = installFolder + "\\Bitmaps\\" + name;
-    if (vyx::PathExists(path))
+    if (vyx::FileExists(path))
         return path;
     path = cdFolder + "\\Bitmaps\\" + name;
-    if (vyx::PathExists(path))
+    if (vyx::FileExists(path))
         return path;
     return name;
 }

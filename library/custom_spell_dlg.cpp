@@ -183,7 +183,14 @@ BOOL CCustomSpellListDlg::OnInitDialog() {
     PlaceControl(m_kind.listControl, kSpellList.x, kSpellList.y, kSpellList.width,
                  kSpellList.height);
     FillList();
+    // Edit and Delete start enabled, unless there is no spell to act on.
+    EnableRowButtons(GetList()->GetCount() > 0);
     return TRUE;
+}
+
+void CCustomSpellListDlg::EnableRowButtons(bool enable) {
+    m_btnEdit.EnableWindow(enable);
+    m_btnDelete.EnableWindow(enable);
 }
 
 CStoreLines& CCustomSpellListDlg::Lines() {
@@ -197,8 +204,7 @@ void CCustomSpellListDlg::FillList() {
 }
 
 void CCustomSpellListDlg::OnSelChangeList() {
-    m_btnEdit.EnableWindow(TRUE);
-    m_btnDelete.EnableWindow(TRUE);
+    EnableRowButtons(true);
 }
 
 void CCustomSpellListDlg::SelectRow(const CString& path) {
@@ -287,4 +293,6 @@ void CCustomSpellListDlg::OnDelete() {
         return;
     m_bChanged = TRUE;
     GetList()->DeleteString(static_cast<UINT>(row));
+    if (GetList()->GetCount() == 0)
+        EnableRowButtons(false);
 }

@@ -150,6 +150,7 @@ private:
     void SelectRow(const CString& path);
     // Fills the list again from the store.
     void FillList();
+    void EnableRowButtons(bool enable);
     CStoreLines& Lines();
 
     const CustomSpellKind& m_kind;

@@ -150,6 +150,13 @@ void CCartolinDoc::SelectSection(int section) {
         m_pCurList = list;
 }
 
+int CCartolinDoc::CurrentSection() {
+    for (int section = 0; section < kSectionCount; ++section)
+        if (m_pCurList && SectionList(section) == m_pCurList)
+            return section;
+    return -1;
+}
+
 void CCartolinDoc::ClearSection(int section) {
     if (CObList* list = SectionList(section))
         DeleteObjectsOf(*list);

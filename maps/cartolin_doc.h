@@ -54,6 +54,8 @@ public:
     void FillCentreGrid();
     void NewSectionGrid(int section);
     void SelectSection(int section);
+    // The section whose list is current (-1: none).
+    int CurrentSection();
     void ClearSection(int section);
     void DeleteAllObjects();
     // The list of section 0-8, or null for another number.

@@ -152,14 +152,21 @@ HDIB CCartolinView::MapPicture(const CString& path) const {
     return document ? document->Picture(path) : nullptr;
 }
 
-HDIB CCartolinView::MapPicture(const CString& path, bool* cancelled) {
+HDIB CCartolinView::MapPicture(const CString& path, bool* cancelled, CString* why) {
     CCartolinDoc* document = GetDocument();
     if (!document)
         return nullptr;
-    return document->Picture(path,
-                             [cancelled, document](const CString& file, vyx::PictureFault* fault) {
-                                 return ReadPictureOrAsk(file, cancelled, fault, *document);
-                             });
+    CFileException::Cause cause = CFileException::none;
+    vyx::PictureFault fault = vyx::PictureFault::none;
+    const HDIB dib = document->Picture(
+        path,
+        [cancelled, document, &cause](const CString& file, vyx::PictureFault* refused) {
+            return ReadPictureOrAsk(file, cancelled, refused, *document, &cause);
+        },
+        &fault);
+    if (!dib && why)
+        *why = PictureFailure(cause, fault);
+    return dib;
 }
 
 CCartolinDoc* CCartolinView::GetDocument() const {
@@ -353,6 +360,14 @@ void CCartolinView::GrowPicture(CSize needed) {
 
 void CCartolinView::WholePicture() {
     GrowPicture(m_sizeBitmap);
+}
+
+void CCartolinView::WholePictureReadAgain() {
+    const bool lacking = m_bBitmapReady && (m_bRenderCancelled || !m_cellsWithoutPicture.empty());
+    MakeFirstPicture();
+    if (lacking)
+        RenderSection();
+    WholePicture();
 }
 
 void CCartolinView::CopyPicture(CDC* dc, int w, int h) {

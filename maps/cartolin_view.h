@@ -99,6 +99,11 @@ public:
     void GrowPicture(CSize needed);
     // The whole picture, for those that take it all (printing, the clipboard).
     void WholePicture();
+    // The whole picture for a printout or the clipboard: the first picture
+    // made if need be, and one drawn without some cells' pictures or left
+    // unfinished by a cancelled drawing drawn again first, its files read
+    // again (the user may have put them back).
+    void WholePictureReadAgain();
     // How much of the picture is made so far, from its top-left corner.
     CSize PictureMade() const { return m_sizeMade; }
     static constexpr LONG kPictureGrowStep = 256;
@@ -143,17 +148,21 @@ public:
     void PaintMargins();
     // The map's part of the picture: all of it but the margins.
     CRect InsideMargins() const;
-    // The picture-open message, naming the file: FALSE when the user chose Cancel.
-    static BOOL ReportOpenError(int cause, const CString& path);
+    // What the user answers the picture-open message: open the file again,
+    // go on without it (a notice during a paint, which nobody can answer),
+    // or end the drawing.
+    enum class OpenAnswer { retry, goOn, cancel };
+    static OpenAnswer ReportOpenError(int cause, const CString& path);
     // Reads a picture file; on an open failure the message asks Retry
-    // (null picture, go on) or Cancel (*cancelled set), unless `pictures`
-    // has told of that file already: it is then drawn as missing.
+    // (the file is opened again, and asked about again while it fails) or
+    // Cancel (*cancelled set), unless `pictures` has told of that file
+    // already: it is then drawn as missing. `cause` says why it did not open.
     static HDIB ReadPictureOrAsk(const CString& path, bool* cancelled, vyx::PictureFault* fault,
-                                 CMapPictures& pictures);
+                                 CMapPictures& pictures, CFileException::Cause* cause);
     // The map's picture of a file (the map owns it; the view neither
     // changes nor frees it), read by ReadPictureOrAsk when the map does not
-    // keep it yet; null without a map.
-    HDIB MapPicture(const CString& path, bool* cancelled);
+    // keep it yet; null without a map, and `why` says what befell the file.
+    HDIB MapPicture(const CString& path, bool* cancelled, CString* why = nullptr);
     // The same read without a word.
     HDIB MapPicture(const CString& path) const;
 
@@ -242,7 +251,17 @@ public:
     // without their pictures); if so the user is told, naming the files, and
     // the job on `dc` ended: a printout is whole or it fails.
     bool PictureLacksCells(CDC* dc);
-    static CString CellsWithoutPictureText(const std::map<int, CString>& cells);
+    // A cell drawn without its picture: the file, and what befell it.
+    struct MissingPicture {
+        CString file;
+        CString failure;
+    };
+    // "3 cells of the North section have no picture: lost.BMP was not found
+    // (row 1, columns 1, 2 and 3)"
+    static CString CellsWithoutPictureText(const std::map<int, MissingPicture>& cells, int section);
+    // Why the picture lacks cells, after "The map could not be ...:"; empty
+    // when it lacks none.
+    CString LackingCellsText();
 
     // The preloaded picture of an index (null outside 0-60 or when missing):
     // the map's picture of that tile's file, read when first asked for.
@@ -366,7 +385,7 @@ private:
     // picture (cell number: file), and whether a render since its last
     // whole one was cancelled, leaving it unfinished: what a printout of it
     // would lack.
-    std::map<int, CString> m_cellsWithoutPicture;
+    std::map<int, MissingPicture> m_cellsWithoutPicture;
     bool m_bRenderCancelled = false;
     // The part of the picture a cancelled part render (the picture growing,
     // an edit) left undrawn: drawn at the next paint, so the window shows no

@@ -5,6 +5,7 @@
 #include "maps/cartolin_view.h"
 #include "maps/dib_support.h"
 #include "maps/tile_catalogue.h"
+#include "platform/core/failure_report.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dib_bits.h"
@@ -159,12 +160,19 @@ void CCartolinView::OnSize(UINT type, int cx, int cy) {
 }
 
 void CCartolinView::OnCopyMapToClipboard() {
+    // The picture is made whole before the clipboard is opened: drawing it
+    // may ask about a picture file.
+    WholePictureReadAgain();
+    if (!m_bBitmapReady)
+        return;
+    // The clipboard gets the map whole or nothing, as paper does.
+    if (const CString lacking = LackingCellsText(); !lacking.IsEmpty()) {
+        vyx::ReportFailure("The map was not copied to the clipboard:" + lacking);
+        return;
+    }
     if (!OpenClipboard(AfxGetMainWnd()))
         return;
     EmptyClipboard();
-    if (m_bBitmapReady) {
-        WholePicture();
-        SetClipboardData(CF_BITMAP, &m_bmpMem);
-    }
+    SetClipboardData(CF_BITMAP, &m_bmpMem);
     CloseClipboard();
 }

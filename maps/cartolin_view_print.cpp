@@ -56,22 +56,38 @@ CString CellsNamed(const std::vector<int>& cells) {
 
 } // namespace
 
-// "3 cells have no picture: lost.BMP (row 1, columns 1, 2 and 3)", each
-// file with the cells that lack it.
-CString CCartolinView::CellsWithoutPictureText(const std::map<int, CString>& cells) {
+// Each file, with what befell it, and the cells that lack it.
+CString CCartolinView::CellsWithoutPictureText(const std::map<int, MissingPicture>& cells,
+                                               int section) {
     std::vector<std::pair<CString, std::vector<int>>> files;
-    for (const auto& [cell, file] : cells) {
+    for (const auto& [cell, missing] : cells) {
+        const CString said = missing.file + " " + missing.failure;
         auto same = std::find_if(files.begin(), files.end(),
-                                 [&file = file](const auto& entry) { return entry.first == file; });
+                                 [&said](const auto& entry) { return entry.first == said; });
         if (same == files.end())
-            same = files.insert(files.end(), {file, {}});
+            same = files.insert(files.end(), {said, {}});
         same->second.push_back(cell);
     }
     CString text;
-    text.Format("%d %s no picture: ", static_cast<int>(cells.size()),
-                cells.size() == 1 ? "cell has" : "cells have");
+    text.Format("%d %s of the %s section %s no picture: ", static_cast<int>(cells.size()),
+                cells.size() == 1 ? "cell" : "cells", SectionName(section),
+                cells.size() == 1 ? "has" : "have");
     for (std::size_t i = 0; i < files.size(); ++i)
         text += (i ? "; " : "") + files[i].first + " (" + CellsNamed(files[i].second) + ")";
+    return text;
+}
+
+CString CCartolinView::LackingCellsText() {
+    CString text;
+    if (m_bRenderCancelled)
+        text += " its drawing was cancelled at a cell without its picture.";
+    if (!m_cellsWithoutPicture.empty()) {
+        CCartolinDoc* document = GetDocument();
+        text += " " +
+                CellsWithoutPictureText(m_cellsWithoutPicture,
+                                        document ? document->CurrentSection() : m_nSection) +
+                ".";
+    }
     return text;
 }
 
@@ -119,29 +135,22 @@ bool CCartolinView::MakePrintPicture(CDC* dc) {
 }
 
 bool CCartolinView::PictureLacksCells(CDC* dc) {
-    if (!m_bRenderCancelled && m_cellsWithoutPicture.empty())
+    const CString lacking = LackingCellsText();
+    if (lacking.IsEmpty())
         return false;
-    CString message = "The map could not be printed:";
-    if (m_bRenderCancelled)
-        message += " its drawing was cancelled at a cell without its picture.";
-    if (!m_cellsWithoutPicture.empty())
-        message += " " + CellsWithoutPictureText(m_cellsWithoutPicture) + ".";
-    vyx::ReportFailure(message);
+    vyx::ReportFailure("The map could not be printed:" + lacking);
     dc->AbortDoc();
     return true;
 }
 
 void CCartolinView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
-    // A picture a cancelled drawing left unfinished before this job is
-    // drawn again; pictures already asked about are drawn without a word.
-    const bool leftUnfinished = m_bBitmapReady && m_bRenderCancelled;
-    // A map printed before it was ever shown (the print switch prints
-    // without showing it) is drawn first, in the tiles' own colours.
-    MakeFirstPicture();
-    if (leftUnfinished)
-        RenderSection();
-    // A page holds the whole section.
-    WholePicture();
+    // A picture a cancelled drawing left unfinished, or drew without some
+    // cells' pictures, before this job is drawn again, its files read
+    // again; pictures already asked about and still missing are drawn
+    // without a word. A map printed before it was ever shown (the print
+    // switch prints without showing it) is drawn first, in the tiles' own
+    // colours. A page holds the whole section.
+    WholePictureReadAgain();
     if (!m_pPalette)
         BuildViewPalette();
     // Paper gets the picture whole or not at all: a drawing cancelled for

@@ -17,40 +17,48 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-BOOL CCartolinView::ReportOpenError(int cause, const CString& path) {
+CCartolinView::OpenAnswer CCartolinView::ReportOpenError(int cause, const CString& path) {
     const auto why = static_cast<CFileException::Cause>(cause);
     if (vyx::WindowIsPainting()) {
         // Nobody can answer while the window paints: the drawing goes on
         // without the picture, and the user is told so afterwards.
-        CString notice = vyx::DisplayPath(path);
-        if (why == CFileException::fileNotFound || why == CFileException::badPath) {
-            notice += " was not found";
-        } else {
-            notice += " could not be opened";
-            if (const CString reason = vyx::FileErrorReason(why, false); !reason.IsEmpty())
-                notice += ": " + reason;
-        }
-        AfxMessageBox(notice + "; the map is drawn without it.", MB_OK | MB_ICONEXCLAMATION);
-        return TRUE;
+        AfxMessageBox(vyx::DisplayPath(path) + " " + PictureFailure(why, vyx::PictureFault::none) +
+                          "; the map is drawn without it.",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return OpenAnswer::goOn;
     }
     const CString text = vyx::OpenErrorMessage(why, vyx::DisplayPath(path));
-    return AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONSTOP) != IDCANCEL;
+    return AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONSTOP) == IDCANCEL ? OpenAnswer::cancel
+                                                                         : OpenAnswer::retry;
 }
 
 HDIB CCartolinView::ReadPictureOrAsk(const CString& path, bool* cancelled, vyx::PictureFault* fault,
-                                     CMapPictures& pictures) {
-    CFile file;
-    CFileException error(CFileException::none, path);
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+                                     CMapPictures& pictures, CFileException::Cause* cause) {
+    for (bool asked = false;; asked = true) {
+        CFile file;
+        CFileException error(CFileException::none, path);
+        if (file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+            CDibPainter painter;
+            return painter.ReadDIBFile(file, fault);
+        }
+        if (cause)
+            *cause = error.m_cause;
         // One message per missing file: one the map's reading reported, or
-        // an earlier render asked about, is drawn as missing.
-        if (pictures.FirstReportOfMissing(path) && !ReportOpenError(error.m_cause, path) &&
-            cancelled)
-            *cancelled = true;
-        return nullptr;
+        // an earlier render asked about, is drawn as missing. Retry opens
+        // the file again, and asks again while it fails.
+        if (!asked && !pictures.FirstReportOfMissing(path))
+            return nullptr;
+        switch (ReportOpenError(error.m_cause, path)) {
+        case OpenAnswer::retry:
+            continue;
+        case OpenAnswer::cancel:
+            if (cancelled)
+                *cancelled = true;
+            return nullptr;
+        case OpenAnswer::goOn:
+            return nullptr;
+        }
     }
-    CDibPainter painter;
-    return painter.ReadDIBFile(file, fault);
 }
 
 namespace {
@@ -170,13 +178,14 @@ BOOL CCartolinView::RenderCell(CCartolinDoc& document, CPic& cell) {
 
 bool CCartolinView::DrawCell(const CPic& cell) {
     bool cancelled = false;
+    CString failure;
     const CString folder = CellFolder(cell);
     const bool ownFile = !cell.m_bPreloaded || cell.m_bCustom;
-    const HDIB work =
-        ownFile ? MapPicture(folder + cell.m_strFile, &cancelled) : Preloaded(cell.m_nPreloadIndex);
+    const HDIB work = ownFile ? MapPicture(folder + cell.m_strFile, &cancelled, &failure)
+                              : Preloaded(cell.m_nPreloadIndex);
     // A cell is known to lack its picture even when the drawing stops at it.
     if (!work && ownFile && !cell.m_strFile.IsEmpty())
-        m_cellsWithoutPicture[cell.m_nCell] = cell.m_strFile;
+        m_cellsWithoutPicture[cell.m_nCell] = {cell.m_strFile, failure};
     else
         m_cellsWithoutPicture.erase(cell.m_nCell);
     if (cancelled)
@@ -188,9 +197,10 @@ bool CCartolinView::DrawCell(const CPic& cell) {
     HDIB again = nullptr;
     if (turns && work) {
         const CString againFile = cell.m_bPreloaded ? cell.m_strFile : CString("Inn.BMP");
-        again = MapPicture((cell.m_bPreloaded ? folder : m_strIconsDir) + againFile, &cancelled);
+        again = MapPicture((cell.m_bPreloaded ? folder : m_strIconsDir) + againFile, &cancelled,
+                           &failure);
         if (!again)
-            m_cellsWithoutPicture[cell.m_nCell] = againFile;
+            m_cellsWithoutPicture[cell.m_nCell] = {againFile, failure};
         if (cancelled)
             return false;
     }
@@ -254,8 +264,11 @@ void CCartolinView::RenderSection() {
             }
             if (!RenderCell(*document, *cell)) {
                 m_bRenderCancelled = true;
-                // A cancelled render still leaves white margins.
+                // A cancelled render still leaves white margins, and the
+                // window's next paint draws the map again whole (what it
+                // asked about then drawn without a word).
                 PaintMargins();
+                LeaveUnfinished(made);
                 return;
             }
             continue;

@@ -81,8 +81,12 @@ HDIB CMapPictures::SharedPictureOrReport(const CString& folder, const CString& n
             return recent.dib;
     const CString path = MapPicturePath(folder, name);
     vyx::PictureFault fault = vyx::PictureFault::none;
+    CFileException::Cause cause = CFileException::none;
     HDIB dib = Picture(
-        path, [](const CString& file, vyx::PictureFault* why) { return LoadMapPicture(file, why); },
+        path,
+        [&cause](const CString& file, vyx::PictureFault* why) {
+            return LoadMapPicture(file, why, &cause);
+        },
         &fault);
     if (dib) {
         m_recent[m_nextRecent] = {folder, name, dib, CurrentPass()};
@@ -90,7 +94,7 @@ HDIB CMapPictures::SharedPictureOrReport(const CString& folder, const CString& n
     }
     if (!dib && !FirstReportOfMissing(path))
         return nullptr;
-    return ReportedIfMissing(dib, path, name, fault);
+    return ReportedIfMissing(dib, name, cause, fault);
 }
 
 std::string CMapPictures::MissingKey(const CString& path) {

@@ -6,6 +6,7 @@
 #include "platform/core/document.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/core/write_failure.h"
 
 #include <cstring>
 
@@ -18,24 +19,57 @@ const CRuntimeClass CMapEncounter::runtimeClass = CRuntimeClass::Serial<CMapEnco
 const CRuntimeClass CRivRoad::runtimeClass = CRuntimeClass::Serial<CRivRoad>(
     "CRivRoad", VERSIONABLE_SCHEMA | CRivRoad::kSchema, &CMapObject::runtimeClass);
 
-HDIB LoadMapPicture(const CString& path, vyx::PictureFault* fault) {
+HDIB LoadMapPicture(const CString& path, vyx::PictureFault* fault,
+                    CFileException::Cause* openCause) {
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+    CFileException error(CFileException::none, path);
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        if (openCause)
+            *openCause = error.m_cause;
         return nullptr;
+    }
     CDibPainter painter;
     return painter.ReadDIBFile(file, fault);
+}
+
+CString PictureFailure(CFileException::Cause openCause, vyx::PictureFault fault) {
+    switch (openCause) {
+    case CFileException::none:
+        break;
+    case CFileException::fileNotFound:
+    case CFileException::badPath:
+        return "was not found";
+    default: {
+        const CString reason = vyx::FileErrorReason(openCause, false);
+        return reason.IsEmpty() ? CString("could not be opened") : "could not be opened: " + reason;
+    }
+    }
+    switch (fault) {
+    case vyx::PictureFault::unsupported:
+        return "is not an uncompressed bitmap of 1, 4, 8, 16, 24 or 32 bits per pixel";
+    case vyx::PictureFault::damaged:
+        return "is damaged (cut short, or its sizes are wrong)";
+    default:
+        return "could not be read";
+    }
 }
 
 CString MapPicturePath(const CString& folder, const CString& name) {
     return folder + vyx::BaseName(name);
 }
 
-HDIB ReportedIfMissing(HDIB dib, const CString& path, const CString& name,
+HDIB ReportedIfMissing(HDIB dib, const CString& name, CFileException::Cause openCause,
                        vyx::PictureFault fault) {
-    if (!dib)
-        AfxMessageBox(vyx::FileExists(path) ? UnreadablePictureMessage(name, fault)
-                                            : name + " not found.",
-                      MB_OK);
+    if (dib)
+        return dib;
+    // What the open said, not whether the file can be seen: a folder that
+    // may not be read hides a file that is there.
+    if (openCause == CFileException::fileNotFound || openCause == CFileException::badPath)
+        AfxMessageBox(name + " not found.", MB_OK);
+    else if (openCause != CFileException::none)
+        AfxMessageBox(name + " " + PictureFailure(openCause, fault) + ".", MB_OK);
+    else
+        AfxMessageBox(UnreadablePictureMessage(name, fault), MB_OK);
     return dib;
 }
 
@@ -48,9 +82,10 @@ CString UnreadablePictureMessage(const CString& name, vyx::PictureFault fault) {
 }
 
 HDIB LoadMapPictureOrReport(const CString& folder, const CString& name) {
-    const CString path = MapPicturePath(folder, name);
     vyx::PictureFault fault = vyx::PictureFault::none;
-    return ReportedIfMissing(LoadMapPicture(path, &fault), path, name, fault);
+    CFileException::Cause cause = CFileException::none;
+    return ReportedIfMissing(LoadMapPicture(MapPicturePath(folder, name), &fault, &cause), name,
+                             cause, fault);
 }
 
 HDIB SharedMapPictureOrReport(CArchive& ar, const CString& folder, const CString& name) {

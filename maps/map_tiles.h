@@ -7,11 +7,18 @@
 // object is kept without it.
 
 #include "maps/map_objects.h"
+#include "platform/core/exceptions.h"
 #include "platform/ui/dib.h"
 
 // Reads a picture file; 0 when it cannot be opened or read (`fault`, when
-// given, says why a file that opened was refused).
-HDIB LoadMapPicture(const CString& path, vyx::PictureFault* fault = nullptr);
+// given, says why a file that opened was refused; `openCause` why it did
+// not open).
+HDIB LoadMapPicture(const CString& path, vyx::PictureFault* fault = nullptr,
+                    CFileException::Cause* openCause = nullptr);
+// What befell a picture file that gave no picture, said after its name:
+// "was not found", "could not be opened: ..." (a folder that may not be
+// read among them), or why the picture reader refused it.
+CString PictureFailure(CFileException::Cause openCause, vyx::PictureFault fault);
 // Reads folder + the base name of `name`; a missing picture shows
 // "<name> not found." (a file that is there but cannot be read, the
 // message below) and gives 0.
@@ -22,9 +29,10 @@ CString UnreadablePictureMessage(const CString& name, vyx::PictureFault fault);
 // The picture `name` of a map file in `folder`: a name from a file is
 // only a name, it never leaves the folder.
 CString MapPicturePath(const CString& folder, const CString& name);
-// `dib`; when null, the message of the picture `name` at `path` that was
-// not read: not found, or refused for `fault`.
-HDIB ReportedIfMissing(HDIB dib, const CString& path, const CString& name, vyx::PictureFault fault);
+// `dib`; when null, the message of the picture `name` that was not read:
+// not found, not opened for `openCause`, or refused for `fault`.
+HDIB ReportedIfMissing(HDIB dib, const CString& name, CFileException::Cause openCause,
+                       vyx::PictureFault fault);
 
 // The picture of an object read from `ar`: the map's shared picture (read,
 // or reported missing, as LoadMapPictureOrReport does). An object read

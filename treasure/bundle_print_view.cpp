@@ -482,7 +482,11 @@ void PrintEncounterBundle(const CString& bundleName, CDC* dc, CPrintInfo* info) 
     CBundleDoc bundle;
     if (!bundle.OnOpenDocument(path))
         return;
-    CBundlePrintView view(&bundle.m_items, bundleName, bundle.m_platinum, bundle.m_gold,
+    // The bundle's name as the store lists it now: an encounter keeps the
+    // spelling it was given, which a rename since may have changed.
+    const int entry = store.FindEntry(bundleName, path);
+    const CString listed = entry >= 0 ? store.GetNames().GetAt(entry) : bundleName;
+    CBundlePrintView view(&bundle.m_items, listed, bundle.m_platinum, bundle.m_gold,
                           bundle.m_silver, bundle.m_copper, bundle.m_electrum);
     view.m_bContinuePrinting = 1;
     do {

@@ -1,5 +1,4 @@
 #include "treasure/custom_items_dlg.h"
-#include "monsters/dialogs/record_text_check.h"
 #include "platform/core/message_box.h"
 
 #include "records/object_list.h"
@@ -51,7 +50,6 @@ void CCustomItemsDlg::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_CUSTOM_ITEMS_LIST, m_listItems);
     DDX_Text(dx, IDC_CUSTOM_ITEMS_TEXT, m_text);
-    DDV_RecordText(dx, m_text);
     DDX_Text(dx, IDC_CUSTOM_ITEMS_XP, m_xp);
 }
 

@@ -83,6 +83,19 @@ std::string CNewCharNavigator::Question(const char* message) {
     return std::string(message) + "\nDo You Wish To Continue?";
 }
 
+std::string CNewCharNavigator::BasisChangedMessage(const NavFacts& facts) {
+    if (!facts.purchasesHeld && facts.typedName.empty() && !facts.choicesMade)
+        return {};
+    std::string message = "The race, class or ability scores have changed: ";
+    message += facts.typedName.empty()
+                   ? "the name, gender, alignment"
+                   : "the name \"" + facts.typedName + "\" you typed, the gender, alignment";
+    message += ", age, height, weight, hit points and starting money will be rolled again";
+    if (facts.purchasesHeld)
+        message += ", and the purchases made in the shops will be given up";
+    return message + ".";
+}
+
 CNewCharNavigator::CNewCharNavigator(std::bitset<kNewCharPageCount> present) : m_present(present) {}
 
 bool CNewCharNavigator::IsPresent(int page) const {
@@ -326,8 +339,9 @@ NavMove CNewCharNavigator::Next(const NavFacts& facts) {
     NavFacts leaving = facts;
     leaving.basisKept = basisPage && facts.basisKept;
     Add(move, PageStep(NavStep::kHide, from));
-    if (basisPage && !leaving.basisKept && facts.purchasesHeld)
-        Add(move, AskStep(from, Question(kPurchasesGivenUp)));
+    if (const std::string message = BasisChangedMessage(facts);
+        basisPage && !leaving.basisKept && !message.empty())
+        Add(move, AskStep(from, Question(message.c_str())));
     Leave(move, from, leaving);
     Enter(move, target, from, leaving);
     if (basisPage && leaving.basisKept) {

@@ -97,10 +97,13 @@ struct NavFacts {
     bool spellsLeft = false;
     bool trainingPointsLeft = false;
     // Leaving page 1 or 7: the combination and scores are those the name
-    // page was last rolled for (nothing changed since Back), and the shops'
-    // purchases that a new basis would give up.
+    // page was last rolled for (nothing changed since Back), and what a new
+    // basis would give up: the shops' purchases, the name the user typed on
+    // the name page and the gender or alignment chosen there.
     bool basisKept = false;
     bool purchasesHeld = false;
+    std::string typedName;
+    bool choicesMade = false;
 };
 
 struct NavMove {
@@ -113,11 +116,10 @@ class CNewCharNavigator {
 public:
     // The question text: the page's message, a line break and the common ending.
     static std::string Question(const char* message);
-    // Asked when page 1 or 7 is left with a new basis while the shops hold
-    // purchases.
-    static constexpr const char* kPurchasesGivenUp =
-        "The race, class or ability scores have changed: the purchases made in the shops "
-        "will be given up.";
+    // The message of the question asked when page 1 or 7 is left with a new
+    // basis while the user's own entries would go (empty: nothing to ask):
+    // it names all that the new basis rolls again or gives up.
+    static std::string BasisChangedMessage(const NavFacts& facts);
 
     explicit CNewCharNavigator(std::bitset<kNewCharPageCount> present);
 

@@ -37,7 +37,9 @@ CPicturePopupDlg::CPicturePopupDlg(CString path, CWnd* parent)
     // A file that is no picture is reported as one that cannot be opened:
     // the user chose it, and an empty screen alone would not say why.
     if (!m_hPicture)
-        AfxMessageBox("Unable to load bitmap file: " + m_strPath, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(m_strPath.IsEmpty() ? CString("No bitmap file is named.")
+                                          : "Unable to load bitmap file: " + m_strPath,
+                      MB_OK | MB_ICONEXCLAMATION);
 }
 
 CPicturePopupDlg::~CPicturePopupDlg() {

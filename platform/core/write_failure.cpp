@@ -37,7 +37,8 @@ CString vyx::FileErrorReason(CFileException::Cause cause, bool writing) {
     case CFileException::badPath:
         return "its folder does not exist";
     case CFileException::accessDenied:
-        return "the file or its folder is read-only";
+        return writing ? "the file or its folder is read-only"
+                       : "the file or its folder may not be read";
     case CFileException::diskFull:
         return "the disk is full";
     case CFileException::tooManyOpenFiles:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vyx::detail {
@@ -14,24 +15,33 @@ namespace {
 // the outermost one keeps the boxes.
 int g_paintDepth = 0;
 
+vyx::PaintQuestionFault& PaintQuestionFaultHandler() {
+    static vyx::PaintQuestionFault fault;
+    return fault;
+}
+
 // The answer a box held during a paint gives, and the button's name: the
 // one that asks nothing again and does nothing the user did not choose.
+// Yes/No has none (either may do what the user did not choose).
 struct HeldAnswer {
     int result;
     const char* button; // nullptr for a box with OK alone
+    bool safe;
 };
 HeldAnswer AnswerWhenHeld(UINT type) {
     switch (type & MB_TYPEMASK) {
+    case MB_OK:
+        return {IDOK, nullptr, true};
     case MB_OKCANCEL:
     case MB_YESNOCANCEL:
     case MB_RETRYCANCEL:
-        return {IDCANCEL, "Cancel"};
+        return {IDCANCEL, "Cancel", true};
     case MB_ABORTRETRYIGNORE:
-        return {IDIGNORE, "Ignore"};
+        return {IDABORT, "Abort", true};
     case MB_YESNO:
-        return {IDNO, "No"};
+        return {IDNO, "No", false};
     default:
-        return {IDOK, nullptr};
+        return {IDCANCEL, "Cancel", false};
     }
 }
 } // namespace
@@ -48,6 +58,8 @@ public:
     };
     int Show(const CString& text, const CString& caption, UINT type) override {
         const HeldAnswer answer = AnswerWhenHeld(type);
+        if (!answer.safe && PaintQuestionFaultHandler())
+            PaintQuestionFaultHandler()(text, type);
         Box notice{text, caption, (type & ~(MB_TYPEMASK | MB_DEFMASK)) | MB_OK};
         if (answer.button)
             notice.text += CString("\n\nThis was asked while a window was being drawn, when it "
@@ -81,6 +93,10 @@ BoxesAfterPaint::~BoxesAfterPaint() {
 }
 
 } // namespace vyx::detail
+
+vyx::PaintQuestionFault vyx::SetPaintQuestionFault(PaintQuestionFault fault) {
+    return std::exchange(vyx::detail::PaintQuestionFaultHandler(), std::move(fault));
+}
 
 bool vyx::WindowIsPainting() {
     return vyx::detail::g_paintDepth > 0;

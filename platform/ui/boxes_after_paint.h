@@ -12,12 +12,19 @@
 
 #include "platform/core/message_box.h"
 
+#include <functional>
 #include <memory>
 
 namespace vyx {
 
 // True while a window paints: a box asked for now cannot be answered.
 bool WindowIsPainting();
+
+// Told of each question without a safe answer asked while a window paints;
+// returns the one told before. None by default (the question is answered
+// No); the test programs' fails the running test.
+using PaintQuestionFault = std::function<void(const CString& text, UINT type)>;
+PaintQuestionFault SetPaintQuestionFault(PaintQuestionFault fault);
 
 } // namespace vyx
 

@@ -232,7 +232,7 @@ QWidget* MakeWidget(LPCTSTR className, DWORD style, QWidget* parent) {
             QObject::connect(w->lineEdit(), &QLineEdit::textEdited,
                              [w] { NotifyParent(w, CBN_EDITCHANGE); });
             ShowStartOfChosenText(w->lineEdit());
-            KeepTextOnEmptyPaste(w->lineEdit());
+            KeepTextOnEmptyPaste(w);
         }
         return w;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -49,6 +50,12 @@ protected:
 
 void KeepTextOnEmptyPaste(QLineEdit* edit) {
     edit->installEventFilter(new EmptyPasteFilter(edit));
+}
+
+void KeepTextOnEmptyPaste(QComboBox* combo) {
+    combo->installEventFilter(new EmptyPasteFilter(combo));
+    if (QLineEdit* edit = combo->lineEdit())
+        KeepTextOnEmptyPaste(edit);
 }
 
 bool MultiLineEditWidget::canInsertFromMimeData(const QMimeData* source) const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+class QComboBox;
 class QMimeData;
 
 namespace vyx::detail {
@@ -28,8 +29,12 @@ void ShowStartOfChosenText(QLineEdit* edit);
 // nothing, as in a multi-line edit: the toolkit's own paste by key replaces
 // the selected text with the empty clipboard's nothing, so Ctrl+A then Ctrl+V
 // erased the field. (Its context menu offers no Paste then, and the middle
-// button drops the selection before it pastes.)
+// button drops the selection before it pastes.) The paste keys are caught
+// where they arrive: an editable combo box takes the keys itself and hands
+// them to its edit's own handler, past any filter on the edit, so the combo
+// box is guarded as well as its edit.
 void KeepTextOnEmptyPaste(QLineEdit* edit);
+void KeepTextOnEmptyPaste(QComboBox* combo);
 
 // Limits what the user types (a length, digits only); text set by code is not
 // limited, and the user may still shorten a text longer than the limit.

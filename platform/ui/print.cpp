@@ -11,6 +11,7 @@
 #include "platform/ui/window_stacking.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -251,7 +254,12 @@ QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath
     QString folder = lastFolder.isEmpty() ? home : lastFolder;
     if (!documentPath.IsEmpty()) {
         const QFileInfo document(NativeFileName(documentPath));
-        folder = document.absolutePath();
+        // Not in a folder the user cannot write to (a read-only map folder,
+        // a disc): the PDF would not be made there.
+        const QString beside = document.absolutePath();
+        if (!QFileInfo::exists(beside) ||
+            ::access(QFile::encodeName(beside).constData(), W_OK) == 0)
+            folder = beside;
         // A job named after its file is the file's PDF: "Vale.map" gives "Vale.pdf".
         if (name == document.fileName())
             name = document.completeBaseName();

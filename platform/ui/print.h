@@ -107,9 +107,9 @@ PrintSettings CurrentPrinter();
 CString PdfBesideDocument(const CString& documentPath);
 // The PDF file the print dialog proposes for a job: the job's name (signs a
 // file name cannot hold replaced, "Printout" for none) beside the printed
-// document (`documentPath`, when it has a file; a job named after that file
-// by the file's name without its extension), else in the folder a PDF
-// was last printed to, else in `home`.
+// document (`documentPath`, when it has a file in a folder the user may
+// write to; a job named after that file by the file's name without its
+// extension), else in the folder a PDF was last printed to, else in `home`.
 QString ProposedPdfPath(const CString& jobName, const CString& documentPath,
                         const QString& lastFolder, const QString& home);
 // Ends a job whose start or page failed on `dc` and says so: "The print job

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -118,6 +120,19 @@ QString ToolkitFilter(const CString& filter) {
 }
 
 class QtFileDialogs : public IFileDialogService {
+    // The size, type and date columns take the width their texts need and
+    // the name what is left, so a dialog as narrow as a small screen makes
+    // it (800 x 600) still shows each file's type and date whole.
+    static void FitDetailColumns(QFileDialog& dialog) {
+        auto* details = dialog.findChild<QTreeView*>("treeView");
+        if (!details)
+            return;
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+
 public:
     int Run(const FileDialogRequest& request, CString& path) override {
         if (!qApp)
@@ -139,6 +154,7 @@ public:
         if (!request.fileName.IsEmpty())
             dialog.selectFile(QFile::decodeName(
                 QByteArray::fromStdString(vyx::NativePath(request.fileName).filename().native())));
+        FitDetailColumns(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return IDCANCEL;
         path = ProgramPathOfToolkitName(dialog.selectedFiles().front());

@@ -10,6 +10,8 @@ build_packages=(g++ cmake ninja-build ccache lld pkg-config
                 espeak-ng python3 xvfb openbox)
 # The control-cast check reads the sources as a compiler does (clang-query).
 build_packages+=(clang-tools)
+# The desktop tests press keys through the X server with the input tool.
+build_packages+=(xdotool)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
 # What scripts/check-debian13 makes its Debian 13 system with.

@@ -232,7 +232,9 @@ TEST(Navigator, ForwardFromTheCombinationWithNothingChangedKeepsTheLaterPages) {
     sheet.facts.basisKept = false;
     EXPECT_EQ(sheet.Next(false), "hide7 ask no");
     EXPECT_EQ(sheet.questions.back(),
-              std::string(CNewCharNavigator::kPurchasesGivenUp) + "\nDo You Wish To Continue?");
+              "The race, class or ability scores have changed: the name, gender, alignment, age, "
+              "height, weight, hit points and starting money will be rolled again, and the "
+              "purchases made in the shops will be given up.\nDo You Wish To Continue?");
     EXPECT_EQ(sheet.nav.CurrentPage(), kPageMethod7);
     EXPECT_EQ(sheet.Next(), "hide7 ask exchange7 commit-combination7 7>name recompute11 show8 "
                             "defaults8 clear-record");
@@ -242,7 +244,56 @@ TEST(Navigator, ForwardFromTheCombinationWithNothingChangedKeepsTheLaterPages) {
     sheet.facts.purchasesHeld = false;
     EXPECT_EQ(sheet.Next(), "hide7 exchange7 commit-combination7 7>name recompute11 show8 "
                             "defaults8 clear-record")
-        << "nothing bought: nothing to ask";
+        << "nothing bought or typed: nothing to ask";
+}
+
+// A new basis rolls the name page again: the question names all that goes,
+// and is asked for a typed name or a chosen gender or alignment alone.
+TEST(Navigator, ANewBasisAsksBeforeItRollsAgainWhatTheUserEntered) {
+    const struct {
+        const char* typedName;
+        bool choicesMade;
+        bool purchasesHeld;
+        const char* message; // empty: nothing asked
+    } cases[] = {
+        {"", false, false, ""},
+        {"Blue Wolf", false, false,
+         "The race, class or ability scores have changed: the name \"Blue Wolf\" you typed, the "
+         "gender, alignment, age, height, weight, hit points and starting money will be rolled "
+         "again."},
+        {"", true, false,
+         "The race, class or ability scores have changed: the name, gender, alignment, age, "
+         "height, weight, hit points and starting money will be rolled again."},
+        {"Blue Wolf", true, true,
+         "The race, class or ability scores have changed: the name \"Blue Wolf\" you typed, the "
+         "gender, alignment, age, height, weight, hit points and starting money will be rolled "
+         "again, and the purchases made in the shops will be given up."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        NavFacts facts;
+        facts.typedName = c.typedName;
+        facts.choicesMade = c.choicesMade;
+        facts.purchasesHeld = c.purchasesHeld;
+        EXPECT_EQ(CNewCharNavigator::BasisChangedMessage(facts), c.message);
+        FakeSheet sheet(AllPages());
+        sheet.facts.method = 6;
+        sheet.Next();
+        sheet.Next();
+        sheet.Back();
+        ASSERT_EQ(sheet.nav.CurrentPage(), kPageMethod7);
+        sheet.facts.typedName = c.typedName;
+        sheet.facts.choicesMade = c.choicesMade;
+        sheet.facts.purchasesHeld = c.purchasesHeld;
+        const std::string move = sheet.Next(false);
+        if (*c.message) {
+            EXPECT_EQ(move, "hide7 ask no");
+            EXPECT_EQ(sheet.questions.back(),
+                      std::string(c.message) + "\nDo You Wish To Continue?");
+        } else {
+            EXPECT_TRUE(sheet.questions.empty()) << move;
+        }
+    }
 }
 
 TEST(Navigator, QuestionsKeepThePageOnNo) {

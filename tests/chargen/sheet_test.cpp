@@ -210,15 +210,32 @@ TEST_F(SheetTest, MethodOneRollsPicksAndReachesTheNamePageAsTheLast) {
 
 // Back to the picks and forward again with nothing changed keeps the typed
 // name and what the shops sold (kept in the character's record); a new pick
-// asks before the purchases are given up, and No keeps everything.
+// asks before the typed name is rolled again and the purchases are given
+// up, naming them, and No keeps everything. A typed name alone is asked
+// about too.
 TEST_F(SheetTest, ForwardFromThePicksWithNothingChangedKeepsTheNameAndThePurchases) {
-    const std::string question = CNewCharNavigator::Question(CNewCharNavigator::kPurchasesGivenUp);
+    NavFacts facts;
+    facts.typedName = "Blue Wolf";
+    const std::string nameOnly =
+        CNewCharNavigator::Question(CNewCharNavigator::BasisChangedMessage(facts).c_str());
+    facts.purchasesHeld = true;
+    const std::string question =
+        CNewCharNavigator::Question(CNewCharNavigator::BasisChangedMessage(facts).c_str());
     ScriptedMessageBoxes boxes;
+    boxes.Expect(nameOnly.c_str(), IDNO);
     boxes.Expect(question.c_str(), IDNO);
     boxes.Expect(question.c_str(), IDYES);
     Run([&](CPSheet& sheet) {
         WalkToNamePage(sheet, kPaladinDice, 1);
         vyx::test::SetText(&m_name, IDC_CHAR2_NAME, "Blue Wolf");
+        sheet.OnBack();
+        m_combinations.PickCombination(0);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.GetActivePage(), &m_combinations) << "No keeps the typed name";
+        EXPECT_EQ(m_name.m_strName, "Blue Wolf");
+        m_combinations.PickCombination(1);
+        sheet.OnNext();
+        ASSERT_EQ(sheet.GetActivePage(), &m_name);
         const CString looks = m_name.GetAlignment() + m_name.GetGender();
         const int height = m_name.GetHeight();
         CObArray& armor = *sheet.CharacterHost().GetCharRecord().GetArmor();

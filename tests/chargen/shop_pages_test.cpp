@@ -164,11 +164,13 @@ TEST_F(ShopPagesTest, BackAndNextKeepPurchasesAndMoneyUntilTheRaceIsChosenAgain)
         sheet.OnBack();
         ASSERT_EQ(sheet.m_nCurPage, chargen::kPageCombination);
         m_combinations.PickCombination(kPaladin);
+        chargen::NavFacts held;
+        held.purchasesHeld = true;
         ScriptedMessageBoxes boxes;
-        boxes.Expect(
-            chargen::CNewCharNavigator::Question(chargen::CNewCharNavigator::kPurchasesGivenUp)
-                .c_str(),
-            IDYES);
+        boxes.Expect(chargen::CNewCharNavigator::Question(
+                         chargen::CNewCharNavigator::BasisChangedMessage(held).c_str())
+                         .c_str(),
+                     IDYES);
         sheet.OnNext();
         EXPECT_EQ(boxes.Pending(), 0u);
         m_name.m_nStartingGold = 100;

@@ -217,7 +217,10 @@ TEST_F(DatabaseDlgTest, DuplicateOffersTheTimeOfDayAndASecondCopyInTheMinuteIsRe
     script.Expect(IDD_ENC_DATABASE, [&](CDialog& d) {
         ChooseLine(d, Database(d).m_listTemplates, "Cave Bears");
         ClickButton(&d, IDC_DATABASE_DUPLICATE);
+        EXPECT_EQ(SelectedText(Database(d).m_listTemplates), "Cave Bears - at 03:41PM")
+            << "the copy is selected";
         m_now += 30;
+        ChooseLine(d, Database(d).m_listTemplates, "Cave Bears");
         ClickButton(&d, IDC_DATABASE_DUPLICATE);
         SavePicture(&d, "database.png");
         ClickButton(&d, IDOK);

@@ -111,6 +111,29 @@ TEST_F(SpellDialogsTest, ANewWizardSpellIsTheFortyOneByteFileAndItsRowIsSelected
     EXPECT_EQ(ReadBytes(path), expected);
 }
 
+// Edit and Delete are lit while the list has a spell to act on: not on an
+// empty list, nor once its last spell is deleted.
+TEST_F(SpellDialogsTest, EditAndDeleteAreDarkOnAnEmptyList) {
+    for (const CustomSpellKind* kind : {&kWizardSpellKind, &kPriestSpellKind}) {
+        SCOPED_TRACE(kind->listCaption);
+        const auto lit = [](CCustomSpellListDlg& list) {
+            EXPECT_EQ(list.m_btnEdit.IsWindowEnabled(), list.m_btnDelete.IsWindowEnabled());
+            return list.m_btnEdit.IsWindowEnabled() != FALSE;
+        };
+        RunList(*kind, [&](CCustomSpellListDlg& list) { EXPECT_FALSE(lit(list)); });
+        AddSpell(kind->storeKind, "Moss Ward", 1);
+        RunList(*kind, [&](CCustomSpellListDlg& list) {
+            EXPECT_TRUE(lit(list));
+            ClickRow(list.GetList(), 0);
+            ScriptedMessageBoxes boxes;
+            boxes.Expect("Are you sure you want to delete the spell: Moss Ward?", IDYES);
+            ClickButton(&list, kind->deleteCommand);
+            EXPECT_EQ(list.GetList()->GetCount(), 0);
+            EXPECT_FALSE(lit(list));
+        });
+    }
+}
+
 // What the editor of each kind says to a new spell's name and level.
 struct NewSpellCase {
     const char* what;

@@ -311,7 +311,10 @@ CString NotThereMessage(const CString& path) {
     return "File Not Found error received trying to open file:" + vyx::DisplayPath(path);
 }
 
-TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
+// Retry opens a missing overlay again, and asks again while it is gone;
+// Cancel stops the render there. Asked about once, the next render draws
+// it as missing without a word, and the rest.
+TEST_F(CartolinView, AMissingOverlayAsksAgainOnRetryWhileItIsGone) {
     Start();
     Cell(0)->m_bPreloaded = 0;
     Cell(0)->m_strFile = "gone.BMP";
@@ -321,16 +324,17 @@ TEST_F(CartolinView, AMissingOverlayAsksAndRetryDrawsTheRest) {
     {
         ScriptedMessageBoxes boxes;
         boxes.Expect(NotThereMessage(view->m_strIconsDir + "gone.BMP"), IDRETRY);
+        boxes.Expect(NotThereMessage(view->m_strIconsDir + "gone.BMP"), IDCANCEL);
+        view->RenderSection();
+    }
+    EXPECT_EQ(Picture().pixel(90, 40) & 0xFFFFFF, 0xFFFFFFu) << "stopped at the Cancel";
+    {
+        ScriptedMessageBoxes boxes;
         view->RenderSection();
     }
     const QImage picture = Picture();
     EXPECT_EQ(picture.pixel(40, 40) & 0xFFFFFF, 0xFFFFFFu); // nothing for the missing one
     EXPECT_NE(picture.pixel(90, 40), picture.pixel(40, 40));
-    // Asked about once: the next render draws it as missing without a word.
-    {
-        ScriptedMessageBoxes boxes;
-        view->RenderSection();
-    }
     // Cancel stops the render where it is: the next cell is not drawn.
     Cell(0)->m_strFile = "lost.BMP";
     ScriptedMessageBoxes boxes;

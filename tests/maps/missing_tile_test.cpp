@@ -15,7 +15,17 @@
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/test_driver.h"
 
+#include "platform/ui/dib_bits.h"
+
 #include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,8 +85,8 @@ TEST_F(MissingCustomTile, ThePrintSwitchSaysTheCellsAreMissingAndFails) {
     ScriptedPrintDialogs printers;
     ScriptedMessageBoxes boxes;
     boxes.Expect("lost.BMP not found.");
-    boxes.Expect("The map could not be printed: 3 cells have no picture: lost.BMP (row 1, "
-                 "columns 1, 2 and 3).");
+    boxes.Expect("The map could not be printed: 3 cells of the Center section have no picture: "
+                 "lost.BMP was not found (row 1, columns 1, 2 and 3).");
     app.m_args = {"/p", map.string().c_str()};
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(app.PrintSwitchFailed());
@@ -126,7 +136,8 @@ TEST_F(MissingCustomTile, APrintMeetingAGonePictureBelowTheWindowFailsAtTheFirst
                      vyx::DisplayPath(vyx::ProgramPath(CustomTile("mine.BMP"))),
                  IDCANCEL);
     boxes.Expect("The map could not be printed: its drawing was cancelled at a cell without "
-                 "its picture. 1 cell has no picture: mine.BMP (row 20, column 15).");
+                 "its picture. 1 cell of the Center section has no picture: mine.BMP was not "
+                 "found (row 20, column 15).");
     EXPECT_FALSE(view->OnFilePrint(FALSE));
     // The print dialog proposes the PDF beside the map.
     EXPECT_EQ(printers.Requests().at(0).documentPath, vyx::ProgramPath(below));
@@ -159,7 +170,8 @@ TEST_F(MissingCustomTile, ThePrintSwitchMeetingAPictureOnlyDrawingNeedsFails) {
     ScriptedMessageBoxes boxes;
     boxes.ExpectContaining("File Not Found error received trying to open file:", IDCANCEL);
     boxes.Expect("The map could not be printed: its drawing was cancelled at a cell without "
-                 "its picture. 1 cell has no picture: Inn.BMP (row 20, column 15).");
+                 "its picture. 1 cell of the Center section has no picture: Inn.BMP was not "
+                 "found (row 20, column 15).");
     app.m_args = {"/p", map.string().c_str()};
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(app.PrintSwitchFailed());
@@ -189,6 +201,101 @@ TEST_F(MissingCustomTile, PrintEntireMapEndsAtTheFirstCancel) {
     EXPECT_EQ(boxes.History().size(), 2u);
     ASSERT_EQ(printers.Devices().size(), 1u);
     EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 0u);
+}
+
+// The clipboard gets the map whole or nothing: a copy that met a gone
+// picture and was cancelled puts nothing there and says so; once the
+// picture is back, the next copy reads it again and copies the map whole.
+TEST_F(MissingCustomTile, ACancelledCopyPutsNothingOnTheClipboardAndTheNextReadsTheFileAgain) {
+    constexpr int kLastCell = CCartolinDoc::kCells - 1;
+    AddCustomTile("mine.BMP");
+    OpenInWindow(
+        maptest::WriteMapWithCustomTiles(Saved(), "Below.map", {{kLastCell, {"mine.BMP"}}}));
+    ASSERT_LT(view->PictureMade().cy, CCartolinDoc::CellRect(kLastCell).top);
+    const auto kept = temp / "mine.BMP";
+    std::filesystem::rename(CustomTile("mine.BMP"), kept);
+    QGuiApplication::clipboard()->clear();
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("File Not Found error received trying to open file:" +
+                         vyx::DisplayPath(vyx::ProgramPath(CustomTile("mine.BMP"))),
+                     IDCANCEL);
+        boxes.Expect("The map was not copied to the clipboard: its drawing was cancelled at a "
+                     "cell without its picture. 1 cell of the Center section has no picture: "
+                     "mine.BMP was not found (row 20, column 15).");
+        view->OnCopyMapToClipboard();
+    }
+    EXPECT_TRUE(vyx::ClipboardImage().isNull()) << "a partly drawn map was copied";
+
+    std::filesystem::rename(kept, CustomTile("mine.BMP"));
+    {
+        ScriptedMessageBoxes boxes; // nothing to say
+        view->OnCopyMapToClipboard();
+    }
+    const QImage copied = vyx::ClipboardImage();
+    ASSERT_FALSE(copied.isNull());
+    const CPoint last = CCartolinDoc::CellRect(kLastCell).CenterPoint();
+    EXPECT_NE(copied.pixel(last.x, last.y) & 0xFFFFFF, 0xFFFFFFu) << "the cell drawn whole";
+    QGuiApplication::clipboard()->clear();
+}
+
+// Retry opens the picture file again: put back while the message is up, it
+// is drawn, and the printout is whole.
+TEST_F(MissingCustomTile, RetryReadsThePictureThatCameBack) {
+    constexpr int kLastCell = CCartolinDoc::kCells - 1;
+    AddCustomTile("mine.BMP");
+    OpenInWindow(
+        maptest::WriteMapWithCustomTiles(Saved(), "Below.map", {{kLastCell, {"mine.BMP"}}}));
+    const auto kept = temp / "mine.BMP";
+    std::filesystem::rename(CustomTile("mine.BMP"), kept);
+    // The user reads the message, puts the picture back, and chooses Retry;
+    // asked again, the message would be answered Cancel.
+    struct PutBackThenRetry : IMessageBoxService {
+        std::function<void()> putBack;
+        std::vector<CString> texts;
+        int Show(const CString& text, const CString&, UINT) override {
+            texts.push_back(text);
+            if (!putBack)
+                return IDCANCEL;
+            std::exchange(putBack, nullptr)();
+            return IDRETRY;
+        }
+    };
+    auto boxes = std::make_shared<PutBackThenRetry>();
+    boxes->putBack = [&] { std::filesystem::rename(kept, CustomTile("mine.BMP")); };
+    const auto before = vyx::SetMessageBoxes(boxes);
+    ScriptedPrintDialogs printers;
+    printers.PrintAll();
+    const BOOL printed = view->OnFilePrint(FALSE);
+    vyx::SetMessageBoxes(before);
+    ASSERT_EQ(boxes->texts.size(), 1u);
+    EXPECT_EQ(boxes->texts[0], "File Not Found error received trying to open file:" +
+                                   vyx::DisplayPath(vyx::ProgramPath(CustomTile("mine.BMP"))));
+    EXPECT_TRUE(printed);
+    ASSERT_EQ(printers.Devices().size(), 1u);
+    EXPECT_EQ(printers.LastDevice()->GetPagesStarted(), 1u);
+    EXPECT_NE(Middle(kLastCell), 0xFFFFFFu);
+}
+
+// A cancelled full drawing (a grid change) leaves the window drawn whole
+// again at its next paint, not blank past the cell it stopped at.
+TEST_F(MissingCustomTile, ACancelledRedrawIsDrawnWholeAtTheNextPaint) {
+    AddCustomTile("mine.BMP");
+    OpenInWindow(maptest::WriteMapWithCustomTiles(Saved(), "Early.map", {{16, {"mine.BMP"}}}));
+    ASSERT_NE(Middle(40), 0xFFFFFFu);
+    std::filesystem::remove(CustomTile("mine.BMP"));
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining("File Not Found error received trying to open file:", IDCANCEL);
+        frame->m_wndComboBar.m_wndGridBox.SetCurSel(2);
+        view->OnChangeGrid();
+    }
+    EXPECT_EQ(Middle(40), 0xFFFFFFu) << "the drawing stopped at the gone picture";
+    ScriptedMessageBoxes boxes; // asked already: drawn without a word
+    vyx::test::Grab(view);
+    vyx::PumpMessages();
+    EXPECT_NE(Middle(40), 0xFFFFFFu);
+    EXPECT_EQ(Middle(16), 0xFFFFFFu);
 }
 
 using RecentMaps = maptest::CartolinView;

@@ -270,11 +270,14 @@ TEST_F(MonsterEditorTest, DisplayShowsThePictureTheFieldNames) {
         {"GlassBeetle.bmp", true},
         {Cd() + "\\Bitmaps\\GlassBeetle.bmp", true},
         {Install() + "\\GlassBeetle.bmp", false},
+        // An empty field names no file, not the Bitmaps folder.
+        {"", false},
     };
     for (const Case& c : cases) {
         ScriptedMessageBoxes boxes;
         if (!c.found)
-            boxes.Expect("Unable to load bitmap file: " + c.typed);
+            boxes.Expect(c.typed.IsEmpty() ? CString("No bitmap file is named.")
+                                           : "Unable to load bitmap file: " + c.typed);
         ModalScript script;
         script.Expect(IDD_MONSTER_EDITOR, [&c](CDialog& d) {
             SetText(&d, IDC_ED_BITMAP, c.typed); // read from the field as typed

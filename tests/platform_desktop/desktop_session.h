@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QProcess>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +40,19 @@ inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 1000
     if (!done())
         loop.exec();
     return done();
+}
+
+// Presses keys through the X server as a keyboard would (xdotool's names:
+// "ctrl+a", "shift+Insert"): they go to whatever window has the focus, and
+// the toolkit hands them on as it hands on a user's. True once all were sent.
+inline bool PressOnServer(const QStringList& keys) {
+    QProcess xdotool;
+    xdotool.start("xdotool", QStringList{"key", "--delay", "30"} + keys);
+    if (!xdotool.waitForStarted(5000))
+        return false;
+    WaitUntil([&xdotool] { return xdotool.state() == QProcess::NotRunning; });
+    return xdotool.state() == QProcess::NotRunning &&
+           xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 inline xcb_connection_t* Connection() {

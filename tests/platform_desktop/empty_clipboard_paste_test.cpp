@@ -12,13 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTest>
 
 #include <functional>
 
@@ -34,19 +31,22 @@ protected:
                                       40, 40, 420, 300, nullptr, 0));
         QWidget* window = m_window.GetSafeHwnd();
         ASSERT_TRUE(WaitUntil([window] { return WmState(window) == kNormalState; }));
-        // Nothing this program copied stays on the clipboard: no program owns it.
+        ASSERT_TRUE(EmptyClipboard()) << "the clipboard is still owned";
+    }
+    // Nothing this program copied stays on the clipboard: no program owns it,
+    // once the server has taken the ownership back and the toolkit has heard
+    // so (it offers nothing to paste).
+    static bool EmptyClipboard() {
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
-        // The server has taken the ownership back, and the toolkit has heard
-        // so: it offers nothing to paste.
         const auto offersNothing = [](QClipboard::Mode mode) {
             const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
             return !data || data->formats().isEmpty();
         };
-        ASSERT_TRUE(WaitUntil([&] {
+        return WaitUntil([&] {
             return NoProgramOwns("CLIPBOARD") && NoProgramOwns("PRIMARY") &&
                    offersNothing(QClipboard::Clipboard) && offersNothing(QClipboard::Selection);
-        })) << "the clipboard is still owned";
+        });
     }
     void TearDown() override { m_window.DestroyWindow(); }
 
@@ -102,7 +102,8 @@ TEST_F(EmptyClipboardPaste, PastesNothingIntoAMultiLineEdit) {
 
 // Ctrl+A then Ctrl+V (or Shift+Insert) in a one-line field, an edit or an
 // editable combo box's, keeps the text; a clipboard that holds text still
-// replaces the selection.
+// replaces the selection. The keys come through the X server to whatever has
+// the focus, as a user's do: a combo box takes them itself, not its edit.
 TEST_F(EmptyClipboardPaste, PastesNothingOverTheSelectionOfAOneLineField) {
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
@@ -110,32 +111,37 @@ TEST_F(EmptyClipboardPaste, PastesNothingOverTheSelectionOfAOneLineField) {
     CComboBox combo;
     ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 50, 380, 200),
                              &m_window, 101));
+    QWidget* window = m_window.GetSafeHwnd();
+    window->activateWindow();
+    ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
     const struct {
         const char* field;
-        CWnd* window;
-        QLineEdit* line;
-    } fields[] = {
-        {"edit", &edit, qobject_cast<QLineEdit*>(edit.GetSafeHwnd())},
-        {"combo box", &combo, qobject_cast<QComboBox*>(combo.GetSafeHwnd())->lineEdit()},
-    };
+        CWnd* control;
+    } fields[] = {{"edit", &edit}, {"combo box", &combo}};
     for (const auto& field : fields) {
         SCOPED_TRACE(field.field);
-        ASSERT_TRUE(field.line);
-        for (const bool shiftInsert : {false, true}) {
-            field.window->SetWindowText("Ash Hound");
-            field.line->setFocus();
-            field.line->selectAll();
-            if (shiftInsert)
-                QTest::keyClick(field.line, Qt::Key_Insert, Qt::ShiftModifier);
-            else
-                QTest::keyClick(field.line, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(field.window->GetWindowText(), "Ash Hound") << shiftInsert;
+        // The paste keys, then End and a letter, whose arrival shows every
+        // key before it has been handled.
+        const auto pasteThenMark = [&](const char* paste) {
+            EXPECT_TRUE(PressOnServer({"ctrl+a", paste, "End", "x"}));
+            WaitUntil([&] { return field.control->GetWindowText().Right(1) == "x"; });
+            return field.control->GetWindowText();
+        };
+        for (const char* paste : {"ctrl+v", "shift+Insert"}) {
+            SCOPED_TRACE(paste);
+            field.control->SetWindowText("Ash Hound");
+            field.control->SetFocus();
+            ASSERT_TRUE(WaitUntil([&] {
+                return QApplication::focusWidget() &&
+                       (QApplication::focusWidget() == field.control->GetSafeHwnd() ||
+                        field.control->GetSafeHwnd()->isAncestorOf(QApplication::focusWidget()));
+            }));
+            EXPECT_EQ(pasteThenMark(paste), "Ash Houndx");
         }
         QGuiApplication::clipboard()->setText("Rime Wolf");
-        field.line->selectAll();
-        QTest::keyClick(field.line, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(field.window->GetWindowText(), "Rime Wolf");
-        QGuiApplication::clipboard()->clear();
+        field.control->SetWindowText("Ash Hound");
+        EXPECT_EQ(pasteThenMark("ctrl+v"), "Rime Wolfx");
+        ASSERT_TRUE(EmptyClipboard());
     }
 }
 

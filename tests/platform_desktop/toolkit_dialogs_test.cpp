@@ -195,42 +195,69 @@ TEST_F(ToolkitDialogs, PrintSetupAsksForAPrinterAndNoFile) {
     EXPECT_TRUE(printer.outputFile.IsEmpty());
 }
 
-// A range from page 3 back to page 2 is refused with a word, before the
-// question whether to replace the PDF file, and the print dialog stays open
-// to mend it.
-TEST_F(ToolkitDialogs, AReversedPageRangeIsRefusedFirst) {
-    TempFolder folder("print");
-    const QString existing = QString::fromStdString((folder / "ranged.pdf").string());
-    std::ofstream(existing.toStdString()) << "an older printout";
-    QStringList warnings;
+// The print dialog of a job of five pages, its PDF file one that exists:
+// `fill` sets its fields, then OK is clicked. Each box it shows is noted
+// and answered No (a warning, OK).
+struct OkOverAnExistingPdf {
+    QStringList boxes;
     bool stillOpen = false;
+};
+OkOverAnExistingPdf ClickOkOverAnExistingPdf(const std::function<void(QDialog*)>& fill) {
+    TempFolder folder("print");
+    const QString existing = QString::fromStdString((folder / "older.pdf").string());
+    std::ofstream(existing.toStdString()) << "an older printout";
+    OkOverAnExistingPdf seen;
     DialogDriver driver([&](QDialog* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            warnings << box->text();
-            box->accept();
+            seen.boxes << box->text();
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->accept();
             return;
         }
-        auto* range = dialog->findChild<QAbstractButton*>("printRange");
-        auto* from = dialog->findChild<QSpinBox*>("from");
-        auto* to = dialog->findChild<QSpinBox*>("to");
         auto* file = dialog->findChild<QLineEdit*>("filename");
         QPushButton* ok = OkButton(dialog);
-        ASSERT_TRUE(range && from && to && file && ok);
+        ASSERT_TRUE(file && ok);
         file->setText(existing);
-        range->setChecked(true);
-        from->setValue(3);
-        to->setValue(2);
+        fill(dialog);
         ok->click();
-        stillOpen = dialog->isVisible();
+        seen.stillOpen = dialog->isVisible();
         dialog->reject();
     });
     PrintDialogRequest request;
     request.maxPage = 5;
     PrintDialogAnswer answer;
     EXPECT_EQ(vyx::PrintDialogs().Run(request, answer), IDCANCEL);
-    ASSERT_EQ(warnings.size(), 1) << warnings.join(" | ").toStdString();
-    EXPECT_TRUE(warnings[0].contains("page 3 back to page 2")) << warnings[0].toStdString();
-    EXPECT_TRUE(stillOpen);
+    return seen;
+}
+
+// A range from page 3 back to page 2 is refused with a word, before the
+// question whether to replace the PDF file, and the print dialog stays open
+// to mend it.
+TEST_F(ToolkitDialogs, AReversedPageRangeIsRefusedFirst) {
+    const OkOverAnExistingPdf seen = ClickOkOverAnExistingPdf([](QDialog* dialog) {
+        auto* range = dialog->findChild<QAbstractButton*>("printRange");
+        auto* from = dialog->findChild<QSpinBox*>("from");
+        auto* to = dialog->findChild<QSpinBox*>("to");
+        ASSERT_TRUE(range && from && to);
+        range->setChecked(true);
+        from->setValue(3);
+        to->setValue(2);
+    });
+    ASSERT_EQ(seen.boxes.size(), 1) << seen.boxes.join(" | ").toStdString();
+    EXPECT_TRUE(seen.boxes[0].contains("page 3 back to page 2")) << seen.boxes[0].toStdString();
+    EXPECT_TRUE(seen.stillOpen);
+}
+
+// OK still runs the toolkit's own checks of the dialog's fields (reached
+// by name, a slot of its own): a PDF file that exists is asked about before
+// it is replaced, and No leaves the dialog open.
+TEST_F(ToolkitDialogs, OkAsksBeforeReplacingAnExistingFile) {
+    const OkOverAnExistingPdf seen = ClickOkOverAnExistingPdf([](QDialog*) {});
+    ASSERT_EQ(seen.boxes.size(), 1) << "the toolkit's checks did not run";
+    EXPECT_TRUE(seen.boxes[0].contains("older.pdf")) << seen.boxes[0].toStdString();
+    EXPECT_TRUE(seen.stillOpen);
 }
 
 } // namespace

@@ -55,10 +55,9 @@ TEST(BoxesAfterPaint, AQuestionAskedWhileAWindowPaintsIsAnsweredWithoutRepeating
     } cases[] = {
         {MB_OK | MB_ICONEXCLAMATION, IDOK, nullptr},
         {MB_RETRYCANCEL | MB_ICONSTOP, IDCANCEL, "Cancel"},
-        {MB_ABORTRETRYIGNORE, IDIGNORE, "Ignore"},
+        {MB_ABORTRETRYIGNORE, IDABORT, "Abort"},
         {MB_OKCANCEL, IDCANCEL, "Cancel"},
         {MB_YESNOCANCEL, IDCANCEL, "Cancel"},
-        {MB_YESNO | MB_DEFBUTTON1, IDNO, "No"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -88,6 +87,36 @@ TEST(BoxesAfterPaint, AQuestionAskedWhileAWindowPaintsIsAnsweredWithoutRepeating
         EXPECT_EQ(boxes.History()[0].type & MB_ICONMASK, c.type & MB_ICONMASK);
     }
     EXPECT_FALSE(vyx::WindowIsPainting());
+}
+
+// Yes/No has no answer that is safe to take for the user: asked while a
+// window paints, in any of its forms, it is a fault the tests fail on.
+TEST(BoxesAfterPaint, AYesNoQuestionAskedWhileAWindowPaintsIsAFault) {
+    TestApp();
+    for (const UINT type : {MB_YESNO, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, UINT{0x6}}) {
+        SCOPED_TRACE(type);
+        std::vector<CString> faults;
+        const auto before = vyx::SetPaintQuestionFault(
+            [&faults](const CString& text, UINT) { faults.push_back(text); });
+        ScriptedMessageBoxes boxes;
+        int answer = 0;
+        PaintAsking([&] { answer = AfxMessageBox("Replace the map?", type); });
+        vyx::SetPaintQuestionFault(before);
+        EXPECT_EQ(faults, std::vector<CString>{"Replace the map?"});
+        EXPECT_NE(answer, IDYES);
+        boxes.ExpectContaining("Replace the map?");
+        vyx::PumpMessages();
+    }
+    // A question with a safe answer is no fault.
+    bool fault = false;
+    const auto before =
+        vyx::SetPaintQuestionFault([&fault](const CString&, UINT) { fault = true; });
+    ScriptedMessageBoxes boxes;
+    PaintAsking([] { AfxMessageBox("Go on?", MB_OKCANCEL); });
+    vyx::SetPaintQuestionFault(before);
+    EXPECT_FALSE(fault);
+    boxes.ExpectContaining("Go on?");
+    vyx::PumpMessages();
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/qt_services.h"
-#include "platform/ui/application_styles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -27,7 +27,9 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QTreeView>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -664,6 +666,35 @@ TEST_F(FileDialogWindowTest, FilterFolderAndNameReachTheWindow) {
     EXPECT_EQ(name, "hero.chr");
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(vyx::NativePath(path), m_folder / "hero.chr");
+}
+
+// As narrow as a small screen (800 x 600) makes it, the dialog shows each
+// file's size, type and date whole: the name column gives way.
+TEST_F(FileDialogWindowTest, TheDetailsShowTheTypeAndDateWholeInANarrowDialog) {
+    CString path;
+    Run(Request(true), path, [&](QFileDialog& dialog) {
+        dialog.resize(520, 380);
+        auto* details = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(details->isVisible()) << "the dialog shows its details";
+        // The folder's files are listed once the toolkit has read it.
+        for (int i = 0; i < 200 && details->model()->rowCount(details->rootIndex()) < 3; ++i)
+            vyx::PumpMessages();
+        vyx::PumpMessages();
+        const QHeaderView* header = details->header();
+        // The view's own measure of a column's texts (public where it is declared).
+        const QAbstractItemView* view = details;
+        int right = 0;
+        for (int column = 1; column <= 3; ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column));
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+            right = std::max(right,
+                             header->sectionViewportPosition(column) + header->sectionSize(column));
+        }
+        EXPECT_LE(right, details->viewport()->width());
+        static_cast<QDialog&>(dialog).reject();
+    });
 }
 
 TEST_F(FileDialogWindowTest, TypedNamesGetTheDefaultExtensionAndMustExistToOpen) {

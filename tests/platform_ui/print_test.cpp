@@ -25,8 +25,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -229,6 +234,43 @@ TEST(ToolkitPrintDialog, ProposesThePdfByTheJobsNameBesideTheDocumentElseInTheFo
     for (const Case& c : cases)
         EXPECT_EQ(vyx::ProposedPdfPath(c.job, c.document, c.lastFolder, "/home/u"), c.expected)
             << c.job;
+}
+
+// A document in a folder the user may not write to (a read-only map folder)
+// gets its PDF proposed where the user can write. Root writes anywhere: the
+// proposal is made as "nobody" then.
+TEST(ToolkitPrintDialog, ProposesNoPdfInAFolderTheUserCannotWrite) {
+    TempFolder folder("print");
+    namespace fs = std::filesystem;
+    const fs::path open = folder / "open";
+    const fs::path readOnly = folder / "read-only";
+    fs::create_directories(open);
+    fs::create_directories(readOnly);
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    fs::permissions(open, fs::perms::all);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    const auto proposed = [](const fs::path& at) {
+        return vyx::ProposedPdfPath("Vale.map", vyx::ProgramPath(at / "Vale.map"), "", "/home/u")
+            .toStdString();
+    };
+    const std::string expected[] = {(open / "Vale.pdf").string(), "/home/u/Vale.pdf"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(90);
+        ::_exit(proposed(open) == expected[0] ? proposed(readOnly) == expected[1] ? 0 : 2 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not beside a document in a folder it can write; 2: "
+                                         "in a folder it cannot";
 }
 
 TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {

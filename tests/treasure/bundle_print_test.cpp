@@ -130,7 +130,8 @@ TEST_F(BundlePrintTest, CoinsAndItemBlocks) {
     ASSERT_EQ(printed.Pages(), 2u);
     EXPECT_TRUE(printed.Has(1, "Encounter sheet"));
     const auto texts = printed.Texts(2);
-    EXPECT_EQ(texts[0], "Treasure Bundle - zz trove") << "the name as the encounter keeps it";
+    EXPECT_EQ(texts[0], "Treasure Bundle - Zz Trove")
+        << "the name as the store lists it, not an encounter's older spelling";
     EXPECT_EQ(texts[1], "Electrum:");
     EXPECT_EQ(texts[2], "40");
     for (const char* text : {"Weapon:",

@@ -121,7 +121,9 @@ TEST_F(CustomItemsTest, TheTreasureGainsATypedItemAndItsExperience) {
         EXPECT_EQ(treasure.m_magicList.GetCount(), lines + 1);
         CString last;
         treasure.m_magicList.GetText(lines, last);
-        EXPECT_EQ(last, "Zz Idol");
+        // "ÿ" is kept as typed: a treasure's item is one line, printed as it stands.
+        EXPECT_EQ(last, "Zz \xFF"
+                        "dol");
         EXPECT_EQ(treasure.m_engine.m_magicXPTotal, xp + 250);
         EXPECT_EQ(treasure.m_engine.m_trea.m_magicXP, xp + 250);
         EXPECT_EQ(treasure.m_engine.m_trea.m_magicValues[lines], "0");
@@ -133,7 +135,9 @@ TEST_F(CustomItemsTest, TheTreasureGainsATypedItemAndItsExperience) {
         EXPECT_EQ(treasure.m_engine.m_magicXPTotal, xp + 250);
         ClickButton(&d, IDOK);
     });
-    script.Expect(IDD_CUSTOM_ITEMS, add("Zz Idol", "250", IDOK));
+    script.Expect(IDD_CUSTOM_ITEMS, add("Zz \xFF"
+                                        "dol",
+                                        "250", IDOK));
     script.Expect(IDD_CUSTOM_ITEMS, add("", "900", IDOK));
     script.Expect(IDD_CUSTOM_ITEMS, add("Zz Idol", "900", IDCANCEL));
     CTreasureDlg dialog;

@@ -3,12 +3,14 @@
 // so no test reads settings another one is writing, whatever the order.
 // The layer's back-end libraries are loaded from the build's program folder,
 // as the programs load them from their own. The toolkit application, made
-// by the first test that needs one, ends before main returns.
+// by the first test that needs one, ends before main returns. A Yes/No
+// question asked while a window paints fails the test that asked it.
 
 #include "platform/testing/main/test_app.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 #include "platform/ui/backend_library.h"
+#include "platform/ui/boxes_after_paint.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     const TempFolder profile("vyx-profile");
     ::setenv("VYX_PROFILE_DIR", profile.Path().c_str(), 1);
+    // A question no one can answer safely while a window paints fails the test that reached it.
+    vyx::SetPaintQuestionFault([](const CString& text, UINT) {
+        ADD_FAILURE() << "a Yes/No question was asked while a window painted: " << text.str();
+    });
     vyx::SetBackendFolder(std::filesystem::path(vyx::testing::BuildFolder()) / "bin");
     const vyx::testing::TestAppScope app(argc, argv);
     return RUN_ALL_TESTS();
