@@ -10,6 +10,8 @@ build_packages=(g++ cmake ninja-build ccache lld pkg-config
                 espeak-ng python3 xvfb openbox)
 # The control-cast check reads the sources as a compiler does (clang-query).
 build_packages+=(clang-tools)
+# The tests read back where the words of the PDFs they print lie (pdftotext).
+build_packages+=(poppler-utils)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
 
