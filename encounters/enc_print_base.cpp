@@ -1,5 +1,6 @@
 #include "encounters/enc_print_base.h"
 
+#include "platform/core/line_breaker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 
@@ -72,6 +73,15 @@ void CEncounterPrintBase::UseFont(CFont& font) {
 
 int CEncounterPrintBase::TextWidth(const CString& text) const {
     return m_pDC ? m_pDC->GetTextExtent(text).cx : 0;
+}
+
+std::vector<CString> CEncounterPrintBase::LinesWithin(const CString& text, int width) const {
+    CString trimmed = text;
+    std::vector<CString> lines;
+    for (vyx::BrokenLine& line : vyx::BreakLines(
+             trimmed.Trim(), [&](const CString& part) { return TextWidth(part) < width; }))
+        lines.push_back(std::move(line.text));
+    return lines;
 }
 
 void CEncounterPrintBase::PrintCentred(const CString& title) {

@@ -12,6 +12,8 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/gdi.h"
 
+#include <vector>
+
 class CPrintInfo;
 
 class CEncounterPrintBase : public CView {
@@ -37,6 +39,9 @@ protected:
     // Selects the font and measures the line height.
     void UseFont(CFont& font);
     int TextWidth(const CString& text) const;
+    // The lines of `text` (its blanks at both ends dropped, CR LF breaking a
+    // line) in the current font, each narrower than `width`.
+    std::vector<CString> LinesWithin(const CString& text, int width) const;
     // The title centred across the printable area, on the current line or
     // on the line at `y`.
     void PrintCentred(const CString& title);

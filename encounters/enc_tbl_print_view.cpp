@@ -29,7 +29,12 @@ void CEncTblPrintView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
 
 void CEncTblPrintView::PrintPair(int x1, const CString& text1, int x2, const CString& text2) {
     PrintText(x1, m_nY, text1);
-    PrintText(x2, m_nY, text2);
+    const std::vector<CString> lines = LinesWithin(text2, m_nCol[7] - x2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            NewLines(1);
+        PrintText(x2, m_nY, lines[i]);
+    }
 }
 
 void CEncTblPrintView::NewLines(int n) {

@@ -25,7 +25,8 @@ public:
     void OnPrint(CDC* dc, CPrintInfo* info) override;
 
 private:
-    // Both texts on the current line; the line stays.
+    // Both texts from the current line, the second broken into lines that
+    // end before the last column; the line of its last stays.
     void PrintPair(int x1, const CString& text1, int x2, const CString& text2);
     void NewLines(int n);
 

@@ -6,7 +6,6 @@
 #include "encounters/engine/trap.h"
 #include "encounters/engine/usr_enc.h"
 #include "monsters/mon_sheet_texts.h"
-#include "platform/core/line_breaker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 #include "records/char_document.h"
@@ -79,12 +78,9 @@ void CUsrEncPrintView::NewLines(int n) {
 }
 
 int CUsrEncPrintView::PrintWrapped(const CString& text, int left, int right) {
-    CString trimmed = text;
-    const int width = right - left;
-    const std::vector<vyx::BrokenLine> lines = vyx::BreakLines(
-        trimmed.Trim(), [&](const CString& line) { return TextWidth(line) < width; });
-    for (const vyx::BrokenLine& line : lines)
-        PrintLine(left, line.text);
+    const std::vector<CString> lines = LinesWithin(text, right - left);
+    for (const CString& line : lines)
+        PrintLine(left, line);
     return static_cast<int>(lines.size());
 }
 
@@ -432,7 +428,13 @@ void CUsrEncPrintView::PrintNPCs() {
         if (path.IsEmpty() || !npc.OnOpenDocument(path))
             continue;
         const CCharRecord& record = npc.GetCharRecord();
-        PrintLabel(m_nCol[1], record.GetName());
+        // A name wider than its column takes lines of its own, and the
+        // description starts below it.
+        const CString npcName = record.GetName();
+        if (TextWidth(npcName) < m_nCol[2] - m_nCol[1])
+            PrintLabel(m_nCol[1], npcName);
+        else
+            PrintWrapped(npcName, m_nCol[1], m_nCol[7]);
         const CString levels = LevelsText(record.GetLevel1(), record.GetLevel2(),
                                           record.GetLevel3(), record.GetLevel4());
         PrintWrapped(

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -15,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -24,7 +27,8 @@ namespace {
 
 using vyx::PrinterChoice;
 
-// The papers Print Setup offers by name.
+// The papers Print Setup has always named so; any other paper goes by the
+// toolkit's key for it ("A6", "Tabloid", "LegalExtra").
 const struct {
     QPageSize::PageSizeId id;
     const char* name;
@@ -33,18 +37,32 @@ const struct {
     {QPageSize::A3, "A3"},         {QPageSize::A4, "A4"},       {QPageSize::A5, "A5"},
     {QPageSize::B5, "B5"}};
 
+// A PDF's border when none was typed: a quarter inch, where the printers
+// of the original system began.
+constexpr double kPdfBorderPoints = 18;
+
 QString PaperName(const QPageSize& size) {
     for (const auto& paper : kPapers)
         if (paper.id == size.id())
             return paper.name;
-    return QString();
+    return size.id() == QPageSize::Custom ? size.name() : size.key();
 }
 
-// The paper called `paper`; invalid for a name not offered.
-QPageSize PaperCalled(const QString& paper) {
-    for (const auto& known : kPapers)
-        if (paper.compare(known.name, Qt::CaseInsensitive) == 0)
-            return QPageSize(known.id);
+// The paper `choice` names, else a paper of its size; invalid when it
+// gives neither.
+QPageSize PaperOf(const PrinterChoice& choice) {
+    if (!choice.paper.isEmpty()) {
+        for (const auto& known : kPapers)
+            if (choice.paper.compare(known.name, Qt::CaseInsensitive) == 0)
+                return QPageSize(known.id);
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            const auto paper = static_cast<QPageSize::PageSizeId>(id);
+            if (paper != QPageSize::Custom && QPageSize::key(paper) == choice.paper)
+                return QPageSize(paper);
+        }
+    }
+    if (choice.paperPoints.width() > 0 && choice.paperPoints.height() > 0)
+        return QPageSize(choice.paperPoints, QPageSize::Point, choice.paper, QPageSize::ExactMatch);
     return QPageSize();
 }
 
@@ -53,27 +71,39 @@ QPageLayout::Orientation OrientationOf(const PrinterChoice& choice) {
 }
 
 // A PDF's sheet: the paper and orientation chosen (Letter when no paper
-// was), 600 dpi, a quarter inch of border: x = 0 lies a quarter inch in
-// from the paper's edge, where the printers of the original system began.
+// was), 600 dpi, the border typed, else a quarter inch: x = 0 lies that
+// far in from the paper's edge.
 void SetUpPdfPage(QPagedPaintDevice& device, const PrinterChoice& choice) {
-    QPageSize paper = PaperCalled(choice.paper);
+    QPageSize paper = PaperOf(choice);
     if (!paper.isValid())
         paper = QPageSize(QPageSize::Letter);
-    device.setPageLayout(QPageLayout(paper, OrientationOf(choice),
-                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    const QMarginsF quarterInch(kPdfBorderPoints, kPdfBorderPoints, kPdfBorderPoints,
+                                kPdfBorderPoints);
+    QPageLayout layout(paper, OrientationOf(choice), choice.margins.value_or(quarterInch),
+                       QPageLayout::Point);
+    // A border that leaves nothing to print on is not the user's sheet.
+    if (layout.paintRect().isEmpty())
+        layout.setMargins(quarterInch);
+    device.setPageLayout(layout);
 }
 
-// A system printer's sheet: the paper chosen (else the printer's own) and
-// the orientation chosen.
+// A system printer's sheet and copies: the paper chosen (else the
+// printer's own), the orientation chosen, the border typed (else the
+// printer's own).
 void SetUpPrinterPage(QPrinter& printer, const PrinterChoice& choice) {
-    const QPageSize paper = PaperCalled(choice.paper);
+    const QPageSize paper = PaperOf(choice);
     if (paper.isValid())
         printer.setPageSize(paper);
     printer.setPageOrientation(OrientationOf(choice));
+    if (choice.margins)
+        printer.setPageMargins(*choice.margins, QPageLayout::Point);
+    printer.setCopyCount(std::max(1, choice.copies));
+    printer.setCollateCopies(choice.collate);
+    printer.setColorMode(choice.grayscale ? QPrinter::GrayScale : QPrinter::Color);
 }
 
-// The printer a dialog starts from: `preferred`'s printer, paper and
-// orientation, and for a PDF the file `outputFile`. Everything is set
+// The printer a dialog starts from: `preferred`'s printer, paper, border
+// and orientation, and for a PDF the file `outputFile`. Everything is set
 // before the dialog is made, since the dialog reads the sheet it shows
 // from the printer when it is made.
 void Prefer(QPrinter& printer, const PrinterChoice& preferred, const QString& outputFile) {
@@ -90,7 +120,9 @@ void Prefer(QPrinter& printer, const PrinterChoice& preferred, const QString& ou
     }
 }
 
-// What the user chose in a dialog over `printer`.
+// What the user chose in a dialog over `printer`: any paper the dialog
+// offers, by its name and its size, and the border typed. A PDF is one
+// copy in colour: the dialog offers no more for it.
 PrinterChoice ChoiceOf(const QPrinter& printer) {
     PrinterChoice choice;
     if (printer.outputFormat() == QPrinter::PdfFormat)
@@ -99,7 +131,14 @@ PrinterChoice ChoiceOf(const QPrinter& printer) {
         choice.printerName = printer.printerName();
     const QPageLayout layout = printer.pageLayout();
     choice.paper = PaperName(layout.pageSize());
+    choice.paperPoints = layout.pageSize().size(QPageSize::Point);
     choice.landscape = layout.orientation() == QPageLayout::Landscape;
+    choice.margins = layout.margins(QPageLayout::Point);
+    if (!choice.IsPdf()) {
+        choice.copies = std::max(1, printer.copyCount());
+        choice.collate = printer.collateCopies();
+        choice.grayscale = printer.colorMode() == QPrinter::GrayScale;
+    }
     return choice;
 }
 
@@ -151,6 +190,47 @@ private:
     bool m_aborted = false;
 };
 
+// The dialogs offer only what a job prints. A printout is laid out from its
+// first page on, so it is never printed last page first; a PDF file is one
+// copy, in colour, since its writer makes no more and no grey. Print Setup
+// chooses the sheet of later jobs and offers no copies at all. The toolkit
+// sets the options up again whenever another printer is chosen, so they are
+// set after it, then and each time the dialog is shown.
+void OfferWhatPrints(QPrintDialog& dialog, bool offersCopies) {
+    if (auto* reverse = dialog.findChild<QCheckBox*>("reverse")) {
+        reverse->setChecked(false);
+        reverse->hide();
+    }
+    const bool pdf = dialog.printer()->outputFormat() == QPrinter::PdfFormat;
+    auto* copies = dialog.findChild<QSpinBox*>("copies");
+    auto* collate = dialog.findChild<QCheckBox*>("collate");
+    if (copies && collate) {
+        if (pdf || !offersCopies) {
+            copies->setValue(1);
+            collate->setChecked(false);
+        }
+        copies->setEnabled(offersCopies && !pdf);
+        collate->setEnabled(offersCopies && !pdf);
+        if (!offersCopies)
+            copies->parentWidget()->hide();
+    }
+    auto* color = dialog.findChild<QRadioButton*>("color");
+    auto* grey = dialog.findChild<QRadioButton*>("grayscale");
+    if (color && grey && pdf) {
+        color->setChecked(true);
+        grey->setEnabled(false);
+    } else if (grey) {
+        grey->setEnabled(true);
+    }
+}
+
+// Keeps `dialog` offering only what prints, as OfferWhatPrints says.
+void KeepOfferingWhatPrints(QPrintDialog& dialog, bool offersCopies) {
+    if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog,
+                         [&dialog, offersCopies] { OfferWhatPrints(dialog, offersCopies); });
+}
+
 // The toolkit's dialog leaves its "Pages from ... to" choice open even when
 // told that the job offers no range; for such a job it hides the whole
 // range group each time it is shown, after the toolkit has set it up. A
@@ -164,6 +244,7 @@ public:
         : QPrintDialog(printer, owner), m_offersRange(offersRange) {
         setOption(QAbstractPrintDialog::PrintSelection, false);
         setOption(QAbstractPrintDialog::PrintPageRange, offersRange);
+        KeepOfferingWhatPrints(*this, true);
         if (auto* buttons = findChild<QDialogButtonBox*>()) {
             QObject::disconnect(buttons, SIGNAL(accepted()), this, nullptr);
             connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -177,6 +258,8 @@ public:
     }
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
+        if (visible)
+            OfferWhatPrints(*this, true);
         if (visible && !m_offersRange)
             HideRange();
     }
@@ -225,11 +308,13 @@ public:
         setWindowTitle("Print Setup");
         setOption(QAbstractPrintDialog::PrintPageRange, false);
         setOption(QAbstractPrintDialog::PrintSelection, false);
+        KeepOfferingWhatPrints(*this, false);
     }
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
         if (!visible)
             return;
+        OfferWhatPrints(*this, false);
         if (auto* buttons = findChild<QDialogButtonBox*>())
             if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
                 ok->setText("OK");

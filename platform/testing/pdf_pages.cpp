@@ -1,9 +1,13 @@
 #include "platform/testing/pdf_pages.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <sstream>
 
 std::vector<QSize> PdfPageSizes(const std::filesystem::path& pdf) {
     QFile file(QString::fromStdString(pdf.string()));
@@ -24,4 +28,87 @@ std::vector<QSize> PdfPageSizes(const std::filesystem::path& pdf) {
 
 void PrintTo(const QSize& size, std::ostream* out) {
     *out << size.width() << " x " << size.height();
+}
+
+std::vector<PdfWord> PdfText::WordsOffPage(double margin) const {
+    std::vector<PdfWord> off;
+    for (const PdfWord& word : words) {
+        const QSizeF page = word.page >= 1 && word.page <= static_cast<int>(pages.size())
+                                ? pages[word.page - 1]
+                                : QSizeF();
+        const QRectF inside =
+            QRectF(QPointF(0, 0), page).adjusted(margin, margin, -margin, -margin);
+        if (!inside.contains(word.box))
+            off.push_back(word);
+    }
+    return off;
+}
+
+const PdfWord* PdfText::Find(const QString& text) const {
+    for (const PdfWord& word : words)
+        if (word.text == text)
+            return &word;
+    return nullptr;
+}
+
+PdfText PdfWords(const std::filesystem::path& pdf) {
+    QProcess reader;
+    reader.start("pdftotext",
+                 {"-bbox", "-enc", "UTF-8", QString::fromStdString(pdf.string()), "-"});
+    PdfText text;
+    if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||
+        reader.exitCode() != 0)
+        return text;
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression item(
+        R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    for (auto match = item.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (!m.captured(1).isEmpty()) {
+            text.pages.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        QString word = m.captured(7);
+        word.replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&quot;", "\"")
+            .replace("&amp;", "&");
+        text.words.push_back({static_cast<int>(text.pages.size()), word,
+                              QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                     QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
+    }
+    return text;
+}
+
+void PrintTo(const PdfWord& word, std::ostream* out) {
+    *out << "\"" << word.text.toStdString() << "\" on page " << word.page << " at ("
+         << word.box.left() << ", " << word.box.top() << ")-(" << word.box.right() << ", "
+         << word.box.bottom() << ")";
+}
+
+::testing::AssertionResult HoldsTheWordsInsideThePage(const std::filesystem::path& letter,
+                                                      const std::filesystem::path& smaller) {
+    const PdfText onLetter = PdfWords(letter), onSmaller = PdfWords(smaller);
+    if (onLetter.words.empty() || onSmaller.pages.empty())
+        return ::testing::AssertionFailure()
+               << "pdftotext could not read " << letter << " or " << smaller;
+    std::set<QString> found;
+    for (const PdfWord& word : onSmaller.words)
+        found.insert(word.text);
+    std::set<QString> missing;
+    for (const PdfWord& word : onLetter.words)
+        if (!found.count(word.text))
+            missing.insert(word.text);
+    // A word's box may reach a little past its letters.
+    const std::vector<PdfWord> off = onSmaller.WordsOffPage(16);
+    if (missing.empty() && off.empty())
+        return ::testing::AssertionSuccess();
+    std::ostringstream why;
+    for (const QString& word : missing)
+        why << "\n  missing: " << word.toStdString();
+    for (const PdfWord& word : off) {
+        why << "\n  off the printable area: ";
+        PrintTo(word, &why);
+    }
+    return ::testing::AssertionFailure() << smaller << why.str();
 }

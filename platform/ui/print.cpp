@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -34,7 +35,12 @@ vyx::PrinterChoice ChoiceOf(const PrintSettings& settings) {
     if (!settings.outputFile.IsEmpty())
         choice.outputFile = NativeFileName(settings.outputFile);
     choice.paper = QStringFromCp1252(settings.paper);
+    choice.paperPoints = settings.paperPoints;
     choice.landscape = settings.landscape;
+    choice.margins = settings.margins;
+    choice.copies = settings.copies;
+    choice.collate = settings.collate;
+    choice.grayscale = settings.grayscale;
     return choice;
 }
 
@@ -44,7 +50,12 @@ PrintSettings SettingsOf(const vyx::PrinterChoice& choice) {
     if (!choice.outputFile.isEmpty())
         settings.outputFile = ProgramPathOfToolkitName(choice.outputFile);
     settings.paper = Cp1252FromQString(choice.paper);
+    settings.paperPoints = choice.paperPoints;
     settings.landscape = choice.landscape;
+    settings.margins = choice.margins;
+    settings.copies = choice.copies;
+    settings.collate = choice.collate;
+    settings.grayscale = choice.grayscale;
     return settings;
 }
 
@@ -55,14 +66,41 @@ std::unique_ptr<vyx::IPrinterDevice> OpenPrinter(const PrintSettings& settings) 
     return printers ? printers->OpenPrinter(ChoiceOf(settings)) : nullptr;
 }
 
-PrinterMetrics MetricsOf(const vyx::IPrinterDevice& printer) {
-    const vyx::PrinterPage page = printer.Page();
-    PrinterMetrics m;
+// The printouts are laid out for the printable area of Letter with a
+// quarter inch of border: 8 by 10.5 inches upright, 10.5 by 8 turned. A
+// printable area narrower or shorter than that (a smaller paper, a wider
+// border) takes the page shrunk to fit it whole, its proportions kept: the
+// device describes itself as a sheet that much larger, and its painter
+// draws on the paper `scale` times smaller. Letter and larger papers print
+// at full size.
+struct FittedSheet {
+    PrinterMetrics metrics;
+    double scale = 1;
+};
+
+FittedSheet FitLetterPage(const vyx::PrinterPage& page) {
+    FittedSheet sheet;
+    const QRect& printable = page.printable;
+    const bool turned = printable.width() > printable.height();
+    const double laidOutWidth = (turned ? 10.5 : 8.0) * page.dpi;
+    const double laidOutHeight = (turned ? 8.0 : 10.5) * page.dpi;
+    if (!printable.isEmpty())
+        sheet.scale =
+            std::min({1.0, printable.width() / laidOutWidth, printable.height() / laidOutHeight});
+    // Rounded down, so that all the device offers lies on the paper.
+    const auto larger = [&sheet](int pixels) {
+        return static_cast<int>(std::floor(pixels / sheet.scale + 1e-6));
+    };
+    PrinterMetrics& m = sheet.metrics;
     m.dpiX = m.dpiY = page.dpi;
-    m.paperWidth = page.paper.width(), m.paperHeight = page.paper.height();
-    m.printableWidth = page.printable.width(), m.printableHeight = page.printable.height();
-    m.offsetX = page.printable.left(), m.offsetY = page.printable.top();
-    return m;
+    m.paperWidth = larger(page.paper.width()), m.paperHeight = larger(page.paper.height());
+    m.printableWidth = larger(printable.width()), m.printableHeight = larger(printable.height());
+    m.offsetX = larger(printable.left()), m.offsetY = larger(printable.top());
+    return sheet;
+}
+
+PrinterMetrics MetricsOf(const vyx::IPrinterDevice& printer) {
+    return FitLetterPage(printer.Page()).metrics;
 }
 
 std::shared_ptr<IPrintDialogService>& Service() {
@@ -101,7 +139,7 @@ PrinterMetrics CSystemPrinters::PdfMetrics() {
 }
 
 PrinterMetrics CSystemPrinters::Metrics(const PrintSettings& printer) {
-    if (printer.IsPdf() && printer.paper.IsEmpty() && !printer.landscape)
+    if (printer.IsPdf() && printer.OwnSheet())
         return PdfMetrics();
     const std::unique_ptr<vyx::IPrinterDevice> device = OpenPrinter(printer);
     return device ? MetricsOf(*device) : PdfMetrics();
@@ -299,9 +337,12 @@ INT_PTR CPrintDialog::DoModal() {
     PrintDialogAnswer answer;
     if (vyx::PrintDialogs().Run(request, answer) != IDOK)
         return IDCANCEL;
-    // The printer and sheet chosen stay chosen; the file was this job's.
+    // The printer and sheet chosen stay chosen; the file and the copies
+    // were this job's.
     SetupChoice() = answer.printer;
     SetupChoice()->outputFile.Empty();
+    SetupChoice()->copies = 1;
+    SetupChoice()->collate = false;
     m_pd.Flags &= ~(PD_PAGENUMS | PD_SELECTION);
     if (answer.pageRange) {
         m_pd.Flags |= PD_PAGENUMS;
@@ -425,8 +466,10 @@ int CPrinterDC::StartPage() {
         }
         // Pictures keep every pixel on paper and in the file (no JPEG).
         m_printerPainter->setRenderHint(QPainter::LosslessImageRendering);
+        const FittedSheet sheet = FitLetterPage(m_printer->Page());
+        m_printerPainter->scale(sheet.scale, sheet.scale);
         AttachPainter(m_printerPainter.get(), m_printer->Page().dpi, m_printer->Page().dpi);
-        SetPrinterMetrics(MetricsOf(*m_printer));
+        SetPrinterMetrics(sheet.metrics);
     } else if (!m_printer->NewPage()) {
         return failed();
     }

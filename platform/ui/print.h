@@ -9,16 +9,21 @@
 // Every printer is described by its PrinterMetrics: resolution, paper and
 // printable area in device pixels. Device pixel (0, 0) is the top-left
 // corner of the printable area, as on the original system. A PDF file is
-// at 600 dpi with a border of a quarter inch on every side, on the paper and
-// orientation chosen (Letter upright when none was).
+// at 600 dpi with the border typed, else a quarter inch on every side, on
+// the paper and orientation chosen (Letter upright when none was). The
+// printouts are laid out for Letter: a printable area smaller than Letter's
+// is described as one that much larger, and drawn on smaller.
 
 #include "platform/core/cstring.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/wintypes.h"
 
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 namespace vyx {
@@ -37,11 +42,25 @@ constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
 
 // Where a job goes: a system printer by name, or a PDF file.
 struct PrintSettings {
-    CString printerName;    // empty: a PDF file
-    CString outputFile;     // the PDF file's path
-    CString paper;          // "Letter", "Legal", "A4", ...; empty: the printer's own (PDF: Letter)
+    CString printerName; // empty: a PDF file
+    CString outputFile;  // the PDF file's path
+    CString paper; // "Letter", "Legal", "A4", "A6", "Tabloid", ...; empty: the printer's own (PDF:
+                   // Letter)
+    QSizeF paperPoints;     // the paper upright, in points: a paper without a known name is this
     bool landscape = false; // the sheet turned, its long side across
+    // The borders typed for the sheet, in points; none: the printer's own (a
+    // PDF: a quarter inch on every side).
+    std::optional<QMarginsF> margins;
+    // This job's copies (a system printer's), each whole before the next
+    // when `collate`; the printer chosen for later jobs keeps none.
+    int copies = 1;
+    bool collate = false;
+    bool grayscale = false; // a system printer's job in shades of grey
     bool IsPdf() const { return printerName.IsEmpty(); }
+    // The sheet as the printer's own: no paper, border or turn chosen.
+    bool OwnSheet() const {
+        return paper.IsEmpty() && paperPoints.isEmpty() && !margins && !landscape;
+    }
 };
 
 // What the print dialog is asked for and what it answers.

@@ -8,27 +8,38 @@
 // links the toolkit and nothing of the layer.
 
 #include <QByteArray>
+#include <QMarginsF>
 #include <QPaintDevice>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 
 class QWidget;
 
 #include <memory>
+#include <optional>
 
 namespace vyx {
 
 // Raised whenever the calls below change; a library of another version is
 // refused when loaded.
-inline constexpr int kPrintBackendVersion = 3;
+inline constexpr int kPrintBackendVersion = 4;
 
 // A system printer by name, or a PDF file.
 struct PrinterChoice {
-    QString printerName;    // empty: a PDF file
-    QString outputFile;     // the file's path on this system; empty: none yet. A PDF
-                            // printer leaves it to the layer (IPrinterDevice::TakePdf).
-    QString paper;          // "Letter", "Legal", "A4", ...; empty: the printer's own
+    QString printerName; // empty: a PDF file
+    QString outputFile;  // the file's path on this system; empty: none yet. A PDF
+                         // printer leaves it to the layer (IPrinterDevice::TakePdf).
+    QString paper;       // "Letter", "Legal", "A4", "A6", "Tabloid", ...; empty: the printer's own
+    QSizeF paperPoints;  // the paper upright, in points: a paper without a known name is this
     bool landscape = false; // the sheet turned, its long side across
+    // The borders typed for the sheet, in points; none: the printer's own (a
+    // PDF: a quarter inch on every side).
+    std::optional<QMarginsF> margins;
+    // This job's copies, each whole before the next when `collate`.
+    int copies = 1;
+    bool collate = false;
+    bool grayscale = false; // a system printer's job in shades of grey
     bool IsPdf() const { return printerName.isEmpty(); }
 };
 

@@ -12,6 +12,8 @@ build_packages=(g++ cmake ninja-build ccache lld pkg-config
 build_packages+=(clang-tools)
 # The desktop tests press keys through the X server with the input tool.
 build_packages+=(xdotool)
+# The tests read back where the words of the PDFs they print lie (pdftotext).
+build_packages+=(poppler-utils)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
 # What scripts/check-debian13 makes its Debian 13 system with.

@@ -7,6 +7,7 @@
 // are also written as PDFs among the build's pictures.
 
 #include "encounters_fixture.h"
+#include "platform/testing/pdf_pages.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/test_folders.h"
 
@@ -214,6 +215,20 @@ protected:
         return *leader;
     }
 
+    // The sample encounter with its bundle, and the first sample table.
+    bool LoadSamples(CUsrEnc& encounter, CEncTbl& table) {
+        const auto sample =
+            std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "Install";
+        for (const char* folder : {"Bundles", "Enc"})
+            std::filesystem::copy(sample / folder, m_root / "install" / folder,
+                                  std::filesystem::copy_options::recursive);
+        CFileList saved(CFileList::kSavedEncounters);
+        CFileList tables(CFileList::kEncounterTables);
+        return encounter.OnOpenDocument(saved.FindByName("Vault of the Sample Hoard")) &&
+               tables.GetNames().GetSize() > 0 &&
+               table.OnOpenDocument(tables.FindByName(tables.GetNames()[0]));
+    }
+
     FakeEncounterServices m_services;
     int m_lineHeight = 0;
 };
@@ -281,12 +296,21 @@ TEST_F(EncounterPrintTest, TableIsOnePageOfNineteenRowsInAFrameWhateverTheRange)
             EXPECT_TRUE(printout.Find(label, 1440)) << label;
         EXPECT_TRUE(printout.Find("Zz Monster 8", 5040));
         EXPECT_FALSE(printout.Find("Zz Monster 7")) << "an empty row prints its label alone";
-        EXPECT_TRUE(printout.Find(longName, 5040)) << "a long name runs on whole";
+        CString joined;
+        int last = y;
+        for (const DCRecord& r : printout.Texts())
+            if (r.logical.left == 5040 && r.logical.top <= y) {
+                EXPECT_LE(RightEdge(r), 10080);
+                joined += r.text;
+                last = r.logical.top;
+            }
+        EXPECT_EQ(joined, longName) << "a long name runs on whole, inside the frame";
+        EXPECT_LT(last, y);
         const auto lines = printout.Of(DCRecord::Line);
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0].logical, CRect(1008, nameLabel->logical.top + m_lineHeight, 10656,
                                           nameLabel->logical.top + m_lineHeight));
-        EXPECT_EQ(lines[1].logical.bottom, y - 2 * m_lineHeight);
+        EXPECT_EQ(lines[1].logical.bottom, last - 2 * m_lineHeight);
     }
 }
 
@@ -727,6 +751,75 @@ TEST_F(EncounterPrintTest, ALongTitleWrapsInBoldBesideItsLabel) {
     EXPECT_EQ(printout.Of(DCRecord::Line).size(), 4u);
 }
 
+namespace {
+
+// No two texts of a line overlap, and every text ends before the last
+// column, inside the frame.
+void ExpectNoTextOverAnother(const Printout& printout) {
+    const auto texts = printout.Texts();
+    for (const DCRecord& text : texts) {
+        EXPECT_LE(RightEdge(text), 10080) << text.text.str();
+        for (const DCRecord& other : texts) {
+            if (&other != &text && other.page == text.page &&
+                other.logical.top == text.logical.top && other.logical.left > text.logical.left) {
+                EXPECT_LE(RightEdge(text), other.logical.left)
+                    << text.text.str() << " runs over " << other.text.str();
+            }
+        }
+    }
+}
+
+} // namespace
+
+// A name wider than its column neither runs over the text beside it nor
+// past the frame: an NPC's takes lines of its own above its description,
+// a 2-20 table's and a row's break inside the frame.
+TEST_F(EncounterPrintTest, ALongNameRunsOverNothing) {
+    const char* npcName = "\xC6thelwynn S\xF8ren-\xDE\xF3rsd\xF3ttir of the Amber Reach Wardens";
+    StoreNpc(npcName, 7);
+    StoreNpc("Zz Borin", 3);
+    CUsrEnc encounter;
+    encounter.m_strTitle = "Zz Case";
+    encounter.m_npcs.Add(npcName);
+    encounter.m_npcs.Add("Zz Borin");
+    const Printout sheet = PrintSheet(encounter);
+    ExpectNoTextOverAnother(sheet);
+    CString name;
+    int nameBottom = 0;
+    for (const DCRecord& r : sheet.Texts())
+        if (r.logical.left == kC2 && r.text != "Zz Borin" && r.logical.top < 0 &&
+            CString(npcName).Find(r.text) >= 0) {
+            name += r.text;
+            nameBottom = r.logical.top;
+        }
+    EXPECT_EQ(name, npcName) << "the name is printed whole";
+    const DCRecord* description = sheet.Find("Neutral Good; Elf; 7th Level  Fighter", kC3);
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->logical.top, nameBottom - m_lineHeight) << "below the name";
+    const DCRecord* shortName = sheet.Find("Zz Borin", kC2);
+    const DCRecord* beside = sheet.Find("Neutral Good; Elf; 3rd Level  Fighter", kC3);
+    ASSERT_TRUE(shortName && beside);
+    EXPECT_EQ(beside->logical.top, shortName->logical.top) << "a name that fits keeps its line";
+
+    CEncTbl table;
+    const CString tableName = "The Drowned Causeway Beyond the Amber Reach and the Old Toll "
+                              "House of the Marsh Wardens";
+    table.SetName(tableName);
+    table.SetRoll(9, "Zz " + CString(std::string(60, 'W').c_str()));
+    CEncTblPrintView view(&table);
+    const Printout printed = PrintJob(view);
+    ExpectNoTextOverAnother(printed);
+    CString joined;
+    for (const DCRecord& r : printed.Texts())
+        if (r.logical.left == 5040 && tableName.Find(r.text) >= 0)
+            joined += r.text;
+    EXPECT_EQ(joined, tableName);
+    const auto frame = printed.Of(DCRecord::Line);
+    ASSERT_EQ(frame.size(), 4u);
+    for (const DCRecord& text : printed.Texts())
+        EXPECT_GE(text.logical.top - m_lineHeight, frame[1].logical.bottom) << text.text.str();
+}
+
 TEST_F(EncounterPrintTest, AWordWiderThanTheLineIsCutInsideTheFrameAtAHyphenElseAnywhere) {
     const CString unbroken(std::string(300, 'W').c_str());
     CString hyphenated;
@@ -939,18 +1032,10 @@ TEST_F(EncounterPrintTest, TheGeneratorsPrintButtonsPrintTheSelectedRecords) {
 // The sample encounter with its bundle and a sample table, as PDFs for a
 // person to look at.
 TEST_F(EncounterPrintTest, TheSamplesAsPdfs) {
-    const auto sample = std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "Install";
-    for (const char* folder : {"Bundles", "Enc"})
-        std::filesystem::copy(sample / folder, m_root / "install" / folder,
-                              std::filesystem::copy_options::recursive);
-    CFileList saved(CFileList::kSavedEncounters);
     CUsrEnc encounter;
-    ASSERT_TRUE(encounter.OnOpenDocument(saved.FindByName("Vault of the Sample Hoard")));
-    ASSERT_EQ(encounter.m_strBundleName, "Sample Hoard");
-    CFileList tables(CFileList::kEncounterTables);
-    ASSERT_GT(tables.GetNames().GetSize(), 0);
     CEncTbl table;
-    ASSERT_TRUE(table.OnOpenDocument(tables.FindByName(tables.GetNames()[0])));
+    ASSERT_TRUE(LoadSamples(encounter, table));
+    ASSERT_EQ(encounter.m_strBundleName, "Sample Hoard");
 
     const Printout recorded = [&] {
         CUsrEncPrintView view(&encounter);
@@ -977,6 +1062,35 @@ TEST_F(EncounterPrintTest, TheSamplesAsPdfs) {
         }
         EXPECT_GT(std::filesystem::file_size(folder / file), 1000u) << file;
     }
+}
+
+// A paper smaller than Letter takes both printouts laid out for Letter,
+// made smaller: every word is printed, and inside the paper.
+TEST_F(EncounterPrintTest, ASmallerPaperTakesTheWholePrintoutsMadeSmaller) {
+    CUsrEnc encounter;
+    CEncTbl table;
+    ASSERT_TRUE(LoadSamples(encounter, table));
+    auto printOn = [&](bool sheet, const char* paper, bool landscape, const char* file) {
+        PrintSettings pdf;
+        pdf.outputFile = (m_root / file).string().c_str();
+        pdf.paper = paper;
+        pdf.landscape = landscape;
+        CPrinterDC printer(pdf);
+        CPrintInfo info;
+        CUsrEncPrintView sheetView(&encounter);
+        CEncTblPrintView tableView(&table);
+        EXPECT_TRUE(sheet ? sheetView.PrintJob(printer, info) : tableView.PrintJob(printer, info));
+        return m_root / file;
+    };
+    for (bool sheet : {true, false})
+        for (bool landscape : {false, true}) {
+            const auto letter = printOn(sheet, "Letter", landscape, "letter.pdf");
+            for (const char* paper : {"A5", "A6"})
+                EXPECT_TRUE(HoldsTheWordsInsideThePage(
+                    letter, printOn(sheet, paper, landscape, "small.pdf")))
+                    << (sheet ? "sheet on " : "table on ") << paper
+                    << (landscape ? " turned" : " upright");
+        }
 }
 
 TEST_F(EncounterPrintTest, ATrapOrNpcFileThatCannotBeReadIsReportedAndTheSheetGoesOn) {

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +27,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <grp.h>
@@ -309,32 +312,48 @@ TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
     vyx::SetPrintDialogs(previous);
 }
 
-// A sheet of paper as the print dialogs' Properties show it: its paper and
-// whether it lies turned.
-struct ShownSheet {
-    QString paper;
+// A sheet of paper as the print dialogs' Properties show it, or as a user
+// takes it there: any paper they list, turned or not, and a border in
+// inches on every side (none: the border is left as it is).
+struct TypedSheet {
+    QString paper; // as the list shows it
     bool landscape = false;
-    bool operator==(const ShownSheet&) const = default;
-    friend void PrintTo(const ShownSheet& sheet, std::ostream* out) {
+    std::optional<double> borderInches;
+    bool operator==(const TypedSheet&) const = default;
+    friend void PrintTo(const TypedSheet& sheet, std::ostream* out) {
         *out << sheet.paper.toStdString() << (sheet.landscape ? " landscape" : " portrait");
+        if (sheet.borderInches)
+            *out << ", border " << *sheet.borderInches << " in";
     }
 };
 
 // Opens the shown dialog's Properties as a user does, notes the sheet they
-// show and chooses `sheet` there.
-void ChooseSheet(QDialog& dialog, const ShownSheet& sheet, std::vector<ShownSheet>& shown) {
+// show (its border only when `sheet` has one) and takes `sheet` there.
+void TypeSheet(QDialog& dialog, const TypedSheet& sheet, std::vector<TypedSheet>& shown) {
     auto* properties = dialog.findChild<QPushButton*>("properties");
     ASSERT_TRUE(properties && properties->isEnabled());
     WhenThePrintDialogShows([&shown, sheet](QDialog& page) {
         auto* paper = page.findChild<QComboBox*>("pageSizeCombo");
+        auto* units = page.findChild<QComboBox*>("unitCombo");
         auto* landscape = page.findChild<QRadioButton*>("landscape");
         auto* portrait = page.findChild<QRadioButton*>("portrait");
-        ASSERT_TRUE(paper && landscape && portrait);
-        shown.push_back({paper->currentText(), landscape->isChecked()});
+        auto* left = page.findChild<QDoubleSpinBox*>("leftMargin");
+        ASSERT_TRUE(paper && units && landscape && portrait && left);
+        const int inches = units->findText("in)", Qt::MatchContains);
+        ASSERT_GE(inches, 0);
+        // As a user picks it: the page follows the list's activation.
+        units->setCurrentIndex(inches);
+        Q_EMIT units->activated(inches);
+        shown.push_back({paper->currentText(), landscape->isChecked(), std::nullopt});
+        if (sheet.borderInches)
+            shown.back().borderInches = std::round(left->value() * 100) / 100;
         const int index = paper->findText(sheet.paper);
         ASSERT_GE(index, 0) << sheet.paper.toStdString();
         paper->setCurrentIndex(index);
         (sheet.landscape ? landscape : portrait)->click();
+        for (const char* side : {"topMargin", "leftMargin", "rightMargin", "bottomMargin"})
+            if (auto* border = page.findChild<QDoubleSpinBox*>(side); border && sheet.borderInches)
+                border->setValue(*sheet.borderInches);
         page.accept();
     });
     properties->click();
@@ -346,11 +365,11 @@ TEST(ToolkitPrintDialog, ThePaperAndOrientationChosenAreShownAgainAndPrinted) {
     TestApp();
     TempFolder folder("print");
     const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
-    const ShownSheet a5Across{"A5", true}, a4Upright{"A4", false};
-    std::vector<ShownSheet> shown;
-    auto chooseAndAccept = [&](const ShownSheet& sheet, const char* file) {
+    const TypedSheet a5Across{"A5", true, std::nullopt}, a4Upright{"A4", false, std::nullopt};
+    std::vector<TypedSheet> shown;
+    auto chooseAndAccept = [&](const TypedSheet& sheet, const char* file) {
         WhenThePrintDialogShows([&shown, &folder, sheet, file](QDialog& dialog) {
-            ChooseSheet(dialog, sheet, shown);
+            TypeSheet(dialog, sheet, shown);
             if (auto* name = dialog.findChild<QLineEdit*>("filename"); name && file)
                 name->setText(QString::fromStdString((folder / file).string()));
             dialog.accept();
@@ -375,6 +394,82 @@ TEST(ToolkitPrintDialog, ThePaperAndOrientationChosenAreShownAgainAndPrinted) {
     // A5 is 420 by 595 points, A4 595 by 842.
     EXPECT_EQ(PdfPageSizes(folder / "across.pdf"), std::vector<QSize>{QSize(595, 420)});
     EXPECT_EQ(PdfPageSizes(folder / "upright.pdf"), std::vector<QSize>{QSize(595, 842)});
+    vyx::SetPrintDialogs(previous);
+}
+
+// Every paper the Properties list is printed on its own size with the
+// border typed, and both dialogs open on it again.
+TEST(ToolkitPrintDialog, AnyPaperOfferedIsPrintedOnItsSizeWithTheBorderTyped) {
+    TestApp();
+    TempFolder folder("print");
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+    struct Case {
+        TypedSheet sheet;
+        QSize points;
+    };
+    const Case cases[] = {
+        {{"A6", false, 1.0}, QSize(297, 420)},
+        {{"Tabloid / ANSI B", true, 0.5}, QSize(1224, 792)},
+        {{"Legal Extra", false, 0.25}, QSize(684, 1080)},
+        {{"A5 Extra", true, 0.75}, QSize(668, 492)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet.paper.toStdString());
+        std::vector<TypedSheet> shown;
+        const auto pdf = folder / "sheet.pdf";
+        WhenThePrintDialogShows([&](QDialog& dialog) {
+            TypeSheet(dialog, c.sheet, shown);
+            auto* name = dialog.findChild<QLineEdit*>("filename");
+            ASSERT_TRUE(name);
+            name->setText(QString::fromStdString(pdf.string()));
+            dialog.accept();
+        });
+        PageView view(1);
+        EXPECT_TRUE(view.OnFilePrint());
+        WhenThePrintDialogShows([&](QDialog& dialog) {
+            TypeSheet(dialog, c.sheet, shown);
+            dialog.reject();
+        });
+        EXPECT_EQ(CPrintDialog(TRUE).DoModal(), IDCANCEL);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1], c.sheet) << "Print Setup after the print dialog";
+
+        EXPECT_EQ(PdfPageSizes(pdf), std::vector<QSize>{c.points});
+        // "Page 1" stands at the printable area's top-left corner.
+        const PdfText text = PdfWords(pdf);
+        const PdfWord* page = text.Find("Page");
+        ASSERT_TRUE(page) << "pdftotext could not read the PDF";
+        const double border = *c.sheet.borderInches * 72;
+        EXPECT_NEAR(page->box.left(), border, 1.5);
+        EXPECT_NEAR(page->box.top(), border, 3);
+    }
+    vyx::SetPrintDialogs(previous);
+}
+
+// The dialogs offer nothing that would not be printed: never the last page
+// first (a printout is laid out from its first), no more copies and no grey
+// for a PDF file, no copies in Print Setup, which prints nothing.
+TEST(ToolkitPrintDialog, OffersNoCopiesOrderOrGreyThatWouldNotBePrinted) {
+    TestApp();
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+    std::vector<QString> offered;
+    auto noteOffered = [&offered](QDialog& dialog) {
+        for (auto* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text().contains("Options") && button->text().contains(">>"))
+                button->click();
+        for (const char* name : {"copies", "collate", "reverse", "grayscale"})
+            if (auto* widget = dialog.findChild<QWidget*>(name);
+                !widget || (widget->isVisibleTo(&dialog) && widget->isEnabled()))
+                offered.push_back(name);
+        dialog.reject();
+    };
+    PageView view(2);
+    WhenThePrintDialogShows(noteOffered);
+    view.OnFilePrint();
+    EXPECT_EQ(offered, std::vector<QString>{}) << "the print dialog for a PDF";
+    WhenThePrintDialogShows(noteOffered);
+    CPrintDialog(TRUE).DoModal();
+    EXPECT_EQ(offered, std::vector<QString>{}) << "Print Setup";
     vyx::SetPrintDialogs(previous);
 }
 

@@ -2,6 +2,7 @@
 // preview and in PDF files.
 
 #include "platform/core/file.h"
+#include "platform/testing/pdf_pages.h"
 #include "platform/testing/test_driver.h"
 #include "platform/ui/print_preview.h"
 #include "records/catalogue_item.h"
@@ -143,6 +144,29 @@ TEST_F(SheetTest, SheetsBreakAlikeAtEveryResolutionAndInPdf) {
          at = text.find("/Type /Page\n", at + 1))
         ++pages;
     EXPECT_EQ(pages, low->GetPagesStarted());
+}
+
+// A paper smaller than Letter takes the sheet laid out for Letter, made
+// smaller: every word is printed, and inside the paper, upright and turned.
+TEST_F(SheetTest, ASmallerPaperTakesTheWholeSheetMadeSmaller) {
+    auto idris = Load("Idris Fallowmere");
+    auto printOn = [&](const char* paper, bool landscape, const char* file) {
+        PrintSettings pdf;
+        pdf.outputFile = (m_folder / file).string().c_str();
+        pdf.paper = paper;
+        pdf.landscape = landscape;
+        CSheetPrintView view(*idris);
+        CPrinterDC printer(pdf);
+        CPrintInfo info;
+        EXPECT_TRUE(view.PrintJob(printer, info)) << paper;
+        return m_folder / file;
+    };
+    for (bool landscape : {false, true}) {
+        const auto letter = printOn("Letter", landscape, "letter.pdf");
+        for (const char* paper : {"A5", "A6"})
+            EXPECT_TRUE(HoldsTheWordsInsideThePage(letter, printOn(paper, landscape, "small.pdf")))
+                << paper << (landscape ? " turned" : " upright");
+    }
 }
 
 TEST_F(SheetTest, APrintJobBearsItsCharactersName) {

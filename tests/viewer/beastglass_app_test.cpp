@@ -322,18 +322,36 @@ TEST_F(Beastglass, PrintSetupChoosesThePrinterAndPaperOfLaterJobs) {
     EXPECT_EQ(printers.Printers()[0].paper, "A4");
 }
 
-// A PDF's pages have the paper and orientation chosen.
-TEST_F(Beastglass, PrintsOnThePaperAndOrientationChosen) {
+// A PDF's pages have the paper and orientation chosen; a paper smaller
+// than Letter takes the sheet laid out for Letter, made smaller, every word
+// of it inside the paper.
+TEST_F(Beastglass, PrintsTheWholeSheetOnThePaperAndOrientationChosen) {
     ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
     ScriptedPrintDialogs printers;
-    printers.SetUp("", "A5", true);
-    Command(ID_FILE_PRINT_SETUP);
-    Command(ID_FILE_PRINT_DIRECT);
-    const CString pdf = vyx::PdfBesideDocument(vyx::ProgramPath(shortFile));
-    const std::vector<QSize> pages = PdfPageSizes(vyx::NativePath(pdf));
-    ASSERT_FALSE(pages.empty());
-    for (const QSize& page : pages)
-        EXPECT_EQ(page, QSize(595, 420)); // A5 across, in points
+    const std::filesystem::path pdf =
+        vyx::NativePath(vyx::PdfBesideDocument(vyx::ProgramPath(shortFile)));
+    const std::filesystem::path letter = pdf.parent_path() / "letter.pdf";
+    struct Case {
+        const char* paper;
+        bool landscape;
+        QSize points;
+    };
+    for (const Case& c : {Case{"A5", true, QSize(595, 420)}, Case{"A5", false, QSize(420, 595)},
+                          Case{"A6", false, QSize(297, 420)}}) {
+        printers.SetUp("", "Letter", c.landscape);
+        Command(ID_FILE_PRINT_SETUP);
+        Command(ID_FILE_PRINT_DIRECT);
+        std::filesystem::rename(pdf, letter);
+        printers.SetUp("", c.paper, c.landscape);
+        Command(ID_FILE_PRINT_SETUP);
+        Command(ID_FILE_PRINT_DIRECT);
+        const std::vector<QSize> pages = PdfPageSizes(pdf);
+        ASSERT_FALSE(pages.empty());
+        for (const QSize& page : pages)
+            EXPECT_EQ(page, c.points) << c.paper;
+        EXPECT_TRUE(HoldsTheWordsInsideThePage(letter, pdf))
+            << c.paper << (c.landscape ? " turned" : " upright");
+    }
 }
 
 } // namespace
