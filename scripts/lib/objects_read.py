@@ -35,13 +35,19 @@ def _ninja(build, *arguments):
     return done.returncode, done.stdout, done.stderr.strip()
 
 
+_queried = {}
+
+
 def query(build, targets):
     """{target: (explicit inputs, implicit inputs)} of the edges that make
     `targets`; a target no edge makes (a source, a system library) has
-    none. Order-only inputs are built before, never read or linked."""
-    found = {}
-    for start in range(0, len(targets), 500):
-        status, out, err = _ninja(build, "query", *targets[start:start + 500])
+    none. Order-only inputs are built before, never read or linked. Each
+    node is asked of ninja once."""
+    known = _queried.setdefault(build, {})
+    asked = [target for target in dict.fromkeys(targets) if target not in known]
+    for start in range(0, len(asked), 500):
+        found = {}
+        status, out, err = _ninja(build, "query", *asked[start:start + 500])
         if status != 0:
             raise Unreadable(f"the build in {build} does not know it: {err}")
         target, section = None, None
@@ -57,23 +63,36 @@ def query(build, targets):
                     found[target][1].append(item[2:])
                 elif not item.startswith("|| "):
                     found[target][0].append(item)
-    return found
+        known.update(found)
+    return {target: known[target] for target in targets}
 
 
-def objects_of(build, program):
-    """The objects `program` (a target of the build) links, directly or
-    through the archives and libraries the build made."""
-    objects, seen, level = set(), {program}, [program]
+def objects_of(build, programs):
+    """{program: the objects it links, directly or through the archives and
+    libraries the build made} of `programs` (targets of the build)."""
+    links = {}  # node: the nodes the build made that it links
+    level = list(programs)
     while level:
-        inputs = set()
-        for explicit, implicit in query(build, level).values():
-            inputs.update(explicit + implicit)
-        made = {node for node, (explicit, implicit) in query(build, sorted(inputs - seen)).items()
-                if explicit or implicit} if inputs - seen else set()
-        seen |= made
-        objects |= {node for node in made if node.endswith(".o")}
-        level = sorted(node for node in made if not node.endswith(".o"))
-    return objects
+        inputs = {node: explicit + implicit for node, (explicit, implicit) in query(build, level).items()}
+        below = sorted({node for nodes in inputs.values() for node in nodes} - set(links) - set(inputs))
+        made = {node for node, (explicit, implicit) in query(build, below).items() if explicit or implicit}
+        for node, nodes in inputs.items():
+            links[node] = [input_node for input_node in nodes if input_node in made or input_node in links]
+        level = sorted(node for node in made if not node.endswith(".o") and node not in links)
+    found = {}
+    for program in programs:
+        objects, waiting, seen = set(), [program], set()
+        while waiting:
+            node = waiting.pop()
+            if node in seen:
+                continue
+            seen.add(node)
+            if node.endswith(".o"):
+                objects.add(node)
+            else:
+                waiting += links.get(node, [])
+        found[program] = objects
+    return found
 
 
 def compiled(build):
@@ -127,20 +146,25 @@ def main(arguments):
     if len(arguments) < 2:
         sys.exit(__doc__)
     build, programs = os.path.abspath(arguments[0]), arguments[1:]
+    targets = {program: os.path.relpath(os.path.abspath(program), build) for program in programs}
+    try:
+        objects = objects_of(build, list(targets.values()))
+        read = dependencies(build, sorted({node for nodes in objects.values() for node in nodes}))
+    except Unreadable as error:
+        # Each program is asked alone, to tell which cannot be read.
+        if len(programs) > 1:
+            return max(main([arguments[0], program]) for program in programs)
+        print(f"what {programs[0]} carries cannot be read: {error}", file=sys.stderr)
+        return 1
     status = 0
-    for program in programs:
-        try:
-            objects = sorted(objects_of(build, os.path.relpath(os.path.abspath(program), build)))
-            if not objects:
-                raise Unreadable(f"the build in {build} links no object of its own into it")
-            read = dependencies(build, objects)
-        except Unreadable as error:
-            print(f"what {program} carries cannot be read: {error}", file=sys.stderr)
+    for program, target in targets.items():
+        if not objects[target]:
+            print(f"what {program} carries cannot be read: the build in {build} links no object of its own "
+                  "into it", file=sys.stderr)
             status = 1
-            continue
-        for target, files in sorted(read.items()):
-            for path in files:
-                print(f"{program}\t{target}\t{path}")
+        for compiled_object in sorted(objects[target]):
+            for path in read[compiled_object]:
+                print(f"{program}\t{compiled_object}\t{path}")
     return status
 
 
