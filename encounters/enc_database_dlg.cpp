@@ -137,6 +137,7 @@ void CEncDatabaseDlg::OnEditTemplate() {
                 return !saved.IsEmpty();
             }))
         return;
+    m_lines.Saved(records::LineOf(record, record.m_strName));
     if (record.m_strName != oldName || saved != path)
         FillList();
     SelectTemplate(saved);

@@ -212,6 +212,7 @@ void CEncGeneratorDlg::OnEditEncounter() {
                 return !saved.IsEmpty();
             }))
         return;
+    m_savedLines.Saved(records::LineOf(encounter, encounter.m_strTitle));
     if (encounter.m_strTitle != oldTitle || saved != path)
         RefillSaved();
     SelectEncounter(saved);
@@ -375,6 +376,7 @@ void CEncGeneratorDlg::OnOpenTable() {
                 return !saved.IsEmpty();
             }))
         return;
+    m_tableLines.Saved(records::LineOf(table, table.GetName()));
     if (table.GetName() != oldName || saved != path)
         RefillTables();
     if (!dialog.m_strChosenMonster.IsEmpty())

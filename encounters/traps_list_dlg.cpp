@@ -205,6 +205,7 @@ void CTrapsListDlg::OnEditTrap() {
                 return !saved.IsEmpty();
             }))
         return;
+    m_availableLines.Saved(records::LineOf(trap, trap.GetName()));
     if (trap.GetName() == listed.name && saved == path)
         return;
     RefillAvailable();

@@ -35,6 +35,12 @@ const records::ListedEntry* CStoreLines::At(int line) const {
     return &m_entries[data - 1];
 }
 
+void CStoreLines::Saved(const records::ListedEntry& entry) {
+    for (records::ListedEntry& shown : m_entries)
+        if (shown.path == entry.path && shown.name == entry.name)
+            shown.content = entry.content;
+}
+
 int CStoreLines::LineOf(const CString& path) const {
     for (int line = 0; line < m_list.GetCount(); ++line)
         if (const records::ListedEntry* entry = At(line); entry && entry->path == path)

@@ -31,6 +31,10 @@ public:
     const records::ListedEntry* At(int line) const;
     // The entry of the selected line, as At.
     const records::ListedEntry* Selected() const { return At(m_list.GetCurSel()); }
+    // This program saved the record a line shows over its file: the line
+    // shows what it wrote (records::LineOf), so that the next command on it
+    // does not take the program's own save for another program's.
+    void Saved(const records::ListedEntry& entry);
     // The line that shows the entry of `path`; -1 when none does.
     int LineOf(const CString& path) const;
     CListBox& List() const { return m_list; }

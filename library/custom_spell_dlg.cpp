@@ -270,6 +270,7 @@ void CCustomSpellListDlg::OnEdit() {
             }))
         return;
     m_bChanged = TRUE;
+    Lines().Saved(records::LineOf(spell, spell.m_strName));
     if (saved != path)
         FillList();
     SelectRow(saved);

@@ -137,6 +137,7 @@ void CBundleListDlg::OnEdit() {
                 return !saved.IsEmpty();
             }))
         return;
+    m_lines.Saved(records::LineOf(bundle, bundle.m_name));
     if (bundle.m_name != listed.name || saved != path)
         FillList();
     SelectBundle(saved);

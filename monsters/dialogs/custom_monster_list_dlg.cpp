@@ -256,6 +256,7 @@ void CCustomMonsterListDlg::EditMonster(const records::ListedEntry& listed) {
                 return !saved.IsEmpty();
             }))
         return;
+    m_lines.Saved(records::LineOf(*m_pMonDoc, m_pMonDoc->m_mon.GetName()));
     if (m_pMonDoc->m_mon.GetName() != listed.name || saved != path)
         FillList();
     const int line = m_lines.LineOf(saved);
