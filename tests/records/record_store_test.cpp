@@ -383,7 +383,7 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
             EXPECT_EQ(records::SaveRecord(editor, "Pit", store, "Pit", path),
                       c.refused ? CString() : path);
             EXPECT_EQ(records::SaveOverEntry(editor, store, "Pit", path),
-                      c.refused ? records::OverEntry::gone : records::OverEntry::saved);
+                      c.refused ? records::OverEntry::replaced : records::OverEntry::saved);
             EXPECT_EQ(boxes.Pending(), 0u);
             EXPECT_EQ(NameIn(path), c.refused ? "another program's" : "saved");
             ASSERT_TRUE(records::DeleteRecord(store, records::ListedEntries(store)[0], {}));
