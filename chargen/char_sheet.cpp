@@ -27,6 +27,7 @@
 #include "platform/ui/help_engine.h"
 #include "platform/ui/wnd.h"
 #include "records/data_store.h"
+#include "records/free_name.h"
 #include "records/record_store.h"
 
 #include <algorithm>
@@ -747,22 +748,14 @@ vyx::SaveOutcome CPSheet::SaveToLibrary(const CString& typedName) {
     return vyx::OutcomeOf([&] {
         CFileList library(CFileList::kCharacters);
         const CString stamp = CTime::GetCurrentTime().Format(kTimeFormat);
-        CString entry = typedName;
-        if (entry.IsEmpty())
-            entry = "No Name Char on " + stamp;
-        // The free name is chosen from the index as it stands under the
-        // library's lock, so another program's namesake added meanwhile
-        // counts too.
-        return library.ChangeUnderLock([&] {
-            if (library.NameExists(entry)) {
-                entry += " on: " + stamp;
-                // The same name twice within a second still gets an entry of its own.
-                const CString base = entry;
-                for (int n = 2; library.NameExists(entry); ++n)
-                    entry = base + " (" + CString(std::to_string(n).c_str()) + ")";
-            }
-            return records::AddRecord(m_document, entry, library).IsEmpty() ? FALSE : TRUE;
-        }) != FALSE;
+        const CString entry = typedName.IsEmpty() ? "No Name Char on " + stamp : typedName;
+        // A name the library lists takes the date and time, then a number
+        // within the same second.
+        return !records::AddUnderFreeName(m_document, library, [&](int attempt) {
+                    return attempt == 0   ? entry
+                           : attempt == 1 ? entry + " on: " + stamp
+                                          : records::Numbered(entry + " on: " + stamp, attempt);
+                }).path.IsEmpty();
     });
 }
 

@@ -200,13 +200,19 @@ vyx::SaveOutcome CUpdSheet::SaveToLibrary(const CString& typedName, bool& declin
         CString trimmed = entry;
         trimmed.Trim();
         // Written over the file of the entry `listed` while it stands: true
-        // or false end the save; nothing when the entry is gone.
+        // or false end the save; nothing when the entry is gone. An entry
+        // whose file another program replaced since the sheet read it is
+        // not written over, and no question is asked about it: the sheet
+        // says so and stays with everything kept.
         auto overEntry = [&](const CString& listed, const CString& path) -> std::optional<bool> {
             switch (records::SaveOverEntry(m_document, library, listed, path)) {
             case records::OverEntry::saved:
                 m_strSavedPath = path;
                 return true;
             case records::OverEntry::failed:
+                return false;
+            case records::OverEntry::replaced:
+                records::ReportRecordReplaced(listed);
                 return false;
             case records::OverEntry::gone:
                 break;

@@ -18,6 +18,7 @@
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
 #include "records/data_store.h"
+#include "records/free_name.h"
 #include "records/record_store.h"
 
 #include <optional>
@@ -240,8 +241,17 @@ void CEncGeneratorDlg::OnDeleteEncounter() {
 }
 
 void CEncGeneratorDlg::MakeTitleUnique(CUsrEnc& encounter) {
-    while (m_pSavedStore->NameExists(encounter.m_strTitle))
-        encounter.m_strTitle += DatedSuffix();
+    // A proposal from the index as it is now: the dialog shows it, and the
+    // addition checks the name again under the store's lock.
+    m_pSavedStore->ReadAgainIfChanged();
+    const CString title = encounter.m_strTitle;
+    const CString suffix = DatedSuffix();
+    encounter.m_strTitle = records::FreeName(*m_pSavedStore, [&](int attempt) {
+        CString candidate = title;
+        for (int i = 0; i < attempt; ++i)
+            candidate += suffix;
+        return candidate;
+    });
 }
 
 void CEncGeneratorDlg::OnCopyEncounter() {

@@ -20,6 +20,7 @@
 #include "records/carried_data_import.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/free_name.h"
 #include "records/record_store.h"
 
 #include <vector>
@@ -432,16 +433,10 @@ void CCharFilesDlg::OnImport() {
     if (!document || !document->OnOpenDocument(path))
         return;
     CCharRecord& record = document->GetCharRecord();
-    CString name = record.GetName();
     const CString now = CTime::GetCurrentTime().Format(kDateTime);
-    if (name.IsEmpty())
-        name = "No Name Char Imported " + now;
-    // Against the index as it is now: another program may have listed the
-    // name since the dialog opened.
-    m_pStore->ReadAgainIfChanged();
-    if (m_pStore->NameExists(name))
-        name += " Imported " + now;
-    CString added;
+    const CString name =
+        record.GetName().IsEmpty() ? "No Name Char Imported " + now : record.GetName();
+    records::AddedUnderFreeName added;
     const vyx::SaveOutcome outcome = vyx::OutcomeOf([&] {
         // A failure below is reported once, in a box that begins with this.
         const vyx::FailureContext context(kNotImported);
@@ -449,8 +444,14 @@ void CCharFilesDlg::OnImport() {
         // written; a disk that took none of them takes no character either.
         if (!ImportCarriedData(record))
             return false;
-        added = records::AddRecord(*document, name, *m_pStore);
-        return !added.IsEmpty();
+        // A name the library lists, now or when another program listed it
+        // meanwhile, takes " Imported " and the date and time.
+        added = records::AddUnderFreeName(*document, *m_pStore, [&](int attempt) {
+            return attempt == 0   ? name
+                   : attempt == 1 ? name + " Imported " + now
+                                  : records::Numbered(name + " Imported " + now, attempt);
+        });
+        return !added.path.IsEmpty();
     });
     if (outcome != vyx::SaveOutcome::saved) {
         // A failure the store or the document's save reported is not told twice.
@@ -458,7 +459,7 @@ void CCharFilesDlg::OnImport() {
             vyx::ReportFailure(kNotImported, "Import Failed", 0);
         return;
     }
-    m_lines.Add(records::LineOf(*document, name));
+    m_lines.Add(records::LineOf(*document, added.name));
 }
 
 void CCharFilesDlg::OnPrintNPCs() {

@@ -202,7 +202,7 @@ BOOL CFileList::EnsureDirectory(const CString& path) {
     CString message;
     message.Format("Unable to create or locate directory: %s.\n\nPlease make sure the Runeval CD "
                    "is in your CD-ROM Drive and restart this program.",
-                   path);
+                   vyx::DisplayPath(path));
     vyx::ReportFailure(message, nullptr, 0);
     return FALSE;
 }
@@ -488,8 +488,8 @@ BOOL CFileList::RemoveEntryAndFile(const CString& name, const CString& path) {
         // Still under the lock: an addition never meets a file that goes
         // while it claims a name.
         if (vyx::FileExists(path) && !vyx::DeleteFile(path))
-            vyx::ReportFailure("The entry \"" + name + "\" was removed, but its file " + path +
-                                   " could not be deleted.",
+            vyx::ReportFailure("The entry \"" + Trimmed(name) + "\" was removed, but its file " +
+                                   vyx::DisplayPath(path) + " could not be deleted.",
                                "Delete Failed");
         return TRUE;
     });
@@ -543,7 +543,7 @@ BOOL CFileList::Rebuild(const records::StoreLock& lock, RebuildSave save) {
         if (name->IsEmpty()) {
             CString message;
             message.Format("Unable to read data from file: %s when trying to rebuild index: %s.\n",
-                           fileName, m_strIndexPath);
+                           fileName, vyx::DisplayPath(m_strIndexPath));
             message += "\nThe data from this file will not be included in the listbox.\n";
             AfxMessageBox(message, MB_OK);
             continue;

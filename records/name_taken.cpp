@@ -7,7 +7,7 @@ namespace records {
 CString NameTaken::MessageFor(const CString& name) const {
     if (!text.IsEmpty()) {
         CString message = text;
-        message.Replace("%s", name);
+        message.Replace("%s", Trimmed(name));
         return message;
     }
     return "The name \"" + Trimmed(name) +

@@ -9,7 +9,8 @@ namespace records {
 
 struct NameTaken {
     // Empty: "The name "..." is already in use." and a request for another.
-    // A "%s" in it stands for the name as typed.
+    // A "%s" in it stands for the name as typed, without the blanks
+    // around it.
     CString text;
     CString caption = "Duplicate Name";
 

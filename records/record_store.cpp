@@ -92,8 +92,10 @@ OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name
                         const CString& path) {
     OverEntry result = OverEntry::failed;
     store.ChangeUnderLock([&] {
-        if (OwnEntry(record, store, name, path) < 0)
+        if (store.FindEntry(name, path) < 0)
             result = OverEntry::gone;
+        else if (ReplacedSince(record, path))
+            result = OverEntry::replaced;
         else if (record.OnSaveDocument(path))
             result = OverEntry::saved;
         return result == OverEntry::saved ? TRUE : FALSE;
@@ -111,11 +113,7 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
             Trimmed(name).CompareNoCase(Trimmed(oldName)) == 0) {
             // Listed as opened, but on a file another program made since:
             // only a new name keeps what was typed without writing over it.
-            vyx::ReportFailure("\"" + Trimmed(oldName) +
-                                   "\" was replaced by another program after it was opened "
-                                   "here, so it is not saved over.\n\nPlease enter a different "
-                                   "name to keep your changes as a record of their own.",
-                               "Record Replaced");
+            ReportRecordReplaced(oldName);
             return FALSE;
         }
         if (stands && name == oldName) {
@@ -135,6 +133,14 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
         return TRUE;
     });
     return saved;
+}
+
+void ReportRecordReplaced(const CString& name) {
+    vyx::ReportFailure("\"" + Trimmed(name) +
+                           "\" was replaced by another program after it was opened here, so it "
+                           "is not saved over.\n\nPlease enter a different name to keep your "
+                           "changes as a record of their own.",
+                       "Record Replaced");
 }
 
 BOOL DeleteRecord(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain) {
@@ -222,7 +228,7 @@ BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {
     // An entry whose file is gone (a delete or a kill between its steps):
     // the framework's open says which file and why.
     const vyx::FailureContext context("\"" + trimmed + "\" could not be opened from its file " +
-                                      path + ".");
+                                      vyx::DisplayPath(path) + ".");
     return record.OnOpenDocument(path);
 }
 

@@ -47,14 +47,20 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
                    const CString& oldPath, const NameTaken& taken = {});
 
 // What a save over an entry did.
-enum class OverEntry { saved, failed, gone };
+enum class OverEntry { saved, failed, gone, replaced };
 // Writes the record over the file of the entry `name` with the data file
 // `path`, while that entry stands; `gone` (nothing written) when it does
-// not, or when its file is no longer the one the record read or wrote
-// there. A record that never read nor wrote `path` (one the user chose to
-// replace a namesake with) is written over it while the entry stands.
+// not; `replaced` (nothing written, nothing said) when it does but its
+// file is no longer the one the record read or wrote there: the caller
+// says so (ReportRecordReplaced) and keeps what was typed. A record that
+// never read nor wrote `path` (one the user chose to replace a namesake
+// with) is written over it while the entry stands.
 OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name,
                         const CString& path);
+
+// Tells, once, that the record opened here as `name` was replaced by
+// another program, so it is not saved over: a new name keeps the changes.
+void ReportRecordReplaced(const CString& name);
 
 // Saves `record` over `path`, as any program that writes back a file it
 // opened itself (not from a list's line): `write` writes it there, only

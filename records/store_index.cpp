@@ -205,7 +205,8 @@ void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames) {
 BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
                         NameList& fileNames) {
     // A store's files are all alike to the user: a refusal names which one.
-    const vyx::FailureContext context(CString("The index file ") + path + " could not be read.");
+    const vyx::FailureContext context("The index file " + vyx::DisplayPath(path) +
+                                      " could not be read.");
     CFile file;
     CFileException error(CFileException::none, path);
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {

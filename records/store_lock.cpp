@@ -35,7 +35,10 @@ StoreLock::StoreLock(const CString& folder, const CString& lockFile) : m_key(Fol
         return;
     }
     m_folder.emplace(folder);
-    m_file.emplace(lockFile);
+    // A folder that could not be locked (its wait stopped by the user) ends
+    // the try: the lock file is not waited for as well.
+    if (m_folder->IsHeld() || m_folder->IsUnsupported())
+        m_file.emplace(lockFile);
     if (IsHeld() && !m_key.empty())
         HeldByThisThread().insert(m_key);
     else
@@ -48,9 +51,9 @@ StoreLock::~StoreLock() {
 }
 
 const CString& StoreLock::Failure() const {
-    if (!m_refusal.IsEmpty() || !m_folder || !m_file)
+    if (!m_refusal.IsEmpty() || !m_folder)
         return m_refusal;
-    return m_folder->Failure().IsEmpty() ? m_file->Failure() : m_folder->Failure();
+    return m_folder->Failure().IsEmpty() && m_file ? m_file->Failure() : m_folder->Failure();
 }
 
 } // namespace records

@@ -47,7 +47,7 @@ constexpr UINT IDC_BUNDLE_CUSTOM_ITEMS = 1941;
 class CBundleListDlg : public CBitmapDialog {
 public:
     static constexpr const char* kDuplicateName =
-        "A treasure bundle named %s already exists. Please enter a different name.";
+        "A treasure bundle named \"%s\" already exists. Please enter a different name.";
     static constexpr const char* kDuplicateCaption = "Duplicate Bundle Name";
 
     explicit CBundleListDlg(CString bundleName, CWnd* pParent = nullptr);

@@ -445,6 +445,27 @@ void CCustomTreasureItemDlg::ShowChoices(const CCustomItemChoices& choices) {
         m_comboWeaponType.SelectString(-1, choices.weaponType);
         m_comboWeaponGroup.SelectString(-1, choices.weaponGroup);
     }
+    m_loaded = choices;
+    m_loadedSelections.clear();
+    for (const CComboBox* combo : {&m_comboMoney, &m_comboArmorType, &m_comboEquipGroup,
+                                   &m_comboWeaponSize, &m_comboWeaponType, &m_comboWeaponGroup})
+        m_loadedSelections.emplace_back(combo, combo->GetCurSel());
+}
+
+bool CCustomTreasureItemDlg::KeepsLoadedEntry(const CComboBox& combo) const {
+    const int selected = combo.GetCurSel();
+    for (const auto& [box, atLoad] : m_loadedSelections)
+        if (box == &combo)
+            return selected >= 0 && atLoad == selected;
+    return false;
+}
+
+CString CCustomTreasureItemDlg::ChosenText(const CComboBox& combo, const CString& loaded) const {
+    if (KeepsLoadedEntry(combo))
+        return loaded;
+    CString text;
+    combo.GetLBText(combo.GetCurSel(), text);
+    return text;
 }
 
 CCustomItemChoices CCustomTreasureItemDlg::ReadChoices() const {
@@ -455,20 +476,17 @@ CCustomItemChoices CCustomTreasureItemDlg::ReadChoices() const {
     choices.wornAsGloves = IsDlgButtonChecked(2052) != 0;
     choices.wornAsShoes = IsDlgButtonChecked(2053) != 0;
     choices.wornAsHat = IsDlgButtonChecked(2054) != 0;
-    auto selected = [](const CComboBox& combo) {
-        CString text;
-        combo.GetLBText(combo.GetCurSel(), text);
-        return text;
-    };
-    choices.moneyType = selected(m_comboMoney);
-    choices.armorType = selected(m_comboArmorType);
-    choices.equipmentGroup = selected(m_comboEquipGroup);
-    choices.weaponSize = selected(m_comboWeaponSize);
-    choices.weaponType = selected(m_comboWeaponType);
-    choices.weaponGroup = selected(m_comboWeaponGroup);
+    choices.moneyType = ChosenText(m_comboMoney, m_loaded.moneyType);
+    choices.armorType = ChosenText(m_comboArmorType, m_loaded.armorType);
+    choices.equipmentGroup = ChosenText(m_comboEquipGroup, m_loaded.equipmentGroup);
+    choices.weaponSize = ChosenText(m_comboWeaponSize, m_loaded.weaponSize);
+    choices.weaponType = ChosenText(m_comboWeaponType, m_loaded.weaponType);
+    choices.weaponGroup = ChosenText(m_comboWeaponGroup, m_loaded.weaponGroup);
     const int group = m_comboWeaponGroup.GetCurSel();
     if (group >= 0)
-        choices.weaponGroupId = static_cast<int>(m_comboWeaponGroup.GetItemData(group));
+        choices.weaponGroupId = KeepsLoadedEntry(m_comboWeaponGroup)
+                                    ? m_loaded.weaponGroupId
+                                    : static_cast<int>(m_comboWeaponGroup.GetItemData(group));
     return choices;
 }
 

@@ -17,6 +17,8 @@
 #include "treasure/engine/custom_item_fields.h"
 
 #include <span>
+#include <utility>
+#include <vector>
 
 class CCustomItemEditorDlg;
 class CID;
@@ -121,6 +123,16 @@ private:
     void EnableGroup(std::span<const int> ids, BOOL enable);
     void SetChecked(int id, bool checked);
     bool IsEditing() const;
+    // TRUE while a combo box has the entry the load selected in it.
+    bool KeepsLoadedEntry(const CComboBox& combo) const;
+    // The text OK stores for a combo box: the loaded record's own string
+    // while the box keeps the entry the load selected for it (a box selects
+    // "None" for "NONE"), else the entry chosen.
+    CString ChosenText(const CComboBox& combo, const CString& loaded) const;
+
+    // The record's strings as loaded, and the entry each box selected then.
+    CCustomItemChoices m_loaded;
+    std::vector<std::pair<const CComboBox*, int>> m_loadedSelections;
 };
 
 class CContainerCapacityDlg : public CDialog {

@@ -289,12 +289,17 @@ void CCustomMonsterListDlg::OnDelete() {
 
 void CCustomMonsterListDlg::ConvertMonster() {
     CMonsterEditorDlg editor(m_pMonster.get(), this);
-    if (editor.DoModal() != IDOK)
-        return;
-    const CString name = m_pMonster->GetName();
-    m_pMonDoc->m_mon.CopyFrom(*m_pMonster);
-    const CString path = monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name);
-    if (!path.IsEmpty())
+    CFileList& store = *m_pMonDoc->GetFileList();
+    CString name;
+    // A refused name or a failed save has said why; the editor comes back
+    // over the converted monster as the user left it.
+    if (records::EditUntilStored(
+            store, [&] { return editor.DoModal() == IDOK; },
+            [&] {
+                name = m_pMonster->GetName();
+                m_pMonDoc->m_mon.CopyFrom(*m_pMonster);
+                return !monsters::AddMonster(*m_pMonDoc, store, name).IsEmpty();
+            }))
         m_lines.Add(records::LineOf(*m_pMonDoc, name));
 }
 

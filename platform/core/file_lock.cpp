@@ -1,12 +1,15 @@
 #include "platform/core/file_lock.h"
 
 #include "platform/core/file.h"
+#include "platform/core/held_boxes.h"
+#include "platform/core/lock_wait.h"
 #include "platform/core/paths.h"
 #include "platform/core/write_failure.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,13 +26,50 @@ constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 // row is taken for a fault of the folder, not waited on for ever.
 constexpr int kMaxTries = 64;
 
-// Waits for the lock; a signal that cuts the wait short is no refusal.
-int LockExclusively(int fd) {
+// One flock call, again when a signal cuts it short: 0, else the error.
+int FlockOnce(int fd, int operation) {
     int locked;
     do {
-        locked = ::flock(fd, LOCK_EX);
+        locked = ::flock(fd, operation);
     } while (locked != 0 && errno == EINTR);
-    return locked;
+    return locked == 0 ? 0 : errno;
+}
+
+// Takes the lock, waiting through the lock-wait service while another
+// program holds it; 0, or the error that stopped it (ECANCELED when the
+// user stopped waiting), also left in errno.
+int LockExclusively(int fd, const CString& what) {
+    int error = FlockOnce(fd, LOCK_EX | LOCK_NB);
+    if (error == EWOULDBLOCK) {
+        error =
+            LockWaits().Wait({DisplayPath(what), [fd] { return FlockOnce(fd, LOCK_EX | LOCK_NB); },
+                              [fd] { return FlockOnce(fd, LOCK_EX); }});
+    }
+    errno = error;
+    return error;
+}
+
+// While this program holds any lock, other programs may wait for it: no box
+// waits for the user then. Boxes asked for are held and shown once the last
+// lock is released.
+int g_locksHeld = 0;
+std::unique_ptr<BoxHold> g_boxHold;
+
+void LockHeld() {
+    if (g_locksHeld++ == 0)
+        g_boxHold =
+            std::make_unique<BoxHold>("while other programs waited for this one", &ShowHeldBoxes);
+}
+
+void LockReleased() {
+    if (--g_locksHeld == 0)
+        g_boxHold.reset(); // shows what it held
+}
+
+// The system's refusal to let this user write: a file or folder of another
+// user, or a read-only disk.
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -44,6 +84,12 @@ CString WhyUnusable(int error) {
         return "it is a folder";
     case EINVAL:
         return "it is not a regular file";
+    case EACCES:
+    case EPERM:
+        // Not even to be read: another user's, which this one may not open.
+        return "this user may not open it";
+    case ECANCELED:
+        return "the wait for another program using it was stopped";
     default:
         break;
     }
@@ -77,10 +123,20 @@ bool FileLock::TryLock(const CString& path) {
         fd = OpenMaking(native, O_RDWR | O_CREAT | kOpenFlags);
     }
     const bool writable = fd >= 0;
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    const int writeError = writable ? 0 : errno;
+    if (!writable && IsRefusal(writeError))
         fd = ::open(native.c_str(), O_RDONLY | kOpenFlags); // another user's lock file
     if (fd < 0) {
-        Fail(path, errno);
+        const int readError = errno;
+        if (readError == ENOENT && IsRefusal(writeError)) {
+            // Not there, and the folder takes no new file.
+            m_failure = "The lock file " + DisplayPath(path) +
+                        " could not be used: it is not there" +
+                        (writeError == EROFS ? ", and the disk is read-only."
+                                             : ", and its folder is read-only.");
+            return false;
+        }
+        Fail(path, readError);
         return false;
     }
     struct stat opened {};
@@ -90,8 +146,7 @@ bool FileLock::TryLock(const CString& path) {
         Fail(path, error);
         return false;
     }
-    if (LockExclusively(fd) != 0) {
-        const int error = errno;
+    if (const int error = LockExclusively(fd, path)) {
         ::close(fd);
         Fail(path, error);
         return false;
@@ -106,6 +161,7 @@ bool FileLock::TryLock(const CString& path) {
     m_fd = fd;
     m_writable = writable;
     m_failure.Empty();
+    LockHeld();
     return false;
 }
 
@@ -122,8 +178,7 @@ FolderLock::FolderLock(const CString& folder) {
                     " could not be locked: " + WhyUnusable(errno) + ".";
         return;
     }
-    if (LockExclusively(fd) != 0) {
-        const int error = errno;
+    if (const int error = LockExclusively(fd, folder)) {
         ::close(fd);
         m_unsupported = error == EOPNOTSUPP || error == ENOLCK || error == EBADF || error == EINVAL;
         if (!m_unsupported)
@@ -132,16 +187,21 @@ FolderLock::FolderLock(const CString& folder) {
         return;
     }
     m_fd = fd;
+    LockHeld();
 }
 
 FolderLock::~FolderLock() {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    LockReleased();
 }
 
 FileLock::~FileLock() {
-    if (m_fd >= 0)
-        ::close(m_fd); // closing the only descriptor releases the lock
+    if (m_fd < 0)
+        return;
+    ::close(m_fd); // closing the only descriptor releases the lock
+    LockReleased();
 }
 
 long FileLock::ReadStart(char* buffer, std::size_t size) const {

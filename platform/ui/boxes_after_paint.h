@@ -2,15 +2,11 @@
 // No message box runs inside a paint: its event loop would paint the window
 // again while the toolkit is still painting it, and the paint would go on
 // with a painter whose device is gone. While a window paints, a box asked for
-// is held and shown once the paint is over, from the event loop, as a notice
-// with OK alone: nobody can answer it any more. The code that asked goes on
-// at once with the answer that asks nothing again (Cancel, else Ignore, else
-// No), so a loop asking until the user gives up ends; a held question's
-// notice says which answer was taken. The same box asked for again during
-// the paint is shown once. Code that must ask the user asks outside the
+// is held (vyx::BoxHold, platform/core/held_boxes.h) and shown once the paint
+// is over, from the event loop. Code that must ask the user asks outside the
 // paint; during one it tells what it did (vyx::WindowIsPainting).
 
-#include "platform/core/message_box.h"
+#include "platform/core/held_boxes.h"
 
 #include <functional>
 #include <memory>
@@ -38,9 +34,7 @@ public:
     BoxesAfterPaint& operator=(const BoxesAfterPaint&) = delete;
 
 private:
-    class Keeper;
-    std::shared_ptr<Keeper> m_keeper;
-    std::shared_ptr<IMessageBoxService> m_previous;
+    std::unique_ptr<BoxHold> m_hold;
 };
 
 } // namespace vyx::detail

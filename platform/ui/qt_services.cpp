@@ -3,6 +3,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/ui/app.h"
+#include "platform/ui/lock_wait_window.h"
 #include "platform/ui/message_box_fit.h"
 #include "platform/ui/modal_focus.h"
 #include "platform/ui/print.h"
@@ -166,6 +167,7 @@ public:
 
 void vyx::InstallWindowServices() {
     vyx::SetMessageBoxes(std::make_shared<QtMessageBoxes>());
+    vyx::SetLockWaits(vyx::detail::MakeLockWaitWindows());
     vyx::SetFileDialogs(std::make_shared<QtFileDialogs>());
     vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
 }

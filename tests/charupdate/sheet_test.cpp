@@ -312,6 +312,51 @@ TEST_F(UpdSheetTest, FinishNeverWritesOverTheFileAnotherProgramGaveToANewCharact
     EXPECT_EQ(Record().GetStrength(), 16);
 }
 
+// Another program saved the opened character (or NPC) anew while the sheet
+// was open: Finish never writes over it nor asks about it, says so once at
+// each Finish and keeps the sheet with what was typed; a new name saves it
+// as a record of its own beside the other program's.
+TEST_F(UpdSheetTest, FinishOverACharacterAnotherProgramSavedSaysSoAndKeepsTheSheet) {
+    for (const int kind : {CFileList::kCharacters, CFileList::kNPCs}) {
+        SCOPED_TRACE(kind);
+        AddToLibrary(kind, "Tamsin Orrow", 14);
+        const CString opened = LoadFromLibrary(kind, "Tamsin Orrow");
+        {
+            CVYXP1Doc theirs;
+            ASSERT_TRUE(theirs.OnOpenDocument(opened));
+            theirs.GetCharRecord().SetStrength(18);
+            ASSERT_TRUE(theirs.OnSaveDocument(opened));
+        }
+        ScriptedMessageBoxes boxes;
+        for (int finish = 0; finish < 2; ++finish)
+            boxes.Expect("\"Tamsin Orrow\" was replaced by another program after it was opened "
+                         "here, so it is not saved over.\n\nPlease enter a different name to keep "
+                         "your changes as a record of their own.");
+        boxes.Expect(CString(kSaved) + "Tamsin the Bold");
+        Run(
+            [](CUpdSheet& sheet, CPPUChar2& page) {
+                vyx::test::SetText(&page, IDC_UPD_STRENGTH, "16");
+                for (int finish = 0; finish < 2; ++finish) {
+                    sheet.OnFinish();
+                    ASSERT_FALSE(sheet.HasEnded());
+                    EXPECT_TRUE(page.IsShown());
+                    EXPECT_EQ(Field(page, IDC_UPD_STRENGTH), "16");
+                }
+                vyx::test::SetText(&page, IDC_UPD_NAME, "Tamsin the Bold");
+                sheet.OnFinish();
+            },
+            kind == CFileList::kNPCs, opened);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        ASSERT_EQ(boxes.History().size(), 3u);
+        EXPECT_EQ(boxes.History()[0].caption, "Record Replaced");
+        EXPECT_EQ(CFileList(kind).GetNames().GetSize(), 2);
+        LoadFromLibrary(kind, "Tamsin Orrow");
+        EXPECT_EQ(Record().GetStrength(), 18) << "the other program's save stays";
+        LoadFromLibrary(kind, "Tamsin the Bold");
+        EXPECT_EQ(Record().GetStrength(), 16);
+    }
+}
+
 TEST_F(UpdSheetTest, ANamesakeIsReplacedOnlyWhenTheUserSaysSo) {
     const CString namesake = AddToLibrary(CFileList::kCharacters, "Aldo", 9);
     BlankCharacter();

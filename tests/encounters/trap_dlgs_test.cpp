@@ -224,7 +224,7 @@ TEST_F(TrapDlgsTest, ATrapFileThatCannotBeReadStopsEditAfterTheFrameworksMessage
     const CString path = AddTrap("Pit");
     WriteBytes(path, {200});
     ScriptedMessageBoxes boxes;
-    boxes.Expect("\"Pit\" could not be opened from its file " + path + ".\n\n" +
+    boxes.Expect("\"Pit\" could not be opened from its file " + vyx::DisplayPath(path) + ".\n\n" +
                  CDocument::kUnexpectedFormat);
     ModalScript script;
     script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {

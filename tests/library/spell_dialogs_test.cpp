@@ -330,7 +330,7 @@ TEST_F(SpellDialogsTest, ASpellFileThatEndsEarlyIsNotEditedAndStaysAsItWas) {
     bytes.resize(bytes.size() - 6);
     WriteBytes(path, bytes);
     ScriptedMessageBoxes boxes;
-    boxes.Expect("\"Quiet Step\" could not be opened from its file " + path +
+    boxes.Expect("\"Quiet Step\" could not be opened from its file " + vyx::DisplayPath(path) +
                  ".\n\nUnexpected file format.");
     RunList(kWizardSpellKind, [&](CCustomSpellListDlg& list) {
         list.GetList()->SetCurSel(0);

@@ -228,6 +228,46 @@ TEST_F(CustomMonsterListTest, ConvertOpensTheEditorOnACopyAndStoresItUnderAFreeN
     EXPECT_EQ(catalogue.GetName(), "Stone Troll");
 }
 
+// A name another program listed while the editor was open is refused by
+// the store; the editor comes back over the converted monster as the user
+// left it, and a free name stores it.
+TEST_F(CustomMonsterListTest, ConvertUnderANameListedMeanwhileKeepsWhatWasTyped) {
+    CMon catalogue;
+    catalogue.SetName("Stone Troll");
+    catalogue.m_nHitDice = 7;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("This name has already been used for a Custom Monster");
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
+        QCoreApplication::processEvents(); // the posted start of the editor
+        const CStringArray lines = Lines(List(d));
+        ASSERT_EQ(lines.GetSize(), 2);
+        EXPECT_EQ(lines[0], "Stone Troll II");
+        EXPECT_EQ(lines[1], "Stone Troll III");
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_MONSTER_EDITOR, [this](CDialog& d) {
+        AddMonster(CFileList::kCustomMonsters, "Stone Troll II");
+        SetText(&d, IDC_ED_NAME, "Stone Troll II");
+        SetText(&d, IDC_ED_HIT_DICE, "9");
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+        EXPECT_EQ(Text(&d, IDC_ED_NAME), "Stone Troll II");
+        EXPECT_EQ(Text(&d, IDC_ED_HIT_DICE), "9");
+        SetText(&d, IDC_ED_NAME, "Stone Troll III");
+        ClickButton(&d, IDOK);
+    });
+    CCustomMonsterListDlg dialog(catalogue, nullptr);
+    dialog.DoModal();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(boxes.Pending(), 0u);
+    CMonFullRay doc(TRUE);
+    ASSERT_TRUE(doc.LoadByName("Stone Troll III"));
+    EXPECT_EQ(doc.m_mon.m_nHitDice, 9);
+}
+
 TEST_F(CustomMonsterListTest, TheViewerStartsOnTheMonstersFileAndItsFailuresAreReported) {
     std::filesystem::create_directories(m_root / "install" / "Monsters" / "With Blanks");
     const CString path = AddMonster(CFileList::kCustomMonsters, "Ash Hound");

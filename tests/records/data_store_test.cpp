@@ -355,7 +355,7 @@ TEST_F(DataStoreTest, RebuildReadsTheLeadingNameByItsLength) {
     for (const char* name : {"44444444.dat", "66666666.dat"}) {
         CString text;
         text.Format("Unable to read data from file: %s when trying to rebuild index: %s.\n", name,
-                    folder + "index.esv");
+                    vyx::DisplayPath(folder + "index.esv"));
         boxes.Expect(text + "\nThe data from this file will not be included in the listbox.\n");
     }
     CFileList store(CFileList::kSavedEncounters);
@@ -389,7 +389,7 @@ TEST_F(DataStoreTest, MissingCdStopsEveryKindWithOneMessage) {
     for (int kind : {2, 8, 11}) {
         ScriptedMessageBoxes boxes;
         CString text;
-        text.Format(kUnreachableCd, Cd() + "\\Enc");
+        text.Format(kUnreachableCd, vyx::DisplayPath(Cd() + "\\Enc"));
         boxes.Expect(text);
         CFileList store(kind);
         EXPECT_FALSE(store.IsUsable());
@@ -412,7 +412,7 @@ TEST_F(DataStoreTest, StoreWithoutItsFoldersLeavesTheRealIndexAlone) {
 
     ScriptedMessageBoxes boxes;
     CString text;
-    text.Format(kUnreachableCd, Cd() + "\\Enc");
+    text.Format(kUnreachableCd, vyx::DisplayPath(Cd() + "\\Enc"));
     boxes.Expect(text);
     CFileList store(CFileList::kCharacters);
     m_now += 1;
@@ -469,7 +469,7 @@ TEST_F(DataStoreTest, DamagedIndexIsNeverOverwritten) {
     WriteBytes(CharIndex(), damaged.data);
 
     ScriptedMessageBoxes boxes;
-    boxes.Expect("The index file " + CharIndex() +
+    boxes.Expect("The index file " + vyx::DisplayPath(CharIndex()) +
                  " could not be read.\n\nUnexpected file format.");
     CFileList store(CFileList::kCharacters);
     EXPECT_FALSE(store.IsUsable());
@@ -484,7 +484,7 @@ TEST_F(DataStoreTest, IndexDamagedByAnotherProgramStopsChanges) {
     CFileList store(CFileList::kCharacters);
     AddNamedEntry(store, "Alaric");
     WriteBytes(CharIndex(), {0x05, 0x00, 0x01});
-    boxes.Expect("The index file " + CharIndex() +
+    boxes.Expect("The index file " + vyx::DisplayPath(CharIndex()) +
                  " could not be read.\n\nUnexpected file format.");
     m_now += 1;
     EXPECT_EQ(AddNamedEntry(store, "Brenna"), "");
@@ -609,9 +609,10 @@ TEST_F(DataStoreTest, IndexesThatAreNotTwoListsOfTheStoresEntriesAreRefused) {
         EXPECT_FALSE(store.RemoveEntry("Alaric"));
         EXPECT_FALSE(store.RemoveEntryOfFile(CharFolder() + "33333333.dat"));
         EXPECT_EQ(vyx::ReadStoreNames(CharFolder(), "index.ich").GetSize(), 0);
-        EXPECT_EQ(boxes.boxes->texts, std::vector<CString>(2, "The index file " + CharIndex() +
-                                                                  " could not be read.\n\n" +
-                                                                  CDocument::kUnexpectedFormat));
+        EXPECT_EQ(boxes.boxes->texts,
+                  std::vector<CString>(2, "The index file " + vyx::DisplayPath(CharIndex()) +
+                                              " could not be read.\n\n" +
+                                              CDocument::kUnexpectedFormat));
         EXPECT_EQ(ReadBytes(CharIndex()), c.bytes);
         EXPECT_EQ(vyx::ListFiles(CharFolder(), "*.dat").size(), three.size());
     }
@@ -647,7 +648,7 @@ TEST_F(DataStoreTest, DamagedIndexFilesNeverCrash) {
     }
     EXPECT_FALSE(boxes.boxes->texts.empty());
     for (const CString& text : boxes.boxes->texts)
-        EXPECT_EQ(text, "The index file " + CharIndex() +
+        EXPECT_EQ(text, "The index file " + vyx::DisplayPath(CharIndex()) +
                             " could not be read.\n\nUnexpected file format.");
 }
 

@@ -7,6 +7,7 @@
 #include "store_entries.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/lock_wait.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 
@@ -382,7 +383,7 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
             EXPECT_EQ(records::SaveRecord(editor, "Pit", store, "Pit", path),
                       c.refused ? CString() : path);
             EXPECT_EQ(records::SaveOverEntry(editor, store, "Pit", path),
-                      c.refused ? records::OverEntry::gone : records::OverEntry::saved);
+                      c.refused ? records::OverEntry::replaced : records::OverEntry::saved);
             EXPECT_EQ(boxes.Pending(), 0u);
             EXPECT_EQ(NameIn(path), c.refused ? "another program's" : "saved");
             ASSERT_TRUE(records::DeleteRecord(store, records::ListedEntries(store)[0], {}));
@@ -478,7 +479,7 @@ TEST_F(RecordStoreTest, AnEntryWhoseFileIsMissingSaysWhichAndWhy) {
     const CString path = records::AddRecord(record, "Lost", store);
     ASSERT_TRUE(vyx::DeleteFile(path));
     ScriptedMessageBoxes boxes;
-    boxes.Expect("\"Lost\" could not be opened from its file " + path +
+    boxes.Expect("\"Lost\" could not be opened from its file " + vyx::DisplayPath(path) +
                  ".\n\nFailed to open document.\n\n" + vyx::DisplayPath(path) + " was not found.");
     EXPECT_FALSE(records::OpenRecord(record, " Lost ", path));
     EXPECT_EQ(boxes.Pending(), 0u);
@@ -563,30 +564,37 @@ TEST_F(RecordStoreTest, AnAdditionOfANameAnotherProgramListedIsRefusedInTheEdito
 
 namespace {
 
-// Runs `steps` in a child process for which the folder's lock file has
-// `mode`, as on a shared install where the lock file is another user's:
-// as "nobody" when this process is root (which reads and writes anything),
-// the folders opened to it. The child's exit status.
-int WithLockFileMode(const std::filesystem::path& root, const CString& lockPath,
-                     std::filesystem::perms mode, const std::function<int()>& steps) {
-    std::filesystem::permissions(vyx::NativePath(lockPath), mode);
+// Runs `steps` in a child process as another user would on a shared
+// install, after `prepare` (made as this user): as "nobody" when this
+// process is root (which reads and writes anything), the folders opened to
+// it first. The child's exit status.
+int AsAnotherUser(const std::filesystem::path& root, const std::function<void()>& prepare,
+                  const std::function<int()>& steps) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::geteuid() == 0) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-                if (entry.path() != vyx::NativePath(lockPath))
-                    std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
-            }
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
             std::filesystem::permissions(root, std::filesystem::perms::all);
+            prepare();
             constexpr uid_t kNobody = 65534;
             if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
                 ::_exit(90);
+        } else {
+            prepare();
         }
         ::_exit(steps());
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// `steps` as another user for whom the folder's lock file has `mode`.
+int WithLockFileMode(const std::filesystem::path& root, const CString& lockPath,
+                     std::filesystem::perms mode, const std::function<int()>& steps) {
+    return AsAnotherUser(
+        root, [&] { std::filesystem::permissions(vyx::NativePath(lockPath), mode); }, steps);
 }
 
 // Program 1 holds "Victim" open (added, or opened from its file); program
@@ -620,7 +628,7 @@ int SaveAfterTheFileWasRetaken(int kind, const std::function<void()>& spoilMark)
         record->m_name = "program 1's";
         if (!records::SaveRecord(*record, "Victim", mine, "Victim", opened).IsEmpty())
             return 5;
-        if (records::SaveOverEntry(*record, mine, "Victim", opened) != records::OverEntry::gone)
+        if (records::SaveOverEntry(*record, mine, "Victim", opened) != records::OverEntry::replaced)
             return 6;
     }
     if (boxes.Pending() != 0 || boxes.History().size() != 2 ||
@@ -706,19 +714,42 @@ TEST_F(RecordStoreTest, ALockFileThatIsNoneIsRefusedWithItsCause) {
     }
     EXPECT_EQ(ReadBytes(vyx::ProgramPath(elsewhere)), (std::vector<BYTE>{'k', 'e', 'e', 'p'}));
 
-    std::filesystem::remove_all(lock);
-    WriteBytes(lockPath, {});
-    const int status =
-        WithLockFileMode(m_root, lockPath, std::filesystem::perms::none, [&lockPath] {
+    // As another user: a lock file this one may not open, and a read-only
+    // folder with none in it.
+    const auto refusedAs = [&lockPath](const CString& why) {
+        return [&lockPath, why] {
             CFileList mine(CFileList::kTraps);
             NamedRecord pit;
             ScriptedMessageBoxes boxes;
             boxes.Expect("Failed to save document.\n\nThe lock file " + vyx::DisplayPath(lockPath) +
-                         " could not be used: the file or its folder is read-only.");
+                         " could not be used: " + why + ".");
             const bool refused = records::AddRecord(pit, "Pit", mine).IsEmpty();
             return refused && boxes.Pending() == 0 ? 0 : 1;
-        });
-    EXPECT_EQ(status, 0) << "an unreadable lock file";
+        };
+    };
+    std::filesystem::remove_all(lock);
+    WriteBytes(lockPath, {});
+    // Mode 600 is another user's alone; a test run by that user makes it 000.
+    const std::filesystem::perms ownersOnly =
+        ::geteuid() == 0 ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                         : std::filesystem::perms::none;
+    EXPECT_EQ(
+        WithLockFileMode(m_root, lockPath, ownersOnly, refusedAs("this user may not open it")), 0)
+        << "another user's lock file of mode 600";
+    std::filesystem::remove_all(lock);
+    const std::filesystem::path folder = vyx::NativePath(store.GetFolderPath());
+    EXPECT_EQ(AsAnotherUser(
+                  m_root,
+                  [&folder] {
+                      using std::filesystem::perms;
+                      std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec |
+                                                               perms::others_read |
+                                                               perms::others_exec);
+                  },
+                  refusedAs("it is not there, and its folder is read-only")),
+              0)
+        << "a read-only folder without a lock file";
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
 }
 
 // A mark of the largest number a second can be is no mark: claims go on
@@ -734,40 +765,64 @@ TEST_F(RecordStoreTest, AMarkPastAnyTimeCountsForNothing) {
               store.GetFolderPath() + CFileList::DataFileNameForTime(m_now));
 }
 
+namespace {
+
+// Writes 'w' to a pipe whenever a lock must be waited for, then waits.
+class SaysItWaits : public vyx::ILockWaits {
+public:
+    explicit SaysItWaits(int fd) : m_fd(fd) {}
+    int Wait(const vyx::LockWait& wait) override {
+        if (::write(m_fd, "w", 1) != 1)
+            return EIO;
+        return wait.waitUntilFree();
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
 // Another program that removes the lock file while this one holds the
 // store's lock makes no second holder: a third program's addition waits
 // for this change to end, then lists its record beside this one's.
 TEST_F(RecordStoreTest, ALockFileRemovedWhileHeldLetsNoOtherChangeIn) {
     CFileList mine(CFileList::kTraps);
     const CString lockPath = mine.GetFolderPath() + "index.lck";
-    const CString reached = vyx::ProgramPath(m_root / "reached");
-    // Started before the lock is taken: a child holds what its parent held.
+    // The child says which comes first: that it waits for a lock ('w'), or
+    // that it claimed a name, inside the store ('c').
     int go[2];
+    int told[2];
     ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(told), 0);
+    // Started before the lock is taken: a child holds what its parent held.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(go[1]);
+        ::close(told[0]);
         char byte = 0;
         if (::read(go[0], &byte, 1) != 1)
             ::_exit(2);
-        CFileList::SetStepObserver([&reached](CFileList::Step step) {
-            if (step == CFileList::Step::claimed)
-                WriteBytes(reached, {1});
+        const int tell = told[1];
+        CFileList::SetStepObserver([tell](CFileList::Step step) {
+            if (step == CFileList::Step::claimed && ::write(tell, "c", 1) != 1)
+                ::_exit(3);
         });
+        vyx::SetLockWaits(std::make_shared<SaysItWaits>(tell));
         CFileList theirs(CFileList::kTraps);
         NamedRecord web;
         web.m_name = "Web";
         ::_exit(records::AddRecord(web, "Web", theirs).IsEmpty() ? 1 : 0);
     }
     ::close(go[0]);
+    ::close(told[1]);
     ASSERT_TRUE(mine.ChangeUnderLock([&] {
         EXPECT_TRUE(vyx::DeleteFile(lockPath));
         EXPECT_EQ(::write(go[1], "g", 1), 1);
-        // Given time to get in, it must not.
-        for (int i = 0; i < 30 && !vyx::FileExists(reached); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_FALSE(vyx::FileExists(reached)) << "a second change ran beside this one";
+        char first = 0;
+        EXPECT_EQ(::read(told[0], &first, 1), 1);
+        EXPECT_EQ(first, 'w') << "a second change ran beside this one";
         NamedRecord pit;
         pit.m_name = "Pit";
         return records::AddRecord(pit, "Pit", mine).IsEmpty() ? FALSE : TRUE;
@@ -775,7 +830,149 @@ TEST_F(RecordStoreTest, ALockFileRemovedWhileHeldLetsNoOtherChangeIn) {
     ::close(go[1]);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ::close(told[0]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     CFileList after(CFileList::kTraps);
     EXPECT_TRUE(after.NameExists("Pit") && after.NameExists("Web"));
+}
+
+namespace {
+
+// Another program on the store of one kind, started at once and waiting
+// until told to add "Web".
+class AddingProgram {
+public:
+    explicit AddingProgram(int kind) {
+        if (::pipe(m_go) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child != 0) {
+            ::close(m_go[0]);
+            return;
+        }
+        ::close(m_go[1]);
+        char byte = 0;
+        if (::read(m_go[0], &byte, 1) != 1)
+            ::_exit(2);
+        CFileList theirs(kind);
+        NamedRecord web;
+        web.m_name = "Web";
+        ::_exit(records::AddRecord(web, "Web", theirs).IsEmpty() ? 1 : 0);
+    }
+    ~AddingProgram() {
+        if (m_child > 0 && !m_ended) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        ::close(m_go[1]);
+    }
+    AddingProgram(const AddingProgram&) = delete;
+    AddingProgram& operator=(const AddingProgram&) = delete;
+
+    // Tells it to add, then waits for it: true once it has added its
+    // record. A program still waiting after far longer than an addition
+    // takes is waiting for this one: false.
+    bool AddsNow() {
+        if (m_child <= 0 || ::write(m_go[1], "g", 1) != 1)
+            return false;
+        for (int tenths = 0; tenths < 300; ++tenths) {
+            int status = 0;
+            if (::waitpid(m_child, &status, WNOHANG) == m_child) {
+                m_ended = true;
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+private:
+    int m_go[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_ended = false;
+};
+
+// A box that stays up until another program has added to the store.
+class BoxesWaitingForAnAddition : public IMessageBoxService {
+public:
+    void Install(std::shared_ptr<BoxesWaitingForAnAddition> self) {
+        m_previous = vyx::SetMessageBoxes(std::move(self));
+    }
+    void Uninstall() { vyx::SetMessageBoxes(m_previous); }
+
+    int Show(const CString& text, const CString&, UINT type) override {
+        shown.push_back(text);
+        if (adder) {
+            addedWhileUp = adder->AddsNow();
+            adder = nullptr;
+        }
+        return vyx::DefaultButtonResult(type);
+    }
+
+    AddingProgram* adder = nullptr;
+    bool addedWhileUp = false;
+    std::vector<CString> shown;
+
+private:
+    std::shared_ptr<IMessageBoxService> m_previous;
+};
+
+} // namespace
+
+// The store's refusals and reports wait for the user after the store's lock
+// is released: another program's addition meanwhile goes ahead at once.
+TEST_F(RecordStoreTest, ABoxUpLetsAnotherProgramAddMeanwhile) {
+    struct Case {
+        const char* what;
+        int kind;
+        const char* box;
+        std::function<void(CFileList& mine)> act;
+    };
+    const Case cases[] = {
+        {"a name listed", CFileList::kTraps, "is already in use",
+         [](CFileList& mine) {
+             NamedRecord pit;
+             pit.m_name = "Pit";
+             ASSERT_FALSE(records::AddRecord(pit, "Pit", mine).IsEmpty());
+             EXPECT_TRUE(records::AddRecord(pit, "Pit", mine).IsEmpty());
+         }},
+        {"a record replaced", CFileList::kBundles, "was replaced by another program",
+         [](CFileList& mine) {
+             NamedRecord victim;
+             victim.m_name = "Victim";
+             const CString opened = records::AddRecord(victim, "Victim", mine);
+             ASSERT_FALSE(opened.IsEmpty());
+             NamedRecord theirs;
+             theirs.m_name = "Victim, rewritten elsewhere";
+             ASSERT_TRUE(theirs.OnSaveDocument(opened));
+             victim.m_name = "Victim, changed here";
+             EXPECT_TRUE(records::SaveRecord(victim, "Victim", mine, "Victim", opened).IsEmpty());
+         }},
+        {"a full disk", CFileList::kCharacters, "Failed to save document.",
+         [](CFileList& mine) {
+             FullDisk full;
+             NamedRecord pit;
+             pit.m_name = "Pit";
+             EXPECT_TRUE(records::AddRecord(pit, "Pit", mine).IsEmpty());
+         }},
+        {"a damaged record", CFileList::kSavedEncounters, "Unable to read data from file",
+         [](CFileList& mine) {
+             WriteBytes(mine.GetFolderPath() + "12345678.dat", {9, 'D'});
+             EXPECT_TRUE(mine.RebuildIndex());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFileList mine(c.kind);
+        AddingProgram other(c.kind);
+        auto boxes = std::make_shared<BoxesWaitingForAnAddition>();
+        boxes->Install(boxes);
+        boxes->adder = &other;
+        c.act(mine);
+        boxes->Uninstall();
+        ASSERT_FALSE(boxes->shown.empty());
+        EXPECT_NE(boxes->shown.front().Find(c.box), -1) << boxes->shown.front().c_str();
+        EXPECT_TRUE(boxes->addedWhileUp) << "the other program waited for the box";
+        EXPECT_TRUE(CFileList(c.kind).NameExists("Web"));
+    }
 }

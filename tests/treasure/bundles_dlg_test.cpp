@@ -169,8 +169,9 @@ TEST_F(BundleDlgTest, RenamesKeepOneEntryAndADuplicateNameIsRefused) {
     ScriptedMessageBoxes boxes;
     CString duplicate;
     duplicate.Format(CBundleListDlg::kDuplicateName, "beta");
-    // Alpha renamed to "beta" is refused and the editor reopens on what was
-    // typed; then a change of case alone, which is a rename of its own.
+    // Alpha renamed to "beta " is refused, the name quoted without its
+    // blank, and the editor reopens on what was typed; then a change of
+    // case alone, which is a rename of its own.
     boxes.Expect(duplicate);
     ExpectList(script, [](CDialog& d) {
         EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"Alpha", "Beta"}));
@@ -180,9 +181,9 @@ TEST_F(BundleDlgTest, RenamesKeepOneEntryAndADuplicateNameIsRefused) {
         EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"ALPHA", "Beta"}));
         ClickButton(&d, IDC_BUNDLE_NEW);
     });
-    script.Expect(IDD_BUNDLE, Rename("beta"));
+    script.Expect(IDD_BUNDLE, Rename("beta "));
     script.Expect(IDD_BUNDLE, [](CDialog& d) {
-        EXPECT_EQ(vyx::test::Text(&d, IDC_BUNDLE_NAME), "beta");
+        EXPECT_EQ(vyx::test::Text(&d, IDC_BUNDLE_NAME), "beta ");
         Rename("ALPHA")(d);
     });
     // New "ALPHA" is refused too, then cancelled.
@@ -193,6 +194,8 @@ TEST_F(BundleDlgTest, RenamesKeepOneEntryAndADuplicateNameIsRefused) {
     script.Expect(IDD_BUNDLE, [](CDialog& d) { d.EndDialog(IDCANCEL); });
     CString chosen;
     RunList("Beta", &chosen);
+    EXPECT_EQ(boxes.History().front().text,
+              "A treasure bundle named \"beta\" already exists. Please enter a different name.");
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(chosen, "ALPHA");

@@ -276,6 +276,37 @@ TEST_F(CustomItemsTest, ANewRingAndContainerReachTheStoreAndWhatIsNotShownSurviv
     EXPECT_EQ(CIDNumber(*record, 37), 1);
 }
 
+// Edit and OK with nothing touched writes the item back byte for byte: a
+// magic ring's strings "NONE" stay so, whatever its disabled boxes show.
+TEST_F(CustomItemsTest, AnEditLeftAsItWasKeepsEveryByte) {
+    CID* ring = Custom("Zz Ring", 1, 700);
+    for (auto set : {&CID::SetStringA, &CID::SetStringB, &CID::SetStringC})
+        (ring->*set)("NONE");
+    ring->SetDescription("NONE");
+    CIDNumber(*ring, 51) = 11;
+    WriteCustomItems(11, {ring});
+    const CFileList custom(CFileList::kCustomItems);
+    ASSERT_EQ(custom.GetFileNames().GetSize(), 1);
+    const CString path = custom.GetFolderPath() + custom.GetFileNames()[0];
+    const std::vector<BYTE> before = ReadBytes(path);
+    ModalScript script;
+    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
+        SelectLine(d, IDC_EDITOR_ITEMS, 0);
+        ClickButton(&d, IDC_EDITOR_EDIT);
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
+        EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_ITEM_WEAPON_GROUP));
+        ClickButton(&d, IDOK);
+    });
+    CCustomItemEditorDlg editor(11, 0, nullptr);
+    EXPECT_EQ(editor.DoModal(), IDOK);
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(CustomRecord(11, "Zz Ring")->GetStringC(), "NONE");
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
 // Every label, check box and button of the item dialog shows its text whole.
 TEST_F(CustomItemsTest, TheItemDialogsTextsFitTheirControls) {
     ModalScript script;

@@ -299,6 +299,8 @@ std::pair<std::string, CString> Worker::Change(OpKind kind, CFileList& store, St
             return {"ok", path};
         case records::OverEntry::failed:
             return {"fail", CString()};
+        case records::OverEntry::replaced:
+            return {"declined", CString()}; // said, with everything kept
         case records::OverEntry::gone:
             break;
         }
