@@ -43,6 +43,7 @@ void WriteShortMovie(const fs::path& path) {
 class MediaNamesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        vyx::SelectMediaBackend(); // the programs' back end, as they choose it at start
         TestApp();
         ::setenv("VYX_SOUND", "off", 1);
     }

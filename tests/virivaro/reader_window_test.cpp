@@ -158,8 +158,11 @@ TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
         const std::filesystem::path books = home / name / "Books";
         std::filesystem::create_directories(books);
         // Names that one lossy conversion would make one.
-        const std::vector<std::string> files = {name + ".rtf", "B\xC3\xBCcher.rtf",
-                                                "B\xC3\xA4cher.rtf"};
+        const std::vector<std::string> files = {name + ".rtf",
+                                                "B\xC3\xBC"
+                                                "cher.rtf",
+                                                "B\xC3\xA4"
+                                                "cher.rtf"};
         for (const std::string& file : files)
             std::ofstream(books / file) << "{\\rtf1\\ansi{\\pard no title\\par}}";
         std::ofstream(books / (name + " broken.rtf")) << "no rich text";
