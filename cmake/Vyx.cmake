@@ -234,8 +234,11 @@ function(vyx_tests name)
   # INSTANTIATE_TEST_SUITE_P), never by its parameter's printed value: the
   # value of a struct prints as its bytes, pointers among them, so the name
   # would change from build to build and widen every line ctest prints.
+  # Listing a test program's tests may take seconds under the sanitizers on
+  # a busy machine; the default of 5 s then fails the whole run.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     NO_PRETTY_VALUES NO_PRETTY_TYPES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

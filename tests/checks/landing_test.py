@@ -105,7 +105,8 @@ class LandingNeedsDebian13(unittest.TestCase):
     def test_a_change_to_the_docs_alone_needs_no_debian_13(self):
         # The real check, on a branch that changed only a page of the docs.
         shutil.copy(os.path.join(SCRIPTS, "check-debian13"), os.path.join(self.checkout.root, "scripts"))
-        shutil.copy(os.path.join(SCRIPTS, "lib", "debian13.sh"), os.path.join(self.checkout.root, "scripts", "lib"))
+        for lib in ("debian13.sh", "packages.sh"):
+            shutil.copy(os.path.join(SCRIPTS, "lib", lib), os.path.join(self.checkout.root, "scripts", "lib"))
         self.checkout.git("add", "-A")
         self.checkout.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "the check")
         self.checkout.git("checkout", "-qb", "topic")
