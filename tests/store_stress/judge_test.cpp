@@ -37,6 +37,7 @@ Op Change(OpKind kind, std::vector<Entry> atLock, std::optional<std::string> res
     } else {
         op.name = "Victim";
         op.file = "11111111.dat";
+        op.openedStamp = "x1";
         op.newName = kind == OpKind::rename ? "Victor" : "Victim";
     }
     op.newStamp = "x2";

@@ -7,6 +7,7 @@
 
 #include "list_lines.h"
 
+#include "platform/core/paths.h"
 #include "platform/diagnostics/layout_check.h"
 #include "platform/testing/full_disk.h"
 #include "platform/ui/control_cast.h"
@@ -284,6 +285,8 @@ TEST_F(CustomItemsTest, AnEditLeftAsItWasKeepsEveryByte) {
         (ring->*set)("NONE");
     ring->SetDescription("NONE");
     CIDNumber(*ring, 51) = 11;
+    // No armour class: what the editor stores for an item that is not armour.
+    CIDNumber(*ring, 3) = -99;
     WriteCustomItems(11, {ring});
     const CFileList custom(CFileList::kCustomItems);
     ASSERT_EQ(custom.GetFileNames().GetSize(), 1);
@@ -363,7 +366,7 @@ TEST_F(CustomItemsTest, AnUnreadableFileIsReadAndReportedOnceAsTheEditorOpens) {
         ScriptedMessageBoxes boxes;
         // The index names itself; a category's file is the framework's.
         boxes.Expect(path == store.GetIndexPath()
-                         ? "The index file " + path + " could not be read.\n\n" +
+                         ? "The index file " + vyx::DisplayPath(path) + " could not be read.\n\n" +
                                CDocument::kUnexpectedFormat
                          : CString(CDocument::kUnexpectedFormat));
         ModalScript script;
