@@ -286,7 +286,7 @@ TEST_F(CustomItemsTest, AnEditLeftAsItWasKeepsEveryByte) {
     ring->SetDescription("NONE");
     CIDNumber(*ring, 51) = 11;
     // No armour class: what the editor stores for an item that is not armour.
-    CIDNumber(*ring, 3) = -99;
+    CIDNumber(*ring, 2) = -99;
     WriteCustomItems(11, {ring});
     const CFileList custom(CFileList::kCustomItems);
     ASSERT_EQ(custom.GetFileNames().GetSize(), 1);
