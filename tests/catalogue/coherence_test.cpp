@@ -276,8 +276,10 @@ TEST_F(ShippedCatalogueTest, WeaponShopListsHeadingsBeforeTheirLinesAndBuysByPro
          {"Bastard sword", "Broad sword", "Claymore", "Cutlass", "Drusus", "Falchion", "Khopesh",
           "Long sword", "Rapier", "Sabre", "Scimitar", "Short sword", "Two-handed sword"}}};
     for (const auto& [heading, lines] : under) {
-        auto at = std::find_if(weapons.begin(), weapons.end(),
-                               [&](const auto& item) { return item->GetName() == heading; });
+        auto at =
+            std::find_if(weapons.begin(), weapons.end(), [&heading = heading](const auto& item) {
+                return item->GetName() == heading;
+            });
         ASSERT_NE(at, weapons.end()) << heading.c_str();
         std::set<CString> found;
         for (++at; at != weapons.end() && (*at)->GetName()[0] == ' '; ++at)

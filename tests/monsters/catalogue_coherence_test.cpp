@@ -533,7 +533,7 @@ TEST_F(CatalogueCoherenceTest, FrequencyListsFillEveryTable) {
         const std::pair<int, int> hitDiceBands[] = {{1, 2}, {3, 5}, {6, 9}, {10, 100}};
         for (const auto& [low, high] : hitDiceBands) {
             EXPECT_GE(std::count_if(band.begin(), band.end(),
-                                    [&](const CMon* m) {
+                                    [&low = low, &high = high](const CMon* m) {
                                         return m->m_nHitDice >= low && m->m_nHitDice <= high;
                                     }),
                       3)

@@ -851,7 +851,7 @@ TEST_F(DialogTest, APathFieldKeepsThePathItWasGivenAndTakesAnyTypedName) {
         const CString given = vyx::ProgramPath(bytes);
         PathDialog dialog;
         dialog.path = given;
-        modal.Expect(kDialogId, [&](CDialog& d) {
+        modal.Expect(kDialogId, [&, &name = name](CDialog& d) {
             CWnd* field = d.GetDlgItem(kName);
             EXPECT_TRUE(vyx::IsPathField(field));
             auto* edit = qobject_cast<QLineEdit*>(field->GetSafeHwnd());

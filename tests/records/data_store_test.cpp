@@ -125,7 +125,7 @@ TEST_F(DataStoreTest, KindsTakeTheirRootFromTheFlags) {
 // answering, each entry is removed on its own file, and no third is added.
 TEST_F(DataStoreTest, NamesCompareTrimmedWithoutCaseAndTheFirstWins) {
     ScriptedMessageBoxes boxes;
-    CFileList(CFileList::kCharacters); // the folders
+    static_cast<void>(CFileList(CFileList::kCharacters)); // the folders
     const CString first = CharFolder() + "00000001.dat";
     const CString second = CharFolder() + "00000002.dat";
     WriteBytes(first, NameRecord("Orc Raiders"));
