@@ -278,36 +278,59 @@ TEST_F(CustomItemsTest, ANewRingAndContainerReachTheStoreAndWhatIsNotShownSurviv
 }
 
 // Edit and OK with nothing touched writes the item back byte for byte: a
-// magic ring's strings "NONE" stay so, whatever its disabled boxes show.
+// magic ring's strings "NONE" stay so, whatever its disabled boxes show, and
+// so does the armour class its file holds, shown or not. An armour class the
+// user typed is stored as ever, 10 as none.
 TEST_F(CustomItemsTest, AnEditLeftAsItWasKeepsEveryByte) {
-    CID* ring = Custom("Zz Ring", 1, 700);
-    for (auto set : {&CID::SetStringA, &CID::SetStringB, &CID::SetStringC})
-        (ring->*set)("NONE");
-    ring->SetDescription("NONE");
-    CIDNumber(*ring, 51) = 11;
-    // No armour class: what the editor stores for an item that is not armour.
-    CIDNumber(*ring, 2) = -99;
-    WriteCustomItems(11, {ring});
-    const CFileList custom(CFileList::kCustomItems);
-    ASSERT_EQ(custom.GetFileNames().GetSize(), 1);
-    const CString path = custom.GetFolderPath() + custom.GetFileNames()[0];
-    const std::vector<BYTE> before = ReadBytes(path);
-    ModalScript script;
-    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
-        SelectLine(d, IDC_EDITOR_ITEMS, 0);
-        ClickButton(&d, IDC_EDITOR_EDIT);
-        ClickButton(&d, IDOK);
-    });
-    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
-        EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_ITEM_WEAPON_GROUP));
-        ClickButton(&d, IDOK);
-    });
-    CCustomItemEditorDlg editor(11, 0, nullptr);
-    EXPECT_EQ(editor.DoModal(), IDOK);
-    EXPECT_TRUE(script.Problems().empty());
-    EXPECT_EQ(script.Pending(), 0u);
-    EXPECT_EQ(CustomRecord(11, "Zz Ring")->GetStringC(), "NONE");
-    EXPECT_EQ(ReadBytes(path), before);
+    constexpr int kNone = -99;
+    const struct {
+        int armorClass;
+        int worn;
+        const char* typed; // into the armour class field; nullptr: nothing
+        int stored;
+    } cases[] = {
+        {0, 0, nullptr, 0},   {kNone, 0, nullptr, kNone}, {7, 0, nullptr, 7},
+        {10, 1, nullptr, 10}, {0, 1, "10", kNone},        {kNone, 1, "4", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "armour class " << c.armorClass << ", worn " << c.worn
+                                        << ", typed " << (c.typed ? c.typed : "nothing"));
+        CID* ring = Custom("Zz Ring", 1, 700);
+        for (auto set : {&CID::SetStringA, &CID::SetStringB, &CID::SetStringC})
+            (ring->*set)("NONE");
+        ring->SetDescription("NONE");
+        CIDNumber(*ring, 51) = 11;
+        CIDNumber(*ring, 2) = c.armorClass;
+        CIDNumber(*ring, 5) = c.worn;
+        WriteCustomItems(11, {ring});
+        const CFileList custom(CFileList::kCustomItems);
+        ASSERT_EQ(custom.GetFileNames().GetSize(), 1);
+        const CString path = custom.GetFolderPath() + custom.GetFileNames()[0];
+        const std::vector<BYTE> before = ReadBytes(path);
+        ModalScript script;
+        script.Expect(IDD_CUSTOM_ITEM_EDITOR, [](CDialog& d) {
+            SelectLine(d, IDC_EDITOR_ITEMS, 0);
+            ClickButton(&d, IDC_EDITOR_EDIT);
+            ClickButton(&d, IDOK);
+        });
+        const char* typed = c.typed;
+        script.Expect(IDD_CUSTOM_TREASURE_ITEM, [typed](CDialog& d) {
+            EXPECT_FALSE(vyx::test::IsEnabled(&d, IDC_ITEM_WEAPON_GROUP));
+            if (typed)
+                SetText(&d, IDC_ITEM_ARMOR_CLASS, typed);
+            ClickButton(&d, IDOK);
+        });
+        CCustomItemEditorDlg editor(11, 0, nullptr);
+        EXPECT_EQ(editor.DoModal(), IDOK);
+        EXPECT_TRUE(script.Problems().empty());
+        EXPECT_EQ(script.Pending(), 0u);
+        const auto stored = CustomRecord(11, "Zz Ring");
+        EXPECT_EQ(stored->GetStringC(), "NONE");
+        EXPECT_EQ(CIDNumber(*stored, 2), c.stored);
+        if (!c.typed) {
+            EXPECT_TRUE(ReadBytes(path) == before) << "the unchanged save changed the file";
+        }
+    }
 }
 
 // Every label, check box and button of the item dialog shows its text whole.

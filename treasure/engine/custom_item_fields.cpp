@@ -63,6 +63,23 @@ bool BeginsWithLetterAtoZ(const CString& text) {
     return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
 }
 
+// What the armour class field shows for the item: 10 for none, for a
+// weapon-like category and for an item that is not worn.
+int ArmorClassField(const CID& item, int category) {
+    const int armorClass = CIDNumber(item, 2);
+    if (armorClass == kNotGiven || IsWeaponLikeCategory(category) || CIDNumber(item, 5) != 1)
+        return kNoArmorClassField;
+    return armorClass;
+}
+
+// Whether an edit leaves the armour class as loaded: the field shows what
+// it showed then, and the item is worn or not as it was. The file's own
+// value then stays, whatever the field shows for it.
+bool ArmorClassLeftAsLoaded(const CCustomItemValues& values, const CID& item) {
+    return values.m_nArmorClass == ArmorClassField(item, values.m_nCategory) &&
+           (values.m_nWorn == 1) == (CIDNumber(item, 5) == 1);
+}
+
 } // namespace
 
 bool IsWeaponLikeCategory(int code) {
@@ -101,11 +118,8 @@ CCustomItemLoaded LoadCustomItem(CCustomItemValues& values, const CID& item,
     values.m_nHelpId = CIDNumber(item, 0);
     values.m_nWorn = CIDNumber(item, 5);
 
-    const int armorClass = CIDNumber(item, 2);
-    values.m_nArmorClass = armorClass == kNotGiven ? kNoArmorClassField : armorClass;
+    values.m_nArmorClass = ArmorClassField(item, values.m_nCategory);
     loaded.armorClassDisabled = IsWeaponLikeCategory(values.m_nCategory);
-    if (loaded.armorClassDisabled || values.m_nWorn != 1)
-        values.m_nArmorClass = kNoArmorClassField;
     loaded.wornAsEnabled = values.m_nWorn == 1;
 
     CCustomItemChoices& choices = loaded.choices;
@@ -200,10 +214,14 @@ void StoreCustomItem(CCustomItemValues& values, const CCustomItemChoices& choice
     const bool anyWornAs =
         choices.wornAsRobe || choices.wornAsGloves || choices.wornAsShoes || choices.wornAsHat;
     int worn = values.m_nWorn;
-    if (editing)
+    if (editing) {
         worn = (values.m_nWorn == 1 || anyWornAs) ? 1 : 0;
-    else if (IsWeaponLikeCategory(category))
+        // An edit stores into the record it loaded, which still holds what was read.
+        if (ArmorClassLeftAsLoaded(values, item))
+            armorClass = CIDNumber(item, 2);
+    } else if (IsWeaponLikeCategory(category)) {
         armorClass = kNotGiven;
+    }
     CIDNumber(item, 2) = armorClass;
     CIDNumber(item, 5) = worn;
     CIDNumber(item, 6) = choices.wornAsRobe ? 1 : 0;

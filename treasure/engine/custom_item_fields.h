@@ -118,7 +118,9 @@ void StartNewCustomItem(CCustomItemValues& values);
 CustomItemProblem CheckCustomItem(CCustomItemValues& values, const CCustomItemChoices& choices,
                                   const std::function<bool(const CString&)>& nameTaken);
 // Stores the values into the item, as a new item (`editing` false) or an
-// edited one. The choices decide the strings and the weapon use.
+// edited one. The choices decide the strings and the weapon use. An edit
+// stores into the record it loaded and keeps its armour class when the
+// field and the worn choice are as loaded.
 void StoreCustomItem(CCustomItemValues& values, const CCustomItemChoices& choices, CID& item,
                      bool editing);
 // The container record of the item: its name, weight and capacity, and
