@@ -217,8 +217,10 @@ void CFileList::Serialize(CArchive& ar) {
 }
 
 BOOL CFileList::OnOpenDocument(const char* path) {
-    if (!records::ReadStoreIndexFile(*this, path, m_displayNames, m_fileNames))
+    vyx::FileContent read;
+    if (!records::ReadStoreIndexFile(*this, path, m_displayNames, m_fileNames, &read))
         return FALSE;
+    FileRead(path, std::move(read));
     ListsReplaced();
     return TRUE;
 }
@@ -229,28 +231,33 @@ void CFileList::ListsReplaced() {
 }
 
 BOOL CFileList::LoadIndex() {
-    // Taken before the reading: a change in between makes the next change
-    // read the index again.
     const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
     if (identity && identity->size == 0) {
         m_displayNames.RemoveAll();
         m_fileNames.RemoveAll();
         ListsReplaced();
         m_bUsable = TRUE;
+        // What an empty file holds: a change in the meantime makes the next
+        // change read the index again.
+        m_indexAsKnown = vyx::ContentDigest().Finish();
     } else {
         m_bUsable = OnOpenDocument(m_strIndexPath);
+        // The bytes the lists were made of, read through the descriptor
+        // that read them.
+        m_indexAsKnown = m_bUsable ? LastKnownFile()->content : std::nullopt;
     }
-    m_indexAsKnown = m_bUsable ? identity : std::nullopt;
-    m_indexAsTried = identity;
+    // A file that could not be read is tried again once it holds other bytes.
+    m_indexAsTried = m_bUsable ? m_indexAsKnown : vyx::ContentOf(m_strIndexPath);
     return m_bUsable;
 }
 
 BOOL CFileList::ReadAgainIfChanged() {
     if (!m_bFoldersReady)
         return FALSE;
-    const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
     // No file: what this store holds (rebuilt, or read before) stands.
-    if (!identity || identity == m_indexAsTried)
+    if (!vyx::IdentityOf(m_strIndexPath))
+        return m_bUsable;
+    if (m_indexAsTried && vyx::ContentOf(m_strIndexPath) == *m_indexAsTried)
         return m_bUsable;
     return LoadIndex();
 }
@@ -290,12 +297,15 @@ void CFileList::SetStepObserver(std::function<void(Step)> hook) {
 BOOL CFileList::RefreshBeforeChange() {
     if (!m_bUsable)
         return FALSE;
-    const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
-    if (!identity)
+    if (!vyx::IdentityOf(m_strIndexPath))
         return TRUE;
     // Every change of the index replaces the file under the folder's lock,
-    // which is held now: an index this store read or wrote last is current.
-    if (identity == m_indexAsKnown)
+    // which is held now: an index that holds the bytes this store read or
+    // wrote last is current, whatever else of the file changed (a touch, a
+    // backup's link, the same bytes put back). Its identity would not do: a
+    // file made again may take a removed one's inode, size and times.
+    const vyx::FileContent content = vyx::ContentOf(m_strIndexPath);
+    if (content && content == m_indexAsKnown)
         return TRUE;
     return LoadIndex();
 }
@@ -304,7 +314,7 @@ BOOL CFileList::SaveIndex(int leftOut) {
     const BOOL saved = SaveDocumentWith(m_strIndexPath, [this, leftOut](CArchive& ar) {
         records::WriteStoreIndex(ar, m_displayNames, m_fileNames, leftOut);
     });
-    m_indexAsKnown = saved ? vyx::IdentityOf(m_strIndexPath) : std::nullopt;
+    m_indexAsKnown = saved ? LastKnownFile()->content : std::nullopt;
     if (saved)
         m_indexAsTried = m_indexAsKnown;
     return saved;

@@ -224,10 +224,12 @@ private:
     mutable records::NameLookup m_nameLookup;
     int m_nKind = 0;
     std::optional<ListedFiles> m_listedFiles;
-    // The index file as this store read or saved it last.
-    std::optional<vyx::FileIdentity> m_indexAsKnown;
-    // The index file as this store last tried to read it, or saved it.
-    std::optional<vyx::FileIdentity> m_indexAsTried;
+    // The bytes of the index file as this store read or saved it last;
+    // nothing when its lists may differ from the file.
+    vyx::FileContent m_indexAsKnown;
+    // The index file's bytes as this store last tried to read them (nothing
+    // inside when they could not be), or saved them; nothing before.
+    std::optional<vyx::FileContent> m_indexAsTried;
     // The second after the one whose name this store took last.
     long long m_nextSeconds = 0;
     BOOL m_bFoldersReady = FALSE;

@@ -1,6 +1,7 @@
 #include "records/store_index.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/content_stamp.h"
 #include "platform/core/cstring.h"
 #include "platform/core/document.h"
 #include "platform/core/exceptions.h"
@@ -51,6 +52,8 @@ public:
         : m_file(file),
           m_remaining(file.GetLength() - std::min(file.GetPosition(), file.GetLength())) {}
     std::uint64_t Remaining() const { return m_remaining; }
+    // The stamp of every byte read, once all are.
+    vyx::ContentStamp Stamp() { return m_digest.Finish(); }
     // The next `count` bytes where they lie in the buffer, when all of them
     // do; nullptr otherwise. Skip(count) then passes them.
     const BYTE* Buffered(std::size_t count) const {
@@ -83,6 +86,7 @@ private:
         const UINT got = m_file.Read(m_buffer.data(), want);
         if (got == 0) // the file is shorter than its length said
             throw CArchiveException(CArchiveException::endOfFile);
+        m_digest.Add(m_buffer.data(), got);
         m_next = 0;
         m_end = got;
     }
@@ -92,6 +96,7 @@ private:
     std::size_t m_next = 0;
     std::size_t m_end = 0;
     std::array<BYTE, 16384> m_buffer;
+    vyx::ContentDigest m_digest;
 };
 
 template <class Bytes> void TakeExact(Bytes& bytes, void* to, std::uint64_t count) {
@@ -203,7 +208,7 @@ void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames) {
 }
 
 BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
-                        NameList& fileNames) {
+                        NameList& fileNames, vyx::FileContent* read) {
     // A store's files are all alike to the user: a refusal names which one.
     const vyx::FailureContext context("The index file " + vyx::DisplayPath(path) +
                                       " could not be read.");
@@ -216,6 +221,8 @@ BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& display
     try {
         BufferedFileBytes bytes(file);
         ReadIndex(bytes, displayNames, fileNames);
+        if (read)
+            *read = bytes.Stamp();
         file.Close();
     } catch (const std::exception& e) {
         file.Abort();

@@ -4,6 +4,7 @@
 // Every program that reads a store's index reads it here, so that all of
 // them take and refuse the same files.
 
+#include "platform/core/content_stamp.h"
 #include "records/name_list.h"
 
 #include <string_view>
@@ -32,9 +33,10 @@ void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames);
 // of thousands of entries is never held whole in memory beside its lists.
 // A file that cannot be opened or read is reported through `document` as
 // its own opening would report it, after a line that names the file; FALSE
-// then, the lists as they were.
+// then, the lists as they were. `read`, when given, takes the stamp of the
+// bytes read (platform/core/content_stamp.h).
 BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
-                        NameList& fileNames);
+                        NameList& fileNames, vyx::FileContent* read = nullptr);
 // Writes both lists, without the entry at `leftOut` when it is one of them.
 void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames,
                      int leftOut = -1);

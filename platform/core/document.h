@@ -77,6 +77,11 @@ protected:
     // OnSaveDocument with `write` in the place of Serialize: the same
     // temporary file, messages and outcome.
     BOOL SaveDocumentWith(const char* path, const std::function<void(CArchive&)>& write);
+    // For a document that reads its file its own way rather than through
+    // OnOpenDocument's: the file it read, with the stamp of the bytes read.
+    void FileRead(const char* path, vyx::FileContent content) {
+        m_knownFile = KnownFile{path, std::move(content)};
+    }
 
     bool m_modified = false;
     CString m_pathName;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -307,6 +308,36 @@ std::vector<char> BytesOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What changes a file's identity and leaves its bytes: a touch, a change to
+// the same mode, a link-based backup, a copy or a restore of the same bytes.
+struct FileTrigger {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> act;
+};
+std::vector<FileTrigger> SameBytesTriggers() {
+    namespace fs = std::filesystem;
+    return {
+        {"touch",
+         [](const fs::path& f) {
+             fs::last_write_time(f, fs::last_write_time(f) + std::chrono::seconds(5));
+         }},
+        {"chmod to the same mode",
+         [](const fs::path& f) { fs::permissions(f, fs::status(f).permissions()); }},
+        {"hard link made and removed",
+         [](const fs::path& f) {
+             fs::create_hard_link(f, f.string() + ".bak");
+             fs::remove(f.string() + ".bak");
+         }},
+        {"copied back over itself", [](const fs::path& f) { RewriteInPlace(f, BytesOf(f)); }},
+        {"the same bytes in a new file",
+         [](const fs::path& f) {
+             const std::vector<char> bytes = BytesOf(f);
+             fs::remove(f);
+             std::ofstream(f, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+         }},
+    };
+}
+
 } // namespace
 
 // A record open in an editor is its own while its file holds the bytes it
@@ -320,29 +351,10 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
         std::function<void(const fs::path&)> act;
         bool refused;
     };
-    const Case cases[] = {
-        {"touch",
-         [](const fs::path& f) {
-             fs::last_write_time(f, fs::last_write_time(f) + std::chrono::seconds(5));
-         },
-         false},
-        {"chmod to the same mode",
-         [](const fs::path& f) { fs::permissions(f, fs::status(f).permissions()); }, false},
-        {"hard link made and removed",
-         [](const fs::path& f) {
-             fs::create_hard_link(f, f.string() + ".bak");
-             fs::remove(f.string() + ".bak");
-         },
-         false},
-        {"copied back over itself", [](const fs::path& f) { RewriteInPlace(f, BytesOf(f)); },
-         false},
-        {"the same bytes in a new file",
-         [](const fs::path& f) {
-             const std::vector<char> bytes = BytesOf(f);
-             fs::remove(f);
-             std::ofstream(f, std::ios::binary).write(bytes.data(), std::ssize(bytes));
-         },
-         false},
+    std::vector<Case> cases;
+    for (const FileTrigger& trigger : SameBytesTriggers())
+        cases.push_back({trigger.name, trigger.act, false});
+    const Case changes[] = {
         {"made again with other bytes",
          [](const fs::path& f) {
              NamedRecord other;
@@ -361,6 +373,7 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
          },
          true},
     };
+    cases.insert(cases.end(), std::begin(changes), std::end(changes));
     for (const Case& c : cases) {
         // The record as it was added, and as it was opened from its file.
         for (const bool reopened : {false, true}) {
@@ -389,6 +402,59 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
             ASSERT_TRUE(records::DeleteRecord(store, records::ListedEntries(store)[0], {}));
         }
     }
+}
+
+// A change reads the index again only when it no longer holds the bytes
+// this store read or wrote last. A touch, a change of mode, a link made and
+// removed or the same bytes put back leave the lists as they are; another
+// program's index of the same size, written in place with its times put
+// back, is read again and its entries kept.
+TEST_F(RecordStoreTest, AChangeJudgesTheIndexByItsBytesNotItsIdentity) {
+    namespace fs = std::filesystem;
+    struct CountingStore : CFileList {
+        CountingStore() : CFileList(kTraps) {}
+        BOOL OnOpenDocument(const char* path) override {
+            ++reads;
+            return CFileList::OnOpenDocument(path);
+        }
+        int reads = 0;
+    };
+    struct Case {
+        const char* trigger;
+        std::function<void(const fs::path&)> act;
+        bool readAgain;
+    };
+    std::vector<Case> cases;
+    for (const FileTrigger& trigger : SameBytesTriggers())
+        cases.push_back({trigger.name, trigger.act, false});
+    cases.push_back(Case{"other bytes of the same size in place, times put back",
+                         [](const fs::path& f) {
+                             std::vector<char> bytes = BytesOf(f);
+                             const std::string pit = "Pit";
+                             const auto at =
+                                 std::search(bytes.begin(), bytes.end(), pit.begin(), pit.end());
+                             ASSERT_NE(at, bytes.end());
+                             at[1] = 'o';
+                             RewriteInPlace(f, bytes);
+                         },
+                         true});
+    CountingStore mine;
+    ASSERT_FALSE(AddNamedEntry(mine, "Pit").IsEmpty());
+    const fs::path index = vyx::NativePath(mine.GetIndexPath());
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        c.act(index);
+        mine.reads = 0;
+        const CString name = "Trap " + CString(std::to_string(++added).c_str());
+        ASSERT_FALSE(AddNamedEntry(mine, name).IsEmpty());
+        EXPECT_EQ(mine.reads, c.readAgain ? 1 : 0);
+        const CFileList other(CFileList::kTraps);
+        EXPECT_EQ(other.GetNames().GetSize(), added + 1);
+        EXPECT_FALSE(other.FindByName(name).IsEmpty());
+    }
+    EXPECT_TRUE(mine.FindByName("Pit").IsEmpty());
+    EXPECT_FALSE(CFileList(CFileList::kTraps).FindByName("Pot").IsEmpty());
 }
 
 // Two store objects of one kind exclude each other, in one program too: a
