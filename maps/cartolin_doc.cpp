@@ -2,9 +2,11 @@
 
 #include "maps/map_folders.h"
 #include "platform/core/document_messages.h"
+#include "platform/core/failure_report.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "records/record_store.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +73,22 @@ BOOL CCartolinDoc::OnOpenDocument(const char* path) {
     MaximiseNextWindow();
     UpdateAllViews(nullptr, 0, nullptr);
     return TRUE;
+}
+
+BOOL CCartolinDoc::OnSaveDocument(const char* path) {
+    switch (
+        records::SaveOverOwnFile(*this, path, [&] { return CDocument::OnSaveDocument(path); })) {
+    case records::OverEntry::saved:
+        return TRUE;
+    case records::OverEntry::replaced:
+        vyx::ReportFailure(CString(kFailedToSave) + "\n\n" + vyx::DisplayPath(path) +
+                           " was changed by another program since this map was opened or saved "
+                           "here, so it is not saved over.\n\nSave As saves this map under "
+                           "another name.");
+        return FALSE;
+    default:
+        return FALSE;
+    }
 }
 
 void CCartolinDoc::ReportSaveLoadException(const char* path, const std::exception* error,

@@ -43,6 +43,11 @@ public:
 
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const char* path) override;
+    // Writes over the file the map was opened from or saved to last only
+    // while it holds what was read or written there (records::SaveOverOwnFile):
+    // another program's map is never written over, and this one stays
+    // changed for Save As.
+    BOOL OnSaveDocument(const char* path) override;
     // A map that cannot be opened is reported with the file it is about:
     // with several maps on the command line or in the recent list, the
     // message says which one.

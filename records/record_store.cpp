@@ -3,6 +3,7 @@
 #include "platform/core/document.h"
 #include "platform/core/failure_report.h"
 #include "platform/core/paths.h"
+#include "platform/core/same_file.h"
 #include "records/data_store.h"
 #include "records/store_lock.h"
 
@@ -150,14 +151,16 @@ BOOL DeleteRecord(CFileList& store, ListedEntry line, const std::function<void()
     return state == LineState::stands ? TRUE : FALSE;
 }
 
-OverEntry SaveOverOwnFile(CDocument& record, const CString& path,
+OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
                           const std::function<BOOL()>& write) {
+    const auto& known = document.LastKnownFile();
+    // Saved as another file: nothing of it was read or written here.
+    if (!known || !vyx::SameFile(known->path, path))
+        return write() ? OverEntry::saved : OverEntry::failed;
     OverEntry result = OverEntry::failed;
     const auto writeWhileOwn = [&] {
-        // `path` is the file the record knows, however the caller wrote it.
-        const auto& known = record.LastKnownFile();
-        if (known && vyx::ContentOf(path) != known->content)
-            result = OverEntry::gone;
+        if (vyx::ContentOf(path) != known->content)
+            result = OverEntry::replaced;
         else if (write())
             result = OverEntry::saved;
     };
@@ -172,11 +175,6 @@ OverEntry SaveOverOwnFile(CDocument& record, const CString& path,
     } else {
         writeWhileOwn();
     }
-    if (result == OverEntry::gone)
-        vyx::ReportFailure(vyx::DisplayPath(path) +
-                               " was changed by another program after it was opened here, so "
-                               "it is not saved over.\n\nOpen it again to see what it holds now.",
-                           "Record Replaced");
     return result;
 }
 

@@ -62,14 +62,16 @@ OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name
 // another program, so it is not saved over: a new name keeps the changes.
 void ReportRecordReplaced(const CString& name);
 
-// Saves `record` over `path`, as any program that writes back a file it
-// opened itself (not from a list's line): `write` writes it there, only
-// while the file holds what the record last read or wrote, and under the
-// store's lock when the file's folder holds a store. `gone` (nothing
-// written) after a box "Record Replaced", shown once the lock is released,
-// when another program changed the file since; `failed` when the lock could
-// not be taken or `write` failed (reported).
-OverEntry SaveOverOwnFile(CDocument& record, const CString& path,
+// Saves `document` into `path` through `write`, as any program that writes
+// back a file it opened or saved itself (not from a list's line). Over the
+// file the document last read or wrote, it writes only while that file
+// holds the bytes it read or wrote there, under the store's lock when the
+// file's folder holds a store; `replaced` (nothing written, nothing said)
+// when another program changed or removed the file since: the caller says
+// so in its own words, once the lock is released, and keeps what it shows.
+// Any other path is written as it is (the user chose it). `failed` when the
+// lock could not be taken or `write` failed (reported).
+OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
                           const std::function<BOOL()>& write);
 
 // Runs an editor until what it edited is stored in `store`: `edit` shows

@@ -1,6 +1,7 @@
 #include "viewer/beastglass_doc.h"
 
-#include "platform/core/same_file.h"
+#include "platform/core/failure_report.h"
+#include "platform/core/paths.h"
 #include "records/record_store.h"
 
 const CRuntimeClass CBeastglassDoc::runtimeClass =
@@ -21,14 +22,19 @@ BOOL CBeastglassDoc::OnNewDocument() {
 }
 
 BOOL CBeastglassDoc::OnSaveDocument(const char* path) {
-    const auto& known = LastKnownFile();
-    // Saved as another file: nothing of it was read here.
-    if (!known || !vyx::SameFile(known->path, path))
-        return CDocument::OnSaveDocument(path);
-    return records::SaveOverOwnFile(*this, path, [&] { return CDocument::OnSaveDocument(path); }) ==
-                   records::OverEntry::saved
-               ? TRUE
-               : FALSE;
+    switch (
+        records::SaveOverOwnFile(*this, path, [&] { return CDocument::OnSaveDocument(path); })) {
+    case records::OverEntry::saved:
+        return TRUE;
+    case records::OverEntry::replaced:
+        vyx::ReportFailure(vyx::DisplayPath(path) +
+                               " was changed by another program after it was opened here, so "
+                               "it is not saved over.\n\nOpen it again to see what it holds now.",
+                           "Record Replaced");
+        return FALSE;
+    default:
+        return FALSE;
+    }
 }
 
 void CBeastglassDoc::SetTitle(const char*) {

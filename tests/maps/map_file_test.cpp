@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 using maptest::Bytes;
 
@@ -109,6 +111,56 @@ TEST_F(MapFileTest, SavedMapReadsBackToTheSameBytes) {
 
     // The north flag is the second stored flag, after size, notes and the first flag.
     EXPECT_EQ(first[8 + 1 + 22 + 4], 1);
+}
+
+// Save writes over the map's own file only while it holds the bytes this
+// map read from it or wrote into it last: a touch or a change of mode lets
+// it save; another program's map is refused with why, written over by
+// nothing, and the map keeps its changes for Save As.
+TEST_F(MapFileTest, SaveWritesOverItsFileOnlyWhileItHoldsWhatThisMapReadOrWrote) {
+    namespace fs = std::filesystem;
+    const fs::path path = folders.File("mine.map");
+    const CString name = vyx::ProgramPath(path);
+    auto saveNotes = [](CCartolinDoc& doc, const char* notes, const CString& where) {
+        doc.m_strNotes = notes;
+        doc.SetModifiedFlag();
+        return doc.OnSaveDocument(where);
+    };
+    auto notesIn = [](const CString& where) {
+        CCartolinDoc read;
+        EXPECT_TRUE(read.OnOpenDocument(where));
+        return read.m_strNotes;
+    };
+    // Another program's save: a map of its own, saved over the file.
+    auto anotherSaves = [&](const char* notes) {
+        CCartolinDoc another;
+        return another.OnNewDocument() && saveNotes(another, notes, name);
+    };
+
+    // Opened here, then saved by another program, or saved here, then.
+    for (const bool savedHere : {false, true}) {
+        SCOPED_TRACE(savedHere ? "saved here" : "opened here");
+        ASSERT_TRUE(anotherSaves("first"));
+        CCartolinDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(name));
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+        fs::permissions(path, fs::status(path).permissions());
+        if (savedHere) {
+            ASSERT_TRUE(saveNotes(doc, "mine", name));
+            EXPECT_EQ(notesIn(name), "mine");
+        }
+        ASSERT_TRUE(anotherSaves("another program's"));
+
+        ScriptedMessageBoxes boxes;
+        boxes.ExpectContaining("was changed by another program since this map was");
+        EXPECT_FALSE(saveNotes(doc, "mine again", name));
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(notesIn(name), "another program's");
+        EXPECT_TRUE(doc.IsModified());
+        const CString kept = vyx::ProgramPath(folders.File("kept.map"));
+        EXPECT_TRUE(doc.OnSaveDocument(kept));
+        EXPECT_EQ(notesIn(kept), "mine again");
+    }
 }
 
 // A custom tile in an installed folder of any name, under a name of any
