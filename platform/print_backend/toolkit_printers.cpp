@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -211,10 +212,21 @@ void OfferNoServerOptions(QWidget& dialog) {
             widget->setEnabled(false);
             widget->hide();
         }
+    // A hidden tab's page takes no room in the dialog either.
     for (auto* tabs : dialog.findChildren<QTabWidget*>())
-        for (const char* page : {"QCupsJobWidget", "cupsPropertiesPage"})
-            if (const int index = tabs->indexOf(tabs->findChild<QWidget*>(page)); index >= 0)
-                tabs->setTabVisible(index, false);
+        for (const char* name : {"QCupsJobWidget", "cupsPropertiesPage"})
+            if (auto* page = tabs->findChild<QWidget*>(name); page && tabs->indexOf(page) >= 0) {
+                tabs->setTabVisible(tabs->indexOf(page), false);
+                page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            }
+}
+
+// The toolkit sizes a dialog before it is shown; what is hidden after that
+// would leave its room empty. The dialog takes the height of what it shows.
+void FitToWhatIsShown(QDialog& dialog) {
+    // The layouts of the hidden rows' parents measure them again first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    dialog.resize(dialog.width(), dialog.sizeHint().height());
 }
 
 // Takes the print server's choices out of the dialog's Properties, which
@@ -305,6 +317,8 @@ public:
             OfferWhatPrints(*this, true);
         if (visible && !m_offersRange)
             HideRange();
+        if (visible)
+            FitToWhatIsShown(*this);
     }
     void accept() override {
         if (!RefusesReversedRange())
@@ -364,6 +378,7 @@ public:
         for (const char* name : {"lOutput", "filename", "fileBrowser"})
             if (auto* widget = findChild<QWidget*>(name))
                 widget->hide();
+        FitToWhatIsShown(*this);
     }
 };
 

@@ -476,6 +476,33 @@ TEST(ToolkitPrintDialog, OffersNoCopiesOrderOrGreyThatWouldNotBePrinted) {
     vyx::SetPrintDialogs(previous);
 }
 
+// What the dialogs hide once the toolkit has sized them (the range of a
+// printout without one, Print Setup's output file) leaves no empty room:
+// each is as tall as what it shows asks.
+TEST(ToolkitPrintDialog, LeavesNoEmptyRoomWhereItHidRows) {
+    TestApp();
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+    std::vector<std::string> roomy;
+    auto noteRoom = [&roomy](const char* which) {
+        return [&roomy, which](QDialog& dialog) {
+            if (dialog.height() > dialog.sizeHint().height())
+                roomy.push_back(std::string(which) + ": " + std::to_string(dialog.height()) +
+                                " pixels tall for " + std::to_string(dialog.sizeHint().height()));
+            dialog.reject();
+        };
+    };
+    WholePrintoutView whole;
+    WhenThePrintDialogShows(noteRoom("a printout without a range"));
+    whole.OnFilePrint();
+    PageView ranged(2);
+    WhenThePrintDialogShows(noteRoom("a printout with a range"));
+    ranged.OnFilePrint();
+    WhenThePrintDialogShows(noteRoom("Print Setup"));
+    CPrintDialog(TRUE).DoModal();
+    EXPECT_EQ(roomy, std::vector<std::string>{});
+    vyx::SetPrintDialogs(previous);
+}
+
 // The texts a user sees in `window`: its labels, buttons, group titles and
 // tabs, without their shortcut marks.
 QStringList ShownTexts(QWidget& window) {
