@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <utility>
@@ -190,6 +193,56 @@ private:
     bool m_aborted = false;
 };
 
+// The toolkit hands some choices to the system's print server alone, in
+// the dialog's own printer: odd or even pages, a list of pages, pages per
+// sheet, the job's options (hold, billing, priority, banner pages) and the
+// printer's own settings. A job is printed on a printer set up anew from
+// the choice the layer keeps, where they would be lost, so they are not
+// offered; the print server's defaults hold.
+void OfferNoServerOptions(QWidget& dialog) {
+    if (auto* pageSet = dialog.findChild<QComboBox*>("pageSetCombo"))
+        pageSet->setCurrentIndex(0);
+    auto* pages = dialog.findChild<QAbstractButton*>("pagesRadioButton");
+    auto* all = dialog.findChild<QAbstractButton*>("printAll");
+    if (pages && all && pages->isChecked())
+        all->setChecked(true);
+    for (const char* name : {"pageSetLabel", "pageSetCombo", "pagesRadioButton", "pagesLineEdit",
+                             "pagesPerSheetButtonGroup"})
+        if (auto* widget = dialog.findChild<QWidget*>(name)) {
+            widget->setEnabled(false);
+            widget->hide();
+        }
+    // A hidden tab's page takes no room in the dialog either.
+    for (auto* tabs : dialog.findChildren<QTabWidget*>())
+        for (const char* name : {"QCupsJobWidget", "cupsPropertiesPage"})
+            if (auto* page = tabs->findChild<QWidget*>(name); page && tabs->indexOf(page) >= 0) {
+                tabs->setTabVisible(tabs->indexOf(page), false);
+                page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            }
+}
+
+// The toolkit sizes a dialog before it is shown; what is hidden after that
+// would leave its room empty. The dialog takes the height of what it shows.
+void FitToWhatIsShown(QDialog& dialog) {
+    // The layouts of the hidden rows' parents measure them again first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    dialog.resize(dialog.width(), dialog.sizeHint().height());
+}
+
+// Takes the print server's choices out of the dialog's Properties, which
+// the toolkit makes when they are first opened for a printer.
+class PropertiesWithoutServerOptions : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* properties =
+                    qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
+                OfferNoServerOptions(*properties);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The dialogs offer only what a job prints. A printout is laid out from its
 // first page on, so it is never printed last page first; a PDF file is one
 // copy, in colour, since its writer makes no more and no grey. Print Setup
@@ -222,10 +275,12 @@ void OfferWhatPrints(QPrintDialog& dialog, bool offersCopies) {
     } else if (grey) {
         grey->setEnabled(true);
     }
+    OfferNoServerOptions(dialog);
 }
 
 // Keeps `dialog` offering only what prints, as OfferWhatPrints says.
 void KeepOfferingWhatPrints(QPrintDialog& dialog, bool offersCopies) {
+    dialog.installEventFilter(new PropertiesWithoutServerOptions(&dialog));
     if (auto* printers = dialog.findChild<QComboBox*>("printers"))
         QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog,
                          [&dialog, offersCopies] { OfferWhatPrints(dialog, offersCopies); });
@@ -262,6 +317,8 @@ public:
             OfferWhatPrints(*this, true);
         if (visible && !m_offersRange)
             HideRange();
+        if (visible)
+            FitToWhatIsShown(*this);
     }
     void accept() override {
         if (!RefusesReversedRange())
@@ -321,6 +378,7 @@ public:
         for (const char* name : {"lOutput", "filename", "fileBrowser"})
             if (auto* widget = findChild<QWidget*>(name))
                 widget->hide();
+        FitToWhatIsShown(*this);
     }
 };
 

@@ -3,8 +3,9 @@
 // and frame on one page whatever the range; the sheet's lines as a table of
 // cases; a long encounter over several framed pages; the bundle after the
 // sheet; what missing monsters, traps, NPCs and bundles print; the print
-// buttons of the generator dialog. The sample encounter and a sample table
-// are also written as PDFs among the build's pictures.
+// buttons of the generator dialog; the printouts, the bundle's pages and the
+// NPC printout made smaller on smaller papers. The sample encounter and a
+// sample table are also written as PDFs among the build's pictures.
 
 #include "encounters_fixture.h"
 #include "platform/testing/pdf_pages.h"
@@ -18,6 +19,7 @@
 #include "encounters/engine/sheet_text.h"
 #include "encounters/engine/trap.h"
 #include "encounters/usr_enc_print_view.h"
+#include "npc/npc_print_view.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
@@ -1064,33 +1066,52 @@ TEST_F(EncounterPrintTest, TheSamplesAsPdfs) {
     }
 }
 
-// A paper smaller than Letter takes both printouts laid out for Letter,
-// made smaller: every word is printed, and inside the paper.
+// A paper smaller than Letter takes each printout laid out for Letter, made
+// smaller: every word is printed, and inside the paper. The bundle's pages
+// follow an encounter sheet that holds nothing else; the NPC printout takes
+// two sample characters, weapons looked up in the sample catalogue.
 TEST_F(EncounterPrintTest, ASmallerPaperTakesTheWholePrintoutsMadeSmaller) {
     CUsrEnc encounter;
     CEncTbl table;
     ASSERT_TRUE(LoadSamples(encounter, table));
-    auto printOn = [&](bool sheet, const char* paper, bool landscape, const char* file) {
-        PrintSettings pdf;
-        pdf.outputFile = (m_root / file).string().c_str();
-        pdf.paper = paper;
-        pdf.landscape = landscape;
-        CPrinterDC printer(pdf);
-        CPrintInfo info;
-        CUsrEncPrintView sheetView(&encounter);
-        CEncTblPrintView tableView(&table);
-        EXPECT_TRUE(sheet ? sheetView.PrintJob(printer, info) : tableView.PrintJob(printer, info));
-        return m_root / file;
+    CUsrEnc bundleAlone;
+    bundleAlone.m_strTitle = "Zz Hoard";
+    bundleAlone.m_strBundleName = encounter.m_strBundleName;
+    const auto sampleCd = std::filesystem::path(vyx::testing::BuildFolder()) / "sample" / "CD";
+    std::filesystem::copy(sampleCd / "Cid", m_root / "cd" / "Cid");
+    std::vector<std::unique_ptr<CVYXP1Doc>> characters;
+    std::vector<const CCharRecord*> npcs;
+    for (const char* name : {"Corvan Ashgrove", "Tamsin Orrow"}) {
+        characters.push_back(std::make_unique<CVYXP1Doc>());
+        const auto file = sampleCd / "Samples" / (std::string(name) + ".chr");
+        ASSERT_TRUE(characters.back()->OnOpenDocument(vyx::ProgramPath(file))) << name;
+        npcs.push_back(&characters.back()->GetCharRecord());
+    }
+    const std::pair<const char*, std::function<std::unique_ptr<CView>()>> printouts[] = {
+        {"encounter sheet", [&] { return std::make_unique<CUsrEncPrintView>(&encounter); }},
+        {"2-20 table", [&] { return std::make_unique<CEncTblPrintView>(&table); }},
+        {"bundle pages", [&] { return std::make_unique<CUsrEncPrintView>(&bundleAlone); }},
+        {"NPCs", [&] { return std::make_unique<CNPCPrintView>(npcs); }},
     };
-    for (bool sheet : {true, false})
+    for (const auto& [what, makeView] : printouts) {
+        auto printOn = [&](const char* paper, bool landscape, const char* file) {
+            PrintSettings pdf;
+            pdf.outputFile = (m_root / file).string().c_str();
+            pdf.paper = paper;
+            pdf.landscape = landscape;
+            CPrinterDC printer(pdf);
+            CPrintInfo info;
+            EXPECT_TRUE(makeView()->PrintJob(printer, info)) << what << " on " << paper;
+            return m_root / file;
+        };
         for (bool landscape : {false, true}) {
-            const auto letter = printOn(sheet, "Letter", landscape, "letter.pdf");
+            const auto letter = printOn("Letter", landscape, "letter.pdf");
             for (const char* paper : {"A5", "A6"})
-                EXPECT_TRUE(HoldsTheWordsInsideThePage(
-                    letter, printOn(sheet, paper, landscape, "small.pdf")))
-                    << (sheet ? "sheet on " : "table on ") << paper
-                    << (landscape ? " turned" : " upright");
+                EXPECT_TRUE(
+                    HoldsTheWordsInsideThePage(letter, printOn(paper, landscape, "small.pdf")))
+                    << what << " on " << paper << (landscape ? " turned" : " upright");
         }
+    }
 }
 
 TEST_F(EncounterPrintTest, ATrapOrNpcFileThatCannotBeReadIsReportedAndTheSheetGoesOn) {

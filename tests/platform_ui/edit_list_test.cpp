@@ -25,6 +25,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <QTreeView>
@@ -668,33 +670,56 @@ TEST_F(FileDialogWindowTest, FilterFolderAndNameReachTheWindow) {
     EXPECT_EQ(vyx::NativePath(path), m_folder / "hero.chr");
 }
 
-// As narrow as a small screen (800 x 600) makes it, the dialog shows each
-// file's size, type and date whole: the name column gives way.
-TEST_F(FileDialogWindowTest, TheDetailsShowTheTypeAndDateWholeInANarrowDialog) {
-    CString path;
-    Run(Request(true), path, [&](QFileDialog& dialog) {
-        dialog.resize(520, 380);
-        auto* details = dialog.findChild<QTreeView*>("treeView");
-        ASSERT_NE(details, nullptr);
-        ASSERT_TRUE(details->isVisible()) << "the dialog shows its details";
+// The toolkit's dialog keeps its columns' widths from one showing to the
+// next. Shown again on files whose size, type and date are longer than the
+// last folder's (here: columns left narrow), in a dialog as narrow as a
+// small screen (800 x 600) makes it, it shows them whole: the name column
+// gives way. What the toolkit keeps goes to a settings folder of the test.
+TEST_F(FileDialogWindowTest, TheDetailsShowSizeTypeAndDateWholeWhenShownAgain) {
+    TempFolder settings("vyx-filedialog-settings");
+    const QString userSettings =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settings.Path().string()));
+    for (const char* name : {"Zz Arms Book.rtf", "Zz Tome Book.html"})
+        std::ofstream(m_folder / name) << std::string(270000, 'x');
+    auto details = [](QFileDialog& dialog) {
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        EXPECT_TRUE(view && view->isVisible()) << "the dialog shows its details";
         // The folder's files are listed once the toolkit has read it.
-        for (int i = 0; i < 200 && details->model()->rowCount(details->rootIndex()) < 3; ++i)
+        for (int i = 0; view && i < 200 && view->model()->rowCount(view->rootIndex()) < 5; ++i)
             vyx::PumpMessages();
         vyx::PumpMessages();
-        const QHeaderView* header = details->header();
-        // The view's own measure of a column's texts (public where it is declared).
-        const QAbstractItemView* view = details;
-        int right = 0;
-        for (int column = 1; column <= 3; ++column) {
-            SCOPED_TRACE(column);
-            EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column));
-            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
-            right = std::max(right,
-                             header->sectionViewportPosition(column) + header->sectionSize(column));
-        }
-        EXPECT_LE(right, details->viewport()->width());
+        return view;
+    };
+    CString path;
+    Run(Request(true), path, [&](QFileDialog& dialog) {
+        if (QTreeView* view = details(dialog))
+            for (int column = 1; column <= 3; ++column)
+                view->header()->resizeSection(column, 12);
         static_cast<QDialog&>(dialog).reject();
     });
+    FileDialogRequest request = Request(true);
+    request.filter = "All Files (*.*)|*.*||";
+    Run(request, path, [&](QFileDialog& dialog) {
+        dialog.resize(520, 380);
+        vyx::PumpMessages();
+        if (QTreeView* view = details(dialog)) {
+            const QHeaderView* header = view->header();
+            // The view's own measure of a column's texts (public where it is declared).
+            const QAbstractItemView* items = view;
+            int right = 0;
+            for (int column = 1; column <= 3; ++column) {
+                SCOPED_TRACE(column);
+                EXPECT_GE(header->sectionSize(column), items->sizeHintForColumn(column));
+                right = std::max(right, header->sectionViewportPosition(column) +
+                                            header->sectionSize(column));
+            }
+            EXPECT_LE(right, view->viewport()->width());
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings);
 }
 
 TEST_F(FileDialogWindowTest, TypedNamesGetTheDefaultExtensionAndMustExistToOpen) {

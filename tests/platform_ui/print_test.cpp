@@ -19,15 +19,18 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -470,6 +473,98 @@ TEST(ToolkitPrintDialog, OffersNoCopiesOrderOrGreyThatWouldNotBePrinted) {
     WhenThePrintDialogShows(noteOffered);
     CPrintDialog(TRUE).DoModal();
     EXPECT_EQ(offered, std::vector<QString>{}) << "Print Setup";
+    vyx::SetPrintDialogs(previous);
+}
+
+// What the dialogs hide once the toolkit has sized them (the range of a
+// printout without one, Print Setup's output file) leaves no empty room:
+// each is as tall as what it shows asks.
+TEST(ToolkitPrintDialog, LeavesNoEmptyRoomWhereItHidRows) {
+    TestApp();
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+    std::vector<std::string> roomy;
+    auto noteRoom = [&roomy](const char* which) {
+        return [&roomy, which](QDialog& dialog) {
+            if (dialog.height() > dialog.sizeHint().height())
+                roomy.push_back(std::string(which) + ": " + std::to_string(dialog.height()) +
+                                " pixels tall for " + std::to_string(dialog.sizeHint().height()));
+            dialog.reject();
+        };
+    };
+    WholePrintoutView whole;
+    WhenThePrintDialogShows(noteRoom("a printout without a range"));
+    whole.OnFilePrint();
+    PageView ranged(2);
+    WhenThePrintDialogShows(noteRoom("a printout with a range"));
+    ranged.OnFilePrint();
+    WhenThePrintDialogShows(noteRoom("Print Setup"));
+    CPrintDialog(TRUE).DoModal();
+    EXPECT_EQ(roomy, std::vector<std::string>{});
+    vyx::SetPrintDialogs(previous);
+}
+
+// The texts a user sees in `window`: its labels, buttons, group titles and
+// tabs, without their shortcut marks.
+QStringList ShownTexts(QWidget& window) {
+    QStringList texts;
+    for (auto* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window))
+            texts << label->text();
+    for (auto* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window))
+            texts << button->text();
+    for (auto* group : window.findChildren<QGroupBox*>())
+        if (group->isVisibleTo(&window))
+            texts << group->title();
+    for (auto* tabs : window.findChildren<QTabWidget*>())
+        for (int tab = 0; tabs->isVisibleTo(&window) && tab < tabs->count(); ++tab)
+            if (tabs->isTabVisible(tab))
+                texts << tabs->tabText(tab);
+    texts.replaceInStrings("&", "");
+    return texts;
+}
+
+// Nor do they offer what the toolkit leaves to the system's print server,
+// which a job printed on a printer set up from the choice kept would lose:
+// odd or even pages, a list of pages, pages per sheet, the server's job
+// options and the printer's own settings. They are looked for as a user
+// meets them, by their texts, with the options opened and in Properties.
+TEST(ToolkitPrintDialog, OffersNoChoiceLeftToThePrintServer) {
+    TestApp();
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+    const QStringList serverChoices = {"Page Set:",        "Pages",       "Page Layout",
+                                       "Pages per sheet:", "Job Options", "Advanced"};
+    QStringList offered;
+    auto noteOffered = [&](QDialog& dialog) {
+        for (auto* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text().contains("Options") && button->text().contains(">>"))
+                button->click();
+        auto* properties = dialog.findChild<QPushButton*>("properties");
+        ASSERT_TRUE(properties);
+        WhenThePrintDialogShows([&](QDialog& page) {
+            offered << ShownTexts(page);
+            page.reject();
+        });
+        properties->click();
+        offered << ShownTexts(dialog);
+        dialog.reject();
+    };
+    auto serverChoicesIn = [&] {
+        QStringList found;
+        for (const QString& text : serverChoices)
+            if (offered.contains(text))
+                found << text;
+        offered.clear();
+        return found.join(", ").toStdString();
+    };
+    PageView view(2);
+    WhenThePrintDialogShows(noteOffered);
+    view.OnFilePrint();
+    ASSERT_TRUE(offered.contains("Pages from")) << "the dialog's options were not read";
+    EXPECT_EQ(serverChoicesIn(), "") << "the print dialog";
+    WhenThePrintDialogShows(noteOffered);
+    CPrintDialog(TRUE).DoModal();
+    EXPECT_EQ(serverChoicesIn(), "") << "Print Setup";
     vyx::SetPrintDialogs(previous);
 }
 
