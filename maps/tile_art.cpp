@@ -824,7 +824,7 @@ QImage DrawTilePicture(const CString& name) {
         }
         if (!drawn) {
             Fill(p, Tone(7));
-            Letters(p, QString::fromStdString(key.substr(0, 3)).toUpper(), Cube(0, 0, 0));
+            Letters(p, QStringFromCp1252(CString(key)).left(3).toUpper(), Cube(0, 0, 0));
         }
     }
     p.end();

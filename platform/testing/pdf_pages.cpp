@@ -1,6 +1,7 @@
 #include "platform/testing/pdf_pages.h"
 
-#include <QFile>
+#include "platform/core/paths.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -9,11 +10,25 @@
 #include <set>
 #include <sstream>
 
-std::vector<QSize> PdfPageSizes(const std::filesystem::path& pdf) {
-    QFile file(QString::fromStdString(pdf.string()));
-    if (!file.open(QIODevice::ReadOnly))
+namespace {
+
+// The file's bytes, opened by the system's name: a PDF beside a file of any
+// name is read, where the toolkit's strings cannot hold every name.
+QByteArray PdfBytes(const std::filesystem::path& pdf) {
+    std::vector<BYTE> bytes;
+    if (!vyx::ReadWholeFile(vyx::ProgramPath(pdf), bytes))
         return {};
-    const QString text = QString::fromLatin1(file.readAll());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+std::vector<QSize> PdfPageSizes(const std::filesystem::path& pdf) {
+    const QByteArray bytes = PdfBytes(pdf);
+    if (bytes.isEmpty())
+        return {};
+    const QString text = QString::fromLatin1(bytes);
     // The toolkit writes each page's sheet as its media box, uncompressed.
     static const QRegularExpression mediaBox(
         R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
@@ -52,10 +67,15 @@ const PdfWord* PdfText::Find(const QString& text) const {
 }
 
 PdfText PdfWords(const std::filesystem::path& pdf) {
-    QProcess reader;
-    reader.start("pdftotext",
-                 {"-bbox", "-enc", "UTF-8", QString::fromStdString(pdf.string()), "-"});
     PdfText text;
+    const QByteArray bytes = PdfBytes(pdf);
+    if (bytes.isEmpty())
+        return text;
+    // The file goes to pdftotext on its input, so no name is handed on.
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", "-enc", "UTF-8", "-", "-"});
+    reader.write(bytes);
+    reader.closeWriteChannel();
     if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||
         reader.exitCode() != 0)
         return text;
