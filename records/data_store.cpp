@@ -218,9 +218,11 @@ void CFileList::Serialize(CArchive& ar) {
 
 BOOL CFileList::OnOpenDocument(const char* path) {
     vyx::FileContent read;
-    if (!records::ReadStoreIndexFile(*this, path, m_displayNames, m_fileNames, &read))
+    if (!records::ReadStoreIndexFile(*this, path, m_displayNames, m_fileNames,
+                                     m_stampRead ? &read : nullptr))
         return FALSE;
-    FileRead(path, std::move(read));
+    if (m_stampRead)
+        FileRead(path, std::move(read));
     ListsReplaced();
     return TRUE;
 }
@@ -230,7 +232,9 @@ void CFileList::ListsReplaced() {
     m_nameLookup.Forget();
 }
 
-BOOL CFileList::LoadIndex() {
+BOOL CFileList::LoadIndex(IndexStamp stamp) {
+    // Taken before the reading: a change in between makes the next look
+    // read the index again.
     const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
     if (identity && identity->size == 0) {
         m_displayNames.RemoveAll();
@@ -241,23 +245,25 @@ BOOL CFileList::LoadIndex() {
         // change read the index again.
         m_indexAsKnown = vyx::ContentDigest().Finish();
     } else {
+        m_stampRead = stamp == IndexStamp::taken;
         m_bUsable = OnOpenDocument(m_strIndexPath);
         // The bytes the lists were made of, read through the descriptor
-        // that read them.
-        m_indexAsKnown = m_bUsable ? LastKnownFile()->content : std::nullopt;
+        // that read them; without a stamp the next change reads them again.
+        m_indexAsKnown = m_bUsable && m_stampRead ? LastKnownFile()->content : vyx::FileContent();
+        m_stampRead = false;
     }
-    // A file that could not be read is tried again once it holds other bytes.
-    m_indexAsTried = m_bUsable ? m_indexAsKnown : vyx::ContentOf(m_strIndexPath);
+    m_indexAsTried = identity;
     return m_bUsable;
 }
 
 BOOL CFileList::ReadAgainIfChanged() {
     if (!m_bFoldersReady)
         return FALSE;
-    // No file: what this store holds (rebuilt, or read before) stands.
-    if (!vyx::IdentityOf(m_strIndexPath))
-        return m_bUsable;
-    if (m_indexAsTried && vyx::ContentOf(m_strIndexPath) == *m_indexAsTried)
+    const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
+    // No file: what this store holds (rebuilt, or read before) stands. The
+    // lists shown are fresh enough by the file's identity: every change
+    // judges the index by its bytes under the lock.
+    if (!identity || identity == m_indexAsTried)
         return m_bUsable;
     return LoadIndex();
 }
@@ -307,7 +313,7 @@ BOOL CFileList::RefreshBeforeChange() {
     const vyx::FileContent content = vyx::ContentOf(m_strIndexPath);
     if (content && content == m_indexAsKnown)
         return TRUE;
-    return LoadIndex();
+    return LoadIndex(IndexStamp::taken);
 }
 
 BOOL CFileList::SaveIndex(int leftOut) {
@@ -316,7 +322,7 @@ BOOL CFileList::SaveIndex(int leftOut) {
     });
     m_indexAsKnown = saved ? LastKnownFile()->content : std::nullopt;
     if (saved)
-        m_indexAsTried = m_indexAsKnown;
+        m_indexAsTried = vyx::IdentityOf(m_strIndexPath);
     return saved;
 }
 

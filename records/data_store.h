@@ -173,8 +173,11 @@ public:
     static CString DataFileNameForTime(long long seconds);
 
 private:
-    // Reads the index file into the lists (an empty file is an empty store).
-    BOOL LoadIndex();
+    // Reads the index file into the lists (an empty file is an empty store),
+    // with the stamp of its bytes when a change is to judge the file by
+    // them (a stamp costs a digest of the whole index; a list does not need it).
+    enum class IndexStamp { none, taken };
+    BOOL LoadIndex(IndexStamp stamp = IndexStamp::none);
     // Reads the index again before a change when the file is there. Called
     // with the folder's lock held.
     BOOL RefreshBeforeChange();
@@ -227,9 +230,10 @@ private:
     // The bytes of the index file as this store read or saved it last;
     // nothing when its lists may differ from the file.
     vyx::FileContent m_indexAsKnown;
-    // The index file's bytes as this store last tried to read them (nothing
-    // inside when they could not be), or saved them; nothing before.
-    std::optional<vyx::FileContent> m_indexAsTried;
+    // The index file as this store last tried to read it, or saved it.
+    std::optional<vyx::FileIdentity> m_indexAsTried;
+    // OnOpenDocument stamps the bytes it reads (LoadIndex's IndexStamp).
+    bool m_stampRead = false;
     // The second after the one whose name this store took last.
     long long m_nextSeconds = 0;
     BOOL m_bFoldersReady = FALSE;

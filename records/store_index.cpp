@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,12 +49,11 @@ private:
 // from it without the file's bytes held whole beside them.
 class BufferedFileBytes {
 public:
-    explicit BufferedFileBytes(CFile& file)
-        : m_file(file),
+    // `digest`, when given, takes every byte read.
+    BufferedFileBytes(CFile& file, vyx::ContentDigest* digest)
+        : m_file(file), m_digest(digest),
           m_remaining(file.GetLength() - std::min(file.GetPosition(), file.GetLength())) {}
     std::uint64_t Remaining() const { return m_remaining; }
-    // The stamp of every byte read, once all are.
-    vyx::ContentStamp Stamp() { return m_digest.Finish(); }
     // The next `count` bytes where they lie in the buffer, when all of them
     // do; nullptr otherwise. Skip(count) then passes them.
     const BYTE* Buffered(std::size_t count) const {
@@ -86,17 +86,18 @@ private:
         const UINT got = m_file.Read(m_buffer.data(), want);
         if (got == 0) // the file is shorter than its length said
             throw CArchiveException(CArchiveException::endOfFile);
-        m_digest.Add(m_buffer.data(), got);
+        if (m_digest)
+            m_digest->Add(m_buffer.data(), got);
         m_next = 0;
         m_end = got;
     }
 
     CFile& m_file;
+    vyx::ContentDigest* m_digest;
     std::uint64_t m_remaining;
     std::size_t m_next = 0;
     std::size_t m_end = 0;
     std::array<BYTE, 16384> m_buffer;
-    vyx::ContentDigest m_digest;
 };
 
 template <class Bytes> void TakeExact(Bytes& bytes, void* to, std::uint64_t count) {
@@ -219,10 +220,13 @@ BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& display
         return FALSE;
     }
     try {
-        BufferedFileBytes bytes(file);
+        std::optional<vyx::ContentDigest> digest;
+        if (read)
+            digest.emplace();
+        BufferedFileBytes bytes(file, digest ? &*digest : nullptr);
         ReadIndex(bytes, displayNames, fileNames);
         if (read)
-            *read = bytes.Stamp();
+            *read = digest->Finish();
         file.Close();
     } catch (const std::exception& e) {
         file.Abort();
