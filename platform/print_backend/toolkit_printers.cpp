@@ -193,6 +193,16 @@ private:
     bool m_aborted = false;
 };
 
+// Hides the tab of `dialog` whose page is named `name`; the page takes no
+// room in the dialog either.
+void HideTab(QWidget& dialog, const char* name) {
+    for (auto* tabs : dialog.findChildren<QTabWidget*>())
+        if (auto* page = tabs->findChild<QWidget*>(name); page && tabs->indexOf(page) >= 0) {
+            tabs->setTabVisible(tabs->indexOf(page), false);
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        }
+}
+
 // The toolkit hands some choices to the system's print server alone, in
 // the dialog's own printer: odd or even pages, a list of pages, pages per
 // sheet, the job's options (hold, billing, priority, banner pages) and the
@@ -212,13 +222,8 @@ void OfferNoServerOptions(QWidget& dialog) {
             widget->setEnabled(false);
             widget->hide();
         }
-    // A hidden tab's page takes no room in the dialog either.
-    for (auto* tabs : dialog.findChildren<QTabWidget*>())
-        for (const char* name : {"QCupsJobWidget", "cupsPropertiesPage"})
-            if (auto* page = tabs->findChild<QWidget*>(name); page && tabs->indexOf(page) >= 0) {
-                tabs->setTabVisible(tabs->indexOf(page), false);
-                page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-            }
+    for (const char* page : {"QCupsJobWidget", "cupsPropertiesPage"})
+        HideTab(dialog, page);
 }
 
 // The toolkit sizes a dialog before it is shown; what is hidden after that
@@ -358,7 +363,8 @@ private:
 
 // Print Setup chooses the printer and paper of later jobs and prints
 // nothing: the toolkit's print dialog, confirmed by OK rather than its Print
-// button, and without the output file a job would write.
+// button, without the output file a job would write and without the pages
+// and copies of a job (its Copies tab).
 class PrintSetupDialog : public QPrintDialog {
 public:
     PrintSetupDialog(QPrinter* printer, QWidget* owner) : QPrintDialog(printer, owner) {
@@ -378,6 +384,7 @@ public:
         for (const char* name : {"lOutput", "filename", "fileBrowser"})
             if (auto* widget = findChild<QWidget*>(name))
                 widget->hide();
+        HideTab(*this, "copiesTab");
         FitToWhatIsShown(*this);
     }
 };

@@ -451,7 +451,7 @@ TEST(ToolkitPrintDialog, AnyPaperOfferedIsPrintedOnItsSizeWithTheBorderTyped) {
 
 // The dialogs offer nothing that would not be printed: never the last page
 // first (a printout is laid out from its first), no more copies and no grey
-// for a PDF file, no copies in Print Setup, which prints nothing.
+// for a PDF file, no copies or range in Print Setup, which prints nothing.
 TEST(ToolkitPrintDialog, OffersNoCopiesOrderOrGreyThatWouldNotBePrinted) {
     TestApp();
     const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
@@ -473,6 +473,13 @@ TEST(ToolkitPrintDialog, OffersNoCopiesOrderOrGreyThatWouldNotBePrinted) {
     WhenThePrintDialogShows(noteOffered);
     CPrintDialog(TRUE).DoModal();
     EXPECT_EQ(offered, std::vector<QString>{}) << "Print Setup";
+    WhenThePrintDialogShows([&offered](QDialog& dialog) {
+        offered = OpenRangeChoices(dialog);
+        dialog.reject();
+    });
+    CPrintDialog(TRUE).DoModal();
+    EXPECT_EQ(QStringList(offered.begin(), offered.end()).join(", ").toStdString(), "")
+        << "a range in Print Setup";
     vyx::SetPrintDialogs(previous);
 }
 
