@@ -208,7 +208,8 @@ void HideTab(QWidget& dialog, const char* name) {
 // sheet, the job's options (hold, billing, priority, banner pages) and the
 // printer's own settings. A job is printed on a printer set up anew from
 // the choice the layer keeps, where they would be lost, so they are not
-// offered; the print server's defaults hold.
+// offered; the print server's defaults hold. Two-sided printing is left to
+// them too: the choice kept does not carry it.
 void OfferNoServerOptions(QWidget& dialog) {
     if (auto* pageSet = dialog.findChild<QComboBox*>("pageSetCombo"))
         pageSet->setCurrentIndex(0);
@@ -217,7 +218,7 @@ void OfferNoServerOptions(QWidget& dialog) {
     if (pages && all && pages->isChecked())
         all->setChecked(true);
     for (const char* name : {"pageSetLabel", "pageSetCombo", "pagesRadioButton", "pagesLineEdit",
-                             "pagesPerSheetButtonGroup"})
+                             "pagesPerSheetButtonGroup", "duplex"})
         if (auto* widget = dialog.findChild<QWidget*>(name)) {
             widget->setEnabled(false);
             widget->hide();

@@ -533,14 +533,16 @@ QStringList ShownTexts(QWidget& window) {
 
 // Nor do they offer what the toolkit leaves to the system's print server,
 // which a job printed on a printer set up from the choice kept would lose:
-// odd or even pages, a list of pages, pages per sheet, the server's job
-// options and the printer's own settings. They are looked for as a user
-// meets them, by their texts, with the options opened and in Properties.
+// odd or even pages, a list of pages, pages per sheet, two-sided printing,
+// the server's job options and the printer's own settings. They are looked
+// for as a user meets them, by their texts, with the options opened and in
+// Properties.
 TEST(ToolkitPrintDialog, OffersNoChoiceLeftToThePrintServer) {
     TestApp();
     const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
-    const QStringList serverChoices = {"Page Set:",        "Pages",       "Page Layout",
-                                       "Pages per sheet:", "Job Options", "Advanced"};
+    const QStringList serverChoices = {
+        "Page Set:",   "Pages",    "Page Layout",          "Pages per sheet:",
+        "Job Options", "Advanced", "Double Sided Printing"};
     QStringList offered;
     auto noteOffered = [&](QDialog& dialog) {
         for (auto* button : dialog.findChildren<QAbstractButton*>())
