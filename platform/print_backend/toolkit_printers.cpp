@@ -193,12 +193,23 @@ private:
     bool m_aborted = false;
 };
 
+// Hides the tab of `dialog` whose page is named `name`; the page takes no
+// room in the dialog either.
+void HideTab(QWidget& dialog, const char* name) {
+    for (auto* tabs : dialog.findChildren<QTabWidget*>())
+        if (auto* page = tabs->findChild<QWidget*>(name); page && tabs->indexOf(page) >= 0) {
+            tabs->setTabVisible(tabs->indexOf(page), false);
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        }
+}
+
 // The toolkit hands some choices to the system's print server alone, in
 // the dialog's own printer: odd or even pages, a list of pages, pages per
 // sheet, the job's options (hold, billing, priority, banner pages) and the
 // printer's own settings. A job is printed on a printer set up anew from
 // the choice the layer keeps, where they would be lost, so they are not
-// offered; the print server's defaults hold.
+// offered; the print server's defaults hold. Two-sided printing is left to
+// them too: the choice kept does not carry it.
 void OfferNoServerOptions(QWidget& dialog) {
     if (auto* pageSet = dialog.findChild<QComboBox*>("pageSetCombo"))
         pageSet->setCurrentIndex(0);
@@ -207,18 +218,13 @@ void OfferNoServerOptions(QWidget& dialog) {
     if (pages && all && pages->isChecked())
         all->setChecked(true);
     for (const char* name : {"pageSetLabel", "pageSetCombo", "pagesRadioButton", "pagesLineEdit",
-                             "pagesPerSheetButtonGroup"})
+                             "pagesPerSheetButtonGroup", "duplex"})
         if (auto* widget = dialog.findChild<QWidget*>(name)) {
             widget->setEnabled(false);
             widget->hide();
         }
-    // A hidden tab's page takes no room in the dialog either.
-    for (auto* tabs : dialog.findChildren<QTabWidget*>())
-        for (const char* name : {"QCupsJobWidget", "cupsPropertiesPage"})
-            if (auto* page = tabs->findChild<QWidget*>(name); page && tabs->indexOf(page) >= 0) {
-                tabs->setTabVisible(tabs->indexOf(page), false);
-                page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-            }
+    for (const char* page : {"QCupsJobWidget", "cupsPropertiesPage"})
+        HideTab(dialog, page);
 }
 
 // The toolkit sizes a dialog before it is shown; what is hidden after that
@@ -358,7 +364,8 @@ private:
 
 // Print Setup chooses the printer and paper of later jobs and prints
 // nothing: the toolkit's print dialog, confirmed by OK rather than its Print
-// button, and without the output file a job would write.
+// button, without the output file a job would write and without the pages
+// and copies of a job (its Copies tab).
 class PrintSetupDialog : public QPrintDialog {
 public:
     PrintSetupDialog(QPrinter* printer, QWidget* owner) : QPrintDialog(printer, owner) {
@@ -378,6 +385,7 @@ public:
         for (const char* name : {"lOutput", "filename", "fileBrowser"})
             if (auto* widget = findChild<QWidget*>(name))
                 widget->hide();
+        HideTab(*this, "copiesTab");
         FitToWhatIsShown(*this);
     }
 };

@@ -451,7 +451,7 @@ TEST(ToolkitPrintDialog, AnyPaperOfferedIsPrintedOnItsSizeWithTheBorderTyped) {
 
 // The dialogs offer nothing that would not be printed: never the last page
 // first (a printout is laid out from its first), no more copies and no grey
-// for a PDF file, no copies in Print Setup, which prints nothing.
+// for a PDF file, no copies or range in Print Setup, which prints nothing.
 TEST(ToolkitPrintDialog, OffersNoCopiesOrderOrGreyThatWouldNotBePrinted) {
     TestApp();
     const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
@@ -473,6 +473,13 @@ TEST(ToolkitPrintDialog, OffersNoCopiesOrderOrGreyThatWouldNotBePrinted) {
     WhenThePrintDialogShows(noteOffered);
     CPrintDialog(TRUE).DoModal();
     EXPECT_EQ(offered, std::vector<QString>{}) << "Print Setup";
+    WhenThePrintDialogShows([&offered](QDialog& dialog) {
+        offered = OpenRangeChoices(dialog);
+        dialog.reject();
+    });
+    CPrintDialog(TRUE).DoModal();
+    EXPECT_EQ(QStringList(offered.begin(), offered.end()).join(", ").toStdString(), "")
+        << "a range in Print Setup";
     vyx::SetPrintDialogs(previous);
 }
 
@@ -526,14 +533,16 @@ QStringList ShownTexts(QWidget& window) {
 
 // Nor do they offer what the toolkit leaves to the system's print server,
 // which a job printed on a printer set up from the choice kept would lose:
-// odd or even pages, a list of pages, pages per sheet, the server's job
-// options and the printer's own settings. They are looked for as a user
-// meets them, by their texts, with the options opened and in Properties.
+// odd or even pages, a list of pages, pages per sheet, two-sided printing,
+// the server's job options and the printer's own settings. They are looked
+// for as a user meets them, by their texts, with the options opened and in
+// Properties.
 TEST(ToolkitPrintDialog, OffersNoChoiceLeftToThePrintServer) {
     TestApp();
     const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
-    const QStringList serverChoices = {"Page Set:",        "Pages",       "Page Layout",
-                                       "Pages per sheet:", "Job Options", "Advanced"};
+    const QStringList serverChoices = {
+        "Page Set:",   "Pages",    "Page Layout",          "Pages per sheet:",
+        "Job Options", "Advanced", "Double Sided Printing"};
     QStringList offered;
     auto noteOffered = [&](QDialog& dialog) {
         for (auto* button : dialog.findChildren<QAbstractButton*>())
