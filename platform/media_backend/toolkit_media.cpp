@@ -5,14 +5,32 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QEventLoop>
+#include <QFileDevice>
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
 
 namespace {
+
+// The player reads a file the program opened. A device handed to the
+// toolkit's FFmpeg back end is read through an I/O context of the back end's
+// own, which its 6.4 release never frees: the context and its 32 KiB buffer
+// stayed behind after every movie and every sound. An open file goes by its
+// descriptor's name instead, ASCII whatever the file's own name: the back
+// end opens that as a plain file and closes it with the media. Any other
+// device is read as a device.
+void SetSourceFile(QMediaPlayer& player, QIODevice& file) {
+    const auto* opened = qobject_cast<const QFileDevice*>(&file);
+    if (opened && opened->handle() >= 0)
+        player.setSource(
+            QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(opened->handle())));
+    else
+        SetSourceFile(player, file);
+}
 
 // One player, so a new sound replaces the old one.
 class SoundPlayer : public vyx::ISoundPlayer {
@@ -20,7 +38,7 @@ public:
     SoundPlayer() { m_player.setAudioOutput(&m_output); }
     bool Play(std::unique_ptr<QIODevice> file) override {
         m_player.stop();
-        m_player.setSourceDevice(file.get());
+        SetSourceFile(m_player, *file);
         m_file = std::move(file); // the sound before is no longer read
         m_player.play();
         return m_player.error() == QMediaPlayer::NoError;
@@ -117,7 +135,7 @@ public:
         video.raise();
         video.activateWindow();
         video.setFocus();
-        player.setSourceDevice(&file);
+        SetSourceFile(player, file);
         player.play();
         if (!failed)
             loop.exec();

@@ -28,8 +28,8 @@ class ISoundPlayer {
 public:
     virtual ~ISoundPlayer() = default;
     // Starts the sound of `file`, a file the program opened itself (so one
-    // of any name plays; the library is never handed a name to open), and
-    // keeps it while it plays; false when it cannot be played.
+    // of any name plays; the library is never handed the file's own name),
+    // and keeps it open while it plays; false when it cannot be played.
     virtual bool Play(std::unique_ptr<QIODevice> file) = 0;
     virtual void Stop() = 0;
 };

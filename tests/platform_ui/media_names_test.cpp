@@ -42,25 +42,30 @@ void WriteShortMovie(const fs::path& path) {
     movie.Write(vyx::ProgramPath(path));
 }
 
+// A movie played through the programs' media back end. The toolkit's FFmpeg
+// back end of Qt 6.4 never frees the options dictionary of a codec it opens
+// (its plug-in has no call that frees one): a few dozen bytes a movie, the
+// library's own. The leak checker's stacks (fast unwinding, its default)
+// end at av_malloc inside FFmpeg, so no suppression line can name that
+// allocation alone: what the play allocates is left out of the leak report,
+// and nothing else the tests do.
+bool Play(const fs::path& movie, CString& whyNot) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler leftByTheBackEnd;
+#endif
+    return vyx::PlayVideoFullScreen(vyx::ProgramPath(movie), &whyNot);
+}
+
 // Sound off: the test machine may have no output, and the movie's picture
 // is what is looked for.
 class MediaNamesTest : public ::testing::Test {
 protected:
-#if defined(__SANITIZE_ADDRESS__)
-    // A movie played through the toolkit's media back end leaves its
-    // decoder's buffers (av_malloc) and the frames they hold behind under the
-    // leak checker; not yet traced to our code or the library's, so what
-    // these tests allocate is left out of the leak report.
-    __lsan::ScopedDisabler m_leaksOfTheMediaBackEnd;
-#endif
     void SetUp() override {
         vyx::SelectMediaBackend(); // the programs' back end, as they choose it at start
         TestApp();
         ::setenv("VYX_SOUND", "off", 1);
     }
-    void TearDown() override {
-        ::unsetenv("VYX_SOUND");
-    }
+    void TearDown() override { ::unsetenv("VYX_SOUND"); }
 };
 
 TEST_F(MediaNamesTest, AMovieOfAnyNamePlays) {
@@ -70,8 +75,7 @@ TEST_F(MediaNamesTest, AMovieOfAnyNamePlays) {
         fs::create_directories(movie.parent_path());
         WriteShortMovie(movie);
         CString whyNot;
-        EXPECT_TRUE(vyx::PlayVideoFullScreen(vyx::ProgramPath(movie), &whyNot))
-            << kind << ": " << whyNot.str();
+        EXPECT_TRUE(Play(movie, whyNot)) << kind << ": " << whyNot.str();
     }
 }
 
@@ -87,7 +91,7 @@ TEST_F(MediaNamesTest, AMovieThatCannotPlaySaysWhy) {
         if (movie == unreadable && ::geteuid() == 0)
             continue;
         CString whyNot;
-        EXPECT_FALSE(vyx::PlayVideoFullScreen(vyx::ProgramPath(movie), &whyNot)) << movie;
+        EXPECT_FALSE(Play(movie, whyNot)) << movie;
         EXPECT_FALSE(Trimmed(whyNot).IsEmpty()) << movie;
     }
 }
