@@ -1093,7 +1093,10 @@ TEST_F(EncounterPrintTest, ASmallerPaperTakesTheWholePrintoutsMadeSmaller) {
         {"bundle pages", [&] { return std::make_unique<CUsrEncPrintView>(&bundleAlone); }},
         {"NPCs", [&] { return std::make_unique<CNPCPrintView>(npcs); }},
     };
-    for (const auto& [what, makeView] : printouts) {
+    for (const auto& printout : printouts) {
+        // Named, not bound: clang captures no structured binding in a lambda.
+        const char* what = printout.first;
+        const auto& makeView = printout.second;
         auto printOn = [&](const char* paper, bool landscape, const char* file) {
             PrintSettings pdf;
             pdf.outputFile = (m_root / file).string().c_str();
