@@ -217,12 +217,16 @@ void CFileList::Serialize(CArchive& ar) {
 }
 
 BOOL CFileList::OnOpenDocument(const char* path) {
-    vyx::FileContent read;
+    std::vector<BYTE> read;
     if (!records::ReadStoreIndexFile(*this, path, m_displayNames, m_fileNames,
-                                     m_stampRead ? &read : nullptr))
+                                     m_keepRead ? &read : nullptr))
         return FALSE;
-    if (m_stampRead)
-        FileRead(path, std::move(read));
+    // The bytes the lists were made of, read through the descriptor that
+    // read them; without them the next change reads the index again.
+    if (m_keepRead)
+        m_indexAsKnown = std::move(read);
+    else
+        m_indexAsKnown.reset();
     ListsReplaced();
     return TRUE;
 }
@@ -232,7 +236,7 @@ void CFileList::ListsReplaced() {
     m_nameLookup.Forget();
 }
 
-BOOL CFileList::LoadIndex(IndexStamp stamp) {
+BOOL CFileList::LoadIndex(IndexBytes bytes) {
     // Taken before the reading: a change in between makes the next look
     // read the index again.
     const std::optional<vyx::FileIdentity> identity = vyx::IdentityOf(m_strIndexPath);
@@ -243,14 +247,13 @@ BOOL CFileList::LoadIndex(IndexStamp stamp) {
         m_bUsable = TRUE;
         // What an empty file holds: a change in the meantime makes the next
         // change read the index again.
-        m_indexAsKnown = vyx::ContentDigest().Finish();
+        m_indexAsKnown.emplace();
     } else {
-        m_stampRead = stamp == IndexStamp::taken;
+        m_keepRead = bytes == IndexBytes::kept;
         m_bUsable = OnOpenDocument(m_strIndexPath);
-        // The bytes the lists were made of, read through the descriptor
-        // that read them; without a stamp the next change reads them again.
-        m_indexAsKnown = m_bUsable && m_stampRead ? LastKnownFile()->content : vyx::FileContent();
-        m_stampRead = false;
+        m_keepRead = false;
+        if (!m_bUsable)
+            m_indexAsKnown.reset();
     }
     m_indexAsTried = identity;
     return m_bUsable;
@@ -310,17 +313,20 @@ BOOL CFileList::RefreshBeforeChange() {
     // wrote last is current, whatever else of the file changed (a touch, a
     // backup's link, the same bytes put back). Its identity would not do: a
     // file made again may take a removed one's inode, size and times.
-    const vyx::FileContent content = vyx::ContentOf(m_strIndexPath);
-    if (content && content == m_indexAsKnown)
+    if (m_indexAsKnown && vyx::FileHolds(m_strIndexPath, *m_indexAsKnown))
         return TRUE;
-    return LoadIndex(IndexStamp::taken);
+    return LoadIndex(IndexBytes::kept);
 }
 
 BOOL CFileList::SaveIndex(int leftOut) {
-    const BOOL saved = SaveDocumentWith(m_strIndexPath, [this, leftOut](CArchive& ar) {
-        records::WriteStoreIndex(ar, m_displayNames, m_fileNames, leftOut);
-    });
-    m_indexAsKnown = saved ? LastKnownFile()->content : std::nullopt;
+    std::optional<std::vector<BYTE>> written;
+    const BOOL saved = SaveDocumentWith(
+        m_strIndexPath,
+        [this, leftOut](CArchive& ar) {
+            records::WriteStoreIndex(ar, m_displayNames, m_fileNames, leftOut);
+        },
+        &written);
+    m_indexAsKnown = saved ? std::move(written) : std::nullopt;
     if (saved)
         m_indexAsTried = vyx::IdentityOf(m_strIndexPath);
     return saved;

@@ -174,10 +174,10 @@ public:
 
 private:
     // Reads the index file into the lists (an empty file is an empty store),
-    // with the stamp of its bytes when a change is to judge the file by
-    // them (a stamp costs a digest of the whole index; a list does not need it).
-    enum class IndexStamp { none, taken };
-    BOOL LoadIndex(IndexStamp stamp = IndexStamp::none);
+    // keeping its bytes when a change is to judge the file by them (a list
+    // does not need them).
+    enum class IndexBytes { dropped, kept };
+    BOOL LoadIndex(IndexBytes bytes = IndexBytes::dropped);
     // Reads the index again before a change when the file is there. Called
     // with the folder's lock held.
     BOOL RefreshBeforeChange();
@@ -228,12 +228,14 @@ private:
     int m_nKind = 0;
     std::optional<ListedFiles> m_listedFiles;
     // The bytes of the index file as this store read or saved it last;
-    // nothing when its lists may differ from the file.
-    vyx::FileContent m_indexAsKnown;
+    // nothing when its lists may differ from the file. Kept whole, not as a
+    // digest: comparing them costs less than a digest of the file (a few
+    // megabytes at most, for 100,000 entries).
+    std::optional<std::vector<BYTE>> m_indexAsKnown;
     // The index file as this store last tried to read it, or saved it.
     std::optional<vyx::FileIdentity> m_indexAsTried;
-    // OnOpenDocument stamps the bytes it reads (LoadIndex's IndexStamp).
-    bool m_stampRead = false;
+    // OnOpenDocument keeps the bytes it reads (LoadIndex's IndexBytes).
+    bool m_keepRead = false;
     // The second after the one whose name this store took last.
     long long m_nextSeconds = 0;
     BOOL m_bFoldersReady = FALSE;

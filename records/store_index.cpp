@@ -1,7 +1,6 @@
 #include "records/store_index.h"
 
 #include "platform/core/archive.h"
-#include "platform/core/content_stamp.h"
 #include "platform/core/cstring.h"
 #include "platform/core/document.h"
 #include "platform/core/exceptions.h"
@@ -49,9 +48,9 @@ private:
 // from it without the file's bytes held whole beside them.
 class BufferedFileBytes {
 public:
-    // `digest`, when given, takes every byte read.
-    BufferedFileBytes(CFile& file, vyx::ContentDigest* digest)
-        : m_file(file), m_digest(digest),
+    // `copy`, when given, takes every byte read.
+    BufferedFileBytes(CFile& file, std::vector<BYTE>* copy)
+        : m_file(file), m_copy(copy),
           m_remaining(file.GetLength() - std::min(file.GetPosition(), file.GetLength())) {}
     std::uint64_t Remaining() const { return m_remaining; }
     // The next `count` bytes where they lie in the buffer, when all of them
@@ -86,14 +85,14 @@ private:
         const UINT got = m_file.Read(m_buffer.data(), want);
         if (got == 0) // the file is shorter than its length said
             throw CArchiveException(CArchiveException::endOfFile);
-        if (m_digest)
-            m_digest->Add(m_buffer.data(), got);
+        if (m_copy)
+            m_copy->insert(m_copy->end(), m_buffer.data(), m_buffer.data() + got);
         m_next = 0;
         m_end = got;
     }
 
     CFile& m_file;
-    vyx::ContentDigest* m_digest;
+    std::vector<BYTE>* m_copy;
     std::uint64_t m_remaining;
     std::size_t m_next = 0;
     std::size_t m_end = 0;
@@ -209,7 +208,7 @@ void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames) {
 }
 
 BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
-                        NameList& fileNames, vyx::FileContent* read) {
+                        NameList& fileNames, std::vector<BYTE>* read) {
     // A store's files are all alike to the user: a refusal names which one.
     const vyx::FailureContext context("The index file " + vyx::DisplayPath(path) +
                                       " could not be read.");
@@ -220,14 +219,12 @@ BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& display
         return FALSE;
     }
     try {
-        std::optional<vyx::ContentDigest> digest;
-        if (read)
-            digest.emplace();
-        BufferedFileBytes bytes(file, digest ? &*digest : nullptr);
+        std::vector<BYTE> copy;
+        BufferedFileBytes bytes(file, read ? &copy : nullptr);
         ReadIndex(bytes, displayNames, fileNames);
-        if (read)
-            *read = digest->Finish();
         file.Close();
+        if (read)
+            *read = std::move(copy);
     } catch (const std::exception& e) {
         file.Abort();
         document.ReportSaveLoadException(path, &e, FALSE, CDocument::kFailedToOpen);

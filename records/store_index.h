@@ -4,10 +4,11 @@
 // Every program that reads a store's index reads it here, so that all of
 // them take and refuse the same files.
 
-#include "platform/core/content_stamp.h"
+#include "platform/core/types.h"
 #include "records/name_list.h"
 
 #include <string_view>
+#include <vector>
 
 class CArchive;
 class CDocument;
@@ -30,13 +31,14 @@ bool IsStoreDataFileName(std::string_view name);
 // again.
 void ReadStoreIndex(CArchive& ar, NameList& displayNames, NameList& fileNames);
 // The same, from the file at `path` read through a small buffer: an index
-// of thousands of entries is never held whole in memory beside its lists.
+// of thousands of entries is held whole in memory beside its lists only
+// when `read` asks for its bytes.
 // A file that cannot be opened or read is reported through `document` as
 // its own opening would report it, after a line that names the file; FALSE
-// then, the lists as they were. `read`, when given, takes the stamp of the
-// bytes read (platform/core/content_stamp.h).
+// then, the lists as they were. `read`, when given, takes a copy of the
+// bytes read, for a caller that judges the file by them later.
 BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& displayNames,
-                        NameList& fileNames, vyx::FileContent* read = nullptr);
+                        NameList& fileNames, std::vector<BYTE>* read = nullptr);
 // Writes both lists, without the entry at `leftOut` when it is one of them.
 void WriteStoreIndex(CArchive& ar, const NameList& displayNames, const NameList& fileNames,
                      int leftOut = -1);

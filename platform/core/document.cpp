@@ -38,6 +38,25 @@ vyx::FileContent ContentThrough(CFile& file) {
     }
 }
 
+// `file`'s bytes from its start, read through it; nothing when they could
+// not be read.
+std::optional<std::vector<BYTE>> BytesThrough(CFile& file) {
+    try {
+        std::vector<BYTE> bytes(static_cast<std::size_t>(file.GetLength()));
+        file.SeekToBegin();
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const UINT got = file.Read(bytes.data() + at, static_cast<UINT>(bytes.size() - at));
+            if (got == 0)
+                return std::nullopt;
+            at += got;
+        }
+        return bytes;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 BOOL CDocument::OnOpenDocument(const char* path) {
@@ -74,11 +93,13 @@ BOOL CDocument::OnSaveDocument(const char* path) {
     return SaveDocumentWith(path, [this](CArchive& archive) { Serialize(archive); });
 }
 
-BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArchive&)>& write) {
+BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArchive&)>& write,
+                                 std::optional<std::vector<BYTE>>* written) {
     const std::exception* failure = nullptr;
     CFileException fileError(CFileException::none, path);
     CArchiveException archiveError(CArchiveException::none);
-    vyx::FileContent written;
+    vyx::FileContent stamp;
+    std::optional<std::vector<BYTE>> bytes;
     const bool saved = vyx::SaveFileAtomically(
         path,
         [&](CFile& file) {
@@ -88,7 +109,10 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
                 write(archive);
                 archive.Close();
                 // What the rename puts in the file's place.
-                written = ContentThrough(file);
+                if (written)
+                    bytes = BytesThrough(file);
+                else
+                    stamp = ContentThrough(file);
                 file.Close();
                 return true;
             } catch (const CFileException& e) {
@@ -109,7 +133,12 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
         ReportSaveLoadException(path, failure, TRUE, kFailedToSave);
         return FALSE;
     }
-    m_knownFile = KnownFile{path, std::move(written)};
+    if (written) {
+        *written = std::move(bytes);
+        m_knownFile.reset();
+    } else {
+        m_knownFile = KnownFile{path, std::move(stamp)};
+    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -75,13 +75,13 @@ public:
 
 protected:
     // OnSaveDocument with `write` in the place of Serialize: the same
-    // temporary file, messages and outcome.
-    BOOL SaveDocumentWith(const char* path, const std::function<void(CArchive&)>& write);
-    // For a document that reads its file its own way rather than through
-    // OnOpenDocument's: the file it read, with the stamp of the bytes read.
-    void FileRead(const char* path, vyx::FileContent content) {
-        m_knownFile = KnownFile{path, std::move(content)};
-    }
+    // temporary file, messages and outcome. `written`, when given, takes
+    // the bytes the saved file holds in the place of their stamp, for a
+    // document that judges its file by its bytes itself (LastKnownFile is
+    // then left empty): a small file's bytes are compared sooner than a
+    // digest is made.
+    BOOL SaveDocumentWith(const char* path, const std::function<void(CArchive&)>& write,
+                          std::optional<std::vector<BYTE>>* written = nullptr);
 
     bool m_modified = false;
     CString m_pathName;

@@ -343,18 +343,60 @@ FileContent ContentOfOpenFile(int fd) {
 
 } // namespace
 
-FileContent ContentOf(const CString& path) {
+namespace {
+
+// The regular file at `path` opened for reading, with its size; -1 when
+// there is none or it cannot be opened. A pipe or device is never waited on.
+int OpenRegularFile(const CString& path, std::int64_t& size) {
     int fd = ::open(PathAsWritten(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return std::nullopt;
+        return -1;
     struct stat info {};
-    FileContent content;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        content = ContentOfOpenFile(fd);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    size = info.st_size;
+    return fd;
+}
+
+} // namespace
+
+FileContent ContentOf(const CString& path) {
+    std::int64_t size = 0;
+    const int fd = OpenRegularFile(path, size);
+    if (fd < 0)
+        return std::nullopt;
+    FileContent content = ContentOfOpenFile(fd);
     ::close(fd);
     return content;
+}
+
+bool FileHolds(const CString& path, const std::vector<BYTE>& bytes) {
+    std::int64_t size = 0;
+    const int fd = OpenRegularFile(path, size);
+    if (fd < 0)
+        return false;
+    bool same = size == static_cast<std::int64_t>(bytes.size());
+    std::size_t at = 0;
+    BYTE block[16384];
+    // Read to the end, whatever the size said: the file may grow meanwhile.
+    while (same) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            same = got == 0 && at == bytes.size();
+            break;
+        }
+        const auto count = static_cast<std::size_t>(got);
+        same = count <= bytes.size() - at && std::memcmp(block, bytes.data() + at, count) == 0;
+        at += count;
+    }
+    ::close(fd);
+    return same;
 }
 
 std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {

@@ -81,6 +81,9 @@ std::optional<FileIdentity> IdentityOf(const CString& path);
 // (platform/core/content_stamp.h); nothing when there is none or it cannot
 // be read.
 FileContent ContentOf(const CString& path);
+// TRUE when `path` is a regular file that holds exactly `bytes`: a caller
+// that keeps a small file's bytes compares them without a digest.
+bool FileHolds(const CString& path, const std::vector<BYTE>& bytes);
 
 // Names (not paths) of the files in `folder` that match `pattern` (only
 // "*" and "?" wildcards; matched without regard to case), sorted.

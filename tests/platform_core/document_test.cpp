@@ -8,8 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -147,4 +152,79 @@ TEST_F(DocumentTest, KnowsTheStampOfTheBytesItLastReadOrWrote) {
     EXPECT_FALSE(reader.OnOpenDocument(Path("none.dat")));
     EXPECT_EQ(reader.LastKnownFile()->path, path);
     EXPECT_EQ(reader.LastKnownFile()->content, written);
+}
+
+namespace {
+
+// A document that keeps its saved file's bytes itself, as a store keeps
+// its index's.
+class BytesKeepingNote : public NoteDocument {
+public:
+    std::optional<std::vector<BYTE>> SaveKeeping(const CString& path) {
+        std::optional<std::vector<BYTE>> written;
+        if (!SaveDocumentWith(
+                path, [this](CArchive& ar) { Serialize(ar); }, &written))
+            return std::nullopt;
+        return written;
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentTest, AFileHoldsExactlyTheBytesItWasLastGiven) {
+    namespace fs = std::filesystem;
+    BytesKeepingNote note;
+    note.text = "kept";
+    const CString path = Path("kept.dat");
+    const std::optional<std::vector<BYTE>> written = note.SaveKeeping(path);
+    ASSERT_TRUE(written);
+    std::vector<BYTE> onDisk;
+    ASSERT_TRUE(vyx::ReadWholeFile(path, onDisk));
+    EXPECT_EQ(*written, onDisk);
+    EXPECT_FALSE(note.LastKnownFile()) << "the caller keeps the bytes, not a stamp";
+
+    const auto put = [](const fs::path& file, std::vector<BYTE> bytes) {
+        fs::remove_all(file);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    };
+    std::vector<BYTE> changed = *written;
+    changed.back() ^= 1;
+    std::vector<BYTE> longer = *written;
+    longer.push_back(0);
+    const std::vector<BYTE> shorter(written->begin(), written->end() - 1);
+    std::vector<BYTE> large(100000, 7);
+    std::vector<BYTE> largeChangedLate = large;
+    largeChangedLate[99990] = 8;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::vector<BYTE> kept;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the same bytes written again", [&](const fs::path& f) { put(f, *written); }, *written,
+         true},
+        {"one bit changed", [&](const fs::path& f) { put(f, changed); }, *written, false},
+        {"a byte longer", [&](const fs::path& f) { put(f, longer); }, *written, false},
+        {"a byte shorter", [&](const fs::path& f) { put(f, shorter); }, *written, false},
+        {"empty, as kept", [&](const fs::path& f) { put(f, {}); }, {}, true},
+        {"many blocks, as kept", [&](const fs::path& f) { put(f, large); }, large, true},
+        {"many blocks, changed in the last", [&](const fs::path& f) { put(f, largeChangedLate); },
+         large, false},
+        {"missing", [](const fs::path& f) { fs::remove_all(f); }, {}, false},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, {}, false},
+        {"a pipe, never waited on",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString file = Path("other.dat");
+        fs::remove_all(vyx::NativePath(file));
+        c.make(vyx::NativePath(file));
+        EXPECT_EQ(vyx::FileHolds(file, c.kept), c.holds);
+    }
 }
