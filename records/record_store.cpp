@@ -164,15 +164,23 @@ OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
         else if (write())
             result = OverEntry::saved;
     };
+    const auto failedToLock = [](const CString& why) {
+        vyx::ReportFailure(CString(CDocument::kFailedToSave) + "\n\n" + why);
+        return OverEntry::failed;
+    };
     const CString folder = vyx::ParentFolder(path);
     if (CFileList::HoldsStore(folder)) {
         const StoreLock lock(folder, folder + "\\index.lck");
-        if (!lock.IsHeld()) {
-            vyx::ReportFailure(CString(CDocument::kFailedToSave) + "\n\n" + lock.Failure());
-            return OverEntry::failed;
-        }
+        if (!lock.IsHeld())
+            return failedToLock(lock.Failure());
         writeWhileOwn();
     } else {
+        // Two programs saving one loose file (a map, a monster) take turns
+        // on its folder: each one's look at the file and its write are one
+        // step, so the second sees the first's save.
+        const vyx::FolderLock lock(folder);
+        if (!lock.IsHeld() && !lock.IsUnsupported())
+            return failedToLock(lock.Failure());
         writeWhileOwn();
     }
     return result;

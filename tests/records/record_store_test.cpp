@@ -847,6 +847,60 @@ private:
     int m_fd;
 };
 
+// Another program, forked at once so that it holds none of this one's
+// locks, which runs `run` when told to go: `run` tells this one what it
+// sees, a byte at a time, through the descriptor it is given, and returns
+// the program's exit status.
+class ToldProgram {
+public:
+    explicit ToldProgram(const std::function<int(int tell)>& run) {
+        if (::pipe(m_go) != 0 || ::pipe(m_told) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(m_go[1]);
+            ::close(m_told[0]);
+            char byte = 0;
+            if (::read(m_go[0], &byte, 1) != 1)
+                ::_exit(2);
+            ::_exit(run(m_told[1]));
+        }
+        ::close(m_go[0]);
+        ::close(m_told[1]);
+    }
+    ~ToldProgram() {
+        if (m_child > 0 && !m_ended) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        ::close(m_go[1]);
+        ::close(m_told[0]);
+    }
+    ToldProgram(const ToldProgram&) = delete;
+    ToldProgram& operator=(const ToldProgram&) = delete;
+
+    bool Go() { return m_child > 0 && ::write(m_go[1], "g", 1) == 1; }
+    // The next byte it tells; 0 once it ended without telling one.
+    char Told() {
+        char byte = 0;
+        return ::read(m_told[0], &byte, 1) == 1 ? byte : '\0';
+    }
+    // Waits for it to end: its exit status, or -1 when it did not exit.
+    int ExitStatus() {
+        int status = 0;
+        if (m_child <= 0 || ::waitpid(m_child, &status, 0) != m_child)
+            return -1;
+        m_ended = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    int m_go[2] = {-1, -1};
+    int m_told[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_ended = false;
+};
+
 } // namespace
 
 // Another program that removes the lock file while this one holds the
@@ -855,51 +909,61 @@ private:
 TEST_F(RecordStoreTest, ALockFileRemovedWhileHeldLetsNoOtherChangeIn) {
     CFileList mine(CFileList::kTraps);
     const CString lockPath = mine.GetFolderPath() + "index.lck";
-    // The child says which comes first: that it waits for a lock ('w'), or
-    // that it claimed a name, inside the store ('c').
-    int go[2];
-    int told[2];
-    ASSERT_EQ(::pipe(go), 0);
-    ASSERT_EQ(::pipe(told), 0);
-    // Started before the lock is taken: a child holds what its parent held.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(go[1]);
-        ::close(told[0]);
-        char byte = 0;
-        if (::read(go[0], &byte, 1) != 1)
-            ::_exit(2);
-        const int tell = told[1];
+    // It says which comes first: that it waits for a lock ('w'), or that it
+    // claimed a name, inside the store ('c').
+    ToldProgram theirs([](int tell) {
         CFileList::SetStepObserver([tell](CFileList::Step step) {
             if (step == CFileList::Step::claimed && ::write(tell, "c", 1) != 1)
                 ::_exit(3);
         });
         vyx::SetLockWaits(std::make_shared<SaysItWaits>(tell));
-        CFileList theirs(CFileList::kTraps);
+        CFileList store(CFileList::kTraps);
         NamedRecord web;
         web.m_name = "Web";
-        ::_exit(records::AddRecord(web, "Web", theirs).IsEmpty() ? 1 : 0);
-    }
-    ::close(go[0]);
-    ::close(told[1]);
+        return records::AddRecord(web, "Web", store).IsEmpty() ? 1 : 0;
+    });
     ASSERT_TRUE(mine.ChangeUnderLock([&] {
         EXPECT_TRUE(vyx::DeleteFile(lockPath));
-        EXPECT_EQ(::write(go[1], "g", 1), 1);
-        char first = 0;
-        EXPECT_EQ(::read(told[0], &first, 1), 1);
-        EXPECT_EQ(first, 'w') << "a second change ran beside this one";
+        EXPECT_TRUE(theirs.Go());
+        EXPECT_EQ(theirs.Told(), 'w') << "a second change ran beside this one";
         NamedRecord pit;
         pit.m_name = "Pit";
         return records::AddRecord(pit, "Pit", mine).IsEmpty() ? FALSE : TRUE;
     }));
-    ::close(go[1]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(told[0]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(theirs.ExitStatus(), 0);
     CFileList after(CFileList::kTraps);
     EXPECT_TRUE(after.NameExists("Pit") && after.NameExists("Web"));
+}
+
+// Two programs that opened one file outside any store (a map, a monster)
+// and save it at once take turns: the second waits for the first's save,
+// then finds the file changed and writes nothing over it.
+TEST_F(RecordStoreTest, ASaveOverAFileOutsideAStoreWaitsForAnotherSaveThenSeesIt) {
+    const CString folder = Cd() + "\\Loose";
+    ASSERT_TRUE(vyx::CreateFolder(folder));
+    const CString path = folder + "\\Pit.dat";
+    NamedRecord mine;
+    mine.m_name = "as read";
+    ASSERT_TRUE(mine.OnSaveDocument(path));
+    NamedRecord opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    // It says 'w' when it must wait for a lock.
+    ToldProgram theirs([&opened, &path](int tell) {
+        vyx::SetLockWaits(std::make_shared<SaysItWaits>(tell));
+        opened.m_name = "theirs";
+        const auto result =
+            records::SaveOverOwnFile(opened, path, [&] { return opened.OnSaveDocument(path); });
+        return result == records::OverEntry::replaced ? 0 : 1;
+    });
+    mine.m_name = "mine";
+    const auto result = records::SaveOverOwnFile(mine, path, [&] {
+        EXPECT_TRUE(theirs.Go());
+        EXPECT_EQ(theirs.Told(), 'w') << "the other save did not wait";
+        return mine.OnSaveDocument(path);
+    });
+    EXPECT_EQ(result, records::OverEntry::saved);
+    EXPECT_EQ(theirs.ExitStatus(), 0) << "the other save was not refused";
+    EXPECT_EQ(NameIn(path), "mine");
 }
 
 namespace {
