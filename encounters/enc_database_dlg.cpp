@@ -111,7 +111,7 @@ void CEncDatabaseDlg::OnNewTemplate() {
                 return !added.IsEmpty();
             }))
         return;
-    m_lines.Add(records::LineOf(record, record.m_strName));
+    m_lines.Add(*m_pTemplateStore, records::LineOf(record, record.m_strName));
     SelectTemplate(added);
 }
 
@@ -177,6 +177,6 @@ void CEncDatabaseDlg::OnDuplicateTemplate() {
                 return !added.IsEmpty();
             }))
         return;
-    m_lines.Add(records::LineOf(copy, copy.m_strName));
+    m_lines.Add(*m_pTemplateStore, records::LineOf(copy, copy.m_strName));
     SelectTemplate(added);
 }

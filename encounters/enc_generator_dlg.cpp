@@ -275,7 +275,7 @@ void CEncGeneratorDlg::OnCopyEncounter() {
                 return !added.IsEmpty();
             }))
         return;
-    m_savedLines.Add(records::LineOf(*copy, copy->m_strTitle));
+    m_savedLines.Add(*m_pSavedStore, records::LineOf(*copy, copy->m_strTitle));
 }
 
 void CEncGeneratorDlg::OnPrintEncounter() {
@@ -300,7 +300,7 @@ void CEncGeneratorDlg::ShowAndStoreNewEncounter(CUsrEnc& encounter) {
                 return !added.IsEmpty();
             }))
         return;
-    m_savedLines.Add(records::LineOf(encounter, encounter.m_strTitle));
+    m_savedLines.Add(*m_pSavedStore, records::LineOf(encounter, encounter.m_strTitle));
     SelectEncounter(added);
 }
 
@@ -359,7 +359,7 @@ void CEncGeneratorDlg::OnNewTable() {
                 return !added.IsEmpty();
             }))
         return;
-    m_tableLines.Add(records::LineOf(table, table.GetName()));
+    m_tableLines.Add(*m_pTableStore, records::LineOf(table, table.GetName()));
     if (!dialog.m_strChosenMonster.IsEmpty())
         TableEncounter(dialog.m_strChosenMonster);
 }

@@ -176,7 +176,7 @@ void CTrapsListDlg::OnNewTrap() {
                 return !path.IsEmpty();
             }))
         return;
-    m_availableLines.Add(records::LineOf(trap, trap.GetName()));
+    m_availableLines.Add(*m_pTrapStore, records::LineOf(trap, trap.GetName()));
 }
 
 void CTrapsListDlg::OnEditTrap() {

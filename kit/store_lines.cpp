@@ -18,12 +18,22 @@ void CStoreLines::Fill(const CFileList& store) {
     m_list.AddLines(lines);
 }
 
-int CStoreLines::Add(const records::ListedEntry& entry) {
-    m_entries.push_back(entry);
-    const int line = m_list.AddString(TextOf(entry));
-    if (line >= 0)
-        m_list.SetItemData(line, static_cast<DWORD_PTR>(m_entries.size()));
-    return line;
+int CStoreLines::Add(const CFileList& store, const records::ListedEntry& entry) {
+    std::vector<CString> selected;
+    for (int line = 0; line < m_list.GetCount(); ++line)
+        if (const records::ListedEntry* shown = At(line); shown && m_list.GetSel(line) > 0)
+            selected.push_back(shown->path);
+    Fill(store);
+    Saved(entry);
+    const bool several = (m_list.GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    for (const CString& path : selected) {
+        const int line = LineOf(path);
+        if (line >= 0 && several)
+            m_list.SetSel(line, TRUE);
+        else if (line >= 0)
+            m_list.SetCurSel(line);
+    }
+    return LineOf(entry.path);
 }
 
 const records::ListedEntry* CStoreLines::At(int line) const {

@@ -24,8 +24,13 @@ public:
 
     // Empties the list and fills it with the store's entries, in one go.
     void Fill(const CFileList& store);
-    // Adds the line of one entry; where it went.
-    int Add(const records::ListedEntry& entry);
+    // Shows the entry this program just added to `store`: the list is
+    // filled again from the store, which read its index again under the
+    // lock for the addition and so lists what other programs added
+    // meanwhile too, and the added line keeps what this program wrote
+    // (Saved). The lines selected before stay selected while their entries
+    // are listed. Where the added line went; -1 when no line shows it.
+    int Add(const CFileList& store, const records::ListedEntry& entry);
     // The entry shown on `line`; null when there is no such line or it
     // shows no entry.
     const records::ListedEntry* At(int line) const;

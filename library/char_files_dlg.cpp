@@ -459,7 +459,7 @@ void CCharFilesDlg::OnImport() {
             vyx::ReportFailure(kNotImported, "Import Failed", 0);
         return;
     }
-    m_lines.Add(records::LineOf(*document, added.name));
+    m_lines.Add(*m_pStore, records::LineOf(*document, added.name));
 }
 
 void CCharFilesDlg::OnPrintNPCs() {

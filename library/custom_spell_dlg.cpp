@@ -235,7 +235,7 @@ void CCustomSpellListDlg::OnNew() {
             }))
         return;
     m_bChanged = TRUE;
-    Lines().Add(records::LineOf(spell, spell.m_strName));
+    Lines().Add(*m_pStore, records::LineOf(spell, spell.m_strName));
     SelectRow(path);
 }
 

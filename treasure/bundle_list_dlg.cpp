@@ -113,7 +113,7 @@ void CBundleListDlg::OnNew() {
                 return !path.IsEmpty();
             }))
         return;
-    m_lines.Add(records::LineOf(bundle, bundle.m_name));
+    m_lines.Add(*m_pStore, records::LineOf(bundle, bundle.m_name));
     SelectBundle(path);
 }
 

@@ -214,7 +214,7 @@ CString CCustomMonsterListDlg::ListedPathOfLine(int line) {
 }
 
 void CCustomMonsterListDlg::ShowAdded(const records::ListedEntry& entry) {
-    m_listMonsters.SetCurSel(m_lines.Add(entry));
+    m_listMonsters.SetCurSel(m_lines.Add(*m_pMonDoc->GetFileList(), entry));
     m_listMonsters.SetFocus();
     OnSelchangeList();
 }
@@ -300,7 +300,7 @@ void CCustomMonsterListDlg::ConvertMonster() {
                 m_pMonDoc->m_mon.CopyFrom(*m_pMonster);
                 return !monsters::AddMonster(*m_pMonDoc, store, name).IsEmpty();
             }))
-        m_lines.Add(records::LineOf(*m_pMonDoc, name));
+        m_lines.Add(store, records::LineOf(*m_pMonDoc, name));
 }
 
 void CCustomMonsterListDlg::OnAddTreasure() {

@@ -143,6 +143,29 @@ TEST_F(TrapDlgsTest, EscapeKeepsTheCallersListWhileTheStoreKeepsNewAndDeletedTra
     EXPECT_EQ(ReadBytes(CFileList(CFileList::kTraps).FindByName("Zz Pit")), expected);
 }
 
+// A new trap's line comes with the store's list as the addition found it:
+// a trap another program added meanwhile shows too, and the line selected
+// before stays selected.
+TEST_F(TrapDlgsTest, ANewTrapShowsWhatAnotherProgramAddedMeanwhile) {
+    AddTrap("Pit");
+    ModalScript script;
+    script.Expect(IDD_TRAPS_LIST, [&](CDialog& d) {
+        auto& list = AsList(d);
+        Select(d, list.m_listAvailable, "Pit");
+        AddTrap("Web");
+        ClickButton(&d, IDC_TRAPS_NEW);
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit", "Web", "Zz Pit"}));
+        ClickButton(&d, IDC_TRAPS_CHOOSE);
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Pit"}));
+        ClickButton(&d, IDOK);
+    });
+    script.Expect(IDD_TRAP_DETAIL, TypeName("Zz Pit"));
+    CTrapsListDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"Pit"}));
+}
+
 TEST_F(TrapDlgsTest, UnchooseTakesTheSelectedLineAndNothingWithoutOne) {
     ModalScript script;
     script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
