@@ -251,7 +251,8 @@ void Worker::Add(CFileList& store, const CString& name) {
 std::string Worker::RunUnderLock(OpKind kind, CFileList& store, StressRecord& record,
                                  const CString& name, const CString& path) {
     std::string said = "nolock";
-    const BOOL ran = store.ChangeUnderLock([&] {
+    Fields ended{"E", said, "", "same"};
+    store.ChangeUnderLock([&] {
         const Snapshot before = TakeSnapshot(store);
         Fields locked{"L", SameLists(store, before) ? "same" : "differs"};
         const Fields listed = before.ToFields();
@@ -259,12 +260,13 @@ std::string Worker::RunUnderLock(OpKind kind, CFileList& store, StressRecord& re
         m_log.Line(locked);
         const auto [result, saved] = Change(kind, store, record, name, path);
         const bool same = SameLists(store, TakeSnapshot(store, false));
-        m_log.Line({"E", result, Bare(saved), same ? "same" : "differs"});
+        ended = {"E", result, Bare(saved), same ? "same" : "differs"};
         said = result;
         return TRUE;
     });
-    if (!ran)
-        m_log.Line({"E", said, "", "same"});
+    // Logged once the lock is released: the boxes the change asked for are
+    // shown then, and the check counts those before its end as its own.
+    m_log.Line(ended);
     return said;
 }
 
