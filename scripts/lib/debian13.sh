@@ -60,7 +60,9 @@ debian13_time_estimate() {
 # reached (the system is then not checked).
 debian13_package_failure() {
   local log=$1 errors
-  errors=$(grep -E '^(E|Err):|Unable to locate package|no installation candidate|unmet dependencies|is not going to be installed' "$log" | head -n 5 | paste -sd ' ')
+  # awk reads the whole log: a reader that stops early would end its writer
+  # with SIGPIPE, a failure under pipefail.
+  errors=$(awk '/^(E|Err):|Unable to locate package|no installation candidate|unmet dependencies|is not going to be installed/ && n++ < 5' "$log" | paste -sd ' ')
   if grep -qE "Unable to locate package|has no installation candidate|unmet dependencies|is not going to be installed|Version '[^']*' for '[^']*' was not found" "$log"; then
     echo "failed: a package the project names cannot be installed on Debian 13: ${errors}"
     return 1

@@ -26,7 +26,7 @@ fuzz_packages=(clang libclang-rt-dev)
 install_missing_packages() {
   local missing=() p
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) == *'install ok installed'* ]] || missing+=("$p")
   done
   if ((${#missing[@]})); then
     echo "Installing the Debian packages the build needs (a few minutes): ${missing[*]}"
