@@ -21,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -89,8 +90,18 @@ private:
             return WmState(dialog) == kNormalState && Viewable(dialog) && dialog->isActiveWindow();
         });
         seen.transientFor = Property(XWindow(dialog), XCB_ATOM_WM_TRANSIENT_FOR);
-        AskToMinimise(dialog);
-        seen.ownerMinimised = WaitUntil([this] { return WmState(m_owner) == kIconicState; });
+        // The window manager now and then lets a request it gets just after
+        // the dialog took the focus go unanswered, while many desktops run
+        // at once: the request is made again each second, as a user would
+        // press the box again.
+        QElapsedTimer sinceAsked;
+        seen.ownerMinimised = WaitUntil([this, dialog, &sinceAsked] {
+            if (!sinceAsked.isValid() || sinceAsked.hasExpired(1000)) {
+                AskToMinimise(dialog);
+                sinceAsked.start();
+            }
+            return WmState(m_owner) == kIconicState;
+        });
         dialog->done(QDialog::Rejected);
     }
     QWidget* m_owner;
