@@ -66,10 +66,12 @@ void ReportRecordReplaced(const CString& name);
 // back a file it opened or saved itself (not from a list's line). Over the
 // file the document last read or wrote, it writes only while that file
 // holds the bytes it read or wrote there, under the store's lock when the
-// file's folder holds a store and under the folder's lock otherwise; `replaced` (nothing written,
-// nothing said) when another program changed or removed the file since: the caller says so in its
-// own words, once the lock is released, and keeps what it shows. Any other path is written as it is
-// (the user chose it). `failed` when the lock could not be taken or `write` failed (reported).
+// file's folder holds a store and under the folder's lock otherwise;
+// `replaced` (nothing written, nothing said) when another program changed
+// or removed the file since: the caller says so in its own words, once the
+// lock is released, and keeps what it shows. Any other path is written as
+// it is (the user chose it). `failed` when the lock could not be taken or
+// `write` failed (reported).
 OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
                           const std::function<BOOL()>& write);
 

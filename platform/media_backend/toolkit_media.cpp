@@ -29,7 +29,7 @@ void SetSourceFile(QMediaPlayer& player, QIODevice& file) {
         player.setSource(
             QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(opened->handle())));
     else
-        SetSourceFile(player, file);
+        player.setSourceDevice(&file);
 }
 
 // One player, so a new sound replaces the old one.

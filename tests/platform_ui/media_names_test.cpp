@@ -6,6 +6,7 @@
 #include "platform/testing/main/test_app.h"
 #include "platform/testing/names_users_have.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/ui/backend_library.h"
 #include "platform/ui/media_backend.h"
 #include "platform/ui/media_control.h"
 #include "platform/ui/sound.h"
@@ -94,6 +95,25 @@ TEST_F(MediaNamesTest, AMovieThatCannotPlaySaysWhy) {
         EXPECT_FALSE(Play(movie, whyNot)) << movie;
         EXPECT_FALSE(Trimmed(whyNot).IsEmpty()) << movie;
     }
+}
+
+// A sound from a device that is not an open file goes to the back end's
+// player as a device: the play returns (it once handed the device back to
+// itself without end). The back end's I/O context for a device is its own
+// leak, left out of the report as the movies' is.
+TEST_F(MediaNamesTest, ASoundFromADeviceThatIsNoFileIsPlayedAsADevice) {
+    vyx::IMediaBackend* media = vyx::MediaBackend();
+    ASSERT_NE(media, nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler leftByTheBackEnd;
+#endif
+    auto sound = std::make_unique<QBuffer>();
+    sound->setData(QByteArray("RIFF\x24\0\0\0WAVE", 12));
+    ASSERT_TRUE(sound->open(QIODevice::ReadOnly));
+    std::unique_ptr<vyx::ISoundPlayer> player = media->MakeSoundPlayer();
+    ASSERT_NE(player, nullptr);
+    player->Play(std::move(sound));
+    player->Stop();
 }
 
 // Records the file each sound hands the player.
