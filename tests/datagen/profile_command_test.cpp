@@ -36,4 +36,30 @@ TEST(DatagenProfile, TheProgramsReadTheFoldersTheSetUpWrote) {
     }
 }
 
+// A profile is read from whatever folder a program starts in, so folders
+// given relative to the set-up's current folder are stored whole.
+TEST(DatagenProfile, FoldersGivenRelativeToTheCurrentFolderAreStoredWhole) {
+    const std::string datagen = std::string(vyx::testing::BuildFolder()) + "/tools/datagen/datagen";
+    const std::filesystem::path started_in = std::filesystem::current_path();
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        TempFolder home("datagen-profile");
+        std::filesystem::create_directories(home / name / "Install");
+        std::filesystem::create_directories(home / name / "CD" / "Bitmaps");
+        ::setenv("VYX_PROFILE_DIR", (home / name / ".config").c_str(), 1);
+        std::filesystem::current_path(home.Path());
+        const int status = vyx::testing::ExitStatusOf(
+            {datagen, "profile", "--install", name + "/Install", "--cd", name + "/CD"});
+        std::filesystem::current_path(started_in);
+        ASSERT_EQ(status, 0) << kind;
+        const std::filesystem::path installed =
+            vyx::NativePath(CProfile("Runeval").GetProfileString("Directories", "Install"));
+        const std::filesystem::path pictures =
+            vyx::NativePath(CProfile("Cartolin").GetProfileString("Directories", "Bitmaps"));
+        EXPECT_TRUE(installed.is_absolute()) << kind << ": " << installed;
+        EXPECT_TRUE(pictures.is_absolute()) << kind << ": " << pictures;
+        EXPECT_TRUE(std::filesystem::equivalent(installed, home / name / "Install")) << kind;
+        EXPECT_TRUE(std::filesystem::equivalent(pictures, home / name / "CD" / "Bitmaps")) << kind;
+    }
+}
+
 } // namespace

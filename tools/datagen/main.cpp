@@ -18,12 +18,18 @@
 
 namespace {
 
+// Every option but --program names a folder, kept whole and made absolute:
+// the profile it goes into is read from whatever folder a program starts in.
 std::map<std::string, std::string> ParseOptions(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strncmp(argv[i], "--", 2) != 0)
             throw std::runtime_error(std::string("unexpected argument: ") + argv[i]);
-        options[argv[i] + 2] = ProgramFormOfSystemName(argv[i + 1]).str(); // a folder, kept whole
+        const std::string name = argv[i] + 2;
+        std::filesystem::path value = argv[i + 1];
+        if (name != "program" && !value.empty())
+            value = std::filesystem::absolute(value);
+        options[name] = ProgramFormOfSystemName(value.native()).str();
     }
     return options;
 }
