@@ -22,39 +22,40 @@ BOOL CDocument::OnNewDocument() {
 
 namespace {
 
-// The stamp of `file`'s bytes from its start, read through it; the file is
-// at its start again afterwards.
-vyx::FileContent ContentThrough(CFile& file) {
+// Hands `file`'s bytes from its start to its end to `take`, a block at a
+// time, and puts the file at its start again; false when they could not be
+// read.
+template <class Take> bool ReadThrough(CFile& file, Take take) {
     try {
-        vyx::ContentDigest digest;
         unsigned char block[16384];
         file.SeekToBegin();
         while (const UINT got = file.Read(block, sizeof block))
-            digest.Add(block, got);
+            take(block, got);
         file.SeekToBegin();
-        return digest.Finish();
+        return true;
     } catch (const std::exception&) {
-        return std::nullopt;
+        return false;
     }
+}
+
+// The stamp of `file`'s bytes from its start, read through it.
+vyx::FileContent ContentThrough(CFile& file) {
+    vyx::ContentDigest digest;
+    if (!ReadThrough(file, [&digest](const BYTE* block, UINT count) { digest.Add(block, count); }))
+        return std::nullopt;
+    return digest.Finish();
 }
 
 // `file`'s bytes from its start, read through it; nothing when they could
 // not be read.
 std::optional<std::vector<BYTE>> BytesThrough(CFile& file) {
-    try {
-        std::vector<BYTE> bytes(static_cast<std::size_t>(file.GetLength()));
-        file.SeekToBegin();
-        std::size_t at = 0;
-        while (at < bytes.size()) {
-            const UINT got = file.Read(bytes.data() + at, static_cast<UINT>(bytes.size() - at));
-            if (got == 0)
-                return std::nullopt;
-            at += got;
-        }
-        return bytes;
-    } catch (const std::exception&) {
+    std::vector<BYTE> bytes;
+    bytes.reserve(static_cast<std::size_t>(file.GetLength()));
+    if (!ReadThrough(file, [&bytes](const BYTE* block, UINT count) {
+            bytes.insert(bytes.end(), block, block + count);
+        }))
         return std::nullopt;
-    }
+    return bytes;
 }
 
 } // namespace

@@ -326,25 +326,6 @@ std::optional<FileIdentity> IdentityOf(const CString& path) {
 
 namespace {
 
-FileContent ContentOfOpenFile(int fd) {
-    ContentDigest digest;
-    unsigned char block[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            return digest.Finish();
-        digest.Add(block, static_cast<std::size_t>(got));
-    }
-}
-
-} // namespace
-
-namespace {
-
 // The regular file at `path` opened for reading, with its size; -1 when
 // there is none or it cannot be opened. A pipe or device is never waited on.
 int OpenRegularFile(const CString& path, std::int64_t& size) {
@@ -362,6 +343,21 @@ int OpenRegularFile(const CString& path, std::int64_t& size) {
     return fd;
 }
 
+// Hands `fd`'s bytes up to its end to `take`, a block at a time, for as long
+// as `take` returns true; false when a read failed.
+template <class Take> bool ReadBlocks(int fd, Take take) {
+    BYTE block[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        if (!take(block, static_cast<std::size_t>(got)))
+            return true;
+    }
+}
+
 } // namespace
 
 FileContent ContentOf(const CString& path) {
@@ -369,9 +365,15 @@ FileContent ContentOf(const CString& path) {
     const int fd = OpenRegularFile(path, size);
     if (fd < 0)
         return std::nullopt;
-    FileContent content = ContentOfOpenFile(fd);
+    ContentDigest digest;
+    const bool read = ReadBlocks(fd, [&digest](const BYTE* block, std::size_t count) {
+        digest.Add(block, count);
+        return true;
+    });
     ::close(fd);
-    return content;
+    if (!read)
+        return std::nullopt;
+    return digest.Finish();
 }
 
 bool FileHolds(const CString& path, const std::vector<BYTE>& bytes) {
@@ -381,22 +383,15 @@ bool FileHolds(const CString& path, const std::vector<BYTE>& bytes) {
         return false;
     bool same = size == static_cast<std::int64_t>(bytes.size());
     std::size_t at = 0;
-    BYTE block[16384];
     // Read to the end, whatever the size said: the file may grow meanwhile.
-    while (same) {
-        const ssize_t got = ::read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            same = got == 0 && at == bytes.size();
-            break;
-        }
-        const auto count = static_cast<std::size_t>(got);
-        same = count <= bytes.size() - at && std::memcmp(block, bytes.data() + at, count) == 0;
-        at += count;
-    }
+    const bool read =
+        same && ReadBlocks(fd, [&](const BYTE* block, std::size_t count) {
+            same = count <= bytes.size() - at && std::memcmp(block, bytes.data() + at, count) == 0;
+            at += count;
+            return same;
+        });
     ::close(fd);
-    return same;
+    return read && same && at == bytes.size();
 }
 
 std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
