@@ -25,14 +25,16 @@ CProbeDialog* NewFirstProbeDialog() {
 }
 
 // The same names behind the forms a reader of the text may miss: a variable
-// template, its specialization and one with a constraint, an attribute, an
-// export macro, and a macro writing the definition.
+// template, its specialization and one with a constraint, an attribute,
+// specifiers after the type, an export macro, and a macro writing the
+// definition.
 #define PROBE_EXPORT __attribute__((visibility("default")))
 template <class T> concept ProbeWide = sizeof(T) > 1;
 template <class T> inline constexpr int kProbeWidth = 120;
 template <> inline constexpr int kProbeWidth<char> = 12;
 [[maybe_unused]] inline constexpr int IDC_PROBE_MARKED = 3104;
 template <class T> requires ProbeWide<T> inline constexpr int kProbeHeight = 120;
+int constexpr inline IDC_PROBE_TRAILING = 3107;
 PROBE_EXPORT inline constexpr int IDC_PROBE_EXPORTED = 3106;
 #define PROBE_CONSTANT(name, value) inline constexpr int name = value;
 PROBE_CONSTANT(IDC_PROBE_WRITTEN, 3105)

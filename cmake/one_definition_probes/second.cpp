@@ -26,4 +26,5 @@ template <class T> inline constexpr int kProbeWidth = 96;
 template <> inline constexpr int kProbeWidth<char> = 10;
 [[maybe_unused]] inline constexpr int IDC_PROBE_MARKED = 1958;
 template <class T> requires ProbeWide<T> inline constexpr int kProbeHeight = 96;
+constexpr int inline IDC_PROBE_TRAILING = 1960;
 PROBE_EXPORT inline constexpr int IDC_PROBE_EXPORTED = 1959;

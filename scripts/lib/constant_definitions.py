@@ -18,8 +18,10 @@ template is read with its template head, behind attributes too. A macro
 whose text holds `inline` would write definitions no reader of the text
 sees: it is a form the project does not allow, and is reported as such.
 A variable template's constraint (`requires ...`) is read with its head,
-and a macro among the specifiers before `inline` (an export macro) is
-passed over as an attribute is.
+and a macro among the specifiers (an export macro) is passed over as an
+attribute is. The specifiers are read on either side of the type
+(`int constexpr inline kX`), as C++ allows, and the type is written after
+them whatever their order.
 """
 
 import re
@@ -214,15 +216,72 @@ def _past_macros(items, i):
     """The index past the macros at `i` (with their arguments) that stand
     among a declaration's specifiers, as an export macro does before
     `inline`; `i` when none stands there: a name in capitals followed by no
-    specifier is a type or the variable's name."""
+    specifier, or with no type after it, is a type or the variable's name
+    (`UINT constexpr inline kX`)."""
     j = i
     while j < len(items) and MACRO_NAME.fullmatch(items[j][0]):
         j += 1
         if j < len(items) and items[j][0] == "(":
             j = _matching(items, j) + 1
-    if j > i and j < len(items) and (items[j][0] in SPECIFIERS or _past_attribute(items, j) > j):
+    if j > i and j < len(items) and (items[j][0] in SPECIFIERS or _past_attribute(items, j) > j) \
+            and _names_before_declarator(items, j) >= 2:
         return j
     return i
+
+
+# Words that begin no type: a declaration holding one is no variable's.
+NOT_A_TYPE = {"operator", "struct", "class", "union", "enum", "using", "typedef", "namespace", "template",
+              "static_assert", "friend", "concept", "requires", "decltype", "asm", "export", "return"}
+
+
+def _names_before_declarator(items, i):
+    """How many names (a type's, the variable's) stand from `i` to the
+    first declarator's end, specifiers, attributes and macros with
+    arguments left out."""
+    count = 0
+    while i < len(items):
+        token = items[i][0]
+        if token in SPECIFIERS or token in ("::", "*", "&"):
+            i += 1
+        elif _past_attribute(items, i) > i:
+            i = _past_attribute(items, i)
+        elif token == "<":
+            i = _past_angles(items, i)
+        elif MACRO_NAME.fullmatch(token) and i + 1 < len(items) and items[i + 1][0] == "(":
+            i = _matching(items, i + 1) + 1
+        elif re.match(r"[A-Za-z_]", token) and token not in NOT_A_TYPE:
+            count += 1
+            i += 1
+        else:
+            break
+    return count
+
+
+def _specifiers_and_type(items, i):
+    """(the index past the first declarator's name, the specifiers in order,
+    the type's and the name's tokens in order) of the declaration whose
+    specifiers start at `i`. Specifiers may stand on either side of the type
+    (`int constexpr inline kX`), with attributes and macros among them."""
+    specifiers, written = [], []
+    while i < len(items):
+        token = items[i][0]
+        if token in SPECIFIERS:
+            specifiers.append(token)
+            i += 1
+        elif _past_attribute(items, i) > i:
+            i = _past_attribute(items, i)
+        elif _past_macros(items, i) > i:
+            i = _past_macros(items, i)
+        elif token == "<" and written and re.match(r"[A-Za-z_]", written[-1]) and written[-1] != "operator":
+            end = _past_angles(items, i)
+            written += [t for t, _ in items[i:end]]
+            i = end
+        elif token in ("::", "*", "&") or (re.match(r"[A-Za-z_]", token) and token not in NOT_A_TYPE):
+            written.append(token)
+            i += 1
+        else:
+            break
+    return i, specifiers, written
 
 
 # What comes before a declaration at namespace scope: the file's start, the end
@@ -268,34 +327,23 @@ def definitions(path, text):
         elif token == "}":
             if scopes:
                 scopes.pop()
-        elif statement_start and (token in SPECIFIERS or token == "template" or attribute_first or macro_first):
-            # A template head, then attributes, specifiers and, before
-            # `inline`, macros in any order.
+        elif statement_start and (token in SPECIFIERS or token == "template" or attribute_first or macro_first
+                                  or (re.match(r"[A-Za-z_]", token) and token not in NOT_A_TYPE)):
+            # A template head, then attributes, specifiers, the type and,
+            # among them, macros, in any order.
             head = []
             j = i
             if token == "template":
                 j = _past_template_head(items, i)
                 head = [t for t, _ in items[i:j]]
-            start = j
-            leading = set()
-            while j < len(items):
-                if items[j][0] in SPECIFIERS:
-                    leading.add(items[j][0])
-                    j += 1
-                elif _past_attribute(items, j) > j:
-                    j = _past_attribute(items, j)
-                elif "inline" not in leading and _past_macros(items, j) > j:
-                    j = _past_macros(items, j)
-                else:
-                    break
-            if "inline" in leading and j < len(items) and items[j][0] != "namespace":
+            j, specifiers, written = _specifiers_and_type(items, j)
+            if "inline" in specifiers and j < len(items) and items[j][0] != "namespace":
                 end, is_function = _statement(items, j)
-                if not is_function and "static" not in leading and not any(internal for _, internal in scopes):
+                if not is_function and "static" not in specifiers and not any(internal for _, internal in scopes):
                     namespace = "::".join(name for name, _ in scopes if name)
-                    specifiers = [t for t, _ in items[start:j] if t in SPECIFIERS]
-                    for name, written in _variables(specifiers + [t for t, _ in items[j:end]], head):
+                    for name, text in _variables(specifiers + written + [t for t, _ in items[j:end]], head):
                         qualified = f"{namespace}::{name}" if namespace else name
-                        found.append(Definition(qualified, written, path, line))
+                        found.append(Definition(qualified, text, path, line))
                 i = end
                 continue
             if j > i and token != "template":

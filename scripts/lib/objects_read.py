@@ -15,7 +15,9 @@ nothing of what came into it.
 
     scripts/lib/objects_read.py BUILD PROGRAM...
         prints "PROGRAM<TAB>OBJECT<TAB>FILE" for each file each object each
-        PROGRAM (a path) links read, as an absolute path; BUILD is the folder
+        PROGRAM (a path) links read, as an absolute path with symbolic links
+        followed (a header reached through a link the build made is the
+        file it links to); BUILD is the folder
         of build.ninja. A program that cannot be read is said on the error
         output ("what PROGRAM carries cannot be read: ..."), and the status
         is 1.
@@ -110,10 +112,13 @@ def compiled(build):
 
 
 def dependencies(build, targets):
-    """{target: [files, as absolute paths]} from the build's log of what
-    each of `targets` read, with what the precompiled header each used
-    read; Unreadable for a target whose list is missing or stale."""
+    """{target: [files, as absolute paths, symbolic links followed]} from the
+    build's log of what each of `targets` read, with what the precompiled
+    header each used read; Unreadable for a target whose list is missing or
+    stale. A header reached through a link the build made (in its own
+    folder, under a name of a folder there) is the file the link names."""
     found = {}
+    resolved = {}
     for start in range(0, len(targets), 500):
         part = targets[start:start + 500]
         status, out, err = _ninja(build, "deps", *part)
@@ -126,7 +131,10 @@ def dependencies(build, targets):
                                      "build it again")
                 found[target] = []
             elif line.strip() and target:
-                found[target].append(os.path.normpath(os.path.join(build, line.strip())))
+                path = line.strip()
+                if path not in resolved:
+                    resolved[path] = os.path.realpath(os.path.join(build, path))
+                found[target].append(resolved[path])
         missing = [target for target in part if target not in found]
         if status != 0 or missing:
             raise Unreadable(f"the build holds no list of what {', '.join(missing[:3]) or 'its objects'} read; "

@@ -53,6 +53,14 @@ class ReadsInlineVariables(unittest.TestCase):
             ("VYX_EXPORT inline constexpr int kX = 1;", [("kX", "int = 1")]),
             ("namespace a { PROBE_API(probe) constexpr PROBE_LINKAGE inline int kX = 1; }", [("a::kX", "int = 1")]),
             ("template <class T> VYX_EXPORT inline constexpr int kX = 1;", [("kX", "template < class T > int = 1")]),
+            # Specifiers after the type, written as before it.
+            ("int constexpr inline kX = 1;", [("kX", "int = 1")]),
+            ("constexpr int inline kX = 1;", [("kX", "int = 1")]),
+            ("int const inline kX = 1;", [("kX", "const int = 1")]),
+            ("UINT constexpr inline IDC_X = 3;", [("IDC_X", "UINT = 3")]),
+            ("namespace a { std::array<int, 2> constexpr inline kPair{1, 2}; }",
+             [("a::kPair", "std :: array < int , 2 > { 1 , 2 }")]),
+            ("template <class T> T constexpr inline kX = 1;", [("kX", "template < class T > T = 1")]),
         ]
         for text, expected in cases:
             with self.subTest(text=text):
@@ -72,6 +80,9 @@ class ReadsInlineVariables(unittest.TestCase):
             "template <class T> requires std::integral<T> inline T Largest(T a, T b) { return a < b ? b : a; }",
             "VYX_EXPORT inline int Width() { return 1; }",
             "VYX_EXPORT constexpr int kOwn = 1;",
+            "int static inline kOwn = 1;",
+            "namespace { int constexpr inline kOwn = 1; }",
+            "int inline Width() { return 1; }",
         ]
         for text in cases:
             with self.subTest(text=text):

@@ -75,7 +75,7 @@ std::string WithoutNames(const std::string& text) {
 } // namespace
 
 int Check(const fs::path& root) {
-    ::setenv("VYX_PROFILE_DIR", (root / "profile").c_str(), 1);
+    UseRoot(root);
     RunLogs logs = ReadRunLogs(root / "logs");
     std::vector<const Op*> locked;
     for (const Op& op : logs.ops)

@@ -1,7 +1,10 @@
 #include "tools/store_stress/log_file.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sstream>
 #include <unistd.h>
@@ -49,29 +52,41 @@ Fields Split(const std::string& line) {
 }
 
 Log::Log(const std::filesystem::path& path)
-    : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
-    if (m_fd < 0) {
-        std::perror(path.c_str());
-        return;
-    }
+    : m_path(path), m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
+    if (m_fd < 0)
+        Unwritten(errno);
     // A kill can cut a long write short: the line it left unended stays
     // apart from this program's first.
     char last = '\n';
     const off_t size = ::lseek(m_fd, 0, SEEK_END);
     if (size > 0 && (::pread(m_fd, &last, 1, size - 1) != 1 || last != '\n') &&
-        ::write(m_fd, "\n", 1) < 0)
-        std::perror("log");
+        ::write(m_fd, "\n", 1) != 1)
+        Unwritten(errno);
 }
 
 Log::~Log() {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    ::close(m_fd);
 }
 
 void Log::Line(const Fields& fields) {
     const std::string line = std::to_string(Now()) + "\t" + Join(fields) + "\t" + kLineEnd + "\n";
-    if (m_fd >= 0 && ::write(m_fd, line.data(), line.size()) < 0)
-        std::perror("log");
+    // The system may take part of a write (a disk filling); the rest goes
+    // after it, and a write that takes nothing says why.
+    for (std::size_t done = 0; done < line.size();) {
+        const ssize_t written = ::write(m_fd, line.data() + done, line.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            Unwritten(written < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+void Log::Unwritten(int error) const {
+    std::fprintf(stderr, "%s%s could not be written: %s\n", kLogUnwritten, m_path.c_str(),
+                 std::strerror(error));
+    std::fflush(stderr);
+    std::_Exit(kLogUnwrittenStatus);
 }
 
 int LoggedBoxes::Show(const CString& text, const CString&, UINT type) {

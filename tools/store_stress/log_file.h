@@ -4,6 +4,11 @@
 // (one clock for every program on the machine), the last a mark that the
 // line was written whole. Each line is written with one write, but a kill
 // can cut a long write short: a line without its mark is one it cut.
+// A line the system would not take whole (the logs' disk full) leaves the
+// log short of what the program did: the program says so on its error
+// output, the start of the line kLogUnwritten, and stops at once, as a kill
+// there would stop it, so that its log holds all it did. The run is then
+// not judged.
 
 #include "platform/core/message_box.h"
 
@@ -15,6 +20,9 @@
 namespace stress {
 
 inline constexpr const char* kLineEnd = ".";
+inline constexpr const char* kLogUnwritten = "store_stress: the log ";
+// The status a program ends with when its log could not be written.
+inline constexpr int kLogUnwrittenStatus = 3;
 
 using Fields = std::vector<std::string>;
 
@@ -38,6 +46,10 @@ public:
     void Line(const Fields& fields);
 
 private:
+    // Says that the log could not be written, and why, and ends the program.
+    [[noreturn]] void Unwritten(int error) const;
+
+    std::filesystem::path m_path;
     int m_fd;
 };
 

@@ -6,7 +6,10 @@
 
 namespace stress {
 
-// Makes ROOT's folders, the profile and an empty character library.
+// Points this program's profile at ROOT's.
+void UseRoot(const std::filesystem::path& root);
+// Makes ROOT's folders, the profile and an empty character library; says
+// what could not be made, and why, and returns 1 then.
 int Setup(const std::filesystem::path& root);
 // Program `program` adds, saves, renames, saves as the update sheet does
 // and deletes characters until it is killed, logging each change in

@@ -1,7 +1,6 @@
 // The programs that change and read the store during a run.
 
 #include "platform/core/paths.h"
-#include "platform/core/profile.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 #include "records/store_lock.h"
@@ -51,10 +50,6 @@ constexpr unsigned kStopOneIn = 250;
 // to have namesakes, small enough that freed file names are taken again.
 constexpr int kFewEntries = 12;
 constexpr int kManyEntries = 40;
-
-void UseRoot(const fs::path& root) {
-    ::setenv("VYX_PROFILE_DIR", (root / "profile").c_str(), 1);
-}
 
 std::string Bare(const CString& path) {
     return path.IsEmpty() ? std::string() : vyx::BaseName(path).str();
@@ -329,30 +324,6 @@ std::pair<std::string, CString> Worker::Change(OpKind kind, CFileList& store, St
 }
 
 } // namespace
-
-int Setup(const fs::path& root) {
-    // The check reads every log of the folder as this run's.
-    std::error_code error;
-    if (!fs::is_empty(root / "logs", error) && !error) {
-        std::fprintf(stderr, "%s: holds the logs of an earlier run\n", (root / "logs").c_str());
-        return 1;
-    }
-    for (const char* folder : {"install", "cd", "profile", "logs"})
-        fs::create_directories(root / folder);
-    UseRoot(root);
-    CProfile profile("Runeval");
-    profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(root / "install"));
-    profile.WriteProfileString("Directories", "CDROM", vyx::ProgramPath(root / "cd") + "\\");
-    CFileList store(CFileList::kCharacters);
-    if (!store.IsUsable())
-        return 1;
-    // The check takes the store to begin empty.
-    if (store.GetNames().GetSize() != 0) {
-        std::fprintf(stderr, "%s: the character library is not empty\n", root.c_str());
-        return 1;
-    }
-    return 0;
-}
 
 int Work(const fs::path& root, const std::string& program) {
     UseRoot(root);

@@ -1,0 +1,1 @@
+#include "kit/probe_linked.h"

@@ -1,0 +1,2 @@
+// Reached from kit/ through a symbolic link the build makes.
+int ProbeLinked();
