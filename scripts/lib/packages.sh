@@ -10,6 +10,9 @@ build_packages=(g++ cmake ninja-build ccache lld pkg-config
                 espeak-ng python3 xvfb openbox)
 # The control-cast check reads the sources as a compiler does (clang-query).
 build_packages+=(clang-tools)
+# The checkout check compares the checkout's git status before and after a
+# run, and its probes and the docs' names check list files with git.
+build_packages+=(git)
 # The desktop tests press keys through the X server with the input tool.
 build_packages+=(xdotool)
 # The tests read back where the words of the PDFs they print lie (pdftotext).
