@@ -19,8 +19,9 @@ build_packages+=(xdotool)
 build_packages+=(poppler-utils)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
-# What scripts/check-debian13 makes its Debian 13 system with.
-debian13_packages=(debootstrap)
+# What scripts/check-debian13 makes its minimal systems with, and the network
+# it gives them.
+debian13_packages=(debootstrap slirp4netns)
 # The fuzz build's compiler and libFuzzer: the release's own clang, of the
 # same version as the control-cast check's clang-query.
 fuzz_packages=(clang libclang-rt-dev)

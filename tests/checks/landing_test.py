@@ -133,7 +133,7 @@ class Debian13Check(unittest.TestCase):
 
     def test_ci_past_its_time_is_told_so_in_words(self):
         result = run([os.path.join(SCRIPTS, "check-debian13"), "--if-time-left", "-1620"],
-                     env={"VYX_DEBIAN13_ROOT": "/nonexistent/debian13", "VYX_ESTIMATE_CORES": "2"})
+                     env={"VYX_DEBIAN_SYSTEMS": "/nonexistent/vyx", "VYX_ESTIMATE_CORES": "2"})
         self.assertEqual(result.returncode, 3)
         self.assertIn("no time is left (the limit was passed 27 min ago)", result.stderr)
         self.assertNotIn("-27", result.stderr)
