@@ -15,7 +15,10 @@ SCRIPTS = os.environ.get("VYX_SCRIPTS") or os.path.join(os.path.dirname(__file__
 
 
 def run(args, cwd=None, env=None):
-    return subprocess.run(args, cwd=cwd, env={**os.environ, **(env or {})}, capture_output=True, text=True)
+    # These tests may themselves run inside a Debian check's copy (CI's
+    # script there), whose mark the check under test must not see.
+    outside = {name: value for name, value in os.environ.items() if name != "VYX_INSIDE_DEBIAN_CHECK"}
+    return subprocess.run(args, cwd=cwd, env={**outside, **(env or {})}, capture_output=True, text=True)
 
 
 def bash(code, *args):
