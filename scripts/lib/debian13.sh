@@ -23,8 +23,11 @@ debian_enter() {
   unshare --mount --propagation private --net --fork -- /bin/sh -euc '
     copy=$1 cache=$2 folder=$3 cores=$4
     shift 4
-    # slirp4netns brings the network up from outside once this namespace
-    # exists; the network is there when its interface has an address.
+    # This shell is in the new network namespace: slirp4netns brings the
+    # network up from outside into the namespace of the process it names,
+    # so it is told this one; the network is there when its interface has
+    # an address.
+    echo $$ >"$folder/inside.partial" && mv "$folder/inside.partial" "$folder/inside"
     ip link set lo up
     tries=0
     until ip -4 -o addr show dev tap0 2>/dev/null | grep -q inet; do
@@ -46,12 +49,22 @@ debian_enter() {
     [ -z "$cores" ] || set -- OMP_NUM_THREADS="$cores" "$@"
     exec chroot "$copy" /usr/bin/env -i "$@"' \
     debian_enter "$copy" "$cache" "$folder" "${OMP_NUM_THREADS:-}" "$@" &
-  local inside=$! status=0
-  slirp4netns --configure --mtu=65520 --disable-host-loopback "$inside" tap0 >"$folder/slirp4netns.log" 2>&1 &
-  local network=$!
+  local inside=$! status=0 network=
+  # Never the process started here: until unshare has made the namespace it
+  # is in this machine's, and its network would be changed.
+  local tries=0
+  until [[ -s $folder/inside ]] || ((++tries > 300)) || ! kill -0 "$inside" 2>/dev/null; do sleep 0.1; done
+  if [[ -s $folder/inside ]]; then
+    slirp4netns --configure --mtu=65520 --disable-host-loopback "$(<"$folder/inside")" tap0 \
+      >"$folder/slirp4netns.log" 2>&1 &
+    network=$!
+  fi
   wait "$inside" || status=$?
-  kill "$network" 2>/dev/null || true
-  wait "$network" 2>/dev/null || true
+  if [[ -n $network ]]; then
+    kill "$network" 2>/dev/null || true
+    wait "$network" 2>/dev/null || true
+  fi
+  ((status == 0)) || [[ ! -s $folder/slirp4netns.log ]] || sed 's/^/slirp4netns: /' "$folder/slirp4netns.log" >&2
   rm -rf "$folder"
   return "$status"
 }
