@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDevice>
 #include <QKeyEvent>
 #include <QMediaDevices>
@@ -14,23 +15,47 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 
+#include <sys/mman.h>
+
 namespace {
 
-// The player reads a file the program opened. A device handed to the
-// toolkit's FFmpeg back end is read through an I/O context of the back end's
-// own, which its 6.4 release never frees: the context and its 32 KiB buffer
-// stayed behind after every movie and every sound. An open file goes by its
-// descriptor's name instead, ASCII whatever the file's own name: the back
-// end opens that as a plain file and closes it with the media. Any other
-// device is read as a device.
-void SetSourceFile(QMediaPlayer& player, QIODevice& file) {
-    const auto* opened = qobject_cast<const QFileDevice*>(&file);
-    if (opened && opened->handle() >= 0)
-        player.setSource(
-            QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(opened->handle())));
-    else
-        player.setSourceDevice(&file);
-}
+// What the player reads: always a file, by its descriptor's name. A device
+// handed to the toolkit's FFmpeg back end is read through an I/O context of
+// the back end's own, which it never frees (6.4 on the thread that plays,
+// 6.8 on its reading thread): the context and its 32 KiB buffer stayed
+// behind after every play. A file the program opened goes by its
+// descriptor's name, ASCII whatever the file's own name: the back end opens
+// that as a plain file and closes it with the media. Any other device (bytes
+// in memory) is copied into a file in memory first and goes the same way.
+class MediaSource {
+public:
+    explicit MediaSource(QIODevice& file) {
+        const auto* opened = qobject_cast<const QFileDevice*>(&file);
+        if (opened && opened->handle() >= 0) {
+            m_handle = opened->handle();
+            return;
+        }
+        const int copy = ::memfd_create("vyx-media", MFD_CLOEXEC);
+        if (copy < 0)
+            return;
+        m_copy.open(copy, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle);
+        const QByteArray bytes = file.readAll();
+        if (m_copy.write(bytes) == bytes.size() && m_copy.flush())
+            m_handle = copy;
+    }
+    MediaSource(const MediaSource&) = delete;
+    MediaSource& operator=(const MediaSource&) = delete;
+
+    // Empty when the device's bytes could not be copied.
+    QUrl Url() const {
+        return m_handle < 0 ? QUrl()
+                            : QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(m_handle));
+    }
+
+private:
+    QFile m_copy; // the copy of a device that is no open file
+    int m_handle = -1;
+};
 
 // One player, so a new sound replaces the old one.
 class SoundPlayer : public vyx::ISoundPlayer {
@@ -38,8 +63,12 @@ public:
     SoundPlayer() { m_player.setAudioOutput(&m_output); }
     bool Play(std::unique_ptr<QIODevice> file) override {
         m_player.stop();
-        SetSourceFile(m_player, *file);
-        m_file = std::move(file); // the sound before is no longer read
+        auto source = std::make_unique<MediaSource>(*file);
+        if (source->Url().isEmpty())
+            return false;
+        m_player.setSource(source->Url());
+        m_source = std::move(source); // the sound before is no longer read
+        m_file = std::move(file);
         m_player.play();
         return m_player.error() == QMediaPlayer::NoError;
     }
@@ -48,6 +77,7 @@ public:
 private:
     QAudioOutput m_output;
     std::unique_ptr<QIODevice> m_file; // the sound's file, while the player reads it
+    std::unique_ptr<MediaSource> m_source;
     QMediaPlayer m_player;
 };
 
@@ -94,6 +124,12 @@ public:
         video.setAspectRatioMode(Qt::KeepAspectRatio);
         video.setCursor(Qt::BlankCursor);
 
+        // Before the player, so that it outlives the player's reading.
+        const MediaSource source(file);
+        if (source.Url().isEmpty()) {
+            whyNot = QStringLiteral("The movie could not be read.");
+            return false;
+        }
         QMediaPlayer player;
         QAudioOutput audio;
         if (withSound && !QMediaDevices::defaultAudioOutput().isNull())
@@ -135,7 +171,7 @@ public:
         video.raise();
         video.activateWindow();
         video.setFocus();
-        SetSourceFile(player, file);
+        player.setSource(source.Url());
         player.play();
         if (!failed)
             loop.exec();

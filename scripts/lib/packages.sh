@@ -10,14 +10,18 @@ build_packages=(g++ cmake ninja-build ccache lld pkg-config
                 espeak-ng python3 xvfb openbox)
 # The control-cast check reads the sources as a compiler does (clang-query).
 build_packages+=(clang-tools)
+# The checkout check compares the checkout's git status before and after a
+# run, and its probes and the docs' names check list files with git.
+build_packages+=(git)
 # The desktop tests press keys through the X server with the input tool.
 build_packages+=(xdotool)
 # The tests read back where the words of the PDFs they print lie (pdftotext).
 build_packages+=(poppler-utils)
 # What tools/snap/desktop drives the programs with: the input tool.
 desktop_packages=(xdotool)
-# What scripts/check-debian13 makes its Debian 13 system with.
-debian13_packages=(debootstrap)
+# What scripts/check-debian13 makes its minimal systems with, and the network
+# it gives them.
+debian13_packages=(debootstrap slirp4netns)
 # The fuzz build's compiler and libFuzzer: the release's own clang, of the
 # same version as the control-cast check's clang-query.
 fuzz_packages=(clang libclang-rt-dev)

@@ -15,7 +15,10 @@ SCRIPTS = os.environ.get("VYX_SCRIPTS") or os.path.join(os.path.dirname(__file__
 
 
 def run(args, cwd=None, env=None):
-    return subprocess.run(args, cwd=cwd, env={**os.environ, **(env or {})}, capture_output=True, text=True)
+    # These tests may themselves run inside a Debian check's copy (CI's
+    # script there), whose mark the check under test must not see.
+    outside = {name: value for name, value in os.environ.items() if name != "VYX_INSIDE_DEBIAN_CHECK"}
+    return subprocess.run(args, cwd=cwd, env={**outside, **(env or {})}, capture_output=True, text=True)
 
 
 def bash(code, *args):
@@ -102,19 +105,34 @@ class LandingNeedsDebian13(unittest.TestCase):
         self.assertFalse(self.checkout.debian13_ran())
         self.assertIn("Debian 13 NOT CHECKED: skipped on purpose (--skip-debian13)", last_line(result))
 
-    def test_a_change_to_the_docs_alone_needs_no_debian_13(self):
-        # The real check, on a branch that changed only a page of the docs.
+    def test_what_a_change_touches_chooses_the_releases(self):
+        # The real check on a branch that changed one file; with no time left
+        # it stops after saying which releases it would check.
         shutil.copy(os.path.join(SCRIPTS, "check-debian13"), os.path.join(self.checkout.root, "scripts"))
         for lib in ("debian13.sh", "packages.sh"):
             shutil.copy(os.path.join(SCRIPTS, "lib", lib), os.path.join(self.checkout.root, "scripts", "lib"))
         self.checkout.git("add", "-A")
         self.checkout.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "the check")
-        self.checkout.git("checkout", "-qb", "topic")
-        self.checkout.write("notes.md", "words\n")
-        self.checkout.git("add", "-A")
-        self.checkout.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "docs")
-        check = run([os.path.join(self.checkout.root, "scripts", "check-debian13"), "--if-touched", "main"])
-        self.assertEqual(check.returncode, 4, check.stdout + check.stderr)
+        cases = [
+            # the file changed, the check's status, whether Debian 12 is checked too
+            ("notes.md", 4, False),
+            ("platform/code.cpp", 3, False),
+            ("scripts/tool", 3, True),
+            ("test", 3, True),
+        ]
+        for number, (path, status, debian12) in enumerate(cases):
+            with self.subTest(path=path):
+                self.checkout.git("checkout", "-q", "main")
+                self.checkout.git("checkout", "-qb", f"topic{number}")
+                os.makedirs(os.path.dirname(os.path.join(self.checkout.root, path)), exist_ok=True)
+                self.checkout.write(path, "changed\n")
+                self.checkout.git("add", "-A")
+                self.checkout.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "a change")
+                check = run([os.path.join(self.checkout.root, "scripts", "check-debian13"), "--if-touched", "main",
+                             "--if-time-left", "-60"], env={"VYX_DEBIAN_SYSTEMS": "/nonexistent/vyx"})
+                said = check.stdout + check.stderr
+                self.assertEqual(check.returncode, status, said)
+                self.assertEqual("Debian 12 too" in said, debian12, said)
 
 
 class Debian13Check(unittest.TestCase):
@@ -133,10 +151,18 @@ class Debian13Check(unittest.TestCase):
 
     def test_ci_past_its_time_is_told_so_in_words(self):
         result = run([os.path.join(SCRIPTS, "check-debian13"), "--if-time-left", "-1620"],
-                     env={"VYX_DEBIAN13_ROOT": "/nonexistent/debian13", "VYX_ESTIMATE_CORES": "2"})
+                     env={"VYX_DEBIAN_SYSTEMS": "/nonexistent/vyx", "VYX_ESTIMATE_CORES": "2"})
         self.assertEqual(result.returncode, 3)
         self.assertIn("no time is left (the limit was passed 27 min ago)", result.stderr)
         self.assertNotIn("-27", result.stderr)
+
+    def test_a_check_inside_a_copy_of_another_is_not_run(self):
+        # CI's script, run by the check inside a copy, reaches the check again.
+        result = run([os.path.join(SCRIPTS, "check-debian13"), "--if-time-left", "100000"],
+                     env={"VYX_INSIDE_DEBIAN_CHECK": "1", "VYX_DEBIAN_SYSTEMS": "/nonexistent/vyx"})
+        self.assertEqual(result.returncode, 3)
+        self.assertEqual(result.stderr.strip(),
+                         "check-debian13: Debian 13 not checked: this run is itself inside a Debian check")
 
     def test_apt_failures_are_the_projects_unless_the_network_failed(self):
         network = ("Err:1 http://deb.debian.org/debian trixie InRelease\n"

@@ -97,16 +97,13 @@ TEST_F(MediaNamesTest, AMovieThatCannotPlaySaysWhy) {
     }
 }
 
-// A sound from a device that is not an open file goes to the back end's
-// player as a device: the play returns (it once handed the device back to
-// itself without end). The back end's I/O context for a device is its own
-// leak, left out of the report as the movies' is.
-TEST_F(MediaNamesTest, ASoundFromADeviceThatIsNoFileIsPlayedAsADevice) {
+// A sound from a device that is not an open file plays as a file too: the
+// play returns (it once handed the device back to itself without end), and
+// leaves nothing behind (the back end's reader of a device, with its 32 KiB
+// buffer, was never freed).
+TEST_F(MediaNamesTest, ASoundFromADeviceThatIsNoFileIsPlayedAsAFile) {
     vyx::IMediaBackend* media = vyx::MediaBackend();
     ASSERT_NE(media, nullptr);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler leftByTheBackEnd;
-#endif
     auto sound = std::make_unique<QBuffer>();
     sound->setData(QByteArray("RIFF\x24\0\0\0WAVE", 12));
     ASSERT_TRUE(sound->open(QIODevice::ReadOnly));
