@@ -24,4 +24,17 @@ inline const std::vector<NameUsersHave>& NamesUsersHave() {
     return names;
 }
 
+// `name` with each of its ASCII letters in the other letter case: another
+// name to this system; empty when it has no such letter.
+inline std::string InOtherLetterCase(std::string name) {
+    bool turned = false;
+    for (char& ch : name) {
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) {
+            ch = static_cast<char>(ch ^ 0x20);
+            turned = true;
+        }
+    }
+    return turned ? name : std::string();
+}
+
 } // namespace vyx::testing
