@@ -20,6 +20,8 @@ inline const std::vector<NameUsersHave>& NamesUsersHave() {
         {"CJK", "\xE9\xBE\x8D\xE3\x81\xAE\xE7\x8E\x8B"},
         {"a space and an apostrophe", "Zo\xC3\xAB's den"},
         {"not UTF-8", "Kr\xF6te \xFF"},
+        {"a backslash", "Molch\\Feuer"},
+        {"two dots", "Wald..Nord"},
     };
     return names;
 }
