@@ -50,7 +50,8 @@ CCartolinApp::~CCartolinApp() {
 
 CString CCartolinApp::ReadFolder(const char* entry) {
     CString folder = GetProfileString("Directories", entry, "");
-    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == '\\')
+    if (!folder.IsEmpty() &&
+        (folder[folder.GetLength() - 1] == '\\' || folder[folder.GetLength() - 1] == '/'))
         folder = folder.Left(folder.GetLength() - 1);
     if (folder.IsEmpty())
         AfxMessageBox(kNotInstalledMessage, MB_ICONSTOP | MB_OK);

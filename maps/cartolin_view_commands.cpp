@@ -19,8 +19,10 @@
 #include "platform/ui/help_engine.h"
 #include "platform/ui/qt_services.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,6 +34,18 @@ constexpr PenColour kPenColours[] = {{33025, 0x000000}, {33026, 0x0000FF}, {3302
                                      {33028, 0x00FF00}, {33029, 0x009600}, {33030, 0xFF0000},
                                      {33031, 0x960000}, {33036, 0x960096}, {33035, 0xFF00FF},
                                      {33032, 0xC0C0C0}, {33033, 0x808080}, {33038, 0xFFFFFF}};
+
+// Whether a link climbs out of the folder it is joined to: only a ".." of
+// its own does, "Wald..Nord.map" is a name like any other.
+bool LinkClimbs(std::string_view link) {
+    for (std::size_t from = 0; from <= link.size();) {
+        const std::size_t end = std::min(link.find_first_of("\\/", from), link.size());
+        if (link.substr(from, end - from) == "..")
+            return true;
+        from = end + 1;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -247,7 +261,7 @@ void CCartolinView::FollowMapLink(int x, int y) {
     const std::string stored = link.str();
     const bool absolute = !stored.empty() && (stored[0] == '/' || stored[0] == '\\' ||
                                               (stored.size() > 1 && stored[1] == ':'));
-    const bool climbs = stored.find("..") != std::string::npos;
+    const bool climbs = LinkClimbs(stored);
     CObject* opened = nullptr;
     if (!climbs && app)
         opened = app->OpenDocumentFile(

@@ -100,7 +100,9 @@ BOOL CheckDisplay(const CRect* desktop, BOOL noModeList, BOOL& displaySwitched) 
 }
 
 CString DropTrailingBackslash(const CString& folder) {
-    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == '\\')
+    // A profile this version wrote holds the separator as the system's "/".
+    if (!folder.IsEmpty() &&
+        (folder[folder.GetLength() - 1] == '\\' || folder[folder.GetLength() - 1] == '/'))
         return folder.Left(folder.GetLength() - 1);
     return folder;
 }

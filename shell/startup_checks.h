@@ -13,7 +13,8 @@
 // when the display was switched for this run and must be reset at exit.
 BOOL CheckDisplay(const CRect* desktop, BOOL noModeList, BOOL& displaySwitched);
 
-// A folder value from the profile without its one trailing backslash.
+// A folder value from the profile without its one trailing backslash (or
+// "/", the system's own).
 CString DropTrailingBackslash(const CString& folder);
 
 // TRUE when both folders are set and exist; otherwise the installation

@@ -108,24 +108,30 @@ std::filesystem::path Canonical(const CString& path) {
 std::vector<ListedBook> InstalledBooks() {
     CProfile profile("Runeval");
     std::vector<ListedBook> books;
-    std::set<CString> seen; // the names listed, in lower case
+    // The books of the folders listed before, in lower case: a CD's copy of
+    // an installed book is the same book, whatever its letter case. Two books
+    // of one folder are two books, however alike their names.
+    std::set<CString> listedBefore;
     for (const char* entry : {"Install", "CDROM"}) {
         const CString folder =
             WithoutTrailingSeparator(profile.GetProfileString("Directories", entry, "")) +
             "\\Books";
         if (folder == "\\Books" || !vyx::FolderExists(folder))
             continue;
+        std::set<CString> listedHere;
         for (const CString& name : vyx::ListFiles(folder, "*.rtf")) {
             CString key = name;
             key.MakeLower();
-            if (!seen.insert(key).second)
+            listedHere.insert(key);
+            if (listedBefore.count(key))
                 continue; // the installed folder's copy is listed already
-            const CString path = folder + "\\" + name;
+            const CString path = folder + "/" + name; // the listing's own name
             QString title = BookTitle(path);
             if (title.isEmpty())
                 title = QStringFromCp1252(name);
             books.push_back({title, path});
         }
+        listedBefore.merge(listedHere);
     }
     return books;
 }

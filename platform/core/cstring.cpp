@@ -419,8 +419,9 @@ int EscapedNameByte(std::string_view text, std::size_t at) {
             return -1;
         value = value * 10 + (digit - '0');
     }
-    // Only bytes that are no character of the code page are ever escaped.
-    return value >= 0x80 && value <= 0xFF ? value : -1;
+    // Only a backslash and bytes that are no character of the code page are
+    // ever escaped.
+    return value == '\\' || (value >= 0x80 && value <= 0xFF) ? value : -1;
 }
 
 // The Windows-1252 byte of a character, or -1 when the code page has none.
@@ -486,7 +487,7 @@ CString ProgramFormOfSystemName(std::string_view bytes) {
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
+        if (b < 0x80 && b != '\\') {
             out += static_cast<char>(b);
             ++i;
             continue;

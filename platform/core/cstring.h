@@ -208,7 +208,10 @@ CString Cp1252FromUtf8(std::string_view utf8);
 // the byte's value in three decimal digits. Utf8FromCp1252 gives the name's
 // bytes back, so a name shows as the user reads it and opens as it is on
 // disk; an escape holds no letter, dot or separator, so the programs' own
-// work on paths (case, extensions, folders) leaves it whole.
+// work on paths (case, extensions, folders) leaves it whole. A backslash of
+// the system's name is escaped too: in the programs' form "\\" is the
+// separator of Windows-era names (paths.h), and a name's own backslash is
+// a character of it like any other.
 inline constexpr char kNameByteEscape = '\x81'; // unused in Windows-1252
 CString ProgramFormOfSystemName(std::string_view bytes);
 // Whether `bytes` are UTF-8 throughout (shortest forms, no surrogates).

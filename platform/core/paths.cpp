@@ -157,45 +157,82 @@ public:
     }
 };
 
+// One name of a path in the programs' form, in the system's bytes, and
+// whether a Windows-era "\\" put it there.
+struct PathName {
+    std::string bytes;
+    bool windowsEra = false;
+};
+
+// The names of `path` after its root, in order. A system name's own
+// backslash is an escape, never a separator (ProgramFormOfSystemName).
+std::vector<PathName> NamesOf(std::string_view path) {
+    std::vector<PathName> names;
+    bool windowsEra = false;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= path.size(); ++at) {
+        if (at < path.size() && path[at] != '\\' && path[at] != '/')
+            continue;
+        if (at > from)
+            names.push_back({Utf8FromCp1252(path.substr(from, at - from)), windowsEra});
+        if (at < path.size())
+            windowsEra = path[at] == '\\';
+        from = at + 1;
+    }
+    return names;
+}
+
+bool IsFolderStep(const std::string& name) {
+    return name == "." || name == "..";
+}
+
 } // namespace
 
 fs::path PathAsWritten(const CString& path) {
-    std::string text = Utf8FromCp1252(path.str());
+    // The separators go before the escapes come back: a backslash of a
+    // system name stays in its name.
+    std::string text = path.str();
     std::replace(text.begin(), text.end(), '\\', '/');
-    return fs::path(std::move(text));
+    return fs::path(Utf8FromCp1252(text));
 }
 
 fs::path NativePath(const CString& path) {
     const fs::path asWritten = PathAsWritten(path);
+    // A system's path is used as it is; so is a path that is there as written.
     std::error_code error;
-    if (asWritten.empty() || fs::exists(asWritten, error))
+    if (path.Find('\\') < 0 || fs::exists(asWritten, error))
         return asWritten;
+    const std::vector<PathName> names = NamesOf(path.str());
+    const auto windowsEra = [](const PathName& name) {
+        return name.windowsEra && !IsFolderStep(name.bytes);
+    };
 
     // A new file in a folder that exists as written (every file a program
     // makes): only its own name is looked for in other letter cases, which
     // spares a look at each folder on the way.
-    const fs::path name = asWritten.filename();
-    if (!name.empty() && name != "." && name != ".." && asWritten.has_parent_path()) {
-        if (std::optional<std::string> found =
-                MatchFolderEntry(asWritten.parent_path(), name.string()))
-            return asWritten.parent_path() / *found;
+    const fs::path folder = asWritten.parent_path();
+    if (!asWritten.filename().empty()) {
+        if (!windowsEra(names.back())) {
+            if (fs::is_directory(folder, error))
+                return asWritten;
+        } else if (std::optional<std::string> found =
+                       MatchFolderEntry(folder, names.back().bytes)) {
+            return folder / *found;
+        }
     }
 
-    // Resolve component by component without regard to case, as long as the
-    // folders found so far exist.
+    // Resolve name by name, the Windows-era ones without regard to case, as
+    // long as the folders found so far exist.
     fs::path resolved = asWritten.root_path();
-    for (const auto& component : asWritten.relative_path()) {
-        std::string name = component.string();
-        if (name.empty() || name == "." || name == "..") {
-            resolved /= component;
-            continue;
-        }
-        fs::path exact = resolved / component;
+    for (const PathName& name : names) {
+        fs::path exact = resolved / name.bytes;
         std::optional<std::string> found;
-        if (!fs::exists(exact, error))
-            found = MatchFolderEntry(resolved, name);
-        resolved = found ? resolved / *found : exact;
+        if (windowsEra(name) && !fs::exists(exact, error))
+            found = MatchFolderEntry(resolved, name.bytes);
+        resolved = found ? resolved / *found : std::move(exact);
     }
+    if (asWritten.filename().empty() && !names.empty())
+        resolved /= ""; // the folder's trailing separator, as written
     return resolved;
 }
 
@@ -268,7 +305,15 @@ int OpenMaking(const fs::path& native, int flags) {
 }
 
 bool MakeNewFile(const CString& path) {
-    const int fd = OpenMaking(NativePath(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
+    const fs::path native = NativePath(path);
+    // A name of this system is not looked for in other cases on the way.
+    const std::optional<std::string> entry =
+        MatchFolderEntry(native.parent_path(), native.filename().native());
+    if (entry && *entry != native.filename().native()) {
+        errno = EEXIST;
+        return false;
+    }
+    const int fd = OpenMaking(native, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
     if (fd < 0)
         return false;
     ::close(fd);

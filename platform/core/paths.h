@@ -1,11 +1,23 @@
 #pragma once
-// Windows-style paths on this file system, and the file operations the
-// programs use. Every file access of the programs goes through here:
-// backslashes become slashes, and a path that does not exist as written is
-// resolved component by component without regard to case. A path keeps the
-// system's bytes from where it enters to where it is opened: the programs
-// hold it in the form of ProgramFormOfSystemName (cstring.h), which is
-// Windows-1252 for the characters the code page has.
+// Paths as the programs write them, on this file system, and the file
+// operations the programs use. Every file access of the programs goes
+// through here.
+//
+// A path in the programs' form holds names of two kinds, told apart by the
+// separator before each:
+//  - a name of this system, at the start of a path or after a "/": as the
+//    system gave it (argument, file dialog, path field, listing, profile).
+//    It keeps the system's bytes from where it enters to where it is opened
+//    (ProgramFormOfSystemName, cstring.h: Windows-1252 for the characters
+//    the code page has, its own backslash kept as an escape) and is used
+//    exactly so: never looked for in another letter case, so a file made
+//    under it is made under that very name;
+//  - a Windows-era name, after a "\\": one the code joins to a folder
+//    (Install + "\\Bitmaps\\" + name) or a stored file of the Windows era
+//    gave ("Bitmaps\\Foo.bmp", a profile of an earlier version). Where it
+//    is not there as written it is the entry of its folder of another letter
+//    case, as it was on the system those files were made for; a file made
+//    under it replaces that entry.
 
 #include "platform/core/content_stamp.h"
 #include "platform/core/cstring.h"
@@ -21,7 +33,9 @@ class CFileException;
 
 namespace vyx {
 
-// The path on this file system for a path as the programs write it.
+// The path on this file system for a path as the programs write it: its
+// Windows-era names that are not there as written resolved without regard
+// to letter case (see above).
 std::filesystem::path NativePath(const CString& path);
 // The same path as written, letter case and all, with no look at the disk:
 // for a file that is nearly always there so, opened first by this path and
@@ -50,8 +64,8 @@ bool FolderExists(const CString& path); // a folder
 bool PathExists(const CString& path);   // a file or a folder
 // Creates one folder (its parent must exist). True if it exists afterwards.
 bool CreateFolder(const CString& path);
-// Makes an empty file where there is none in any letter case; false when
-// one is there or none can be made.
+// Makes an empty file where there is none in any letter case, whatever the
+// name's kind; false when one is there or none can be made.
 bool MakeNewFile(const CString& path);
 // Opens `native` with `flags`, which hold O_CREAT (a file made gets mode
 // 0644), and tells the folder's kept names of the file it makes. The

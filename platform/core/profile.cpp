@@ -3,6 +3,7 @@
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,11 @@
 namespace {
 // The first line of a profile this version writes: its lines are the
 // system's bytes, UTF-8 for the texts and every name as it is on disk
-// (ProgramFormOfSystemName). A profile without it was written by an earlier
-// version, by the set-up of one, or by hand: a line that is UTF-8 is read so,
-// any other is the programs' Windows-1252 as earlier versions wrote it.
+// (ProgramFormOfSystemName), a backslash one of a name, the separator "/".
+// A profile without it was written by an earlier version, by the set-up of
+// one, or by hand: a line that is UTF-8 is read so, any other is the
+// programs' Windows-1252 as earlier versions wrote it, and a backslash is the
+// separator of Windows-era paths (paths.h).
 constexpr std::string_view kSystemBytesMark = "; encoding=UTF-8";
 
 std::string_view WithoutLineEnd(std::string_view line) {
@@ -57,7 +60,7 @@ std::string Quoted(std::string_view value) {
 }
 
 // The value of a quoted one (its quotes included), back as it was.
-CString Unquoted(std::string_view quoted) {
+std::string Unquoted(std::string_view quoted) {
     std::string out;
     for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
         char ch = quoted[i];
@@ -67,11 +70,35 @@ CString Unquoted(std::string_view quoted) {
         }
         out += ch;
     }
-    return CString(std::move(out));
+    return out;
 }
 
 bool IsQuoted(std::string_view value) {
     return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
+// Text of a profile line in the programs' form. A profile of an earlier
+// version keeps its backslashes as the Windows-era separators they were.
+CString ProgramFormOfLine(std::string_view text, bool systemBytes, bool utf8) {
+    if (systemBytes)
+        return ProgramFormOfSystemName(text);
+    if (!utf8)
+        return CString(std::string(text));
+    std::string out;
+    for (std::size_t from = 0;;) {
+        const std::size_t separator = std::min(text.find('\\', from), text.size());
+        out += ProgramFormOfSystemName(text.substr(from, separator - from)).str();
+        if (separator == text.size())
+            return CString(std::move(out));
+        out += '\\';
+        from = separator + 1;
+    }
+}
+
+// A value as this version writes it, in the system's bytes: a Windows-era
+// path (one with a "\\", paths.h) as this system spells it on disk.
+std::string SystemBytesOfValue(const CString& value) {
+    return Utf8FromCp1252((value.Find('\\') >= 0 ? vyx::DisplayPath(value) : value).str());
 }
 } // namespace
 
@@ -110,25 +137,26 @@ void CProfile::Load() {
             systemBytes = true;
             continue;
         }
-        CString line = systemBytes || IsUtf8(raw) ? ProgramFormOfSystemName(raw) : CString(raw);
-        line.Trim();
-        if (line.IsEmpty() || line[0] == ';')
+        const bool utf8 = systemBytes || IsUtf8(raw);
+        const auto form = [&](std::string_view text) {
+            return ProgramFormOfLine(TrimmedView(text), systemBytes, utf8);
+        };
+        const std::string_view line = TrimmedView(std::string_view(raw));
+        if (line.empty() || line[0] == ';')
             continue;
         if (line[0] == '[') {
-            int close = line.Find(']');
-            CString name = line.Mid(1, close < 0 ? line.GetLength() - 1 : close - 1);
-            m_sections.push_back({name.Trim(), {}});
+            const std::size_t close = std::min(line.find(']'), line.size());
+            m_sections.push_back({form(line.substr(1, close - 1)), {}});
             continue;
         }
-        int equals = line.Find('=');
-        if (equals < 0 || m_sections.empty())
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || m_sections.empty())
             continue;
-        CString name = line.Left(equals);
-        CString value = line.Mid(equals + 1);
-        value.Trim();
-        if (systemBytes && IsQuoted(value.str()))
-            value = Unquoted(value.str());
-        m_sections.back().entries.push_back({name.Trim(), value});
+        const std::string_view value = TrimmedView(line.substr(equals + 1));
+        m_sections.back().entries.push_back(
+            {form(line.substr(0, equals)), systemBytes && IsQuoted(value)
+                                               ? ProgramFormOfSystemName(Unquoted(value))
+                                               : form(value)});
     }
 }
 
@@ -138,7 +166,7 @@ bool CProfile::Save() const {
     for (const Section& section : m_sections) {
         out << '[' << Utf8FromCp1252(section.name.str()) << "]\n";
         for (const Entry& entry : section.entries) {
-            const std::string value = Utf8FromCp1252(entry.value.str());
+            const std::string value = SystemBytesOfValue(entry.value);
             out << Utf8FromCp1252(entry.name.str()) << '='
                 << (NeedsQuotes(value) ? Quoted(value) : value) << '\n';
         }

@@ -14,8 +14,9 @@ bool SameFile(const CString& a, const CString& b) {
     const bool same = std::filesystem::equivalent(first, second, error);
     if (!error)
         return same;
-    // A file that is gone (a document whose file was deleted) is told by its path.
-    if (a.CompareNoCase(b) == 0)
+    // A file that is gone (a document whose file was deleted) is told by its
+    // path; a name of the system in another letter case is another file.
+    if (a == b)
         return true;
     const auto plainFirst =
         std::filesystem::weakly_canonical(std::filesystem::absolute(first), error);

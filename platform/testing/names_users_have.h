@@ -20,8 +20,23 @@ inline const std::vector<NameUsersHave>& NamesUsersHave() {
         {"CJK", "\xE9\xBE\x8D\xE3\x81\xAE\xE7\x8E\x8B"},
         {"a space and an apostrophe", "Zo\xC3\xAB's den"},
         {"not UTF-8", "Kr\xF6te \xFF"},
+        {"a backslash", "Molch\\Feuer"},
+        {"two dots", "Wald..Nord"},
     };
     return names;
+}
+
+// `name` with each of its ASCII letters in the other letter case: another
+// name to this system; empty when it has no such letter.
+inline std::string InOtherLetterCase(std::string name) {
+    bool turned = false;
+    for (char& ch : name) {
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) {
+            ch = static_cast<char>(ch ^ 0x20);
+            turned = true;
+        }
+    }
+    return turned ? name : std::string();
 }
 
 } // namespace vyx::testing

@@ -10,6 +10,7 @@
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/main/test_app.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/pump_messages.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -28,6 +29,8 @@
 
 #include <QImage>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -278,6 +281,29 @@ TEST_F(CharFilesTest, ExportCopiesTheFileAndImportAddsAnEntryNamedByTheClock) {
     EXPECT_EQ(ReadBytes(store.FindByName(second)), ReadBytes(exported))
         << "the imported entry's file is the file imported";
     EXPECT_EQ(m_document.GetCharRecord().GetName(), "") << "the record keeps its own name";
+}
+
+// An export under a name that differs from another file's only in letter
+// case makes a file of its own: the other file keeps what it held.
+TEST_F(CharFilesTest, AnExportBesideAFileOfAnotherLetterCaseKeepsThatFile) {
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        SCOPED_TRACE(kind);
+        const std::string other = vyx::testing::InOtherLetterCase(name + ".chr");
+        const std::filesystem::path folder = m_root / name;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (name + ".chr")) << "theirs";
+        ScriptedFileDialogs files;
+        files.Choose(vyx::ProgramPath(folder / other));
+        CCharFilesDlg dialog(1, nullptr);
+        Run(dialog, [&](CCharFilesDlg& d) {
+            ClickButton(&d, IDC_CHAR_EXPORT);
+            d.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(ReadBytes(vyx::ProgramPath(folder / (name + ".chr"))),
+                  (std::vector<BYTE>{'t', 'h', 'e', 'i', 'r', 's'}));
+        EXPECT_EQ(ReadBytes(vyx::ProgramPath(folder / other)), ReadBytes(aldo));
+    }
 }
 
 TEST_F(CharFilesTest, AnImportWhoseSaveFailsSaysWhyOnceAndLeavesNoEntryNoFileAndNoLine) {

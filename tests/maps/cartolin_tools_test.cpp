@@ -423,6 +423,30 @@ TEST_F(CartolinTools, SaveAsStartsInTheMapsFolder) {
     EXPECT_TRUE(std::filesystem::exists(elsewhere / "second.map"));
 }
 
+// Save As under a name that differs from another map's only in letter case
+// makes a map of its own: the other map keeps what it held.
+TEST_F(CartolinTools, SaveAsBesideAMapOfAnotherLetterCaseKeepsThatMap) {
+    Start();
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        const std::string other = vyx::testing::InOtherLetterCase(name + ".map");
+        if (other.empty())
+            continue;
+        SCOPED_TRACE(kind);
+        const std::filesystem::path folder = temp / name;
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path theirs = folder / (name + ".map");
+        std::filesystem::copy_file(
+            maptest::kSample / "Install" / "Map" / "Saved" / "Saltmere Keep.map", theirs);
+        const std::vector<BYTE> before = maptest::ReadAll(theirs);
+        ScriptedFileDialogs files;
+        files.Choose(vyx::ProgramPath(folder / other));
+        frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS, 0);
+        EXPECT_EQ(maptest::ReadAll(theirs), before);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / other));
+        EXPECT_EQ(ActiveView()->GetDocument()->GetPathName(), vyx::ProgramPath(folder / other));
+    }
+}
+
 // A map window closed by its own close box goes, and the program goes on.
 TEST_F(CartolinTools, AMapWindowClosedByItsCloseBoxLeavesTheProgramRunning) {
     Start();

@@ -13,6 +13,7 @@
 #include "maps/map_tiles.h"
 #include "maps/tile_catalogue.h"
 #include "platform/core/paths.h"
+#include "platform/core/same_file.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_file_dialogs.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/shared_palette.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <chrono>
 #include <cstring>
@@ -968,6 +971,54 @@ TEST_F(CartolinView, AMapLinkToAnOpenMapActivatesItsWindow) {
                   (install.string() + "\\Map\\..\\Map\\Saved\\greywater vale.map").c_str()),
               vale);
     EXPECT_EQ(frame->MDIChildren().size(), windows);
+}
+
+// A link lies in the saved maps' folder: a ".." of its own climbs out of it
+// and is not followed, two dots inside a name are only a name.
+TEST_F(CartolinView, AMapLinkIsFollowedUnlessItClimbsOutOfTheSavedMaps) {
+    const std::filesystem::path saved = install / "Map" / "Saved";
+    const std::filesystem::path samples = maptest::kSample / "Install" / "Map" / "Saved";
+    std::filesystem::copy_file(samples / "Greywater Vale.map", saved / "Greywater Vale.map");
+    std::filesystem::copy_file(samples / "Saltmere Keep.map", saved / "Wald..Nord.map");
+    Start();
+    auto* vale = dynamic_cast<CCartolinDoc*>(
+        app.OpenDocumentFile((saved / "Greywater Vale.map").string().c_str()));
+    ASSERT_NE(vale, nullptr);
+    view = ActiveView();
+    CMapText* link = nullptr;
+    for (int s = 0; s < 9 && !link; ++s)
+        for (POSITION p = vale->SectionList(s)->GetHeadPosition(); p && !link;)
+            if (auto* text = dynamic_cast<CMapText*>(vale->SectionList(s)->GetNext(p));
+                text && !text->m_strLink.IsEmpty()) {
+                link = text;
+                vale->m_pCurList = vale->SectionList(s);
+            }
+    ASSERT_NE(link, nullptr);
+    const struct {
+        const char* link;
+        bool followed;
+    } cases[] = {{"Wald..Nord.map", true},
+                 {"..\\Saved\\Wald..Nord.map", false},
+                 {"Deep/../../Saved/Wald..Nord.map", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        link->m_strLink = c.link;
+        ScriptedMessageBoxes boxes;
+        if (!c.followed)
+            boxes.Expect("The destination map has been moved from the Runeval\\Map\\Saved "
+                         "folder, would you like to search for it?",
+                         IDNO);
+        view->FollowMapLink(link->m_rect.CenterPoint().x, link->m_rect.CenterPoint().y);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        CCartolinView* active = ActiveView();
+        EXPECT_EQ(active != view, c.followed);
+        if (active != view) {
+            EXPECT_TRUE(vyx::SameFile(active->GetDocument()->GetPathName(),
+                                      vyx::ProgramPath(saved / "Wald..Nord.map")));
+            active->GetParentFrame()->SendMessage(WM_CLOSE, 0, 0);
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 // A custom picture the reader cannot read is refused when it is chosen, by

@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -325,6 +327,59 @@ TEST_F(FilesTest, ChangesBeyondTheKernelsQueueHaveTheFolderReadAgain) {
     EXPECT_EQ(vyx::NativePath(at + "late.dat"), folder / "Late.DAT");
 }
 
+// A name the system gave is used as it is, never as the file of another
+// letter case beside it: a file made under it is a new file and the other
+// keeps what it holds. The same name after a "\\", as a Windows-era file
+// stores it, is that other file.
+TEST_F(FilesTest, ANameOfTheSystemIsNeverItsCaseVariant) {
+    const auto save = [](const CString& to, const CString&) {
+        return vyx::SaveFileAtomically(to, [](CFile& file) {
+            file.Write("mine", 4);
+            return true;
+        });
+    };
+    const auto make = [](const CString& to, const CString&) {
+        CFile file;
+        if (!file.Open(to, CFile::modeCreate | CFile::modeWrite))
+            return false;
+        file.Write("mine", 4);
+        return true;
+    };
+    const auto copy = [](const CString& to, const CString& from) {
+        return vyx::CopyFile(from, to, true);
+    };
+    const auto move = [](const CString& to, const CString& from) {
+        return vyx::MoveFile(from, to);
+    };
+    const std::pair<const char*, std::function<bool(const CString&, const CString&)>> writes[] = {
+        {"save", save}, {"made file", make}, {"copy", copy}, {"move", move}};
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        const std::string other = vyx::testing::InOtherLetterCase(name + ".map");
+        if (other.empty())
+            continue;
+        const fs::path folder = root / name;
+        for (const auto& [how, write] : writes) {
+            SCOPED_TRACE(std::string(kind) + ", " + how);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            std::ofstream(folder / (name + ".map")) << "theirs";
+            std::ofstream(folder / "source") << "mine";
+            const CString mine = vyx::ProgramPath(folder / other);
+            EXPECT_FALSE(vyx::FileExists(mine));
+            EXPECT_FALSE(vyx::MakeNewFile(mine)) << "a store's new file is none of its case";
+            EXPECT_EQ(vyx::NativePath(vyx::ProgramPath(folder) + "\\" + vyx::ProgramPath(other)),
+                      folder / (name + ".map"));
+            ASSERT_TRUE(write(mine, vyx::ProgramPath(folder / "source")));
+            EXPECT_EQ(read(folder / (name + ".map")), "theirs");
+            EXPECT_EQ(read(folder / other), "mine");
+        }
+    }
+}
+
 TEST_F(FilesTest, BaseNameKeepsNamesInsideTheirFolder) {
     struct Case {
         const char* name;
@@ -521,7 +576,8 @@ TEST_F(FilesTest, OneFileIsTheSameFileHoweverItsPathIsWritten) {
     };
     const Case cases[] = {
         {At("\\Install\\Bitmaps\\Scroll.BMP"), true}, // backslashes
-        {At("/install/BITMAPS/scroll.bmp"), true},    // another letter case
+        {At("\\install\\BITMAPS\\scroll.bmp"), true}, // a Windows-era name's case
+        {At("/install/BITMAPS/scroll.bmp"), false},   // a name of the system's
         {At("/Install/../Install/Bitmaps/./Scroll.BMP"), true},
         {"Bitmaps\\Scroll.BMP", true}, // relative to the current folder
         {At("/Linked.BMP"), true},

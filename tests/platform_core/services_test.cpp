@@ -47,12 +47,12 @@ TEST_F(ProfileTest, KeepsEveryNameOfTheSystem) {
         CProfile profile(vyx::ProgramPath(name));
         EXPECT_TRUE(profile.WriteProfileString("Directories", "Install", path)) << kind;
         CRecentFileList recent(profile);
-        recent.Add(path + "\\" + vyx::ProgramPath(name + ".map"));
+        recent.Add(path + "/" + vyx::ProgramPath(name + ".map"));
         recent.WriteList();
         const CProfile again(vyx::ProgramPath(name));
         EXPECT_EQ(again.GetProfileString("Directories", "Install"), path) << kind;
         EXPECT_EQ(again.GetProfileString("Recent File List", "File1"),
-                  path + "\\" + vyx::ProgramPath(name + ".map"))
+                  path + "/" + vyx::ProgramPath(name + ".map"))
             << kind;
         // On disk the names are the system's own bytes.
         std::ifstream file(folder.Path() / (name + ".ini"), std::ios::binary);
@@ -72,7 +72,14 @@ TEST_F(ProfileTest, KeepsNamesThatALineCannotHoldAsTheyStand) {
         " blanks at the ends\t",
         "\"in quotes\"",
         "\"",
-        "C:\\VYX\\\"x\\n\\",
+        "C:\x81"
+        "092VYX\x81"
+        "092\"x\x81"
+        "092n\x81"
+        "092", // the system's backslashes, in a name
+        " \x81"
+        "092n\"\x81"
+        "092",
         "a=b;c",
         "/home/K\x81"
         "208\x81"
@@ -109,6 +116,22 @@ TEST_F(ProfileTest, ReadsTheProfilesOfEarlierVersions) {
     EXPECT_EQ(earlier.GetProfileString("Directories", "CDROM"), "/media/cd");
     EXPECT_EQ(earlier.GetProfileString("Recent File List", "File1"),
               "/home/j\xF6rg/Map/K\xE4rten \x80.map");
+}
+
+// In a profile of an earlier version a backslash is the separator of a
+// Windows-era path, found without regard to case; saved again, the profile
+// holds the path as this system spells it.
+TEST_F(ProfileTest, AnEarlierProfilesBackslashesStaySeparators) {
+    std::filesystem::create_directories(folder.Path() / "Install" / "Bitmaps");
+    std::ofstream(folder.Path() / "Earlier.ini", std::ios::binary)
+        << "[Directories]\nInstall=" << folder.Path().string() << "\\INSTALL\\\n";
+    CProfile earlier("Earlier");
+    EXPECT_EQ(earlier.GetProfileString("Directories", "Install"),
+              vyx::ProgramPath(folder.Path()) + "\\INSTALL\\");
+    EXPECT_TRUE(vyx::FolderExists(earlier.GetProfileString("Directories", "Install") + "bitmaps"));
+    EXPECT_TRUE(earlier.WriteProfileString("Flags", "Wizard", "1"));
+    EXPECT_EQ(CProfile("Earlier").GetProfileString("Directories", "Install"),
+              vyx::ProgramPath(folder.Path() / "Install") + "/");
 }
 
 TEST_F(ProfileTest, RecentFileListKeepsFourNewestFirst) {

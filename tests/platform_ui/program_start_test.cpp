@@ -67,7 +67,7 @@ TEST(ProgramStartTest, TheSystemStartReportsTheErrorsTheMessagesNeed) {
     EXPECT_FALSE(result.started);
     EXPECT_EQ(result.error, static_cast<DWORD>(EACCES));
 
-    result = starter.Start(Program(folder / "Fine.exe"), {"/a path/with blanks.dat"});
+    result = starter.Start(Program(folder.Path()) + "\\Fine.exe", {"/a path/with blanks.dat"});
     EXPECT_TRUE(result.started);
 }
 
@@ -83,7 +83,8 @@ TEST(ProgramStartTest, TheRecordingDoubleRecordsAndFailsAsAsked) {
     TempFolder folder;
     WriteFile(folder / "viewer", "#!/bin/true\n", true);
     RecordedProgramStarts starts;
-    EXPECT_TRUE(vyx::ProgramStarter().Start(Program(folder / "Viewer.exe"), {"one"}).started);
+    EXPECT_TRUE(
+        vyx::ProgramStarter().Start(Program(folder.Path()) + "\\Viewer.exe", {"one"}).started);
     const vyx::ProgramStartResult missing = vyx::ProgramStarter().Start("/nowhere/x.exe", {});
     EXPECT_FALSE(missing.started);
     EXPECT_EQ(missing.error, 2u);

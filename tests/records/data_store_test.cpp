@@ -327,9 +327,12 @@ TEST_F(DataStoreTest, AnEntryIsFoundByItsFileInTheStoresOwnFolder) {
     EXPECT_EQ(catalogue.FindEntry("Orc", listed), 0);
     EXPECT_EQ(catalogue.FindEntry("Orc", elsewhere), -1);
     EXPECT_EQ(custom.FindEntry("Orc", listed), -1);
-    CString shouted = listed;
+    // The folders the program names Windows-style, in another letter case.
+    const int windowsEra = listed.Find("\\Monsters");
+    ASSERT_GT(windowsEra, 0);
+    CString shouted = listed.Mid(windowsEra);
     shouted.MakeUpper();
-    EXPECT_EQ(catalogue.FindEntry("Orc", shouted), 0);
+    EXPECT_EQ(catalogue.FindEntry("Orc", listed.Left(windowsEra) + shouted), 0);
 }
 
 TEST_F(DataStoreTest, RebuildReadsTheLeadingNameByItsLength) {

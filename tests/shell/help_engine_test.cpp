@@ -149,7 +149,7 @@ TEST_F(HelpCallTest, AFileNamedWithoutAFolderIsFoundInTheProgramsFolders) {
 
 TEST_F(HelpCallTest, PopupShowsTheTopicAndClosesOnTheNextKey) {
     ScriptedMessageBoxes boxes;
-    ASSERT_TRUE(WinHelp(nullptr, File("sample.hlp"), HELP_CONTEXTPOPUP, 10));
+    ASSERT_TRUE(WinHelp(nullptr, File("SAMPLE.HLP"), HELP_CONTEXTPOPUP, 10));
     QWidget* popup = vyx::HelpPopupWidget();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());

@@ -149,16 +149,21 @@ TEST(ReaderWindowTest, TheScrollBarComesWithTheFirstPageAndStays) {
 
 // Every book of an installed folder of any name is listed, a book without
 // a title under its file name as the user reads it, and a book that cannot
-// be read is named so too.
+// be read is named so too. The CD's copy of an installed book is not listed
+// again; its other books are.
 TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
     TestApp();
     for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
         SCOPED_TRACE(kind);
         TempFolder home("reader-names");
         const std::filesystem::path books = home / name / "Books";
+        const std::filesystem::path cdBooks = home / name / "CD" / "Books";
         std::filesystem::create_directories(books);
-        // Names that one lossy conversion would make one.
+        std::filesystem::create_directories(cdBooks);
+        // Names that one lossy conversion, or a look without regard to
+        // letter case, would make one.
         const std::vector<std::string> files = {name + ".rtf",
+                                                vyx::testing::InOtherLetterCase(name + ".rtf"),
                                                 "B\xC3\xBC"
                                                 "cher.rtf",
                                                 "B\xC3\xA4"
@@ -166,16 +171,23 @@ TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
         for (const std::string& file : files)
             std::ofstream(books / file) << "{\\rtf1\\ansi{\\pard no title\\par}}";
         std::ofstream(books / (name + " broken.rtf")) << "no rich text";
+        for (const char* file : {"B\xC3\xBC"
+                                 "cher.rtf",
+                                 "CD only.rtf"})
+            std::ofstream(cdBooks / file) << "{\\rtf1\\ansi{\\pard no title\\par}}";
         CProfile("Runeval").WriteProfileString("Directories", "Install",
                                                vyx::ProgramPath(home / name));
+        CProfile("Runeval").WriteProfileString("Directories", "CDROM",
+                                               vyx::ProgramPath(home / name / "CD"));
 
-        std::vector<QString> titles;
+        std::vector<std::string> titles;
         for (const virivaro::ListedBook& book : virivaro::InstalledBooks())
-            titles.push_back(book.title);
+            titles.push_back(book.title.toStdString());
         std::sort(titles.begin(), titles.end());
-        std::vector<QString> expected = {QString::fromUtf8(name + " broken.rtf")};
+        std::vector<std::string> expected = {QString::fromUtf8(name + " broken.rtf").toStdString(),
+                                             "CD only.rtf"};
         for (const std::string& file : files)
-            expected.push_back(QString::fromUtf8(file));
+            expected.push_back(QString::fromUtf8(file).toStdString());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(titles, expected);
 
