@@ -279,7 +279,7 @@ void CUsrEncPrintView::PrintSpecialMonster(const CUsrLeader& entry) {
     const int c2 = m_nCol[1];
     const int c3 = m_nCol[2];
     // A missing record gives empty texts and zeros.
-    const CMon* record = FindMonster(entry.m_strMonsterType);
+    const CMon* record = m_pRunServices ? LeaderMonster(*m_pRunServices, entry) : nullptr;
     auto text = [record](CString (CMon::*getter)() const) {
         return record ? (record->*getter)() : CString();
     };
