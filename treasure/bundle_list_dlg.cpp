@@ -73,14 +73,20 @@ BOOL CBundleListDlg::OnInitDialog() {
     GetDlgItem(IDC_BUNDLE_CHOSEN)->MoveWindow(11, 28, 305, 20);
     m_listBundles.MoveWindow(11, 55, 305, 180);
     FillList();
-    const int found = m_listBundles.FindStringExact(-1, m_name);
-    if (found >= 0)
-        m_listBundles.SetCurSel(found);
+    m_listBundles.SetCurSel(m_listBundles.FindStringExact(-1, m_name));
     return TRUE;
 }
 
 void CBundleListDlg::FillList() {
     m_lines.Fill(*m_pStore);
+    LetGoOfAnUnlistedChoice();
+}
+
+void CBundleListDlg::LetGoOfAnUnlistedChoice() {
+    if (m_name.IsEmpty() || m_listBundles.FindStringExact(-1, m_name) >= 0)
+        return;
+    m_name.Empty();
+    SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
 }
 
 void CBundleListDlg::SelectBundle(const CString& path) {
@@ -159,20 +165,23 @@ void CBundleListDlg::OnDelete() {
     if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
     m_listBundles.DeleteString(static_cast<UINT>(selected));
+    LetGoOfAnUnlistedChoice();
+}
+
+const records::ListedEntry* CBundleListDlg::ChosenLine() const {
+    if (const records::ListedEntry* line = m_lines.Selected(); line && line->name == m_name)
+        return line;
+    return m_lines.At(m_listBundles.FindStringExact(-1, m_name));
 }
 
 void CBundleListDlg::OnOK() {
-    const records::ListedEntry* line = m_lines.Selected();
-    if (line && line->name == m_name &&
-        records::ListedPath(*m_pStore, *line, [this] { FillList(); }).IsEmpty()) {
+    const records::ListedEntry* chosen = ChosenLine();
+    if (!m_name.IsEmpty() &&
+        (!chosen || records::ListedPath(*m_pStore, *chosen, [this] { FillList(); }).IsEmpty())) {
         // The list shows what is stored now: the name stays chosen only
         // where a bundle of that name is still listed, to be taken again.
-        const int found = m_listBundles.FindStringExact(-1, m_name);
-        m_listBundles.SetCurSel(found);
-        if (found < 0) {
-            m_name.Empty();
-            SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
-        }
+        LetGoOfAnUnlistedChoice();
+        m_listBundles.SetCurSel(m_listBundles.FindStringExact(-1, m_name));
         return;
     }
     CBitmapDialog::OnOK();
