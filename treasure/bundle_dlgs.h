@@ -87,7 +87,6 @@ private:
     // The line of the chosen bundle: the selected line when it shows that
     // name, else the first that does; null when none does.
     const records::ListedEntry* ChosenLine() const;
-    void SelectBundle(const CString& path);
 
     CStoreLines m_lines{m_listBundles};
 };

@@ -89,11 +89,6 @@ void CBundleListDlg::LetGoOfAnUnlistedChoice() {
     SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
 }
 
-void CBundleListDlg::SelectBundle(const CString& path) {
-    m_listBundles.SetCurSel(m_lines.LineOf(path));
-    OnSelchangeList();
-}
-
 void CBundleListDlg::OnSelchangeList() {
     const records::ListedEntry* line = m_lines.Selected();
     if (!line)
@@ -110,17 +105,13 @@ BOOL CBundleListDlg::EditBundle(CBundleDoc& bundle) {
 
 void CBundleListDlg::OnNew() {
     CBundleDoc bundle;
-    CString path;
     // A failed save has said why and listed nothing; the editor comes back.
-    if (!records::EditUntilStored(
+    if (!m_lines.EditUntilStored(
             *m_pStore, [&] { return EditBundle(bundle) == TRUE; },
-            [&] {
-                path = bundles::AddBundle(bundle, *m_pStore, kBundleNameTaken);
-                return !path.IsEmpty();
-            }))
+            [&] { return !bundles::AddBundle(bundle, *m_pStore, kBundleNameTaken).IsEmpty(); }))
         return;
-    m_lines.Add(*m_pStore, records::LineOf(bundle, bundle.m_name));
-    SelectBundle(path);
+    // The new line, selected, is the chosen bundle (OnSelchangeList).
+    m_lines.Show(*m_pStore, records::LineOf(bundle, bundle.m_name));
 }
 
 void CBundleListDlg::OnEdit() {
@@ -135,18 +126,14 @@ void CBundleListDlg::OnEdit() {
     CBundleDoc bundle;
     if (!records::OpenRecord(bundle, listed.name, path))
         return;
-    CString saved;
-    if (!records::EditUntilStored(
+    if (!m_lines.EditUntilStored(
             *m_pStore, [&] { return EditBundle(bundle) == TRUE; },
             [&] {
-                saved = bundles::SaveBundle(bundle, *m_pStore, listed.name, path, kBundleNameTaken);
-                return !saved.IsEmpty();
+                return !bundles::SaveBundle(bundle, *m_pStore, listed.name, path, kBundleNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_lines.Saved(records::LineOf(bundle, bundle.m_name));
-    if (bundle.m_name != listed.name || saved != path)
-        FillList();
-    SelectBundle(saved);
+    m_lines.Show(*m_pStore, records::LineOf(bundle, bundle.m_name));
 }
 
 void CBundleListDlg::OnDelete() {
@@ -164,7 +151,7 @@ void CBundleListDlg::OnDelete() {
         return;
     if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
-    m_listBundles.DeleteString(static_cast<UINT>(selected));
+    m_lines.Remove(selected);
     LetGoOfAnUnlistedChoice();
 }
 
