@@ -66,13 +66,15 @@ std::unique_ptr<vyx::IPrinterDevice> OpenPrinter(const PrintSettings& settings) 
     return printers ? printers->OpenPrinter(ChoiceOf(settings)) : nullptr;
 }
 
-// The printouts are laid out for the printable area of Letter with a
-// quarter inch of border: 8 by 10.5 inches upright, 10.5 by 8 turned. A
-// printable area narrower or shorter than that (a smaller paper, a wider
-// border) takes the page shrunk to fit it whole, its proportions kept: the
-// device describes itself as a sheet that much larger, and its painter
-// draws on the paper `scale` times smaller. Letter and larger papers print
-// at full size.
+// The printouts are laid out on Letter with a quarter inch of border, and
+// what they draw at fixed places lies within 7.5 inches of the printable
+// area's left edge and within its height, 10.5 inches upright and 8 turned
+// (what they place by the printable area's edges follows them). A
+// printable area that cannot hold that laid-out page (a smaller paper, a
+// wider border) takes the page shrunk to fit it whole, its proportions
+// kept: the device describes itself as a sheet that much larger, and its
+// painter draws on the paper `scale` times smaller. Any other paper, A4
+// upright as Letter, prints at full size.
 struct FittedSheet {
     PrinterMetrics metrics;
     double scale = 1;
@@ -82,7 +84,7 @@ FittedSheet FitLetterPage(const vyx::PrinterPage& page) {
     FittedSheet sheet;
     const QRect& printable = page.printable;
     const bool turned = printable.width() > printable.height();
-    const double laidOutWidth = (turned ? 10.5 : 8.0) * page.dpi;
+    const double laidOutWidth = 7.5 * page.dpi;
     const double laidOutHeight = (turned ? 8.0 : 10.5) * page.dpi;
     if (!printable.isEmpty())
         sheet.scale =

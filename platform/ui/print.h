@@ -11,8 +11,9 @@
 // corner of the printable area, as on the original system. A PDF file is
 // at 600 dpi with the border typed, else a quarter inch on every side, on
 // the paper and orientation chosen (Letter upright when none was). The
-// printouts are laid out for Letter: a printable area smaller than Letter's
-// is described as one that much larger, and drawn on smaller.
+// printouts are laid out for Letter: a printable area that cannot hold
+// their laid-out page (7.5 inches wide, and as tall as Letter's printable
+// area) is described as one that much larger, and drawn on smaller.
 
 #include "platform/core/cstring.h"
 #include "platform/ui/dc.h"
