@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,13 @@ QString& LastPdfFolder() {
     return folder;
 }
 
+// Where a PDF is proposed when nothing nearer is: the user's documents
+// folder, else the home folder.
+QString UserPrintoutsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 // The toolkit's print dialog: the system's printers and PDF files, all
 // pages or a range.
 class ToolkitPrintDialogs : public CSystemPrinters {
@@ -175,7 +183,7 @@ public:
         vyx::PrintDialogJob job;
         job.preferred = ChoiceOf(vyx::CurrentPrinter());
         job.proposedPdf = vyx::ProposedPdfPath(request.documentName, request.documentPath,
-                                               LastPdfFolder(), QDir::homePath());
+                                               LastPdfFolder(), UserPrintoutsFolder());
         job.documentName = QStringFromCp1252(request.documentName);
         job.offersRange = !(request.flags & PD_NOPAGENUMS);
         job.minPage = static_cast<int>(request.minPage);
@@ -285,6 +293,19 @@ CString vyx::PdfBesideDocument(const CString& documentPath) {
     return (dot > slash ? documentPath.Left(dot) : documentPath) + ".pdf";
 }
 
+namespace {
+
+std::function<bool(const CString& folder)>& RecordsFolderRule() {
+    static std::function<bool(const CString& folder)> rule;
+    return rule;
+}
+
+} // namespace
+
+void vyx::SetRecordsFolderRule(std::function<bool(const CString& folder)> rule) {
+    RecordsFolderRule() = std::move(rule);
+}
+
 QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath,
                              const QString& lastFolder, const QString& home) {
     QString name = QStringFromCp1252(jobName).trimmed();
@@ -295,10 +316,14 @@ QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath
     if (!documentPath.IsEmpty()) {
         const QFileInfo document(NativeFileName(documentPath));
         // Not in a folder the user cannot write to (a read-only map folder,
-        // a disc): the PDF would not be made there.
+        // a disc): the PDF would not be made there. Nor among a program's
+        // records (a monster of the custom monsters), where the user would
+        // not look for it.
         const QString beside = document.absolutePath();
-        if (!QFileInfo::exists(beside) ||
-            ::access(QFile::encodeName(beside).constData(), W_OK) == 0)
+        const bool writable = !QFileInfo::exists(beside) ||
+                              ::access(QFile::encodeName(beside).constData(), W_OK) == 0;
+        const auto& records = RecordsFolderRule();
+        if (writable && !(records && records(ProgramPathOfToolkitName(beside))))
             folder = beside;
         // A job named after its file is the file's PDF: "Vale.map" gives "Vale.pdf".
         if (name == document.fileName())

@@ -23,6 +23,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -128,10 +129,16 @@ CString PdfBesideDocument(const CString& documentPath);
 // The PDF file the print dialog proposes for a job: the job's name (signs a
 // file name cannot hold replaced, "Printout" for none) beside the printed
 // document (`documentPath`, when it has a file in a folder the user may
-// write to; a job named after that file by the file's name without its
-// extension), else in the folder a PDF was last printed to, else in `home`.
+// write to that keeps no program's records; a job named after that file by
+// the file's name without its extension), else in the folder a PDF was
+// last printed to, else in `home` (the print dialog gives the user's
+// documents folder, else the home folder).
 QString ProposedPdfPath(const CString& jobName, const CString& documentPath,
                         const QString& lastFolder, const QString& home);
+// Whether a folder keeps a program's own records (a data store's files),
+// where no PDF is proposed however writable it is: a program that keeps
+// such folders sets the rule; by default no folder does.
+void SetRecordsFolderRule(std::function<bool(const CString& folder)> rule);
 // Ends a job whose start or page failed on `dc` and says so: "The print job
 // could not be started." before its first page (with the PDF file that
 // could not be written, and why, when the disk tells), else which page

@@ -244,6 +244,17 @@ TEST(ToolkitPrintDialog, ProposesThePdfByTheJobsNameBesideTheDocumentElseInTheFo
     for (const Case& c : cases)
         EXPECT_EQ(vyx::ProposedPdfPath(c.job, c.document, c.lastFolder, "/home/u"), c.expected)
             << c.job;
+    // A folder that keeps a program's records is passed by.
+    vyx::SetRecordsFolderRule([](const CString& folder) {
+        return folder == vyx::ProgramPath(std::filesystem::path("/srv/store"));
+    });
+    EXPECT_EQ(vyx::ProposedPdfPath("Cinder Newt", "/srv/store/00000012.dat", "", "/home/u"),
+              "/home/u/Cinder Newt.pdf");
+    EXPECT_EQ(vyx::ProposedPdfPath("Cinder Newt", "/srv/store/00000012.dat", "/data", "/home/u"),
+              "/data/Cinder Newt.pdf");
+    EXPECT_EQ(vyx::ProposedPdfPath("Cinder Newt", "/srv/monsters/c1.mon", "", "/home/u"),
+              "/srv/monsters/Cinder Newt.pdf");
+    vyx::SetRecordsFolderRule({});
 }
 
 // A document in a folder the user may not write to (a read-only map folder)
