@@ -124,6 +124,28 @@ void Prefer(QPrinter& printer, const PrinterChoice& preferred, const QString& ou
     }
 }
 
+// Points in one of the units a page's size or margins are given in. The
+// toolkit's own conversion to points rounds to whole points, which would
+// move a custom paper or a border typed in millimetres each time it is
+// kept.
+double PointsPer(QPageLayout::Unit unit) {
+    switch (unit) {
+    case QPageLayout::Millimeter:
+        return 72 / 25.4;
+    case QPageLayout::Point:
+        return 1;
+    case QPageLayout::Inch:
+        return 72;
+    case QPageLayout::Pica:
+        return 12;
+    case QPageLayout::Didot:
+        return 1.065826771;
+    case QPageLayout::Cicero:
+        return 12.789921252;
+    }
+    return 1;
+}
+
 // What the user chose in a dialog over `printer`: any paper the dialog
 // offers, by its name and its size, and the border typed. A PDF is one
 // copy in colour: the dialog offers no more for it.
@@ -134,10 +156,12 @@ PrinterChoice ChoiceOf(const QPrinter& printer) {
     else
         choice.printerName = printer.printerName();
     const QPageLayout layout = printer.pageLayout();
-    choice.paper = PaperName(layout.pageSize());
-    choice.paperPoints = layout.pageSize().size(QPageSize::Point);
+    const QPageSize paper = layout.pageSize();
+    choice.paper = PaperName(paper);
+    choice.paperPoints =
+        paper.definitionSize() * PointsPer(static_cast<QPageLayout::Unit>(paper.definitionUnits()));
     choice.landscape = layout.orientation() == QPageLayout::Landscape;
-    choice.margins = layout.margins(QPageLayout::Point);
+    choice.margins = layout.margins() * PointsPer(layout.units());
     if (!choice.IsPdf()) {
         choice.copies = std::max(1, printer.copyCount());
         choice.collate = printer.collateCopies();

@@ -464,28 +464,24 @@ TEST(ToolkitPrintDialog, AnyPaperOfferedIsPrintedOnItsSizeWithTheBorderTyped) {
     vyx::SetPrintDialogs(previous);
 }
 
-// The paper a dialog's Properties show: the list's line and the sheet's
-// size in points.
+// The paper a dialog's Properties show: the list's line, and the sheet's
+// width and height and its left margin as their fields show them.
 struct ShownPaper {
-    QString line;
-    QSize points;
+    QString line, width, height, left;
     bool operator==(const ShownPaper&) const = default;
     friend void PrintTo(const ShownPaper& paper, std::ostream* out) {
-        *out << paper.line.toStdString() << " " << paper.points.width() << " x "
-             << paper.points.height();
+        *out << (paper.line + " " + paper.width + " x " + paper.height + ", left " + paper.left)
+                    .toStdString();
     }
 };
 ShownPaper PaperShownIn(QDialog& dialog) {
     auto* paper = dialog.findChild<QComboBox*>("pageSizeCombo");
-    auto* units = dialog.findChild<QComboBox*>("unitCombo");
     auto* width = dialog.findChild<QDoubleSpinBox*>("pageWidth");
     auto* height = dialog.findChild<QDoubleSpinBox*>("pageHeight");
-    if (!paper || !units || !width || !height)
-        return {"(no page setup)", QSize()};
-    const auto unit = static_cast<QPageSize::Unit>(units->currentData().value<QPageLayout::Unit>());
-    return {
-        paper->currentText(),
-        QPageSize(QSizeF(width->value(), height->value()), unit).size(QPageSize::Point).toSize()};
+    auto* left = dialog.findChild<QDoubleSpinBox*>("leftMargin");
+    if (!paper || !width || !height || !left)
+        return {"(no page setup)", {}, {}, {}};
+    return {paper->currentText(), width->text(), height->text(), left->text()};
 }
 
 // Opens the shown dialog's Properties, notes the paper they show and
@@ -507,7 +503,8 @@ TEST(ToolkitPrintDialog, ACustomPaperIsKeptForTheNextPrintAndBothDialogs) {
     TestApp();
     TempFolder folder("print");
     const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
-    const ShownPaper custom{"Custom", QSize(288, 432)}; // 4 by 6 inches
+    const ShownPaper custom{"Custom", "100.00mm", "150.00mm", "10.00mm"};
+    const QSize points(283, 425);
     std::vector<ShownPaper> shown;
     const auto printTo = [&](const char* file) {
         auto* name = QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
@@ -523,12 +520,14 @@ TEST(ToolkitPrintDialog, ACustomPaperIsKeptForTheNextPrintAndBothDialogs) {
             auto* width = page.findChild<QDoubleSpinBox*>("pageWidth");
             auto* height = page.findChild<QDoubleSpinBox*>("pageHeight");
             ASSERT_TRUE(paper && units && width && height);
-            const int inches = units->findText("in)", Qt::MatchContains);
-            units->setCurrentIndex(inches);
-            Q_EMIT units->activated(inches);
+            const int millimetres = units->findText("mm)", Qt::MatchContains);
+            units->setCurrentIndex(millimetres);
+            Q_EMIT units->activated(millimetres);
             paper->setCurrentIndex(paper->findText("Custom"));
-            width->setValue(4);
-            height->setValue(6);
+            width->setValue(100);
+            height->setValue(150);
+            for (const char* side : {"topMargin", "leftMargin", "rightMargin", "bottomMargin"})
+                page.findChild<QDoubleSpinBox*>(side)->setValue(10);
             page.accept();
         });
         properties->click();
@@ -555,8 +554,8 @@ TEST(ToolkitPrintDialog, ACustomPaperIsKeptForTheNextPrintAndBothDialogs) {
     ASSERT_EQ(CPrintDialog(TRUE).DoModal(), IDOK);
     EXPECT_EQ(shown, (std::vector<ShownPaper>{custom, custom}));
     for (const char* pdf : {"first.pdf", "second.pdf", "third.pdf"})
-        EXPECT_EQ(PdfPageSizes(folder / pdf), std::vector<QSize>{custom.points}) << pdf;
-    EXPECT_EQ(vyx::CurrentPrinter().paperPoints.toSize(), custom.points);
+        EXPECT_EQ(PdfPageSizes(folder / pdf), std::vector<QSize>{points}) << pdf;
+    EXPECT_EQ(vyx::CurrentPrinter().paperPoints.toSize(), points);
     vyx::SetPrintDialogs(previous);
 }
 
