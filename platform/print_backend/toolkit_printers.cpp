@@ -351,8 +351,10 @@ void ShowCustomPaper(QWidget& properties, const QPageLayout& sheet) {
 
 // True, once the user has been told, when the margins in `dialog`'s page
 // setup leave nothing of the sheet to print on: the toolkit takes each
-// margin as long as it fits alone, and the sheet would have no room.
-bool RefusesMarginsWithoutRoom(QWidget& dialog) {
+// margin as long as it fits alone, and the sheet would have no room. The
+// page setup is the dialog's own, or that of its Properties.
+enum class MarginsTyped { here, underProperties };
+bool RefusesMarginsWithoutRoom(QWidget& dialog, MarginsTyped where) {
     const PageFields fields = PageFieldsOf(dialog);
     if (!fields.Found())
         return false;
@@ -368,7 +370,9 @@ bool RefusesMarginsWithoutRoom(QWidget& dialog) {
                          "%3 high.")
                      .arg(fields.top->text(), fields.bottom->text(), fields.height->text());
     QMessageBox::warning(&dialog, dialog.windowTitle(),
-                         text + " Please make them smaller under Properties.");
+                         text + (where == MarginsTyped::here
+                                     ? " Please make them smaller."
+                                     : " Please make them smaller under Properties."));
     return true;
 }
 
@@ -420,7 +424,7 @@ private:
         ok->setProperty("vyxRefusesNoRoom", true);
         QObject::disconnect(ok, &QAbstractButton::clicked, &properties, nullptr);
         QObject::connect(ok, &QAbstractButton::clicked, &properties, [&properties] {
-            if (!RefusesMarginsWithoutRoom(properties))
+            if (!RefusesMarginsWithoutRoom(properties, MarginsTyped::here))
                 properties.accept();
         });
     }
@@ -447,7 +451,8 @@ public:
         if (auto* buttons = findChild<QDialogButtonBox*>()) {
             QObject::disconnect(buttons, SIGNAL(accepted()), this, nullptr);
             connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-                if (RefusesReversedRange() || RefusesMarginsWithoutRoom(*this))
+                if (RefusesReversedRange() ||
+                    RefusesMarginsWithoutRoom(*this, MarginsTyped::underProperties))
                     return;
                 // The toolkit's checks of its fields, which accept when they pass.
                 if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
@@ -465,7 +470,8 @@ public:
             FitToWhatIsShown(*this);
     }
     void accept() override {
-        if (!RefusesReversedRange() && !RefusesMarginsWithoutRoom(*this))
+        if (!RefusesReversedRange() &&
+            !RefusesMarginsWithoutRoom(*this, MarginsTyped::underProperties))
             QPrintDialog::accept();
     }
     const PropertiesWatch& Properties() const { return *m_properties; }
@@ -515,7 +521,7 @@ public:
         m_properties = new PropertiesWatch(*this, false);
     }
     void accept() override {
-        if (!RefusesMarginsWithoutRoom(*this))
+        if (!RefusesMarginsWithoutRoom(*this, MarginsTyped::underProperties))
             QPrintDialog::accept();
     }
     const PropertiesWatch& Properties() const { return *m_properties; }

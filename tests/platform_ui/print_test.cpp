@@ -618,6 +618,9 @@ TEST(ToolkitPrintDialog, MarginsThatLeaveNoRoomAreRefusedAtOk) {
     ASSERT_EQ(boxes.size(), 2) << boxes.join(" | ").toStdString();
     for (const QString& box : boxes)
         EXPECT_TRUE(box.contains("margins") && box.contains("no room")) << box.toStdString();
+    // Properties refuse the margins typed there; the dialog sends the user to them.
+    EXPECT_TRUE(boxes[0].endsWith("Please make them smaller.")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[1].endsWith("under Properties.")) << boxes[1].toStdString();
     EXPECT_TRUE(dialogStayed);
     EXPECT_EQ(PdfPageSizes(folder / "a6.pdf"), std::vector<QSize>{QSize(297, 420)});
     const PdfText text = PdfWords(folder / "a6.pdf");
