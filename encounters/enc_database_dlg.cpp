@@ -69,16 +69,9 @@ void CEncDatabaseDlg::FillList() {
 }
 
 void CEncDatabaseDlg::OnSelchangeTemplateList() {
+    const BOOL selected = m_lines.Selected() ? TRUE : FALSE;
     for (UINT id : kSelectionButtons)
-        GetDlgItem(static_cast<int>(id))->EnableWindow(TRUE);
-}
-
-void CEncDatabaseDlg::SelectTemplate(const CString& path) {
-    const int found = m_lines.LineOf(path);
-    if (found < 0)
-        return;
-    m_listTemplates.SetCurSel(found);
-    OnSelchangeTemplateList();
+        GetDlgItem(static_cast<int>(id))->EnableWindow(selected);
 }
 
 BOOL CEncDatabaseDlg::SelectedTemplate(records::ListedEntry& entry, CString& path) {
@@ -101,18 +94,20 @@ INT_PTR CEncDatabaseDlg::EditTemplate(CEnc& record, BOOL nameIsNew) {
 
 void CEncDatabaseDlg::OnNewTemplate() {
     CEnc record;
-    CString added;
+    StoreNewTemplate(record);
+}
+
+void CEncDatabaseDlg::StoreNewTemplate(CEnc& record) {
     // A save that failed has said why and listed nothing; the editor comes back.
-    if (!records::EditUntilStored(
+    if (!m_lines.EditUntilStored(
             *m_pTemplateStore, [&] { return EditTemplate(record, TRUE) == IDOK; },
             [&] {
-                added = records::AddRecord(record, record.m_strName, *m_pTemplateStore,
-                                           kTemplateNameTaken);
-                return !added.IsEmpty();
+                return !records::AddRecord(record, record.m_strName, *m_pTemplateStore,
+                                           kTemplateNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_lines.Add(*m_pTemplateStore, records::LineOf(record, record.m_strName));
-    SelectTemplate(added);
+    m_lines.Show(*m_pTemplateStore, records::LineOf(record, record.m_strName));
 }
 
 BOOL CEncDatabaseDlg::OpenSelectedTemplate(CEnc& record, records::ListedEntry& entry,
@@ -127,20 +122,15 @@ void CEncDatabaseDlg::OnEditTemplate() {
     CString path;
     if (!OpenSelectedTemplate(record, listed, path))
         return;
-    const CString oldName = record.m_strName;
-    CString saved;
-    if (!records::EditUntilStored(
+    if (!m_lines.EditUntilStored(
             *m_pTemplateStore, [&] { return EditTemplate(record, FALSE) == IDOK; },
             [&] {
-                saved = records::SaveRecord(record, record.m_strName, *m_pTemplateStore,
-                                            listed.name, path, kTemplateNameTaken);
-                return !saved.IsEmpty();
+                return !records::SaveRecord(record, record.m_strName, *m_pTemplateStore,
+                                            listed.name, path, kTemplateNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_lines.Saved(records::LineOf(record, record.m_strName));
-    if (record.m_strName != oldName || saved != path)
-        FillList();
-    SelectTemplate(saved);
+    m_lines.Show(*m_pTemplateStore, records::LineOf(record, record.m_strName));
 }
 
 void CEncDatabaseDlg::OnDeleteTemplate() {
@@ -156,7 +146,7 @@ void CEncDatabaseDlg::OnDeleteTemplate() {
     // An index that could not be saved keeps the entry, its file and its line.
     if (!records::DeleteRecord(*m_pTemplateStore, listed, [this] { FillList(); }))
         return;
-    m_listTemplates.DeleteString(static_cast<UINT>(m_listTemplates.GetCurSel()));
+    m_lines.Remove(m_listTemplates.GetCurSel());
 }
 
 void CEncDatabaseDlg::OnDuplicateTemplate() {
@@ -168,15 +158,5 @@ void CEncDatabaseDlg::OnDuplicateTemplate() {
     CEnc copy;
     copy.CopyFrom(source);
     copy.m_strName = encounters::TemplateCopyName(copy.m_strName, CTime::GetCurrentTime());
-    CString added;
-    if (!records::EditUntilStored(
-            *m_pTemplateStore, [&] { return EditTemplate(copy, TRUE) == IDOK; },
-            [&] {
-                added =
-                    records::AddRecord(copy, copy.m_strName, *m_pTemplateStore, kTemplateNameTaken);
-                return !added.IsEmpty();
-            }))
-        return;
-    m_lines.Add(*m_pTemplateStore, records::LineOf(copy, copy.m_strName));
-    SelectTemplate(added);
+    StoreNewTemplate(copy);
 }

@@ -52,8 +52,9 @@ private:
     // Opens the selection's file into `record`; FALSE when no line is
     // selected, its entry is gone, or the file cannot be read.
     BOOL OpenSelectedTemplate(CEnc& record, records::ListedEntry& entry, CString& path);
-    // Selects the line of the template in the data file `path`.
-    void SelectTemplate(const CString& path);
+    // Runs the template dialog over a new template (or a copy); on OK
+    // stores it, lists it and selects its line.
+    void StoreNewTemplate(CEnc& record);
     // Fills the list again; nothing is selected then, and the buttons that
     // act on a line wait.
     void FillList();

@@ -181,17 +181,10 @@ void CEncGeneratorDlg::PrintTable(CEncTbl& table) {
 // --- saved encounters ---
 
 void CEncGeneratorDlg::OnSelchangeEncounters() {
+    const bool selected = m_savedLines.Selected() != nullptr;
     for (CDibButton* b :
          {&m_btnOpenEncounter, &m_btnDeleteEncounter, &m_btnCopyEncounter, &m_btnPrintEncounter})
-        encounters::SetGemAvailable(*b, true);
-}
-
-void CEncGeneratorDlg::SelectEncounter(const CString& path) {
-    const int found = m_savedLines.LineOf(path);
-    if (found >= 0) {
-        m_listSaved.SetCurSel(found);
-        OnSelchangeEncounters();
-    }
+        encounters::SetGemAvailable(*b, selected);
 }
 
 void CEncGeneratorDlg::OnEditEncounter() {
@@ -203,20 +196,15 @@ void CEncGeneratorDlg::OnEditEncounter() {
     // A file that cannot be read stays as it is: the failure names it.
     if (!records::OpenRecord(encounter, listed.name, path))
         return;
-    const CString oldTitle = encounter.m_strTitle;
-    CString saved;
-    if (!records::EditUntilStored(
+    if (!m_savedLines.EditUntilStored(
             *m_pSavedStore, [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
             [&] {
-                saved = records::SaveRecord(encounter, encounter.m_strTitle, *m_pSavedStore,
-                                            listed.name, path, kEncounterNameTaken);
-                return !saved.IsEmpty();
+                return !records::SaveRecord(encounter, encounter.m_strTitle, *m_pSavedStore,
+                                            listed.name, path, kEncounterNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_savedLines.Saved(records::LineOf(encounter, encounter.m_strTitle));
-    if (encounter.m_strTitle != oldTitle || saved != path)
-        RefillSaved();
-    SelectEncounter(saved);
+    m_savedLines.Show(*m_pSavedStore, records::LineOf(encounter, encounter.m_strTitle));
 }
 
 void CEncGeneratorDlg::DeleteSelected(CStoreLines& lines, CFileList& store,
@@ -232,7 +220,7 @@ void CEncGeneratorDlg::DeleteSelected(CStoreLines& lines, CFileList& store,
     // An index that could not be saved keeps the entry, its file and its line.
     if (!records::DeleteRecord(store, listed, [this, refill] { (this->*refill)(); }))
         return;
-    lines.List().DeleteString(static_cast<UINT>(lines.List().GetCurSel()));
+    lines.Remove(lines.List().GetCurSel());
 }
 
 void CEncGeneratorDlg::OnDeleteEncounter() {
@@ -266,16 +254,7 @@ void CEncGeneratorDlg::OnCopyEncounter() {
     copy->CopyFrom(source);
     copy->m_strTitle += DatedSuffix();
     MakeTitleUnique(*copy);
-    CString added;
-    if (!records::EditUntilStored(
-            *m_pSavedStore, [&] { return RunEncounterDialog(*copy, *m_pSavedStore) == IDOK; },
-            [&] {
-                added = records::AddRecord(*copy, copy->m_strTitle, *m_pSavedStore,
-                                           kEncounterNameTaken);
-                return !added.IsEmpty();
-            }))
-        return;
-    m_savedLines.Add(*m_pSavedStore, records::LineOf(*copy, copy->m_strTitle));
+    StoreNewEncounter(*copy);
 }
 
 void CEncGeneratorDlg::OnPrintEncounter() {
@@ -288,20 +267,18 @@ void CEncGeneratorDlg::OnPrintEncounter() {
         PrintEncounter(encounter);
 }
 
-void CEncGeneratorDlg::ShowAndStoreNewEncounter(CUsrEnc& encounter) {
+void CEncGeneratorDlg::StoreNewEncounter(CUsrEnc& encounter) {
     // A save that failed has said why and listed nothing; the dialog comes
     // back over the encounter.
-    CString added;
-    if (!records::EditUntilStored(
+    if (!m_savedLines.EditUntilStored(
             *m_pSavedStore, [&] { return RunEncounterDialog(encounter, *m_pSavedStore) == IDOK; },
             [&] {
-                added = records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore,
-                                           kEncounterNameTaken);
-                return !added.IsEmpty();
+                return !records::AddRecord(encounter, encounter.m_strTitle, *m_pSavedStore,
+                                           kEncounterNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_savedLines.Add(*m_pSavedStore, records::LineOf(encounter, encounter.m_strTitle));
-    SelectEncounter(added);
+    m_savedLines.Show(*m_pSavedStore, records::LineOf(encounter, encounter.m_strTitle));
 }
 
 void CEncGeneratorDlg::OnNewEncounter() {
@@ -333,14 +310,15 @@ void CEncGeneratorDlg::OnNewEncounter() {
     generated.Generate(encounter);
     MakeTitleUnique(generated);
     wait.reset();
-    ShowAndStoreNewEncounter(generated);
+    StoreNewEncounter(generated);
 }
 
 // --- 2-20 tables ---
 
 void CEncGeneratorDlg::OnSelchangeTables() {
+    const bool selected = m_tableLines.Selected() != nullptr;
     for (CDibButton* b : {&m_btnOpenTable, &m_btnDeleteTable, &m_btnPrintTable})
-        encounters::SetGemAvailable(*b, true);
+        encounters::SetGemAvailable(*b, selected);
 }
 
 BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog) {
@@ -350,16 +328,15 @@ BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog) {
 void CEncGeneratorDlg::OnNewTable() {
     CEncTableDlg dialog(this);
     CEncTbl table;
-    CString added;
-    if (!records::EditUntilStored(
+    if (!m_tableLines.EditUntilStored(
             *m_pTableStore, [&] { return RunTableDialog(dialog) == TRUE; },
             [&] {
                 dialog.CopyToTable(table);
-                added = records::AddRecord(table, table.GetName(), *m_pTableStore, kTableNameTaken);
-                return !added.IsEmpty();
+                return !records::AddRecord(table, table.GetName(), *m_pTableStore, kTableNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_tableLines.Add(*m_pTableStore, records::LineOf(table, table.GetName()));
+    m_tableLines.Show(*m_pTableStore, records::LineOf(table, table.GetName()));
     if (!dialog.m_strChosenMonster.IsEmpty())
         TableEncounter(dialog.m_strChosenMonster);
 }
@@ -375,20 +352,16 @@ void CEncGeneratorDlg::OnOpenTable() {
         return;
     CEncTableDlg dialog(this);
     dialog.CopyFromTable(table);
-    const CString oldName = table.GetName();
-    CString saved;
-    if (!records::EditUntilStored(
+    if (!m_tableLines.EditUntilStored(
             *m_pTableStore, [&] { return RunTableDialog(dialog) == TRUE; },
             [&] {
                 dialog.CopyToTable(table);
-                saved = records::SaveRecord(table, table.GetName(), *m_pTableStore, listed.name,
-                                            path, kTableNameTaken);
-                return !saved.IsEmpty();
+                return !records::SaveRecord(table, table.GetName(), *m_pTableStore, listed.name,
+                                            path, kTableNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_tableLines.Saved(records::LineOf(table, table.GetName()));
-    if (table.GetName() != oldName || saved != path)
-        RefillTables();
+    m_tableLines.Show(*m_pTableStore, records::LineOf(table, table.GetName()));
     if (!dialog.m_strChosenMonster.IsEmpty())
         TableEncounter(dialog.m_strChosenMonster);
 }
@@ -418,7 +391,7 @@ void CEncGeneratorDlg::TableEncounter(const CString& monster) {
     CUsrEnc generated;
     generated.Generate(encounter);
     MakeTitleUnique(generated);
-    ShowAndStoreNewEncounter(generated);
+    StoreNewEncounter(generated);
 }
 
 void CEncGeneratorDlg::OnDeleteTable() {

@@ -86,11 +86,9 @@ private:
                         CString& path);
     // Appends the dated suffix while the saved store lists the title.
     void MakeTitleUnique(CUsrEnc& encounter);
-    // Shows the encounter dialog; on OK stores the new encounter, lists and
-    // selects it.
-    void ShowAndStoreNewEncounter(CUsrEnc& encounter);
-    // Selects the line of the saved encounter in the data file `path`.
-    void SelectEncounter(const CString& path);
+    // Shows the encounter dialog over a new encounter (or a copy); on OK
+    // stores it, lists it and selects its line.
+    void StoreNewEncounter(CUsrEnc& encounter);
     // Fill a list again from its store; nothing is selected then, and the
     // buttons that act on a line wait.
     void RefillSaved();

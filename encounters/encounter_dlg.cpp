@@ -8,7 +8,6 @@
 #include "encounters/encounter_ids.h"
 #include "encounters/engine/encounter_dialog_rules.h"
 #include "encounters/engine/encounter_services.h"
-#include "encounters/engine/template_lookup.h"
 #include "encounters/engine/usr_enc.h"
 #include "encounters/gem_buttons.h"
 #include "encounters/special_monster_dlg.h"
@@ -236,9 +235,9 @@ void CEncounterDlg::AddMonsterLine(CUsrMon* entry) {
 }
 
 void CEncounterDlg::AddLeaderLine(CUsrLeader* leader) {
-    const CMon& base = MonsterOrEmpty(Services(), FindLeaderBaseMonster(leader->m_strMonsterType));
-    const CString line = FormatLeaderLine(
-        *leader, base, [this](const CString& text) { return TextWidthIn(m_listLeaders, text); });
+    const CString line =
+        FormatLeaderLine(*leader, LeaderMonster(Services(), *leader),
+                         [this](const CString& text) { return TextWidthIn(m_listLeaders, text); });
     const int index = m_listLeaders.AddString(line);
     m_listLeaders.SetCurSel(index);
     m_listLeaders.SetItemDataPtr(index, leader);
@@ -248,13 +247,6 @@ void CEncounterDlg::AddItemLine(CItem* item) {
     const int index = m_listItems.AddString(item->m_strName);
     m_listItems.SetCurSel(index);
     m_listItems.SetItemDataPtr(index, item);
-}
-
-CString CEncounterDlg::FindLeaderBaseMonster(const CString& monsterType) {
-    // A line's look-up, not the user's opening of the template: quiet.
-    return ::FindLeaderBaseMonster(monsterType, Services(), [](const CString& name, CEnc& found) {
-        return FindTemplate(name, found, CutValuesNotice::kQuiet);
-    });
 }
 
 std::int64_t CEncounterDlg::ComputeTotalGold() {

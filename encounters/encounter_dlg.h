@@ -101,7 +101,6 @@ public:
     void AddMonsterLine(CUsrMon* entry);
     void AddLeaderLine(CUsrLeader* leader);
     void AddItemLine(CItem* item);
-    CString FindLeaderBaseMonster(const CString& monsterType);
     // Sets the total gold value (and the total XP to 0) and returns it.
     std::int64_t ComputeTotalGold();
     // Sets the total XP and shows every field again.

@@ -6,6 +6,8 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/app.h"
 #include "records/data_store.h"
+#include "records/name_list.h"
+#include "records/name_lookup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -118,14 +120,32 @@ BOOL CMasterMonsterListDlg::OnInitDialog() {
     encounters::CreateGem(*this, m_btnCancel, 291, 92, IDCANCEL, "");
     m_list.MoveWindow(18, 18, 256, 472);
     CWaitCursor wait;
+    // A name reaches one record whichever of its lines is chosen: the new
+    // encounter takes the installed template of that name, else the
+    // database's, else the custom monster. So each name is listed once,
+    // compared as the stores compare names, in the spelling of the record
+    // it reaches.
+    records::NameList listed;
+    records::NameLookup lookup;
+    const auto add = [&](const CString& name) {
+        if (lookup.Find(listed, name.str()) >= 0)
+            return;
+        listed.Add(name.str());
+        lookup.Added(listed);
+        m_list.AddString(name);
+    };
+    {
+        CFileList installed(CFileList::kInstalledTemplates);
+        for (const CString& name : installed.GetNames())
+            add(name);
+    }
     for (const CString& name : m_pDatabase->GetNames())
         if (!IsExcluded(name))
-            m_list.AddString(name);
-    for (int kind : {static_cast<int>(CFileList::kCustomMonsters),
-                     static_cast<int>(CFileList::kInstalledTemplates)}) {
-        CFileList store(kind);
-        for (const CString& name : store.GetNames())
-            m_list.AddString(name);
+            add(name);
+    {
+        CFileList custom(CFileList::kCustomMonsters);
+        for (const CString& name : custom.GetNames())
+            add(name);
     }
     encounters::SetGemAvailable(m_btnSelect, false);
     return TRUE;

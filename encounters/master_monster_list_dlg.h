@@ -2,7 +2,7 @@
 // CMasterMonsterListDlg: dialog 419 "Master List of Monsters", one sorted
 // list of what a new encounter can be made from: the template database's
 // templates (less the 50 names kept out of it), the custom monsters and the
-// installed templates. Random picks a line by chance (nothing on an empty
+// installed templates, each name once. Random picks a line by chance (nothing on an empty
 // list). The encounter dialog also builds one without showing it, for the
 // template database it holds.
 

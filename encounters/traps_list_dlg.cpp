@@ -125,12 +125,13 @@ void CTrapsListDlg::RefillAvailable() {
 }
 
 void CTrapsListDlg::OnSelchangeAvailable() {
+    const bool selected = m_availableLines.Selected() != nullptr;
     for (CDibButton* b : {&m_btnEdit, &m_btnDelete, &m_btnChoose})
-        encounters::SetGemAvailable(*b, true);
+        encounters::SetGemAvailable(*b, selected);
 }
 
 void CTrapsListDlg::OnSelchangeChosen() {
-    encounters::SetGemAvailable(m_btnUnchoose, true);
+    encounters::SetGemAvailable(m_btnUnchoose, m_listChosen.GetCurSel() >= 0);
 }
 
 void CTrapsListDlg::OnChooseTrap() {
@@ -153,6 +154,7 @@ void CTrapsListDlg::OnUnchooseTrap() {
     const int selected = m_listChosen.GetCurSel();
     if (selected >= 0)
         m_listChosen.DeleteString(static_cast<UINT>(selected));
+    OnSelchangeChosen();
 }
 
 BOOL CTrapsListDlg::UnchooseLine(const CString& name) {
@@ -160,23 +162,23 @@ BOOL CTrapsListDlg::UnchooseLine(const CString& name) {
     if (found < 0)
         return FALSE;
     m_listChosen.DeleteString(static_cast<UINT>(found));
+    OnSelchangeChosen();
     return TRUE;
 }
 
 void CTrapsListDlg::OnNewTrap() {
     CTrapDetailDlg detail;
     CTrap trap;
-    CString path;
     // A save that failed has said why and listed nothing; the editor comes back.
-    if (!records::EditUntilStored(
+    if (!m_availableLines.EditUntilStored(
             *m_pTrapStore, [&] { return detail.DoModal() == IDOK; },
             [&] {
                 CopyDialogToTrap(detail, trap);
-                path = records::AddRecord(trap, trap.GetName(), *m_pTrapStore, kTrapNameTaken);
-                return !path.IsEmpty();
+                return !records::AddRecord(trap, trap.GetName(), *m_pTrapStore, kTrapNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_availableLines.Add(*m_pTrapStore, records::LineOf(trap, trap.GetName()));
+    m_availableLines.Show(*m_pTrapStore, records::LineOf(trap, trap.GetName()));
 }
 
 void CTrapsListDlg::OnEditTrap() {
@@ -193,22 +195,18 @@ void CTrapsListDlg::OnEditTrap() {
         return;
     CTrapDetailDlg detail;
     CopyTrapToDialog(trap, detail);
-    CString saved;
     // The new entry and file are written before the old ones go, so a
     // failed save keeps the trap as it was; the editor comes back.
-    if (!records::EditUntilStored(
+    if (!m_availableLines.EditUntilStored(
             *m_pTrapStore, [&] { return detail.DoModal() == IDOK; },
             [&] {
                 CopyDialogToTrap(detail, trap);
-                saved = records::SaveRecord(trap, trap.GetName(), *m_pTrapStore, listed.name, path,
-                                            kTrapNameTaken);
-                return !saved.IsEmpty();
+                return !records::SaveRecord(trap, trap.GetName(), *m_pTrapStore, listed.name, path,
+                                            kTrapNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_availableLines.Saved(records::LineOf(trap, trap.GetName()));
-    if (trap.GetName() == listed.name && saved == path)
-        return;
-    RefillAvailable();
+    m_availableLines.Show(*m_pTrapStore, records::LineOf(trap, trap.GetName()));
     // A chosen trap follows its new name.
     if (trap.GetName() != listed.name && UnchooseLine(listed.name) &&
         m_listChosen.FindStringExact(-1, trap.GetName()) < 0)
@@ -230,7 +228,7 @@ void CTrapsListDlg::OnDeleteTrap() {
     // An index that could not be saved keeps the entry, its file and its lines.
     if (!records::DeleteRecord(*m_pTrapStore, listed, [this] { RefillAvailable(); }))
         return;
-    m_listAvailable.DeleteString(static_cast<UINT>(m_listAvailable.GetCurSel()));
+    m_availableLines.Remove(m_listAvailable.GetCurSel());
     UnchooseLine(listed.name);
 }
 

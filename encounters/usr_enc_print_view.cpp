@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -133,6 +134,7 @@ void CUsrEncPrintView::OnPrint(CDC* dc, CPrintInfo* info) {
     if (!m_pServices)
         ownServices = std::make_unique<CEncounterServices>();
     m_pRunServices = m_pServices ? m_pServices : ownServices.get();
+    std::optional<CEncounterBundle> bundle;
 
     SetColumns({1.0, 2.3, 4.0, 4.5, 6.0, 7.0, 7.0, 7.0});
     PrintCentredAt(LayOutPageTitle(), "Encounter Sheet");
@@ -148,13 +150,15 @@ void CUsrEncPrintView::OnPrint(CDC* dc, CPrintInfo* info) {
         PrintTraps();
         PrintTreasure();
         PrintNPCs();
+        bundle.emplace(m_pEncounter->m_strBundleName);
+        PrintMissingBundle(*bundle);
     }
     UseFont(m_fontNormal);
     if (dc->IsInPage())
         DrawPageFrame();
     // The bundle's pages follow only when its file opened.
-    if (m_pEncounter)
-        PrintEncounterBundle(m_pEncounter->m_strBundleName, dc, info);
+    if (bundle)
+        bundle->PrintPages(dc, info);
     info->m_bContinuePrinting = FALSE;
     m_pRunServices = nullptr;
     m_pDC = nullptr;
@@ -279,7 +283,7 @@ void CUsrEncPrintView::PrintSpecialMonster(const CUsrLeader& entry) {
     const int c2 = m_nCol[1];
     const int c3 = m_nCol[2];
     // A missing record gives empty texts and zeros.
-    const CMon* record = FindMonster(entry.m_strMonsterType);
+    const CMon* record = m_pRunServices ? LeaderMonster(*m_pRunServices, entry) : nullptr;
     auto text = [record](CString (CMon::*getter)() const) {
         return record ? (record->*getter)() : CString();
     };
@@ -334,12 +338,15 @@ void CUsrEncPrintView::PrintTraps() {
     const CStringArray& names = m_pEncounter->m_traps;
     CFileList store(CFileList::kTraps);
     PrintSection("Traps:", kTrapReserve, static_cast<int>(names.GetSize()), [&](int i) {
-        // A trap the store no longer lists prints its name and empty values;
-        // nothing is opened for it.
+        // A trap the store no longer lists, or whose file cannot be read,
+        // prints its name and says so.
         CTrap trap;
         const CString path = store.FindByName(names[i]);
-        if (path.IsEmpty() || !trap.OnOpenDocument(path))
-            trap.SetName(names[i]);
+        if (path.IsEmpty() || !trap.OnOpenDocument(path)) {
+            PrintPair(m_nCol[1], "Name:", m_nCol[2], names[i]);
+            PrintWrapped(MissingRecordText("trap", !path.IsEmpty()), m_nCol[2], m_nCol[7]);
+            return;
+        }
         const std::pair<const char*, CString> lines[] = {
             {"Name:", trap.GetName()},
             {"Location:", trap.GetLocation()},
@@ -425,22 +432,39 @@ void CUsrEncPrintView::PrintNPCs() {
         // A document of the printout's own: the main screen's character
         // stays as it is.
         CVYXP1Doc npc;
-        if (path.IsEmpty() || !npc.OnOpenDocument(path))
+        if (path.IsEmpty() || !npc.OnOpenDocument(path)) {
+            PrintNpc(name, MissingRecordText("NPC", !path.IsEmpty()));
             continue;
+        }
         const CCharRecord& record = npc.GetCharRecord();
-        // A name wider than its column takes lines of its own, and the
-        // description starts below it.
-        const CString npcName = record.GetName();
-        if (TextWidth(npcName) < m_nCol[2] - m_nCol[1])
-            PrintLabel(m_nCol[1], npcName);
-        else
-            PrintWrapped(npcName, m_nCol[1], m_nCol[7]);
         const CString levels = LevelsText(record.GetLevel1(), record.GetLevel2(),
                                           record.GetLevel3(), record.GetLevel4());
-        PrintWrapped(
-            NpcDescription(record.GetAlignment(), record.GetRace(), levels, record.GetClassName()),
-            m_nCol[2], m_nCol[7]);
-        NewLines(1);
-        BreakPageIfNeeded(kLineReserve);
+        PrintNpc(record.GetName(), NpcDescription(record.GetAlignment(), record.GetRace(), levels,
+                                                  record.GetClassName()));
     }
+}
+
+void CUsrEncPrintView::PrintNpc(const CString& name, const CString& description) {
+    // A name wider than its column takes lines of its own, and the
+    // description starts below it.
+    if (TextWidth(name) < m_nCol[2] - m_nCol[1])
+        PrintLabel(m_nCol[1], name);
+    else
+        PrintWrapped(name, m_nCol[1], m_nCol[7]);
+    PrintWrapped(description, m_nCol[2], m_nCol[7]);
+    NewLines(1);
+    BreakPageIfNeeded(kLineReserve);
+}
+
+// --- the bundle ---
+
+void CUsrEncPrintView::PrintMissingBundle(const CEncounterBundle& bundle) {
+    using State = CEncounterBundle::State;
+    if (bundle.GetState() != State::missing && bundle.GetState() != State::unreadable)
+        return;
+    PrintSection("Treasure Bundle:", kTrapReserve, 1, [&](int) {
+        PrintPair(m_nCol[1], "Name:", m_nCol[2], bundle.Name());
+        PrintWrapped(MissingRecordText("treasure bundle", bundle.GetState() == State::unreadable),
+                     m_nCol[2], m_nCol[7]);
+    });
 }

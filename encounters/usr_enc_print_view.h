@@ -5,7 +5,9 @@
 // then its monsters, special monsters (leaders), items, traps, treasure and
 // NPCs, framed, on as many pages as it needs; every later page is headed
 // "Encounter Sheet - Continued" and framed alike. After the sheet, the
-// treasure bundle the encounter names follows on pages of its own.
+// treasure bundle the encounter names follows on pages of its own. A trap,
+// NPC or bundle the encounter names that its store no longer lists, or
+// whose file cannot be read, prints its name and says so.
 //
 // The whole sheet prints during the framework's first page: the view ends
 // and starts the further pages itself.
@@ -18,6 +20,7 @@
 
 #include <functional>
 
+class CEncounterBundle;
 class CEncounterServices;
 class CMon;
 class CUsrEnc;
@@ -74,6 +77,10 @@ private:
     void PrintTraps();
     void PrintTreasure();
     void PrintNPCs();
+    // An NPC's name, then beside it (or below a long name) its description.
+    void PrintNpc(const CString& name, const CString& description);
+    // A bundle the encounter names whose pages cannot follow: its name and why.
+    void PrintMissingBundle(const CEncounterBundle& bundle);
     void PrintHeading(const CString& heading);
     // The label at the label column, then the text wrapped at the value
     // column, or `whenEmpty` on its line when given and the text is empty.

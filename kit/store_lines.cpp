@@ -18,13 +18,12 @@ void CStoreLines::Fill(const CFileList& store) {
     m_list.AddLines(lines);
 }
 
-int CStoreLines::Add(const CFileList& store, const records::ListedEntry& entry) {
+void CStoreLines::Refill(const CFileList& store) {
     std::vector<CString> selected;
     for (int line = 0; line < m_list.GetCount(); ++line)
         if (const records::ListedEntry* shown = At(line); shown && m_list.GetSel(line) > 0)
             selected.push_back(shown->path);
     Fill(store);
-    Saved(entry);
     const bool several = (m_list.GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
     for (const CString& path : selected) {
         const int line = LineOf(path);
@@ -33,7 +32,53 @@ int CStoreLines::Add(const CFileList& store, const records::ListedEntry& entry) 
         else if (line >= 0)
             m_list.SetCurSel(line);
     }
-    return LineOf(entry.path);
+}
+
+int CStoreLines::Show(const CFileList& store, const records::ListedEntry& entry) {
+    const int shown = LineOf(entry.path);
+    if (shown < 0 || At(shown)->name != entry.name)
+        Refill(store);
+    for (records::ListedEntry& listed : m_entries)
+        if (listed.path == entry.path && listed.name == entry.name)
+            listed.content = entry.content;
+    const int line = LineOf(entry.path);
+    SelectOnly(line);
+    TellParent();
+    return line;
+}
+
+void CStoreLines::Remove(int line) {
+    m_list.DeleteString(static_cast<UINT>(line));
+    SelectOnly(-1);
+    TellParent();
+}
+
+bool CStoreLines::EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
+                                  const std::function<bool()>& save) {
+    return records::EditUntilStored(store, edit, [&] {
+        if (save())
+            return true;
+        Refill(store);
+        TellParent();
+        return false;
+    });
+}
+
+void CStoreLines::SelectOnly(int line) {
+    if ((m_list.GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) == 0) {
+        m_list.SetCurSel(line);
+        return;
+    }
+    m_list.SetSel(-1, FALSE);
+    if (line < 0)
+        return;
+    m_list.SetSel(line, TRUE);
+    m_list.SetCaretIndex(line);
+}
+
+void CStoreLines::TellParent() {
+    if (CWnd* parent = m_list.GetParent())
+        parent->SendMessage(WM_COMMAND, MAKEWPARAM(m_list.GetDlgCtrlID(), LBN_SELCHANGE), 0);
 }
 
 const records::ListedEntry* CStoreLines::At(int line) const {
@@ -43,12 +88,6 @@ const records::ListedEntry* CStoreLines::At(int line) const {
     if (data == 0 || data > m_entries.size())
         return nullptr;
     return &m_entries[data - 1];
-}
-
-void CStoreLines::Saved(const records::ListedEntry& entry) {
-    for (records::ListedEntry& shown : m_entries)
-        if (shown.path == entry.path && shown.name == entry.name)
-            shown.content = entry.content;
 }
 
 int CStoreLines::LineOf(const CString& path) const {

@@ -251,6 +251,18 @@ BOOL CCharFilesDlg::OnInitDialog() {
 
 void CCharFilesDlg::FillList() {
     m_lines.Fill(*m_pStore);
+    EnableLineCommands();
+}
+
+void CCharFilesDlg::EnableLineCommands() {
+    // The commands on one character take the caret line, which every
+    // list that holds one has.
+    const BOOL lines = m_list.GetCount() > 0 ? TRUE : FALSE;
+    for (UINT id : {IDC_CHAR_SELECT, IDC_CHAR_DELETE, IDC_CHAR_EXPORT, IDC_CHAR_OPEN})
+        Button(id).EnableWindow(lines);
+    Button(IDC_CHAR_PRINT_SHEET).EnableWindow(lines && !m_nPrintDisabled);
+    if (m_nNPC)
+        Button(IDC_CHAR_PRINT_NPCS).EnableWindow(m_list.GetSelCount() > 0 ? TRUE : FALSE);
 }
 
 CString CCharFilesDlg::FormatLine(const records::ListedEntry& entry) {
@@ -325,13 +337,14 @@ CString CCharFilesDlg::CurrentListedPath() {
 }
 
 void CCharFilesDlg::OnSelChangeList() {
-    if (m_nNPC)
-        return;
-    // The character library takes one line at a time.
-    const int caret = m_list.GetCaretIndex();
-    m_list.SetSel(-1, FALSE);
-    if (caret >= 0 && caret < m_list.GetCount())
-        m_list.SetSel(caret, TRUE);
+    if (!m_nNPC) {
+        // The character library takes one line at a time.
+        const int caret = m_list.GetCaretIndex();
+        m_list.SetSel(-1, FALSE);
+        if (caret >= 0 && caret < m_list.GetCount())
+            m_list.SetSel(caret, TRUE);
+    }
+    EnableLineCommands();
 }
 
 void CCharFilesDlg::OnSelect() {
@@ -390,7 +403,7 @@ void CCharFilesDlg::OnDelete() {
     // leaves at most a file no entry names, never an entry without its file.
     if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
-    m_list.DeleteString(static_cast<UINT>(m_list.GetCaretIndex()));
+    m_lines.Remove(m_list.GetCaretIndex());
 }
 
 void CCharFilesDlg::OnExport() {
@@ -459,7 +472,7 @@ void CCharFilesDlg::OnImport() {
             vyx::ReportFailure(kNotImported, "Import Failed", 0);
         return;
     }
-    m_lines.Add(*m_pStore, records::LineOf(*document, added.name));
+    m_lines.Show(*m_pStore, records::LineOf(*document, added.name));
 }
 
 void CCharFilesDlg::OnPrintNPCs() {

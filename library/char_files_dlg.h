@@ -134,6 +134,10 @@ private:
     CString CurrentListedPath();
     // Fills the list again from the store.
     void FillList();
+    // The commands on a line wait for one: on the caret line while the list
+    // holds any (Print Sheet not while printing is disabled), Print NPCs on
+    // the selected lines.
+    void EnableLineCommands();
     void BuildNarrationList();
     void FreePictures();
 

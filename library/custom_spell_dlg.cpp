@@ -162,8 +162,7 @@ CCustomSpellListDlg::CCustomSpellListDlg(const CustomSpellKind& kind, CWnd* pare
     OnCommandId(kind.newCommand, [this] { OnNew(); });
     OnCommandId(kind.editCommand, [this] { OnEdit(); });
     OnCommandId(kind.deleteCommand, [this] { OnDelete(); });
-    if (kind.selectionEnables)
-        OnControlNotify(kind.listControl, LBN_SELCHANGE, [this] { OnSelChangeList(); });
+    OnControlNotify(kind.listControl, LBN_SELCHANGE, [this] { OnSelChangeList(); });
 }
 
 CCustomSpellListDlg::~CCustomSpellListDlg() = default;
@@ -204,15 +203,9 @@ void CCustomSpellListDlg::FillList() {
 }
 
 void CCustomSpellListDlg::OnSelChangeList() {
-    EnableRowButtons(true);
-}
-
-void CCustomSpellListDlg::SelectRow(const CString& path) {
-    const int row = Lines().LineOf(path);
-    if (row < 0)
-        return;
-    GetList()->SetCurSel(row);
-    OnSelChangeList();
+    // Where a row need not be chosen, Edit and Delete wait only for a spell.
+    EnableRowButtons(m_kind.selectionEnables ? Lines().Selected() != nullptr
+                                             : GetList()->GetCount() > 0);
 }
 
 BOOL CCustomSpellListDlg::RunEditor(CSpell& spell, int editMode) {
@@ -224,19 +217,17 @@ BOOL CCustomSpellListDlg::RunEditor(CSpell& spell, int editMode) {
 
 void CCustomSpellListDlg::OnNew() {
     CSpell spell;
-    CString path;
     // A store that cannot take the entry gets neither a file nor a row; the
     // editor comes back over the spell.
-    if (!records::EditUntilStored(
+    if (!Lines().EditUntilStored(
             *m_pStore, [&] { return RunEditor(spell, 0) == TRUE; },
             [&] {
-                path = records::AddRecord(spell, spell.m_strName, *m_pStore, kSpellNameTaken);
-                return !path.IsEmpty();
+                return !records::AddRecord(spell, spell.m_strName, *m_pStore, kSpellNameTaken)
+                            .IsEmpty();
             }))
         return;
     m_bChanged = TRUE;
-    Lines().Add(*m_pStore, records::LineOf(spell, spell.m_strName));
-    SelectRow(path);
+    Lines().Show(*m_pStore, records::LineOf(spell, spell.m_strName));
 }
 
 void CCustomSpellListDlg::OnEdit() {
@@ -257,12 +248,11 @@ void CCustomSpellListDlg::OnEdit() {
     // a new spell's: its name may be refused, so the editor comes back with
     // the name open to change and the checks of a new name.
     int editMode = 1;
-    CString saved;
-    if (!records::EditUntilStored(
+    if (!Lines().EditUntilStored(
             *m_pStore, [&] { return RunEditor(spell, editMode) == TRUE; },
             [&] {
-                saved = records::SaveRecord(spell, spell.m_strName, *m_pStore, listed.name, path,
-                                            kSpellNameTaken);
+                const CString saved = records::SaveRecord(spell, spell.m_strName, *m_pStore,
+                                                          listed.name, path, kSpellNameTaken);
                 if (saved.IsEmpty() &&
                     !records::OpenedEntryStands(spell, *m_pStore, listed.name, path))
                     editMode = 0;
@@ -270,10 +260,7 @@ void CCustomSpellListDlg::OnEdit() {
             }))
         return;
     m_bChanged = TRUE;
-    Lines().Saved(records::LineOf(spell, spell.m_strName));
-    if (saved != path)
-        FillList();
-    SelectRow(saved);
+    Lines().Show(*m_pStore, records::LineOf(spell, spell.m_strName));
 }
 
 void CCustomSpellListDlg::OnDelete() {
@@ -293,7 +280,5 @@ void CCustomSpellListDlg::OnDelete() {
     if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
     m_bChanged = TRUE;
-    GetList()->DeleteString(static_cast<UINT>(row));
-    if (GetList()->GetCount() == 0)
-        EnableRowButtons(false);
+    Lines().Remove(row);
 }

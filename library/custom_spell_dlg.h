@@ -22,7 +22,7 @@ struct CustomSpellKind {
     UINT listTemplate;
     const char* listCaption;
     int listControl, newCommand, editCommand, deleteCommand;
-    // Whether choosing a row enables Edit and Delete (else they are always enabled).
+    // Whether choosing a row enables Edit and Delete (else any spell listed does).
     bool selectionEnables;
     // The editor: template, caption, edit controls.
     UINT editorTemplate;
@@ -145,9 +145,6 @@ public:
 private:
     // Runs the editor on the spell; TRUE on OK.
     BOOL RunEditor(CSpell& spell, int editMode);
-    // Selects the row of the entry with the data file `path` and enables
-    // Edit and Delete.
-    void SelectRow(const CString& path);
     // Fills the list again from the store.
     void FillList();
     void EnableRowButtons(bool enable);

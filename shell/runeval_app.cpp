@@ -8,7 +8,9 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/picture_buttons.h"
+#include "platform/ui/print.h"
 #include "records/char_document.h"
+#include "records/data_store.h"
 #include "shell/about_credits.h"
 #include "shell/main_frame.h"
 #include "shell/main_screen.h"
@@ -22,6 +24,9 @@ CRunevalApp::CRunevalApp() : CWinApp("Runeval") {
     OnCommandId(ID_HELP_INDEX, [] {});
     OnCommandId(ID_HELP, [this] { OnHelp(); });
     vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
+    // A character opened from the library lies among the store's records:
+    // its sheet is proposed where the user keeps documents.
+    vyx::SetRecordsFolderRule([](const CString& folder) { return CFileList::HoldsStore(folder); });
     RegisterProgramServices(this);
     RegisterRunevalVersion();
 }

@@ -81,7 +81,12 @@ private:
     BOOL EditBundle(CBundleDoc& bundle);
     // Fills the list again; nothing is selected then.
     void FillList();
-    void SelectBundle(const CString& path);
+    // A bundle the list no longer shows is no longer chosen: the field
+    // empties, and OK takes no bundle.
+    void LetGoOfAnUnlistedChoice();
+    // The line of the chosen bundle: the selected line when it shows that
+    // name, else the first that does; null when none does.
+    const records::ListedEntry* ChosenLine() const;
 
     CStoreLines m_lines{m_listBundles};
 };

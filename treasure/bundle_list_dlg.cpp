@@ -73,19 +73,20 @@ BOOL CBundleListDlg::OnInitDialog() {
     GetDlgItem(IDC_BUNDLE_CHOSEN)->MoveWindow(11, 28, 305, 20);
     m_listBundles.MoveWindow(11, 55, 305, 180);
     FillList();
-    const int found = m_listBundles.FindStringExact(-1, m_name);
-    if (found >= 0)
-        m_listBundles.SetCurSel(found);
+    m_listBundles.SetCurSel(m_listBundles.FindStringExact(-1, m_name));
     return TRUE;
 }
 
 void CBundleListDlg::FillList() {
     m_lines.Fill(*m_pStore);
+    LetGoOfAnUnlistedChoice();
 }
 
-void CBundleListDlg::SelectBundle(const CString& path) {
-    m_listBundles.SetCurSel(m_lines.LineOf(path));
-    OnSelchangeList();
+void CBundleListDlg::LetGoOfAnUnlistedChoice() {
+    if (m_name.IsEmpty() || m_listBundles.FindStringExact(-1, m_name) >= 0)
+        return;
+    m_name.Empty();
+    SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
 }
 
 void CBundleListDlg::OnSelchangeList() {
@@ -104,17 +105,13 @@ BOOL CBundleListDlg::EditBundle(CBundleDoc& bundle) {
 
 void CBundleListDlg::OnNew() {
     CBundleDoc bundle;
-    CString path;
     // A failed save has said why and listed nothing; the editor comes back.
-    if (!records::EditUntilStored(
+    if (!m_lines.EditUntilStored(
             *m_pStore, [&] { return EditBundle(bundle) == TRUE; },
-            [&] {
-                path = bundles::AddBundle(bundle, *m_pStore, kBundleNameTaken);
-                return !path.IsEmpty();
-            }))
+            [&] { return !bundles::AddBundle(bundle, *m_pStore, kBundleNameTaken).IsEmpty(); }))
         return;
-    m_lines.Add(*m_pStore, records::LineOf(bundle, bundle.m_name));
-    SelectBundle(path);
+    // The new line, selected, is the chosen bundle (OnSelchangeList).
+    m_lines.Show(*m_pStore, records::LineOf(bundle, bundle.m_name));
 }
 
 void CBundleListDlg::OnEdit() {
@@ -129,18 +126,14 @@ void CBundleListDlg::OnEdit() {
     CBundleDoc bundle;
     if (!records::OpenRecord(bundle, listed.name, path))
         return;
-    CString saved;
-    if (!records::EditUntilStored(
+    if (!m_lines.EditUntilStored(
             *m_pStore, [&] { return EditBundle(bundle) == TRUE; },
             [&] {
-                saved = bundles::SaveBundle(bundle, *m_pStore, listed.name, path, kBundleNameTaken);
-                return !saved.IsEmpty();
+                return !bundles::SaveBundle(bundle, *m_pStore, listed.name, path, kBundleNameTaken)
+                            .IsEmpty();
             }))
         return;
-    m_lines.Saved(records::LineOf(bundle, bundle.m_name));
-    if (bundle.m_name != listed.name || saved != path)
-        FillList();
-    SelectBundle(saved);
+    m_lines.Show(*m_pStore, records::LineOf(bundle, bundle.m_name));
 }
 
 void CBundleListDlg::OnDelete() {
@@ -158,21 +151,24 @@ void CBundleListDlg::OnDelete() {
         return;
     if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
-    m_listBundles.DeleteString(static_cast<UINT>(selected));
+    m_lines.Remove(selected);
+    LetGoOfAnUnlistedChoice();
+}
+
+const records::ListedEntry* CBundleListDlg::ChosenLine() const {
+    if (const records::ListedEntry* line = m_lines.Selected(); line && line->name == m_name)
+        return line;
+    return m_lines.At(m_listBundles.FindStringExact(-1, m_name));
 }
 
 void CBundleListDlg::OnOK() {
-    const records::ListedEntry* line = m_lines.Selected();
-    if (line && line->name == m_name &&
-        records::ListedPath(*m_pStore, *line, [this] { FillList(); }).IsEmpty()) {
+    const records::ListedEntry* chosen = ChosenLine();
+    if (!m_name.IsEmpty() &&
+        (!chosen || records::ListedPath(*m_pStore, *chosen, [this] { FillList(); }).IsEmpty())) {
         // The list shows what is stored now: the name stays chosen only
         // where a bundle of that name is still listed, to be taken again.
-        const int found = m_listBundles.FindStringExact(-1, m_name);
-        m_listBundles.SetCurSel(found);
-        if (found < 0) {
-            m_name.Empty();
-            SetDlgItemText(IDC_BUNDLE_CHOSEN, m_name);
-        }
+        LetGoOfAnUnlistedChoice();
+        m_listBundles.SetCurSel(m_listBundles.FindStringExact(-1, m_name));
         return;
     }
     CBitmapDialog::OnOK();

@@ -472,22 +472,28 @@ void CBundlePrintView::PrintMagic(const CID& item) {
     line(36, "To Damage Adjustment:");
 }
 
-void PrintEncounterBundle(const CString& bundleName, CDC* dc, CPrintInfo* info) {
+CEncounterBundle::CEncounterBundle(const CString& bundleName) : m_name(bundleName) {
     if (bundleName.IsEmpty())
         return;
     CFileList store(CFileList::kBundles);
     const CString path = store.FindByName(bundleName);
+    m_state = State::missing;
     if (path.IsEmpty())
         return;
-    CBundleDoc bundle;
-    if (!bundle.OnOpenDocument(path))
-        return;
-    // The bundle's name as the store lists it now: an encounter keeps the
-    // spelling it was given, which a rename since may have changed.
+    m_bundle = std::make_unique<CBundleDoc>();
+    m_state = m_bundle->OnOpenDocument(path) ? State::readable : State::unreadable;
     const int entry = store.FindEntry(bundleName, path);
-    const CString listed = entry >= 0 ? store.GetNames().GetAt(entry) : bundleName;
-    CBundlePrintView view(&bundle.m_items, listed, bundle.m_platinum, bundle.m_gold,
-                          bundle.m_silver, bundle.m_copper, bundle.m_electrum);
+    if (entry >= 0)
+        m_name = store.GetNames().GetAt(entry);
+}
+
+CEncounterBundle::~CEncounterBundle() = default;
+
+void CEncounterBundle::PrintPages(CDC* dc, CPrintInfo* info) {
+    if (m_state != State::readable)
+        return;
+    CBundlePrintView view(&m_bundle->m_items, m_name, m_bundle->m_platinum, m_bundle->m_gold,
+                          m_bundle->m_silver, m_bundle->m_copper, m_bundle->m_electrum);
     view.m_bContinuePrinting = 1;
     do {
         dc->EndPage();
@@ -497,4 +503,8 @@ void PrintEncounterBundle(const CString& bundleName, CDC* dc, CPrintInfo* info) 
         dc->SetMapMode(MM_TWIPS);
         view.OnPrint(dc, info);
     } while (view.m_bContinuePrinting);
+}
+
+void PrintEncounterBundle(const CString& bundleName, CDC* dc, CPrintInfo* info) {
+    CEncounterBundle(bundleName).PrintPages(dc, info);
 }

@@ -6,13 +6,16 @@
 // magic adjustments on the right. An item is laid out once without drawing
 // first, so that a box never breaks across pages.
 //
-// PrintEncounterBundle is the encounter printout's way in: it looks the
-// bundle up by name, opens it and prints its pages on the printout's device.
+// CEncounterBundle is the encounter printout's way in: it looks the bundle
+// up by name, opens it and prints its pages on the printout's device.
 
 #include "platform/core/collections.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/gdi.h"
 
+#include <memory>
+
+class CBundleDoc;
 class CID;
 
 class CBundlePrintView : public CView {
@@ -89,8 +92,32 @@ private:
     bool m_bCutting = false;
 };
 
+// The bundle an encounter printout names, looked up and read once before
+// the sheet ends, so that the sheet can say when no pages of it follow.
+class CEncounterBundle {
+public:
+    enum class State {
+        none,       // the encounter names no bundle
+        readable,   // its pages follow the sheet
+        missing,    // the bundle store no longer lists it
+        unreadable, // its file could not be read (the open said why)
+    };
+    explicit CEncounterBundle(const CString& bundleName);
+    ~CEncounterBundle();
+    State GetState() const { return m_state; }
+    // The name as the store lists it now, else as the encounter gave it: a
+    // rename since may have changed its letter case.
+    const CString& Name() const { return m_name; }
+    // After the last page of the sheet: the bundle's pages, each ended and
+    // started here; nothing unless it is readable.
+    void PrintPages(CDC* dc, CPrintInfo* info);
+
+private:
+    State m_state = State::none;
+    CString m_name;
+    std::unique_ptr<CBundleDoc> m_bundle;
+};
+
 // After the last page of an encounter sheet: prints the bundle of that name
-// on pages of its own, each ended and started here. Nothing for an empty
-// name, a name the bundle store does not hold, or a file that cannot be
-// read (the open says why).
+// on pages of its own (CEncounterBundle).
 void PrintEncounterBundle(const CString& bundleName, CDC* dc, CPrintInfo* info);

@@ -73,6 +73,7 @@ void CTreasurePrintView::SelectPrintFont(CFont& font) {
 }
 
 void CTreasurePrintView::TextOutAt(int x, int y, const CString& text) {
+    StartPendingPage();
     m_pDC->TextOut(x, y, text);
 }
 
@@ -95,17 +96,21 @@ void CTreasurePrintView::PrintLabelValue(int x1, const CString& label, int x2,
 void CTreasurePrintView::PrintCentredTitle(const CString& title) {
     SelectPrintFont(m_fontTitle);
     m_y -= m_lineHeight;
-    const CRect& area = m_pInfo->m_rectDraw;
-    TextOutAt(area.left + (area.right - area.left - m_pDC->GetTextExtent(title).cx) / 2, m_y,
-              title);
+    PrintCentredAt(m_y, title);
     m_y -= 2 * m_lineHeight;
     m_yTop = m_y;
+}
+
+void CTreasurePrintView::PrintCentredAt(int y, const CString& title) {
+    const CRect& area = m_pInfo->m_rectDraw;
+    TextOutAt(area.left + (area.right - area.left - m_pDC->GetTextExtent(title).cx) / 2, y, title);
 }
 
 void CTreasurePrintView::OnPrint(CDC* dc, CPrintInfo* info) {
     m_pDC = dc;
     m_pInfo = info;
-    m_lineHeight = m_charWidth = m_yTop = m_y = 0;
+    m_lineHeight = m_charWidth = m_yTop = m_y = m_continuedTitleY = 0;
+    m_bPagePending = false;
     SetColumns({1, 3, 5, 5, 7.5, 7, 8, 9});
     PrintCentredTitle("Treasure Generator Items");
 
@@ -154,7 +159,9 @@ void CTreasurePrintView::OnPrint(CDC* dc, CPrintInfo* info) {
         if (lines == m_pGems)
             m_y -= m_lineHeight;
     }
-    DrawFrame();
+    // A page laid out for what did not come is never started.
+    if (!m_bPagePending)
+        DrawFrame();
     m_bContinuePrinting = 0;
 }
 
@@ -172,17 +179,33 @@ int CTreasurePrintView::PrintWrapped(const CString& text, int left, int right) {
 }
 
 void CTreasurePrintView::CheckPageBreak() {
-    if (m_y >= m_pInfo->m_rectDraw.bottom + 3 * m_lineHeight)
+    if (m_bPagePending || m_y >= m_pInfo->m_rectDraw.bottom + 3 * m_lineHeight)
         return;
     DrawFrame();
     m_yTop = m_y = 0;
     m_pDC->EndPage();
+    // The next page is laid out at once, its title's line kept, and started
+    // only when something is printed on it.
+    SelectPrintFont(m_fontTitle);
+    m_y -= m_lineHeight;
+    m_continuedTitleY = m_y;
+    m_y -= 2 * m_lineHeight;
+    m_yTop = m_y;
+    SelectPrintFont(m_fontFixed);
+    m_bPagePending = true;
+}
+
+void CTreasurePrintView::StartPendingPage() {
+    if (!m_bPagePending)
+        return;
+    m_bPagePending = false;
     // A page that cannot be started ends the job when the printout returns.
     if (m_pDC->StartPage() <= 0)
         return;
     m_pDC->SetMapMode(MM_TWIPS);
-    PrintCentredTitle("Treasure Generator Items - Continued");
-    SelectPrintFont(m_fontFixed);
+    CFont* font = m_pDC->SelectObject(&m_fontTitle);
+    PrintCentredAt(m_continuedTitleY, "Treasure Generator Items - Continued");
+    m_pDC->SelectObject(font);
 }
 
 void CTreasurePrintView::DrawFrame() {

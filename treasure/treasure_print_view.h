@@ -39,10 +39,15 @@ private:
     void PrintAt(int x, const CString& text);
     void PrintLabelValue(int x1, const CString& label, int x2, const CString& value);
     void PrintCentredTitle(const CString& title);
+    void PrintCentredAt(int y, const CString& title);
     // A paragraph in lines between `left` and `right` (vyx::BreakLines); a
     // page that fills up on the way is ended, so it goes on overleaf.
     int PrintWrapped(const CString& text, int left, int right);
+    // Ends the page when fewer than three lines are left on it; the next
+    // page, "Treasure Generator Items - Continued", is laid out at once but
+    // started only when something is printed on it (StartPendingPage).
     void CheckPageBreak();
+    void StartPendingPage();
     void DrawFrame();
 
     CFont m_fontTitle;
@@ -57,6 +62,8 @@ private:
     int m_columns[8] = {};
     int m_yTop = 0;
     int m_y = 0;
+    int m_continuedTitleY = 0;
+    bool m_bPagePending = false;
     CDC* m_pDC = nullptr;
     CPrintInfo* m_pInfo = nullptr;
     const CStringArray* m_pMagicItems;

@@ -3,6 +3,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/print.h"
+#include "records/data_store.h"
 #include "viewer/beastglass_doc.h"
 #include "viewer/beastglass_view.h"
 #include "viewer/main_frame.h"
@@ -42,6 +43,9 @@ void viewer::RegisterBeastglassResources() {
 CBeastglassApp::CBeastglassApp() : CWinApp("Beastglass") {
     OnCommandId(ID_FILE_OPEN, [this] { OnFileOpen(); });
     OnCommandId(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    // A custom monster's file lies among the store's records: its printout
+    // is proposed where the user keeps documents.
+    vyx::SetRecordsFolderRule([](const CString& folder) { return CFileList::HoldsStore(folder); });
 }
 
 BOOL CBeastglassApp::InitInstance() {

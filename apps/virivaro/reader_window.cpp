@@ -20,6 +20,7 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -28,12 +29,6 @@
 
 namespace virivaro {
 namespace {
-
-CString WithoutTrailingSeparator(CString folder) {
-    while (!folder.IsEmpty() && (folder.Right(1) == "\\" || folder.Right(1) == "/"))
-        folder = folder.Left(folder.GetLength() - 1);
-    return folder;
-}
 
 // The whole file, or its first `most` bytes.
 QByteArray ReadFile(const CString& path, qint64 most = -1) {
@@ -98,6 +93,14 @@ QFuture<ReadBookPointer> ReadBookElsewhere(const CString& path) {
     return future;
 }
 
+// A book's line in the list: its title, else its file's name.
+QString BookLine(const QString& title, const CString& path) {
+    if (!title.isEmpty())
+        return title;
+    const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    return QStringFromCp1252(path.Mid(slash + 1));
+}
+
 // One spelling of a path, whatever its separators and letter case.
 std::filesystem::path Canonical(const CString& path) {
     return vyx::NativePath(path).lexically_normal();
@@ -114,7 +117,7 @@ std::vector<ListedBook> InstalledBooks() {
     std::set<CString> listedBefore;
     for (const char* entry : {"Install", "CDROM"}) {
         const CString folder =
-            WithoutTrailingSeparator(profile.GetProfileString("Directories", entry, "")) +
+            vyx::WithoutTrailingSeparator(profile.GetProfileString("Directories", entry, "")) +
             "\\Books";
         if (folder == "\\Books" || !vyx::FolderExists(folder))
             continue;
@@ -126,10 +129,7 @@ std::vector<ListedBook> InstalledBooks() {
             if (listedBefore.count(key))
                 continue; // the installed folder's copy is listed already
             const CString path = folder + "/" + name; // the listing's own name
-            QString title = BookTitle(path);
-            if (title.isEmpty())
-                title = QStringFromCp1252(name);
-            books.push_back({title, path});
+            books.push_back({BookLine(BookTitle(path), path), path});
         }
         listedBefore.merge(listedHere);
     }
@@ -188,8 +188,7 @@ void ReaderWindow::Show(const CString& path) {
     {
         const QSignalBlocker block(m_list);
         if (row < 0) {
-            const QString title = BookTitle(path);
-            m_books.push_back({title.isEmpty() ? QStringFromCp1252(path) : title, path});
+            m_books.push_back({BookLine(BookTitle(path), path), path});
             m_list->addItem(m_books.back().title);
             row = static_cast<int>(m_books.size()) - 1;
         }

@@ -220,13 +220,9 @@ void CEnc::Serialize(CArchive& ar) {
         m_bValuesHeld = HoldToDialogRanges(*this);
 }
 
-BOOL CEnc::OpenQuietly(const char* path) {
-    m_bValuesHeld = false;
-    return CDocument::OnOpenDocument(path);
-}
-
 BOOL CEnc::OnOpenDocument(const char* path) {
-    if (!OpenQuietly(path))
+    m_bValuesHeld = false;
+    if (!CDocument::OnOpenDocument(path))
         return FALSE;
     if (m_bValuesHeld) {
         CString text;

@@ -124,10 +124,6 @@ public:
     // Opens the file; a template whose values were cut says so once,
     // naming it.
     BOOL OnOpenDocument(const char* path) override;
-    // Opens the file without a word about cut values: for a look-up the
-    // user did not ask for (which monster a leader stands for), which the
-    // cut values do not touch.
-    BOOL OpenQuietly(const char* path);
     // Appends a deep copy of `src` to this new template.
     void CopyFrom(const CEnc& src);
     CWeaponRows WeaponRows() { return {&m_weapon1, &m_weapon2, &m_weapon3, &m_weaponPercents}; }

@@ -71,15 +71,15 @@ CString FormatMonsterLine(const CUsrMon& entry, const CMon& entryMonster, const 
     return line;
 }
 
-CString FormatLeaderLine(const CUsrLeader& leader, const CMon& baseMonster,
-                         const TextWidth& width) {
+CString FormatLeaderLine(const CUsrLeader& leader, const CMon* monster, const TextWidth& width) {
     const std::int64_t xp = std::int64_t{leader.m_nXp} * leader.m_nNumber;
     CString line;
-    line.Format("%4ld\t%-s\t%4ld\t%-s\t%4lld", static_cast<long>(leader.m_nNumber),
-                ShortenToWidth(leader.m_strName, kLeaderNameWidth, width),
-                static_cast<long>(AttackCount(baseMonster)),
-                ShortenToWidth(baseMonster.GetDamageText(), kLeaderDamageWidth, width),
-                static_cast<long long>(xp));
+    line.Format(
+        "%4ld\t%-s\t%4ld\t%-s\t%4lld", static_cast<long>(leader.m_nNumber),
+        ShortenToWidth(leader.m_strName, kLeaderNameWidth, width),
+        static_cast<long>(monster ? AttackCount(*monster) : 0),
+        ShortenToWidth(monster ? monster->GetDamageText() : CString(), kLeaderDamageWidth, width),
+        static_cast<long long>(xp));
     return line;
 }
 
@@ -102,18 +102,8 @@ std::array<int, 3> WeaponListTabStops(int baseUnit) {
     return {(1200 + extra) / baseUnit, (1350 + extra) / baseUnit, (1700 + extra) / baseUnit};
 }
 
-CString FindLeaderBaseMonster(const CString& monsterType, CEncounterServices& services,
-                              const TemplateLookup& templates) {
-    const CMon& monster = MonsterOrEmpty(services, monsterType);
-    if (monster.m_arrEncounters.IsEmpty())
-        return monsterType;
-    const CString templateName = Trimmed(monster.m_arrEncounters[0]);
-    if (templateName.IsEmpty())
-        return "ERROR";
-    CEnc encounter;
-    if (!templates(templateName, encounter) || encounter.m_monsters.IsEmpty())
-        return monsterType;
-    return encounter.m_monsters[0];
+const CMon* LeaderMonster(CEncounterServices& services, const CUsrLeader& leader) {
+    return services.FindMonster(leader.m_strMonsterType);
 }
 
 std::int64_t ComputeTotalGold(const CUsrEnc& encounter) {

@@ -40,9 +40,10 @@ CString ShortenToWidth(CString text, int maxWidth, const TextWidth& width);
 // attacks and damage, and the number times the entry's own monster's XP.
 CString FormatMonsterLine(const CUsrMon& entry, const CMon& entryMonster, const CMon& mainMonster,
                           const TextWidth& width);
-// A leader's line: its count and name, its base monster's attacks and
-// damage, and its XP times its count.
-CString FormatLeaderLine(const CUsrLeader& leader, const CMon& baseMonster, const TextWidth& width);
+// A leader's line: its count and name, the number of attacks and the
+// damage/attack text of its monster (LeaderMonster; none, empty), and its
+// XP times its count.
+CString FormatLeaderLine(const CUsrLeader& leader, const CMon* monster, const TextWidth& width);
 
 // Tab stops of the lists, in dialog units for a horizontal base unit.
 std::array<int, 5> MonsterListTabStops(int baseUnit);
@@ -50,11 +51,11 @@ std::array<int, 4> LeaderListTabStops(int baseUnit);
 int NameListTabStop(int baseUnit); // the item and trap lists
 std::array<int, 3> WeaponListTabStops(int baseUnit);
 
-// The monster that stands for a leader's monster type: the first monster of
-// the first template that names the type; the type itself when the type
-// names no template, or that template is found nowhere or names no monster.
-CString FindLeaderBaseMonster(const CString& monsterType, CEncounterServices& services,
-                              const TemplateLookup& templates);
+// The record of the monster a leader (a special monster) is: that of its
+// monster type, whose number of attacks and damage/attack text both the
+// encounter dialog's line and the encounter sheet show. Null when neither
+// monster store holds it.
+const CMon* LeaderMonster(CEncounterServices& services, const CUsrLeader& leader);
 
 // Gold-piece value of the treasure and the leaders' gold: silver at 0.1,
 // copper at 0.002 and platinum at 5, each product cut on its own.

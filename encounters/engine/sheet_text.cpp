@@ -105,6 +105,11 @@ CString NpcDescription(const CString& alignment, const CString& race, const CStr
     return text;
 }
 
+CString MissingRecordText(const CString& kind, bool listed) {
+    return listed ? "This " + kind + "'s file could not be read."
+                  : "This " + kind + " is no longer stored.";
+}
+
 CString TableRowLabel(int roll) {
     static const char* const kLabels[19] = {"02 Very Rare",
                                             "03 Very Rare",

@@ -33,6 +33,10 @@ CString LevelsText(int level1, int level2, int level3, int level4);
 // An NPC's line: "alignment; race; levels Level  class".
 CString NpcDescription(const CString& alignment, const CString& race, const CString& levels,
                        const CString& className);
+// What the sheet prints for a trap, NPC or bundle (`kind`) the encounter
+// names but cannot print: "This trap is no longer stored." when its store
+// no longer lists it, "This trap's file could not be read." when it does.
+CString MissingRecordText(const CString& kind, bool listed);
 
 // The die result and rarity of the 2-20 table's rows 2 to 20.
 CString TableRowLabel(int roll);

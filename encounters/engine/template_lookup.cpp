@@ -2,21 +2,19 @@
 
 #include "records/data_store.h"
 
-BOOL LoadTemplateFromStore(const CString& name, CEnc& encounter, CFileList& store,
-                           CutValuesNotice notice) {
+BOOL LoadTemplateFromStore(const CString& name, CEnc& encounter, CFileList& store) {
     const CString path = store.FindByName(name);
     if (path.IsEmpty())
         return FALSE;
-    return notice == CutValuesNotice::kQuiet ? encounter.OpenQuietly(path.c_str())
-                                             : encounter.OnOpenDocument(path.c_str());
+    return encounter.OnOpenDocument(path.c_str());
 }
 
-BOOL FindTemplate(const CString& name, CEnc& encounter, CutValuesNotice notice) {
+BOOL FindTemplate(const CString& name, CEnc& encounter) {
     {
         CFileList installed(CFileList::kInstalledTemplates);
-        if (LoadTemplateFromStore(name, encounter, installed, notice))
+        if (LoadTemplateFromStore(name, encounter, installed))
             return TRUE;
     }
     CFileList database(CFileList::kEncounterTemplates);
-    return LoadTemplateFromStore(name, encounter, database, notice);
+    return LoadTemplateFromStore(name, encounter, database);
 }

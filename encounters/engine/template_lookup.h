@@ -7,15 +7,8 @@
 
 class CFileList;
 
-// Whether opening a template tells the user that values of it were cut to
-// fit its dialogs: once for each thing the user asked for, so a look-up made
-// along the way (a line per leader) stays quiet.
-enum class CutValuesNotice { kShown, kQuiet };
-
 // Opens the file that `store` lists under `name` into `encounter`; FALSE
 // when the store does not list the name or the file cannot be read.
-BOOL LoadTemplateFromStore(const CString& name, CEnc& encounter, CFileList& store,
-                           CutValuesNotice notice = CutValuesNotice::kShown);
+BOOL LoadTemplateFromStore(const CString& name, CEnc& encounter, CFileList& store);
 // The installed templates, then the template database.
-BOOL FindTemplate(const CString& name, CEnc& encounter,
-                  CutValuesNotice notice = CutValuesNotice::kShown);
+BOOL FindTemplate(const CString& name, CEnc& encounter);

@@ -147,11 +147,6 @@ void CCustomMonsterListDlg::Init() {
     m_listMonsters.m_listedPathOfLine = [this](int line) { return ListedPathOfLine(line); };
     OnMessage(kConvertMessage, [this](WPARAM, LPARAM) {
         ConvertMonster();
-        FillList();
-        if (m_listMonsters.GetCount() > 0) {
-            m_listMonsters.SetCurSel(0);
-            OnSelchangeList();
-        }
         m_listMonsters.SetFocus();
         return LRESULT(0);
     });
@@ -168,8 +163,6 @@ void CCustomMonsterListDlg::OnShowWindow(BOOL show, UINT status) {
     if (!show)
         return;
     CenterWindow(GetDesktopWindow());
-    GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(FALSE);
-    GetDlgItem(IDC_CUSTOM_DELETE)->EnableWindow(FALSE);
     // The editor of the convert form opens once this dialog is on the screen.
     if (m_bConvert)
         PostMessage(kConvertMessage);
@@ -194,14 +187,15 @@ void CCustomMonsterListDlg::FillList() {
 }
 
 void CCustomMonsterListDlg::EnableLineCommands(BOOL enable) {
-    if (m_bPickTreasure)
-        return;
-    GetDlgItem(IDC_CUSTOM_EDIT)->EnableWindow(enable);
-    GetDlgItem(IDC_CUSTOM_DELETE)->EnableWindow(enable);
+    // The treasure-pick form shows Add Treasure in place of Edit and Delete.
+    const UINT commands[] = {IDC_CUSTOM_EDIT, IDC_CUSTOM_DELETE, IDC_CUSTOM_ADD_TREASURE,
+                             IDC_CUSTOM_VIEW_INFO};
+    for (UINT id : commands)
+        GetDlgItem(static_cast<int>(id))->EnableWindow(enable);
 }
 
 void CCustomMonsterListDlg::OnSelchangeList() {
-    EnableLineCommands(m_listMonsters.GetCurSel() >= 0);
+    EnableLineCommands(m_lines.Selected() ? TRUE : FALSE);
 }
 
 CString CCustomMonsterListDlg::ListedPathOfLine(int line) {
@@ -213,26 +207,23 @@ CString CCustomMonsterListDlg::ListedPathOfLine(int line) {
     return records::ListedPath(*m_pMonDoc->GetFileList(), listed, [this] { FillList(); });
 }
 
-void CCustomMonsterListDlg::ShowAdded(const records::ListedEntry& entry) {
-    m_listMonsters.SetCurSel(m_lines.Add(*m_pMonDoc->GetFileList(), entry));
+void CCustomMonsterListDlg::ShowStored(const records::ListedEntry& entry) {
+    m_lines.Show(*m_pMonDoc->GetFileList(), entry);
     m_listMonsters.SetFocus();
-    OnSelchangeList();
 }
 
 void CCustomMonsterListDlg::OnNew() {
     CMonsterEditorDlg editor(nullptr);
     CString name;
-    CString path;
     // A failed save has said why; the editor comes back over the monster.
-    if (records::EditUntilStored(
+    if (m_lines.EditUntilStored(
             *m_pMonDoc->GetFileList(), [&] { return editor.DoModal() == IDOK; },
             [&] {
                 name = editor.GetMonster()->GetName();
                 m_pMonDoc->m_mon.CopyFrom(*editor.GetMonster());
-                path = monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name);
-                return !path.IsEmpty();
+                return !monsters::AddMonster(*m_pMonDoc, *m_pMonDoc->GetFileList(), name).IsEmpty();
             }))
-        ShowAdded(records::LineOf(*m_pMonDoc, name));
+        ShowStored(records::LineOf(*m_pMonDoc, name));
 }
 
 void CCustomMonsterListDlg::OnEdit() {
@@ -247,23 +238,15 @@ void CCustomMonsterListDlg::EditMonster(const records::ListedEntry& listed) {
     if (path.IsEmpty() || !m_pMonDoc->LoadEntry(listed.name, path))
         return;
     CMonsterEditorDlg editor(&m_pMonDoc->m_mon, 0, this);
-    CString saved;
-    if (!records::EditUntilStored(
+    if (!m_lines.EditUntilStored(
             store, [&] { return editor.DoModal() == IDOK; },
             [&] {
-                saved = monsters::SaveMonster(*m_pMonDoc, store, listed.name,
-                                              m_pMonDoc->m_mon.GetName());
-                return !saved.IsEmpty();
+                return !monsters::SaveMonster(*m_pMonDoc, store, listed.name,
+                                              m_pMonDoc->m_mon.GetName())
+                            .IsEmpty();
             }))
         return;
-    m_lines.Saved(records::LineOf(*m_pMonDoc, m_pMonDoc->m_mon.GetName()));
-    if (m_pMonDoc->m_mon.GetName() != listed.name || saved != path)
-        FillList();
-    const int line = m_lines.LineOf(saved);
-    if (line >= 0) {
-        m_listMonsters.SetCurSel(line);
-        OnSelchangeList();
-    }
+    m_lines.Show(store, records::LineOf(*m_pMonDoc, m_pMonDoc->m_mon.GetName()));
 }
 
 void CCustomMonsterListDlg::OnDelete() {
@@ -282,8 +265,7 @@ void CCustomMonsterListDlg::OnDelete() {
     // An index that could not be saved keeps the entry, its file and its line.
     if (!records::DeleteRecord(store, listed, [this] { FillList(); }))
         return;
-    m_listMonsters.DeleteString(static_cast<UINT>(selected));
-    EnableLineCommands(FALSE);
+    m_lines.Remove(selected);
     m_listMonsters.SetFocus();
 }
 
@@ -291,16 +273,17 @@ void CCustomMonsterListDlg::ConvertMonster() {
     CMonsterEditorDlg editor(m_pMonster.get(), this);
     CFileList& store = *m_pMonDoc->GetFileList();
     CString name;
-    // A refused name or a failed save has said why; the editor comes back
-    // over the converted monster as the user left it.
-    if (records::EditUntilStored(
+    // A refused name or a failed save has said why, and the list shows the
+    // monster that refused it; the editor comes back over the converted
+    // monster as the user left it.
+    if (m_lines.EditUntilStored(
             store, [&] { return editor.DoModal() == IDOK; },
             [&] {
                 name = m_pMonster->GetName();
                 m_pMonDoc->m_mon.CopyFrom(*m_pMonster);
                 return !monsters::AddMonster(*m_pMonDoc, store, name).IsEmpty();
             }))
-        m_lines.Add(store, records::LineOf(*m_pMonDoc, name));
+        ShowStored(records::LineOf(*m_pMonDoc, name));
 }
 
 void CCustomMonsterListDlg::OnAddTreasure() {

@@ -52,7 +52,7 @@ public:
     void OnAddTreasure();
     void OnViewInfo();
     void OnSelchangeList();
-    // Fills the list again from the store; Edit and Delete wait for a line.
+    // Fills the list again from the store; the commands on a line wait for one.
     void FillList();
     void ConvertMonster();
     void BuildTreasureText();
@@ -73,8 +73,9 @@ private:
     // The data file of a line's entry while it is listed; empty, after a
     // box that says so and the list filled again, when it is not.
     CString ListedPathOfLine(int line);
-    // Adds the entry's line, selects it and gives the list the focus.
-    void ShowAdded(const records::ListedEntry& entry);
+    // Shows the entry of a monster just stored (CStoreLines::Show) and gives
+    // the list the focus.
+    void ShowStored(const records::ListedEntry& entry);
     void EnableLineCommands(BOOL enable);
 
     CStoreLines m_lines{m_listMonsters};

@@ -172,17 +172,21 @@ void FileLock::Fail(const CString& path, int error) {
 
 FolderLock::FolderLock(const CString& folder) {
     const std::string native = NativePath(folder).string();
+    // The folder as a user writes it: a store names it with a separator at its end.
+    CString named = WithoutTrailingSeparator(folder);
+    if (named.IsEmpty()) // the root
+        named = folder;
     const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        m_failure = "The folder " + DisplayPath(folder) +
+        m_failure = "The folder " + DisplayPath(named) +
                     " could not be locked: " + WhyUnusable(errno) + ".";
         return;
     }
-    if (const int error = LockExclusively(fd, folder)) {
+    if (const int error = LockExclusively(fd, named)) {
         ::close(fd);
         m_unsupported = error == EOPNOTSUPP || error == ENOLCK || error == EBADF || error == EINVAL;
         if (!m_unsupported)
-            m_failure = "The folder " + DisplayPath(folder) +
+            m_failure = "The folder " + DisplayPath(named) +
                         " could not be locked: " + WhyUnusable(error) + ".";
         return;
     }

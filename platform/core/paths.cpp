@@ -265,6 +265,12 @@ CString DisplayPath(const CString& path) {
     return path.IsEmpty() ? path : ProgramPath(NativePath(path));
 }
 
+CString WithoutTrailingSeparator(CString folder) {
+    while (!folder.IsEmpty() && (folder.Right(1) == "\\" || folder.Right(1) == "/"))
+        folder = folder.Left(folder.GetLength() - 1);
+    return folder;
+}
+
 bool FileExists(const CString& path) {
     std::error_code error;
     return fs::is_regular_file(NativePath(path), error);

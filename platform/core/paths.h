@@ -58,6 +58,8 @@ CString ParentFolder(const CString& path);
 // A path as messages show it: in this file system's form, with the parts
 // that exist spelled as they are on disk.
 CString DisplayPath(const CString& path);
+// A folder's path without the separators at its end ("\\" or "/").
+CString WithoutTrailingSeparator(CString folder);
 
 bool FileExists(const CString& path);   // a regular file
 bool FolderExists(const CString& path); // a folder

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -123,6 +124,28 @@ void Prefer(QPrinter& printer, const PrinterChoice& preferred, const QString& ou
     }
 }
 
+// Points in one of the units a page's size or margins are given in. The
+// toolkit's own conversion to points rounds to whole points, which would
+// move a custom paper or a border typed in millimetres each time it is
+// kept.
+double PointsPer(QPageLayout::Unit unit) {
+    switch (unit) {
+    case QPageLayout::Millimeter:
+        return 72 / 25.4;
+    case QPageLayout::Point:
+        return 1;
+    case QPageLayout::Inch:
+        return 72;
+    case QPageLayout::Pica:
+        return 12;
+    case QPageLayout::Didot:
+        return 1.065826771;
+    case QPageLayout::Cicero:
+        return 12.789921252;
+    }
+    return 1;
+}
+
 // What the user chose in a dialog over `printer`: any paper the dialog
 // offers, by its name and its size, and the border typed. A PDF is one
 // copy in colour: the dialog offers no more for it.
@@ -133,10 +156,12 @@ PrinterChoice ChoiceOf(const QPrinter& printer) {
     else
         choice.printerName = printer.printerName();
     const QPageLayout layout = printer.pageLayout();
-    choice.paper = PaperName(layout.pageSize());
-    choice.paperPoints = layout.pageSize().size(QPageSize::Point);
+    const QPageSize paper = layout.pageSize();
+    choice.paper = PaperName(paper);
+    choice.paperPoints =
+        paper.definitionSize() * PointsPer(static_cast<QPageLayout::Unit>(paper.definitionUnits()));
     choice.landscape = layout.orientation() == QPageLayout::Landscape;
-    choice.margins = layout.margins(QPageLayout::Point);
+    choice.margins = layout.margins() * PointsPer(layout.units());
     if (!choice.IsPdf()) {
         choice.copies = std::max(1, printer.copyCount());
         choice.collate = printer.collateCopies();
@@ -235,20 +260,6 @@ void FitToWhatIsShown(QDialog& dialog) {
     dialog.resize(dialog.width(), dialog.sizeHint().height());
 }
 
-// Takes the print server's choices out of the dialog's Properties, which
-// the toolkit makes when they are first opened for a printer.
-class PropertiesWithoutServerOptions : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ChildPolished)
-            if (auto* properties =
-                    qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
-                OfferNoServerOptions(*properties);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // The dialogs offer only what a job prints. A printout is laid out from its
 // first page on, so it is never printed last page first; a PDF file is one
 // copy, in colour, since its writer makes no more and no grey. Print Setup
@@ -284,13 +295,144 @@ void OfferWhatPrints(QPrintDialog& dialog, bool offersCopies) {
     OfferNoServerOptions(dialog);
 }
 
-// Keeps `dialog` offering only what prints, as OfferWhatPrints says.
-void KeepOfferingWhatPrints(QPrintDialog& dialog, bool offersCopies) {
-    dialog.installEventFilter(new PropertiesWithoutServerOptions(&dialog));
-    if (auto* printers = dialog.findChild<QComboBox*>("printers"))
-        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog,
-                         [&dialog, offersCopies] { OfferWhatPrints(dialog, offersCopies); });
+// The page setup's fields, in the unit it shows: the sheet's width and
+// height (as turned) and its four margins.
+struct PageFields {
+    QComboBox* papers = nullptr;
+    QComboBox* units = nullptr;
+    QDoubleSpinBox* width = nullptr;
+    QDoubleSpinBox* height = nullptr;
+    QDoubleSpinBox* left = nullptr;
+    QDoubleSpinBox* right = nullptr;
+    QDoubleSpinBox* top = nullptr;
+    QDoubleSpinBox* bottom = nullptr;
+    bool Found() const {
+        return papers && units && width && height && left && right && top && bottom;
+    }
+};
+
+PageFields PageFieldsOf(QWidget& dialog) {
+    return {dialog.findChild<QComboBox*>("pageSizeCombo"),
+            dialog.findChild<QComboBox*>("unitCombo"),
+            dialog.findChild<QDoubleSpinBox*>("pageWidth"),
+            dialog.findChild<QDoubleSpinBox*>("pageHeight"),
+            dialog.findChild<QDoubleSpinBox*>("leftMargin"),
+            dialog.findChild<QDoubleSpinBox*>("rightMargin"),
+            dialog.findChild<QDoubleSpinBox*>("topMargin"),
+            dialog.findChild<QDoubleSpinBox*>("bottomMargin")};
 }
+
+// The toolkit's page setup lists the named papers and "Custom", and looks
+// for the printer's paper among the named ones alone: a paper of a custom
+// size would open as the list's first. Such a paper is shown as "Custom"
+// with its size and margins, so that the page setup shows the sheet that
+// will be printed and its OK keeps it.
+void ShowCustomPaper(QWidget& properties, const QPageLayout& sheet) {
+    const PageFields fields = PageFieldsOf(properties);
+    if (!fields.Found() || sheet.pageSize().id() != QPageSize::Custom)
+        return;
+    int custom = -1;
+    for (int line = 0; line < fields.papers->count() && custom < 0; ++line)
+        if (!fields.papers->itemData(line).canConvert<QPageSize>())
+            custom = line;
+    if (custom < 0) // the printer takes no paper of its own size
+        return;
+    fields.papers->setCurrentIndex(custom);
+    const auto unit = fields.units->currentData().value<QPageLayout::Unit>();
+    const QSizeF size = sheet.fullRect(unit).size();
+    fields.width->setValue(size.width());
+    fields.height->setValue(size.height());
+    const QMarginsF margins = sheet.margins(unit);
+    fields.left->setValue(margins.left());
+    fields.right->setValue(margins.right());
+    fields.top->setValue(margins.top());
+    fields.bottom->setValue(margins.bottom());
+}
+
+// True, once the user has been told, when the margins in `dialog`'s page
+// setup leave nothing of the sheet to print on: the toolkit takes each
+// margin as long as it fits alone, and the sheet would have no room. The
+// page setup is the dialog's own, or that of its Properties.
+enum class MarginsTyped { here, underProperties };
+bool RefusesMarginsWithoutRoom(QWidget& dialog, MarginsTyped where) {
+    const PageFields fields = PageFieldsOf(dialog);
+    if (!fields.Found())
+        return false;
+    const bool across = fields.left->value() + fields.right->value() >= fields.width->value();
+    const bool down = fields.top->value() + fields.bottom->value() >= fields.height->value();
+    if (!across && !down)
+        return false;
+    const QString text =
+        across ? QString("The left and right margins, %1 and %2, leave no room to print on a sheet "
+                         "%3 wide.")
+                     .arg(fields.left->text(), fields.right->text(), fields.width->text())
+               : QString("The top and bottom margins, %1 and %2, leave no room to print on a sheet "
+                         "%3 high.")
+                     .arg(fields.top->text(), fields.bottom->text(), fields.height->text());
+    QMessageBox::warning(&dialog, dialog.windowTitle(),
+                         text + (where == MarginsTyped::here
+                                     ? " Please make them smaller."
+                                     : " Please make them smaller under Properties."));
+    return true;
+}
+
+// Whether the dialog's Properties were seen: the toolkit makes them for
+// the current printer when the user first opens them, or unseen as the
+// dialog is confirmed, and then puts the first paper of its list in place
+// of a custom one with no event between. A sheet the user never saw there
+// is the one the dialog opened on.
+class PropertiesWatch : public QObject {
+public:
+    PropertiesWatch(QPrintDialog& dialog, bool offersCopies)
+        : QObject(&dialog), m_dialog(dialog), m_opened(dialog.printer()->pageLayout()) {
+        dialog.installEventFilter(this);
+        if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+            QObject::connect(printers, &QComboBox::currentIndexChanged, this, [this, offersCopies] {
+                // Another printer's Properties are made anew.
+                m_seen = false;
+                OfferWhatPrints(m_dialog, offersCopies);
+            });
+    }
+    // `chosen` with the sheet the dialog opened on, unless Properties were seen.
+    void KeepSheetUnlessSeen(PrinterChoice& chosen, const PrinterChoice& opened) const {
+        if (m_seen)
+            return;
+        chosen.paper = opened.paper;
+        chosen.paperPoints = opened.paperPoints;
+        chosen.landscape = opened.landscape;
+        chosen.margins = opened.margins;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* properties =
+                    qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
+                Opening(*properties);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Properties about to show: only what prints, the sheet as it will be
+    // printed, and an OK that refuses margins that leave no room.
+    void Opening(QDialog& properties) {
+        m_seen = true;
+        OfferNoServerOptions(properties);
+        ShowCustomPaper(properties, m_opened);
+        auto* buttons = properties.findChild<QDialogButtonBox*>();
+        QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        if (!ok || ok->property("vyxRefusesNoRoom").toBool())
+            return;
+        ok->setProperty("vyxRefusesNoRoom", true);
+        QObject::disconnect(ok, &QAbstractButton::clicked, &properties, nullptr);
+        QObject::connect(ok, &QAbstractButton::clicked, &properties, [&properties] {
+            if (!RefusesMarginsWithoutRoom(properties, MarginsTyped::here))
+                properties.accept();
+        });
+    }
+
+    QPrintDialog& m_dialog;
+    QPageLayout m_opened;
+    bool m_seen = false;
+};
 
 // The toolkit's dialog leaves its "Pages from ... to" choice open even when
 // told that the job offers no range; for such a job it hides the whole
@@ -305,11 +447,12 @@ public:
         : QPrintDialog(printer, owner), m_offersRange(offersRange) {
         setOption(QAbstractPrintDialog::PrintSelection, false);
         setOption(QAbstractPrintDialog::PrintPageRange, offersRange);
-        KeepOfferingWhatPrints(*this, true);
+        m_properties = new PropertiesWatch(*this, true);
         if (auto* buttons = findChild<QDialogButtonBox*>()) {
             QObject::disconnect(buttons, SIGNAL(accepted()), this, nullptr);
             connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-                if (RefusesReversedRange())
+                if (RefusesReversedRange() ||
+                    RefusesMarginsWithoutRoom(*this, MarginsTyped::underProperties))
                     return;
                 // The toolkit's checks of its fields, which accept when they pass.
                 if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
@@ -327,9 +470,11 @@ public:
             FitToWhatIsShown(*this);
     }
     void accept() override {
-        if (!RefusesReversedRange())
+        if (!RefusesReversedRange() &&
+            !RefusesMarginsWithoutRoom(*this, MarginsTyped::underProperties))
             QPrintDialog::accept();
     }
+    const PropertiesWatch& Properties() const { return *m_properties; }
 
 private:
     // True, once the user has been told, when the range runs backwards.
@@ -360,6 +505,7 @@ private:
     }
 
     bool m_offersRange;
+    PropertiesWatch* m_properties; // owned by the dialog
 };
 
 // Print Setup chooses the printer and paper of later jobs and prints
@@ -372,8 +518,13 @@ public:
         setWindowTitle("Print Setup");
         setOption(QAbstractPrintDialog::PrintPageRange, false);
         setOption(QAbstractPrintDialog::PrintSelection, false);
-        KeepOfferingWhatPrints(*this, false);
+        m_properties = new PropertiesWatch(*this, false);
     }
+    void accept() override {
+        if (!RefusesMarginsWithoutRoom(*this, MarginsTyped::underProperties))
+            QPrintDialog::accept();
+    }
+    const PropertiesWatch& Properties() const { return *m_properties; }
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
         if (!visible)
@@ -388,6 +539,9 @@ public:
         HideTab(*this, "copiesTab");
         FitToWhatIsShown(*this);
     }
+
+private:
+    PropertiesWatch* m_properties; // owned by the dialog
 };
 
 class ToolkitPrinters : public vyx::IPrintBackend {
@@ -420,6 +574,7 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return false;
         job.chosen = ChoiceOf(printer);
+        dialog.Properties().KeepSheetUnlessSeen(job.chosen, job.preferred);
         job.pageRange = job.offersRange && printer.printRange() == QPrinter::PageRange;
         job.fromPage = std::max(1, printer.fromPage());
         job.toPage = std::max(printer.fromPage(), printer.toPage());
@@ -432,7 +587,9 @@ public:
         PrintSetupDialog dialog(&printer, owner);
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        const PrinterChoice opened = chosen;
         chosen = ChoiceOf(printer);
+        dialog.Properties().KeepSheetUnlessSeen(chosen, opened);
         chosen.outputFile.clear();
         return true;
     }

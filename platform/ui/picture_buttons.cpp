@@ -148,7 +148,11 @@ void CDibButton::OnRButtonDown(UINT flags, CPoint point) {
 }
 
 void CDibButton::DrawItem(LPDRAWITEMSTRUCT dis) {
-    if (m_disabledLook == 0)
+    // A disabled button wears its alternate face, whether or not its owner
+    // set the disabled look with it: lit, it would look as if it could be
+    // pressed.
+    const bool disabled = (dis->itemState & ODS_DISABLED) && m_altFace;
+    if (m_disabledLook == 0 && !disabled)
         ShowUpFace();
     else
         ShowAltFace();

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -66,13 +67,15 @@ std::unique_ptr<vyx::IPrinterDevice> OpenPrinter(const PrintSettings& settings) 
     return printers ? printers->OpenPrinter(ChoiceOf(settings)) : nullptr;
 }
 
-// The printouts are laid out for the printable area of Letter with a
-// quarter inch of border: 8 by 10.5 inches upright, 10.5 by 8 turned. A
-// printable area narrower or shorter than that (a smaller paper, a wider
-// border) takes the page shrunk to fit it whole, its proportions kept: the
-// device describes itself as a sheet that much larger, and its painter
-// draws on the paper `scale` times smaller. Letter and larger papers print
-// at full size.
+// The printouts are laid out on Letter with a quarter inch of border, and
+// what they draw at fixed places lies within 7.5 inches of the printable
+// area's left edge and within its height, 10.5 inches upright and 8 turned
+// (what they place by the printable area's edges follows them). A
+// printable area that cannot hold that laid-out page (a smaller paper, a
+// wider border) takes the page shrunk to fit it whole, its proportions
+// kept: the device describes itself as a sheet that much larger, and its
+// painter draws on the paper `scale` times smaller. Any other paper, A4
+// upright as Letter, prints at full size.
 struct FittedSheet {
     PrinterMetrics metrics;
     double scale = 1;
@@ -82,7 +85,7 @@ FittedSheet FitLetterPage(const vyx::PrinterPage& page) {
     FittedSheet sheet;
     const QRect& printable = page.printable;
     const bool turned = printable.width() > printable.height();
-    const double laidOutWidth = (turned ? 10.5 : 8.0) * page.dpi;
+    const double laidOutWidth = 7.5 * page.dpi;
     const double laidOutHeight = (turned ? 8.0 : 10.5) * page.dpi;
     if (!printable.isEmpty())
         sheet.scale =
@@ -162,6 +165,13 @@ QString& LastPdfFolder() {
     return folder;
 }
 
+// Where a PDF is proposed when nothing nearer is: the user's documents
+// folder, else the home folder.
+QString UserPrintoutsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 // The toolkit's print dialog: the system's printers and PDF files, all
 // pages or a range.
 class ToolkitPrintDialogs : public CSystemPrinters {
@@ -173,7 +183,7 @@ public:
         vyx::PrintDialogJob job;
         job.preferred = ChoiceOf(vyx::CurrentPrinter());
         job.proposedPdf = vyx::ProposedPdfPath(request.documentName, request.documentPath,
-                                               LastPdfFolder(), QDir::homePath());
+                                               LastPdfFolder(), UserPrintoutsFolder());
         job.documentName = QStringFromCp1252(request.documentName);
         job.offersRange = !(request.flags & PD_NOPAGENUMS);
         job.minPage = static_cast<int>(request.minPage);
@@ -283,6 +293,19 @@ CString vyx::PdfBesideDocument(const CString& documentPath) {
     return (dot > slash ? documentPath.Left(dot) : documentPath) + ".pdf";
 }
 
+namespace {
+
+std::function<bool(const CString& folder)>& RecordsFolderRule() {
+    static std::function<bool(const CString& folder)> rule;
+    return rule;
+}
+
+} // namespace
+
+void vyx::SetRecordsFolderRule(std::function<bool(const CString& folder)> rule) {
+    RecordsFolderRule() = std::move(rule);
+}
+
 QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath,
                              const QString& lastFolder, const QString& home) {
     QString name = QStringFromCp1252(jobName).trimmed();
@@ -293,10 +316,14 @@ QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath
     if (!documentPath.IsEmpty()) {
         const QFileInfo document(NativeFileName(documentPath));
         // Not in a folder the user cannot write to (a read-only map folder,
-        // a disc): the PDF would not be made there.
+        // a disc): the PDF would not be made there. Nor among a program's
+        // records (a monster of the custom monsters), where the user would
+        // not look for it.
         const QString beside = document.absolutePath();
-        if (!QFileInfo::exists(beside) ||
-            ::access(QFile::encodeName(beside).constData(), W_OK) == 0)
+        const bool writable = !QFileInfo::exists(beside) ||
+                              ::access(QFile::encodeName(beside).constData(), W_OK) == 0;
+        const auto& records = RecordsFolderRule();
+        if (writable && !(records && records(ProgramPathOfToolkitName(beside))))
             folder = beside;
         // A job named after its file is the file's PDF: "Vale.map" gives "Vale.pdf".
         if (name == document.fileName())

@@ -11,8 +11,9 @@
 // corner of the printable area, as on the original system. A PDF file is
 // at 600 dpi with the border typed, else a quarter inch on every side, on
 // the paper and orientation chosen (Letter upright when none was). The
-// printouts are laid out for Letter: a printable area smaller than Letter's
-// is described as one that much larger, and drawn on smaller.
+// printouts are laid out for Letter: a printable area that cannot hold
+// their laid-out page (7.5 inches wide, and as tall as Letter's printable
+// area) is described as one that much larger, and drawn on smaller.
 
 #include "platform/core/cstring.h"
 #include "platform/ui/dc.h"
@@ -22,6 +23,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -127,10 +129,16 @@ CString PdfBesideDocument(const CString& documentPath);
 // The PDF file the print dialog proposes for a job: the job's name (signs a
 // file name cannot hold replaced, "Printout" for none) beside the printed
 // document (`documentPath`, when it has a file in a folder the user may
-// write to; a job named after that file by the file's name without its
-// extension), else in the folder a PDF was last printed to, else in `home`.
+// write to that keeps no program's records; a job named after that file by
+// the file's name without its extension), else in the folder a PDF was
+// last printed to, else in `home` (the print dialog gives the user's
+// documents folder, else the home folder).
 QString ProposedPdfPath(const CString& jobName, const CString& documentPath,
                         const QString& lastFolder, const QString& home);
+// Whether a folder keeps a program's own records (a data store's files),
+// where no PDF is proposed however writable it is: a program that keeps
+// such folders sets the rule; by default no folder does.
+void SetRecordsFolderRule(std::function<bool(const CString& folder)> rule);
 // Ends a job whose start or page failed on `dc` and says so: "The print job
 // could not be started." before its first page (with the PDF file that
 // could not be written, and why, when the disk tells), else which page

@@ -18,7 +18,11 @@
 #include "encounters/master_monster_list_dlg.h"
 #include "encounters/special_monster_dlg.h"
 #include "encounters/traps_list_dlg.h"
+#include "encounters/usr_enc_print_view.h"
 #include "library/char_files_dlg.h"
+#include "platform/testing/recording_dc.h"
+#include "platform/testing/scripted_print_dialogs.h"
+#include "platform/ui/print.h"
 #include "records/char_document.h"
 #include "records/record_store.h"
 #include "tests/encounters_engine/services_double.h"
@@ -26,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -240,43 +245,55 @@ TEST_F(EncounterDlgTest, OkTakesTheProposedNameOfATemplateNamedWithAnyLetter) {
                                       "a Pack");
 }
 
-// Each leader's line looks up the template its monster belongs to; a
-// template whose values were cut to fit its dialogs says so when the user
-// opens or generates from it, never once per line.
-TEST_F(EncounterDlgTest, LeaderLinesOfATemplateWithCutValuesAskNothing) {
-    CEnc held;
-    held.m_strName = "Zz Held Pack";
-    held.m_monsters.Add("Ash Wolf");
+// A special monster's line and the encounter sheet both show the number
+// of attacks and the damage/attack text of its own monster type: not those
+// of the first monster of a template the type belongs to, however that
+// template's values were cut (opening it would say so).
+TEST_F(EncounterDlgTest, ASpecialMonstersLineAndSheetShowItsOwnTypesAttacks) {
+    CEnc crypt;
+    crypt.m_strName = "Zz Crypt";
+    crypt.m_monsters.Add("Zz Skeleton");
     auto* item = new CItem;
     item->m_strName = "Bone";
     item->m_nGoldValue = 2000000000; // beyond what its dialog takes
-    held.m_items.Add(item);
+    crypt.m_items.Add(item);
     CFileList installed(CFileList::kInstalledTemplates);
-    ASSERT_FALSE(records::AddRecord(held, held.m_strName, installed).IsEmpty());
-    auto services = std::make_unique<FakeEncounterServices>();
-    services->Add("Zz Pack Leader", 5).m_arrEncounters.Add("Zz Held Pack");
-    services->Add("Ash Wolf", 3);
-    m_dialog->SetServices(std::move(services));
-    for (int i = 0; i < 3; ++i) {
-        auto* leader = new CUsrLeader;
-        leader->m_strName = "Chief";
-        leader->m_strMonsterType = "Zz Pack Leader";
-        m_encounter.m_leaders.Add(leader);
-    }
+    ASSERT_FALSE(records::AddRecord(crypt, crypt.m_strName, installed).IsEmpty());
+    auto owned = std::make_unique<FakeEncounterServices>();
+    FakeEncounterServices& services = *owned;
+    CMon& zombie = services.Add("Zz Zombie", 2);
+    zombie.m_arrEncounters.Add("Zz Crypt");
+    zombie.m_attacks[0].nFewest = zombie.m_attacks[0].nGreatest = 1;
+    zombie.SetDamageText("1d8 rotting fist");
+    CMon& skeleton = services.Add("Zz Skeleton", 1);
+    skeleton.m_attacks[0].nFewest = skeleton.m_attacks[0].nGreatest = 2;
+    skeleton.SetDamageText("1d6 bone blade");
+    m_dialog->SetServices(std::move(owned));
+    m_encounter.m_leaders.RemoveAll();
+    auto* ferryman = new CUsrLeader;
+    ferryman->m_strName = "Ferryman";
+    ferryman->m_strMonsterType = "Zz Zombie";
+    ferryman->m_nNumber = 1;
+    m_encounter.m_leaders.Add(ferryman);
     ScriptedMessageBoxes boxes;
     Run([](EncounterDlgWithDoubles& d) {
-        EXPECT_EQ(d.m_listLeaders.GetCount(), 4);
+        EXPECT_EQ(Lines(d.m_listLeaders),
+                  std::vector<CString>{"   1\tFerryman\t   1\t1d8 rotting fist\t   0"});
         ClickButton(&d, IDCANCEL);
     });
     EXPECT_EQ(boxes.History().size(), 0u);
-    CEnc opened;
-    {
-        ScriptedMessageBoxes once;
-        once.Expect("Some values of the encounter template \"Zz Held Pack\" were beyond what its "
-                    "dialogs accept and have been cut to fit them.");
-        EXPECT_TRUE(FindTemplate("Zz Held Pack", opened));
-        EXPECT_EQ(once.Pending(), 0u);
-    }
+
+    CRecordingDC sheet(ScriptedPrintDialogs::Sheet300Dpi());
+    CPrintInfo info;
+    CUsrEncPrintView view(&m_encounter, &services);
+    ASSERT_TRUE(view.PrintJob(sheet, info));
+    const std::vector<CString> texts = sheet.Texts();
+    const auto after = [&](const char* label) {
+        const auto at = std::find(texts.begin(), texts.end(), CString(label));
+        return at == texts.end() || at + 1 == texts.end() ? CString("(absent)") : *(at + 1);
+    };
+    EXPECT_EQ(after("Number of Attacks:"), "1");
+    EXPECT_EQ(after("Damage/Attack:"), "1d8 rotting fist");
 }
 
 TEST_F(EncounterDlgTest, CancelLeavesTitleAndTrapsAsTheyWere) {

@@ -186,6 +186,10 @@ TEST_F(GeneratorDlgTest, CopyAddsTheDatedSuffixAndACancelledCopyLeavesNoTrace) {
         answer = IDOK;
         ClickButton(&dialog, IDC_ENC_COPY_ENCOUNTER);
         EXPECT_EQ(dialog.m_listSaved.GetCount(), 2);
+        // The copy is the line selected, not the encounter it was made from.
+        CString selected;
+        dialog.m_listSaved.GetText(dialog.m_listSaved.GetCurSel(), selected);
+        EXPECT_EQ(selected, "Camp" + CEncGeneratorDlg::DatedSuffix());
         dialog.EndDialog(IDOK);
     });
     dialog.DoModal();
@@ -196,7 +200,7 @@ TEST_F(GeneratorDlgTest, CopyAddsTheDatedSuffixAndACancelledCopyLeavesNoTrace) {
     EXPECT_EQ(StoreNames(CFileList::kSavedEncounters), (std::vector<CString>{"Camp", copy}));
 }
 
-TEST_F(GeneratorDlgTest, DeleteAsksAndTakesFileEntryAndLineWhileTheButtonsStay) {
+TEST_F(GeneratorDlgTest, DeleteAsksAndTakesFileEntryAndLineAndTheButtonsOnALineGoGrey) {
     const CString path = SaveEncounter("Camp");
     ModalScript script;
     ScriptedMessageBoxes boxes;
@@ -209,8 +213,10 @@ TEST_F(GeneratorDlgTest, DeleteAsksAndTakesFileEntryAndLineWhileTheButtonsStay) 
         EXPECT_TRUE(vyx::FileExists(path));
         ClickButton(&dialog, IDC_ENC_DELETE_ENCOUNTER);
         EXPECT_EQ(dialog.m_listSaved.GetCount(), 0);
-        EXPECT_TRUE(IsEnabled(&dialog, IDC_ENC_DELETE_ENCOUNTER));
-        ClickButton(&dialog, IDC_ENC_PRINT_ENCOUNTER); // no selection: nothing
+        for (UINT id : {IDC_ENC_OPEN_ENCOUNTER, IDC_ENC_DELETE_ENCOUNTER, IDC_ENC_COPY_ENCOUNTER,
+                        IDC_ENC_PRINT_ENCOUNTER})
+            EXPECT_FALSE(IsEnabled(&dialog, static_cast<int>(id))) << id;
+        dialog.OnPrintEncounter(); // no selection: nothing
         dialog.EndDialog(IDOK);
     });
     dialog.DoModal();

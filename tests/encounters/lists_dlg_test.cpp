@@ -6,6 +6,8 @@
 #include "encounters/encounter_ids.h"
 #include "encounters/master_monster_list_dlg.h"
 #include "monsters/mon_record.h"
+#include "records/data_store.h"
+#include "tests/records/store_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +31,23 @@ int CountOf(CListBox& list, const CString& text) {
 
 } // namespace
 
-TEST_F(ListsDlgTest, TheMasterListJoinsTheThreeStoresLessTheExcludedNames) {
+// Each name once: one in both template stores, or a custom monster's of a
+// template's name in any letter case, reaches one record whichever line is
+// chosen (the installed template, else the database's).
+TEST_F(ListsDlgTest, TheMasterListJoinsTheThreeStoresLessTheExcludedNamesEachNameOnce) {
+    {
+        CFileList custom(CFileList::kCustomMonsters);
+        AddNamedEntry(custom, "ROAD BANDITS");
+        AddNamedEntry(custom, "Zz Lone Wyrm");
+    }
     ModalScript script;
     script.Expect(IDD_MASTER_MONSTER_LIST, [](CDialog& dialog) {
         auto& d = static_cast<CMasterMonsterListDlg&>(dialog);
         EXPECT_EQ(d.GetWindowText(), "Master List of Monsters");
-        // In both template stores: twice; an excluded name only from the
-        // installed templates, once.
-        EXPECT_EQ(CountOf(d.m_list, "Ash Wolf Pack"), 2);
-        EXPECT_EQ(CountOf(d.m_list, "Vampire"), 1);
-        EXPECT_EQ(CountOf(d.m_list, "Road Bandits"), 1);
+        // An excluded name only from the installed templates.
+        for (const char* name : {"Ash Wolf Pack", "Vampire", "Road Bandits", "Zz Lone Wyrm"})
+            EXPECT_EQ(CountOf(d.m_list, name), 1) << name;
+        EXPECT_EQ(CountOf(d.m_list, "ROAD BANDITS"), 0);
         EXPECT_FALSE(IsEnabled(&d, IDOK));
         EXPECT_EQ(d.HelpRegions().GetCount(), 3);
         SavePicture(&d, "master-list.png");

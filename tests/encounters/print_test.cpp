@@ -934,6 +934,8 @@ TEST_F(EncounterPrintTest, NoPageIsStartedWithNothingOnIt) {
     }
 }
 
+// A monster the catalogue lacks prints what the encounter knows of it; a
+// trap, NPC or bundle its store no longer lists says so under its name.
 TEST_F(EncounterPrintTest, MissingMonsterTrapNpcAndBundlePrintWhatIsKnown) {
     CUsrEnc encounter;
     encounter.m_strTitle = "Zz Ruin";
@@ -944,14 +946,20 @@ TEST_F(EncounterPrintTest, MissingMonsterTrapNpcAndBundlePrintWhatIsKnown) {
     const Printout printout = PrintSheet(encounter); // no box is expected
     EXPECT_EQ(printout.ValueOf("Monster Type:", m_lineHeight), "Zz Unknown Beast");
     EXPECT_EQ(printout.ValueOf("Number Appearing:", m_lineHeight), "3");
-    for (const char* label : {"Armor Class:", "Hit Dice:", "Hit Points:", "Size:"})
+    for (const char* label : {"Armor Class:", "Hit Dice:", "Hit Points:", "Size:", "Location:"})
         EXPECT_FALSE(printout.Find(label)) << label;
-    EXPECT_EQ(printout.ValueOf("Name:", m_lineHeight), "Zz Vanished Trap");
-    for (const char* label : {"Location:", "Damage:", "Detection Modifier:", "Num Chars Trapped:",
-                              "Savings Throws:", "Special Effects:"})
-        EXPECT_EQ(printout.ValueOf(label, m_lineHeight), "") << label;
-    EXPECT_TRUE(printout.Find("NPCs:", kC1));
-    EXPECT_FALSE(printout.Find("Zz Nobody"));
+    EXPECT_EQ(printout.Count("This trap is no longer stored."), 1);
+    ASSERT_TRUE(printout.Find("Zz Nobody", kC2));
+    EXPECT_EQ(printout.ValueOf("Zz Nobody", m_lineHeight), "This NPC is no longer stored.");
+    ASSERT_TRUE(printout.Find("Treasure Bundle:", kC1));
+    EXPECT_EQ(printout.Count("This treasure bundle is no longer stored."), 1);
+    const DCRecord* trapName = printout.Find("Zz Vanished Trap", kC3);
+    const DCRecord* bundleName = printout.Find("Zz No Such Bundle", kC3);
+    ASSERT_TRUE(trapName && bundleName);
+    EXPECT_EQ(printout.Find("This trap is no longer stored.", kC3)->logical.top,
+              trapName->logical.top - m_lineHeight);
+    EXPECT_EQ(printout.Find("This treasure bundle is no longer stored.", kC3)->logical.top,
+              bundleName->logical.top - m_lineHeight);
     EXPECT_EQ(printout.Pages(), 1u) << "no page for a bundle that is not there";
 }
 
@@ -1132,8 +1140,9 @@ TEST_F(EncounterPrintTest, ATrapOrNpcFileThatCannotBeReadIsReportedAndTheSheetGo
     InstalledRecordedBoxes boxes;
     const Printout printout = PrintSheet(encounter);
     EXPECT_EQ(boxes.boxes->texts.size(), 2u) << "each failed open says why";
-    EXPECT_EQ(printout.ValueOf("Name:", m_lineHeight), "Zz Broken Trap");
-    EXPECT_EQ(printout.ValueOf("Location:", m_lineHeight), "");
-    EXPECT_FALSE(printout.Find("Zz Broken Npc"));
+    EXPECT_EQ(printout.ValueOf("Name:", m_lineHeight),
+              "Zz Broken Trap|This trap's file could not be read.");
+    EXPECT_EQ(printout.ValueOf("Zz Broken Npc", m_lineHeight),
+              "This NPC's file could not be read.");
     EXPECT_EQ(printout.ValueOf("Zz Aela", m_lineHeight), "Neutral Good; Elf; 4th Level  Fighter");
 }

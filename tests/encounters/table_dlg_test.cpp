@@ -24,6 +24,7 @@ namespace {
 using vyx::test::ClickButton;
 using vyx::test::FakeTimers;
 using vyx::test::IsChecked;
+using vyx::test::IsEnabled;
 using vyx::test::IsVisible;
 using vyx::test::ModalScript;
 using vyx::test::SetText;
@@ -168,6 +169,10 @@ TEST_F(TableDlgTest, ARenamedTableMovesToANewFile) {
         CString line;
         generator.m_listTables.GetText(0, line);
         EXPECT_EQ(line, "High Moor");
+        // The renamed line stays the one selected, its commands at hand.
+        EXPECT_EQ(generator.m_listTables.GetCurSel(), 0);
+        for (UINT id : {IDC_ENC_OPEN_TABLE, IDC_ENC_DELETE_TABLE, IDC_ENC_PRINT_TABLE})
+            EXPECT_TRUE(IsEnabled(&generator, static_cast<int>(id))) << id;
         generator.EndDialog(IDOK);
     });
     script.Expect(IDD_ENC_TABLE, [](CDialog& d) {

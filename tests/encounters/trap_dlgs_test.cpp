@@ -146,8 +146,12 @@ TEST_F(TrapDlgsTest, EscapeKeepsTheCallersListWhileTheStoreKeepsNewAndDeletedTra
 // A new trap's line comes with the store's list as the addition found it:
 // a trap another program added meanwhile shows too, and the line selected
 // before stays selected.
-TEST_F(TrapDlgsTest, ANewTrapShowsWhatAnotherProgramAddedMeanwhile) {
+// A new trap's line is the one selected, among what another program added
+// meanwhile; a deleted trap's line goes and the commands on a line wait.
+TEST_F(TrapDlgsTest, ANewTrapIsSelectedAmongWhatAnotherProgramAddedMeanwhile) {
     AddTrap("Pit");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you want to delete the trap: Pit?", IDYES);
     ModalScript script;
     script.Expect(IDD_TRAPS_LIST, [&](CDialog& d) {
         auto& list = AsList(d);
@@ -155,15 +159,22 @@ TEST_F(TrapDlgsTest, ANewTrapShowsWhatAnotherProgramAddedMeanwhile) {
         AddTrap("Web");
         ClickButton(&d, IDC_TRAPS_NEW);
         EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit", "Web", "Zz Pit"}));
+        EXPECT_EQ(list.m_listAvailable.GetCurSel(), 2);
         ClickButton(&d, IDC_TRAPS_CHOOSE);
-        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Pit"}));
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Zz Pit"}));
+        Select(d, list.m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_DELETE);
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Web", "Zz Pit"}));
+        for (UINT id : {IDC_TRAPS_EDIT, IDC_TRAPS_DELETE, IDC_TRAPS_CHOOSE})
+            EXPECT_FALSE(IsEnabled(&d, static_cast<int>(id))) << id;
         ClickButton(&d, IDOK);
     });
     script.Expect(IDD_TRAP_DETAIL, TypeName("Zz Pit"));
     CTrapsListDlg dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(script.Pending(), 0u);
-    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"Pit"}));
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"Zz Pit"}));
 }
 
 TEST_F(TrapDlgsTest, UnchooseTakesTheSelectedLineAndNothingWithoutOne) {
@@ -203,7 +214,9 @@ TEST_F(TrapDlgsTest, EditRenamesTheTrapItsFileAndItsChosenLine) {
         ClickButton(&d, IDC_TRAPS_EDIT); // only the case changes
         EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Dart Wall", "PIT"}));
         EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"PIT"}));
-        Select(d, list.m_listAvailable, "PIT");
+        // The renamed line stays selected, its commands at hand.
+        EXPECT_EQ(list.m_listAvailable.GetCurSel(), 1);
+        EXPECT_TRUE(IsEnabled(&d, IDC_TRAPS_EDIT));
         ClickButton(&d, IDC_TRAPS_EDIT); // a taken name, then Cancel
         ClickButton(&d, IDOK);
     });

@@ -86,15 +86,17 @@ TEST(EncounterDialogRules, AMonsterFoundNowhereShowsAnEmptyRecord) {
     EXPECT_EQ(ComputeTotalXP(encounter, services), 840);
 }
 
-TEST(EncounterDialogRules, LeaderLineUsesItsBaseMonsterAndItsOwnXp) {
-    CMon base;
-    base.m_attacks[0].nFewest = 2;
-    base.SetDamageText("2d4 fists");
+TEST(EncounterDialogRules, LeaderLineUsesItsMonsterAndItsOwnXp) {
+    CMon giant;
+    giant.m_attacks[0].nFewest = 2;
+    giant.SetDamageText("2d4 fists");
     CUsrEnc encounter;
     CUsrLeader& leader = AddLeader(encounter, "Hill Giant", 2, 1400, 0);
     leader.m_strName = "A chieftain whose name runs on";
-    EXPECT_EQ(FormatLeaderLine(leader, base, TenPerCharacter),
+    EXPECT_EQ(FormatLeaderLine(leader, &giant, TenPerCharacter),
               CString("   2\tA chieftain whose\t   2\t2d4 fists\t2800"));
+    EXPECT_EQ(FormatLeaderLine(leader, nullptr, TenPerCharacter),
+              CString("   2\tA chieftain whose\t   0\t\t2800"));
 }
 
 TEST(EncounterDialogRules, TotalGoldCutsEachCoinOnItsOwn) {
@@ -138,32 +140,6 @@ TEST(EncounterDialogRules, TotalsCountLeadersByNumberInSixtyFourBits) {
     EXPECT_EQ(ShownNumber(1580), 1580);
     // The fields and the sheet show a total whole.
     EXPECT_EQ(TotalText(gold), "10000000000000085");
-}
-
-TEST(EncounterDialogRules, LeaderBaseMonsterIsTheFirstMonsterOfItsFirstTemplate) {
-    FakeEncounterServices services;
-    services.Add("Ogre Chief", 7).m_arrEncounters.Add("  Ogre Band ");
-    services.Add("Lone Ogre", 4).m_arrEncounters.Add("Missing Template");
-    services.Add("Empty Ogre", 4).m_arrEncounters.Add("Empty Template");
-    services.Add("Blank Ogre", 4).m_arrEncounters.Add("   ");
-    services.Add("Plain Ogre", 4);
-    CString asked;
-    const TemplateLookup templates = [&asked](const CString& name, CEnc& found) -> BOOL {
-        asked = name;
-        if (name == "Ogre Band") {
-            found.m_monsters.Add("Ogre");
-            found.m_monsters.Add("Ogre Mage");
-            return TRUE;
-        }
-        return name == "Empty Template";
-    };
-    EXPECT_EQ(FindLeaderBaseMonster("Ogre Chief", services, templates), CString("Ogre"));
-    EXPECT_EQ(asked, CString("Ogre Band"));
-    EXPECT_EQ(FindLeaderBaseMonster("Lone Ogre", services, templates), CString("Lone Ogre"));
-    EXPECT_EQ(FindLeaderBaseMonster("Empty Ogre", services, templates), CString("Empty Ogre"));
-    EXPECT_EQ(FindLeaderBaseMonster("Blank Ogre", services, templates), CString("ERROR"));
-    EXPECT_EQ(FindLeaderBaseMonster("Plain Ogre", services, templates), CString("Plain Ogre"));
-    EXPECT_EQ(FindLeaderBaseMonster("Nobody Known", services, templates), CString("Nobody Known"));
 }
 
 TEST(EncounterDialogRules, TabStopsFollowTheBaseUnit) {

@@ -137,17 +137,44 @@ TEST_F(CharFilesTest, ListsEntriesAndEndsWithTheChosenOnesPath) {
         << "filling the list leaves the store's last entry in the record";
 }
 
-TEST_F(CharFilesTest, AnEmptyLibrarySelectsNothingAndTheOtherButtonsWait) {
-    ScriptedMessageBoxes boxes; // none may appear
-    CCharFilesDlg dialog(1, nullptr);
-    const int result = Run(dialog, [&](CCharFilesDlg& d) {
-        for (UINT id : {IDC_CHAR_DELETE, IDC_CHAR_EXPORT, IDC_CHAR_OPEN, IDC_CHAR_PRINT_SHEET})
-            ClickButton(&d, static_cast<int>(id));
-        EXPECT_FALSE(d.HasEnded());
-        ClickButton(&d, IDC_CHAR_SELECT);
-    });
-    EXPECT_EQ(result, kCharFilesSelected);
-    EXPECT_TRUE(dialog.GetSelectedPath().IsEmpty());
+// In either library, the commands on a line are greyed while the list is
+// empty (an empty library selects nothing) and come with its first line,
+// which an import selects.
+TEST_F(CharFilesTest, AnEmptyLibraryGreysTheCommandsOnALineUntilALineComes) {
+    const CString source = vyx::ProgramPath(m_root / "aldo.chr");
+    {
+        CVYXP1Doc document;
+        document.GetCharRecord().SetName("Aldo");
+        ASSERT_TRUE(document.OnSaveDocument(source));
+    }
+    for (int mode : {1, kCharFilesNPCMode}) {
+        SCOPED_TRACE(mode);
+        ScriptedMessageBoxes boxes; // none may appear
+        ScriptedFileDialogs files;
+        files.Choose(source);
+        CCharFilesDlg dialog(mode, nullptr);
+        std::vector<UINT> onALine = {IDC_CHAR_SELECT, IDC_CHAR_DELETE, IDC_CHAR_EXPORT,
+                                     IDC_CHAR_OPEN, IDC_CHAR_PRINT_SHEET};
+        if (mode == kCharFilesNPCMode)
+            onALine.push_back(IDC_CHAR_PRINT_NPCS);
+        Run(dialog, [&](CCharFilesDlg& d) {
+            for (UINT id : onALine)
+                EXPECT_FALSE(vyx::test::IsEnabled(&d, static_cast<int>(id))) << id;
+            EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_CHAR_IMPORT));
+            d.OnSelect(); // reached without a line: nothing is selected
+            EXPECT_TRUE(d.HasEnded());
+        });
+        EXPECT_TRUE(dialog.GetSelectedPath().IsEmpty());
+        CCharFilesDlg importing(mode, nullptr);
+        Run(importing, [&](CCharFilesDlg& d) {
+            ClickButton(&d, IDC_CHAR_IMPORT);
+            ASSERT_EQ(d.m_list.GetCount(), 1);
+            EXPECT_GT(d.m_list.GetSel(0), 0);
+            for (UINT id : onALine)
+                EXPECT_TRUE(vyx::test::IsEnabled(&d, static_cast<int>(id))) << id;
+            d.EndDialog(IDCANCEL);
+        });
+    }
 }
 
 TEST_F(CharFilesTest, DeleteAsksThenRemovesFileEntryAndLine) {
@@ -549,6 +576,7 @@ TEST_F(CharFilesTest, PrintNPCsWithALineWhoseEntryIsGoneSaysSoAndPrintsNothing) 
     Run(dialog, [&](CCharFilesDlg& d) {
         d.m_list.SetSel(0, TRUE);
         d.m_list.SetSel(1, TRUE);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CHAR_LIST, LBN_SELCHANGE), 0);
         CFileList other(CFileList::kNPCs);
         ASSERT_TRUE(records::DeleteRecord(other, {"Corvin", corvin, vyx::ContentOf(corvin)}, {}));
         ClickButton(&d, IDC_CHAR_PRINT_NPCS);

@@ -39,12 +39,13 @@ TEST_F(CustomMonsterListTest, ANewMonsterWithOnlyANameIsAWholeBlankRecordOnDisk)
     ModalScript script;
     script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
         EXPECT_EQ(List(d).m_listMonsters.GetCount(), 0);
-        EXPECT_FALSE(IsEnabled(&d, IDC_CUSTOM_EDIT));
-        EXPECT_FALSE(IsEnabled(&d, IDC_CUSTOM_DELETE));
+        for (int id : {IDC_CUSTOM_EDIT, IDC_CUSTOM_DELETE, IDC_CUSTOM_VIEW_INFO})
+            EXPECT_FALSE(IsEnabled(&d, id)) << id;
         ClickButton(&d, IDC_CUSTOM_NEW);
         EXPECT_EQ(Lines(List(d)).GetSize(), 1);
         EXPECT_EQ(List(d).m_listMonsters.GetCurSel(), 0);
-        EXPECT_TRUE(IsEnabled(&d, IDC_CUSTOM_EDIT));
+        for (int id : {IDC_CUSTOM_EDIT, IDC_CUSTOM_DELETE, IDC_CUSTOM_VIEW_INFO})
+            EXPECT_TRUE(IsEnabled(&d, id)) << id;
         ClickButton(&d, IDOK);
     });
     script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
@@ -229,12 +230,14 @@ TEST_F(CustomMonsterListTest, ConvertOpensTheEditorOnACopyAndStoresItUnderAFreeN
 }
 
 // A name another program listed while the editor was open is refused by
-// the store; the editor comes back over the converted monster as the user
-// left it, and a free name stores it.
+// the store, and the list behind shows it; the editor comes back over the
+// converted monster as the user left it, and a free name stores it, its
+// line the one selected.
 TEST_F(CustomMonsterListTest, ConvertUnderANameListedMeanwhileKeepsWhatWasTyped) {
     CMon catalogue;
     catalogue.SetName("Stone Troll");
     catalogue.m_nHitDice = 7;
+    CCustomMonsterListDlg dialog(catalogue, nullptr);
     ScriptedMessageBoxes boxes;
     boxes.Expect("This name has already been used for a Custom Monster");
     ModalScript script;
@@ -244,6 +247,7 @@ TEST_F(CustomMonsterListTest, ConvertUnderANameListedMeanwhileKeepsWhatWasTyped)
         ASSERT_EQ(lines.GetSize(), 2);
         EXPECT_EQ(lines[0], "Stone Troll II");
         EXPECT_EQ(lines[1], "Stone Troll III");
+        EXPECT_EQ(List(d).m_listMonsters.GetCurSel(), 1);
         ClickButton(&d, IDOK);
     });
     script.Expect(IDD_MONSTER_EDITOR, [this](CDialog& d) {
@@ -252,13 +256,15 @@ TEST_F(CustomMonsterListTest, ConvertUnderANameListedMeanwhileKeepsWhatWasTyped)
         SetText(&d, IDC_ED_HIT_DICE, "9");
         ClickButton(&d, IDOK);
     });
-    script.Expect(IDD_MONSTER_EDITOR, [](CDialog& d) {
+    script.Expect(IDD_MONSTER_EDITOR, [&dialog](CDialog& d) {
         EXPECT_EQ(Text(&d, IDC_ED_NAME), "Stone Troll II");
         EXPECT_EQ(Text(&d, IDC_ED_HIT_DICE), "9");
+        const CStringArray behind = Lines(dialog);
+        EXPECT_EQ(std::vector<CString>(behind.begin(), behind.end()),
+                  std::vector<CString>{"Stone Troll II"});
         SetText(&d, IDC_ED_NAME, "Stone Troll III");
         ClickButton(&d, IDOK);
     });
-    CCustomMonsterListDlg dialog(catalogue, nullptr);
     dialog.DoModal();
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_TRUE(script.Problems().empty());

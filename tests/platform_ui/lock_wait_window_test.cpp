@@ -41,6 +41,15 @@ void WhenTheWindowShows(std::function<void(QDialog&)> act) {
     });
 }
 
+// Notes in `said` what the wait's window says, then cancels it.
+std::function<void(QDialog&)> NoteAndCancel(QString& said) {
+    return [&said](QDialog& window) {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            said += label->text();
+        window.findChild<QDialogButtonBox*>()->buttons().front()->click();
+    };
+}
+
 class LockWaitWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,11 +71,7 @@ TEST_F(LockWaitWindowTest, CancelStopsTheWaitWithTheLockNotTaken) {
     const vyx::FileLock holder(m_path);
     ASSERT_TRUE(holder.IsHeld());
     QString said;
-    WhenTheWindowShows([&said](QDialog& window) {
-        for (const QLabel* label : window.findChildren<QLabel*>())
-            said += label->text();
-        window.findChild<QDialogButtonBox*>()->buttons().front()->click();
-    });
+    WhenTheWindowShows(NoteAndCancel(said));
     const vyx::FileLock waiting(m_path);
     EXPECT_FALSE(waiting.IsHeld());
     EXPECT_EQ(waiting.Failure(), "The lock file " + vyx::DisplayPath(m_path) +
@@ -84,4 +89,21 @@ TEST_F(LockWaitWindowTest, ALockFreedWhileTheWindowShowsIsTaken) {
     const vyx::FolderLock waiting(vyx::ProgramPath(m_folder.Path()));
     EXPECT_TRUE(waiting.IsHeld());
     EXPECT_EQ(WaitWindow(), nullptr);
+}
+
+// A store names its folder with a separator at its end: the window names
+// the folder as a user writes it, without one.
+TEST_F(LockWaitWindowTest, AFolderIsNamedWithoutASeparatorAtItsEnd) {
+    const CString folder = vyx::ProgramPath(m_folder.Path());
+    const vyx::FolderLock holder(folder + "\\");
+    ASSERT_TRUE(holder.IsHeld());
+    QString said;
+    WhenTheWindowShows(NoteAndCancel(said));
+    const vyx::FolderLock waiting(folder + "\\");
+    EXPECT_FALSE(waiting.IsHeld());
+    const QString shown = QString::fromStdString(vyx::DisplayPath(folder).str());
+    EXPECT_TRUE(said.startsWith("Another program is changing " + shown + ".\n"))
+        << said.toStdString();
+    EXPECT_FALSE(waiting.Failure().Find(vyx::DisplayPath(folder) + "/") >= 0)
+        << waiting.Failure().str();
 }

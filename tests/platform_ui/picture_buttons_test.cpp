@@ -78,23 +78,33 @@ TEST_F(PictureButtons, DibButtonShowsItsDownFaceOnlyWithASelectedBitmap) {
     }
 }
 
-TEST_F(PictureButtons, DisabledLookDrawsTheAlternateFaceOnEveryRedraw) {
-    CDibButton button;
-    Make(button, 10, 10, 7);
-    button.SetUpFace(vyx::kGemUp);
-    button.SetAltFace(vyx::kGemAlternate);
-    button.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap);
-    button.SizeToContent();
-    button.EnableWindow(FALSE);
-    button.m_disabledLook = 1;
-    button.ShowUpFace();
-    vyx::test::Grab(&button);
-    EXPECT_EQ(button.m_currentFace, button.m_altFace);
-    // What the button shows is the alternate face's picture.
-    QImage face;
-    vyx::DibToImage(static_cast<const BYTE*>(GlobalLock(button.m_altFace)),
-                    GlobalSize(button.m_altFace), nullptr, face);
-    EXPECT_EQ(vyx::test::Grab(&button).pixel(12, 12), face.pixel(12, 12));
+// A disabled button wears its alternate face on every redraw, whether its
+// owner set the disabled look (a gem of the encounter generator) or only
+// disabled it (Edit on an empty spell list); enabled again, the up face.
+TEST_F(PictureButtons, ADisabledButtonDrawsTheAlternateFaceOnEveryRedraw) {
+    for (bool look : {true, false}) {
+        SCOPED_TRACE(look ? "disabled look set" : "disabled only");
+        CDibButton button;
+        Make(button, 10, 10, 7);
+        button.SetUpFace(vyx::kGemUp);
+        button.SetAltFace(vyx::kGemAlternate);
+        button.LoadBitmaps(vyx::kSizingBitmap, vyx::kSizingBitmap);
+        button.SizeToContent();
+        button.EnableWindow(FALSE);
+        button.m_disabledLook = look ? 1 : 0;
+        button.ShowUpFace();
+        vyx::test::Grab(&button);
+        EXPECT_EQ(button.m_currentFace, button.m_altFace);
+        // What the button shows is the alternate face's picture.
+        QImage face;
+        vyx::DibToImage(static_cast<const BYTE*>(GlobalLock(button.m_altFace)),
+                        GlobalSize(button.m_altFace), nullptr, face);
+        EXPECT_EQ(vyx::test::Grab(&button).pixel(12, 12), face.pixel(12, 12));
+        button.m_disabledLook = 0;
+        button.EnableWindow(TRUE);
+        vyx::test::Grab(&button);
+        EXPECT_EQ(button.m_currentFace, button.m_upFace);
+    }
 }
 
 TEST_F(PictureButtons, AFaceFileThatCannotBeReadIsReported) {

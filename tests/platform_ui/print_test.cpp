@@ -18,10 +18,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -240,6 +244,17 @@ TEST(ToolkitPrintDialog, ProposesThePdfByTheJobsNameBesideTheDocumentElseInTheFo
     for (const Case& c : cases)
         EXPECT_EQ(vyx::ProposedPdfPath(c.job, c.document, c.lastFolder, "/home/u"), c.expected)
             << c.job;
+    // A folder that keeps a program's records is passed by.
+    vyx::SetRecordsFolderRule([](const CString& folder) {
+        return folder == vyx::ProgramPath(std::filesystem::path("/srv/store"));
+    });
+    EXPECT_EQ(vyx::ProposedPdfPath("Cinder Newt", "/srv/store/00000012.dat", "", "/home/u"),
+              "/home/u/Cinder Newt.pdf");
+    EXPECT_EQ(vyx::ProposedPdfPath("Cinder Newt", "/srv/store/00000012.dat", "/data", "/home/u"),
+              "/data/Cinder Newt.pdf");
+    EXPECT_EQ(vyx::ProposedPdfPath("Cinder Newt", "/srv/monsters/c1.mon", "", "/home/u"),
+              "/srv/monsters/Cinder Newt.pdf");
+    vyx::SetRecordsFolderRule({});
 }
 
 // A document in a folder the user may not write to (a read-only map folder)
@@ -449,6 +464,172 @@ TEST(ToolkitPrintDialog, AnyPaperOfferedIsPrintedOnItsSizeWithTheBorderTyped) {
     vyx::SetPrintDialogs(previous);
 }
 
+// The paper a dialog's Properties show: the list's line, and the sheet's
+// width and height and its left margin as their fields show them.
+struct ShownPaper {
+    QString line, width, height, left;
+    bool operator==(const ShownPaper&) const = default;
+    friend void PrintTo(const ShownPaper& paper, std::ostream* out) {
+        *out << (paper.line + " " + paper.width + " x " + paper.height + ", left " + paper.left)
+                    .toStdString();
+    }
+};
+ShownPaper PaperShownIn(QDialog& dialog) {
+    auto* paper = dialog.findChild<QComboBox*>("pageSizeCombo");
+    auto* width = dialog.findChild<QDoubleSpinBox*>("pageWidth");
+    auto* height = dialog.findChild<QDoubleSpinBox*>("pageHeight");
+    auto* left = dialog.findChild<QDoubleSpinBox*>("leftMargin");
+    if (!paper || !width || !height || !left)
+        return {"(no page setup)", {}, {}, {}};
+    return {paper->currentText(), width->text(), height->text(), left->text()};
+}
+
+// Opens the shown dialog's Properties, notes the paper they show and
+// cancels them.
+void NotePaper(QDialog& dialog, std::vector<ShownPaper>& shown) {
+    auto* properties = dialog.findChild<QPushButton*>("properties");
+    ASSERT_TRUE(properties);
+    WhenThePrintDialogShows([&shown](QDialog& page) {
+        shown.push_back(PaperShownIn(page));
+        page.reject();
+    });
+    properties->click();
+}
+
+// A custom paper is kept as any named paper is: after a print on it the
+// next print, whose dialog is only confirmed, is on it too, and the print
+// dialog and Print Setup open on it.
+TEST(ToolkitPrintDialog, ACustomPaperIsKeptForTheNextPrintAndBothDialogs) {
+    TestApp();
+    TempFolder folder("print");
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+    const ShownPaper custom{"Custom", "100.00mm", "150.00mm", "10.00mm"};
+    const QSize points(283, 425);
+    std::vector<ShownPaper> shown;
+    const auto printTo = [&](const char* file) {
+        auto* name = QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
+        ASSERT_TRUE(name);
+        name->setText(QString::fromStdString((folder / file).string()));
+    };
+    WhenThePrintDialogShows([&](QDialog& dialog) {
+        auto* properties = dialog.findChild<QPushButton*>("properties");
+        ASSERT_TRUE(properties);
+        WhenThePrintDialogShows([](QDialog& page) {
+            auto* paper = page.findChild<QComboBox*>("pageSizeCombo");
+            auto* units = page.findChild<QComboBox*>("unitCombo");
+            auto* width = page.findChild<QDoubleSpinBox*>("pageWidth");
+            auto* height = page.findChild<QDoubleSpinBox*>("pageHeight");
+            ASSERT_TRUE(paper && units && width && height);
+            const int millimetres = units->findText("mm)", Qt::MatchContains);
+            units->setCurrentIndex(millimetres);
+            Q_EMIT units->activated(millimetres);
+            paper->setCurrentIndex(paper->findText("Custom"));
+            width->setValue(100);
+            height->setValue(150);
+            for (const char* side : {"topMargin", "leftMargin", "rightMargin", "bottomMargin"})
+                page.findChild<QDoubleSpinBox*>(side)->setValue(10);
+            page.accept();
+        });
+        properties->click();
+        printTo("first.pdf");
+        dialog.accept();
+    });
+    PageView view(1);
+    EXPECT_TRUE(view.OnFilePrint());
+    WhenThePrintDialogShows([&](QDialog& dialog) {
+        printTo("second.pdf");
+        dialog.accept();
+    });
+    EXPECT_TRUE(view.OnFilePrint());
+    WhenThePrintDialogShows([&](QDialog& dialog) {
+        NotePaper(dialog, shown);
+        printTo("third.pdf");
+        dialog.accept();
+    });
+    EXPECT_TRUE(view.OnFilePrint());
+    WhenThePrintDialogShows([&](QDialog& dialog) {
+        NotePaper(dialog, shown);
+        dialog.accept();
+    });
+    ASSERT_EQ(CPrintDialog(TRUE).DoModal(), IDOK);
+    EXPECT_EQ(shown, (std::vector<ShownPaper>{custom, custom}));
+    for (const char* pdf : {"first.pdf", "second.pdf", "third.pdf"})
+        EXPECT_EQ(PdfPageSizes(folder / pdf), std::vector<QSize>{points}) << pdf;
+    EXPECT_EQ(vyx::CurrentPrinter().paperPoints.toSize(), points);
+    vyx::SetPrintDialogs(previous);
+}
+
+// Margins that leave nothing of the sheet to print on (2.4 inches a side
+// of A6, 4.1 inches wide) are refused at the OK of Properties, which stays
+// open to mend them, and at the OK of the dialog, which stays open too;
+// mended, the sheet prints with them.
+TEST(ToolkitPrintDialog, MarginsThatLeaveNoRoomAreRefusedAtOk) {
+    TestApp();
+    TempFolder folder("print");
+    const auto previous = vyx::SetPrintDialogs(vyx::MakeToolkitPrintDialogs());
+    QStringList boxes;
+    const auto answerBoxes = [&boxes] {
+        WhenThePrintDialogShows([&boxes](QDialog& shown) {
+            auto* box = qobject_cast<QMessageBox*>(&shown);
+            boxes << (box ? box->text() : "(no box)");
+            if (box)
+                box->accept();
+        });
+    };
+    // Types the margins on A6 in Properties and presses its OK.
+    const auto typeMargins = [&](QDialog& dialog, double inches, bool stillOpenAfter) {
+        auto* properties = dialog.findChild<QPushButton*>("properties");
+        ASSERT_TRUE(properties);
+        WhenThePrintDialogShows([&, inches, stillOpenAfter](QDialog& page) {
+            auto* paper = page.findChild<QComboBox*>("pageSizeCombo");
+            auto* units = page.findChild<QComboBox*>("unitCombo");
+            auto* buttons = page.findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(paper && units && buttons);
+            const int inchesUnit = units->findText("in)", Qt::MatchContains);
+            units->setCurrentIndex(inchesUnit);
+            Q_EMIT units->activated(inchesUnit);
+            paper->setCurrentIndex(paper->findText("A6"));
+            for (const char* side : {"leftMargin", "rightMargin", "topMargin", "bottomMargin"})
+                page.findChild<QDoubleSpinBox*>(side)->setValue(
+                    side[0] == 'l' || side[0] == 'r' ? inches : 0.5);
+            if (stillOpenAfter)
+                answerBoxes();
+            buttons->button(QDialogButtonBox::Ok)->click();
+            EXPECT_EQ(page.isVisible(), stillOpenAfter) << inches;
+            if (stillOpenAfter)
+                page.accept(); // as it stands, past its OK
+        });
+        properties->click();
+    };
+    bool dialogStayed = false;
+    WhenThePrintDialogShows([&](QDialog& dialog) {
+        typeMargins(dialog, 2.4, true);
+        answerBoxes();
+        dialog.accept();
+        dialogStayed = dialog.isVisible();
+        typeMargins(dialog, 0.5, false);
+        auto* name = dialog.findChild<QLineEdit*>("filename");
+        ASSERT_TRUE(name);
+        name->setText(QString::fromStdString((folder / "a6.pdf").string()));
+        dialog.accept();
+    });
+    PageView view(1);
+    EXPECT_TRUE(view.OnFilePrint());
+    ASSERT_EQ(boxes.size(), 2) << boxes.join(" | ").toStdString();
+    for (const QString& box : boxes)
+        EXPECT_TRUE(box.contains("margins") && box.contains("no room")) << box.toStdString();
+    // Properties refuse the margins typed there; the dialog sends the user to them.
+    EXPECT_TRUE(boxes[0].endsWith("Please make them smaller.")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[1].endsWith("under Properties.")) << boxes[1].toStdString();
+    EXPECT_TRUE(dialogStayed);
+    EXPECT_EQ(PdfPageSizes(folder / "a6.pdf"), std::vector<QSize>{QSize(297, 420)});
+    const PdfText text = PdfWords(folder / "a6.pdf");
+    const PdfWord* page = text.Find("Page");
+    ASSERT_TRUE(page) << "pdftotext could not read the PDF";
+    EXPECT_NEAR(page->box.left(), 36, 1.5);
+    vyx::SetPrintDialogs(previous);
+}
+
 // The dialogs offer nothing that would not be printed: never the last page
 // first (a printout is laid out from its first), no more copies and no grey
 // for a PDF file, no copies or range in Print Setup, which prints nothing.
@@ -651,6 +832,56 @@ TEST(PrinterDevice, DescribesItsPaperAndPrintableArea) {
     EXPECT_EQ(printer.GetDeviceCaps(HORZRES), 4800);
     EXPECT_EQ(printer.GetDeviceCaps(VERTRES), 6300);
     EXPECT_EQ(printer.GetDeviceCaps(PHYSICALOFFSETY), 150);
+}
+
+// A view that prints one word 7 inches right of and 7 inches below the
+// printable area's corner, where every printout's laid-out page reaches.
+class FarWordView : public CView {
+public:
+    FarWordView() { m_pDocument = &m_doc; }
+    ~FarWordView() override { m_pDocument = nullptr; }
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override {
+        dc->SetMapMode(MM_TWIPS);
+        CView::OnPrepareDC(dc, info);
+    }
+    void OnPrint(CDC* dc, CPrintInfo*) override { dc->TextOut(7 * 1440, -7 * 1440, "Far"); }
+
+private:
+    TitledDoc m_doc;
+};
+
+// The printouts' laid-out page, 7.5 by 10.5 inches from the printable
+// area's corner (8 tall turned), prints at its own size wherever the
+// printable area holds it, and made smaller only where it does not.
+TEST(PrinterDevice, ShrinksAPageOnlyWhereItsLaidOutPageDoesNotFit) {
+    TestApp();
+    TempFolder folder("print");
+    struct Case {
+        const char* paper;
+        bool landscape;
+        bool shrunk;
+    };
+    const Case cases[] = {{"Letter", false, false}, {"A4", false, false},
+                          {"Legal", true, false},   {"A4", true, true},
+                          {"A5", false, true},      {"Executive", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.paper) + (c.landscape ? " turned" : " upright"));
+        PrintSettings pdf;
+        pdf.outputFile = (folder / "far.pdf").string().c_str();
+        pdf.paper = c.paper;
+        pdf.landscape = c.landscape;
+        CPrinterDC printer(pdf);
+        CPrintInfo info;
+        ASSERT_TRUE(FarWordView().PrintJob(printer, info));
+        const PdfText text = PdfWords(folder / "far.pdf");
+        const PdfWord* far = text.Find("Far");
+        ASSERT_TRUE(far) << "pdftotext could not read the PDF";
+        // A quarter inch of border, then 7 inches.
+        if (c.shrunk)
+            EXPECT_LT(far->box.left(), 18 + 7 * 72 - 3);
+        else
+            EXPECT_NEAR(far->box.left(), 18 + 7 * 72, 1.5);
+    }
 }
 
 TEST(PrinterDevice, WritesAPdfFileWithOnePagePerPage) {

@@ -222,7 +222,6 @@ TEST_F(BundleDlgTest, DeleteAsksAndNoBundleReturnsAnEmptyName) {
         Pick(d, IDC_BUNDLE_LIST, "Beta", LBN_SELCHANGE);
         ClickButton(&d, IDC_BUNDLE_DELETE);
         EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"Alpha"}));
-        EXPECT_EQ(vyx::test::Text(&d, IDC_BUNDLE_CHOSEN), "Beta") << "the name stays shown";
         ClickButton(&d, IDC_BUNDLE_NONE);
     });
     const INT_PTR result = RunList("Beta", &chosen);
@@ -230,6 +229,31 @@ TEST_F(BundleDlgTest, DeleteAsksAndNoBundleReturnsAnEmptyName) {
     EXPECT_EQ(chosen, "");
     EXPECT_EQ(StoreNames(), (std::vector<CString>{"Alpha"}));
     EXPECT_FALSE(vyx::FileExists(betaFile));
+    EXPECT_EQ(boxes.Pending(), 0u);
+}
+
+// A bundle deleted here is no longer chosen, nor is one the store no
+// longer lists when the list opens: OK then takes no bundle.
+TEST_F(BundleDlgTest, ADeletedBundleIsNoLongerChosen) {
+    AddBundle("Alpha");
+    AddBundle("Beta");
+    ModalScript script;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Are you sure you want to delete the Bundle: Beta?", IDYES);
+    ExpectList(script, [](CDialog& d) {
+        EXPECT_EQ(vyx::test::Text(&d, IDC_BUNDLE_CHOSEN), "Beta");
+        ClickButton(&d, IDC_BUNDLE_DELETE); // the chosen line is the selected one
+        EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"Alpha"}));
+        EXPECT_EQ(vyx::test::Text(&d, IDC_BUNDLE_CHOSEN), "");
+    });
+    ExpectList(script, [](CDialog& d) { EXPECT_EQ(vyx::test::Text(&d, IDC_BUNDLE_CHOSEN), ""); });
+    CString chosen = "unset";
+    EXPECT_EQ(RunList("Beta", &chosen), IDOK);
+    EXPECT_EQ(chosen, "");
+    chosen = "unset";
+    EXPECT_EQ(RunList("Beta", &chosen), IDOK);
+    EXPECT_EQ(chosen, "");
+    EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(boxes.Pending(), 0u);
 }
 

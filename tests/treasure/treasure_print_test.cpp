@@ -190,6 +190,35 @@ TEST_F(TreasureWindowsTest, AHundredHoardsOfTypeAFillFramedPages) {
     EXPECT_GT(std::filesystem::file_size(folder / "treasure-printout.pdf"), 1000u);
 }
 
+// Gem lists whose last line falls on each of the last lines of a page, and
+// a little past: a "Continued" page is started only for something printed
+// on it, and every page is framed.
+TEST_F(TreasureWindowsTest, NoContinuedPageIsStartedWithNothingOnIt) {
+    for (int count = 30; count <= 80; ++count) {
+        CTrea trea;
+        for (int i = 1; i <= count; ++i)
+            trea.m_gems.Add(("Gem " + std::to_string(i)).c_str());
+        const auto dc = Print(trea);
+        UINT pages = 1;
+        while (!dc->PageRecords(pages + 1).empty())
+            ++pages;
+        EXPECT_EQ(dc->GetPagesStarted(), pages) << count << " gems";
+        for (UINT page = 1; page <= pages; ++page) {
+            int printed = 0;
+            for (const CString& text : PageTexts(*dc, page))
+                printed += text.Find("Treasure Generator Items") != 0;
+            EXPECT_GT(printed, 0) << count << " gems, page " << page;
+            const auto records = dc->PageRecords(page);
+            EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                    [](const DCRecord& r) { return r.kind == DCRecord::Line; }),
+                      4)
+                << count << " gems, page " << page;
+        }
+        for (int i = 1; i <= count; ++i)
+            EXPECT_TRUE(Has(dc->Texts(), ("Gem " + std::to_string(i)).c_str())) << i;
+    }
+}
+
 TEST_F(TreasureWindowsTest, APageThatCannotBeStartedEndsThePrintoutAndItsCallerHearsIt) {
     CTreasureEngine engine(BuiltInTreasureTexts());
     engine.OpenSubTables();

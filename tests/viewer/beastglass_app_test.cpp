@@ -12,6 +12,8 @@
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/ui/mdi.h"
+#include "platform/ui/print.h"
+#include "platform/ui/qt_text.h"
 #include "records/store_lock.h"
 #include "viewer/beastglass_app.h"
 #include "viewer/beastglass_doc.h"
@@ -307,6 +309,28 @@ TEST_F(Beastglass, APrintJobBearsTheMonstersNameAndTheCaptionKeepsItsTitle) {
     EXPECT_EQ(printers.LastDevice()->GetDocName(), Document()->m_mon.GetName());
     EXPECT_EQ(Frame()->GetWindowText(), caption);
     EXPECT_EQ(Document()->GetTitle(), CBeastglassDoc::kTitle);
+}
+
+// A monster opened from the custom monsters (View Info) lies among the
+// store's records: its printout is proposed where the user keeps documents,
+// never in the store's folder.
+TEST_F(Beastglass, APrintoutOfAStoredMonsterIsNotProposedAmongTheStoresRecords) {
+    const auto store = folder / "Monsters" / "Custom";
+    std::filesystem::create_directories(store);
+    std::ofstream(store / "index.mcs") << "";
+    const auto record = store / "56573579.dat";
+    std::filesystem::copy_file(shortFile, record);
+    ASSERT_TRUE(Start({vyx::ProgramPath(record)}));
+    ScriptedPrintDialogs printers;
+    printers.Cancel();
+    Command(ID_FILE_PRINT);
+    ASSERT_EQ(printers.Requests().size(), 1u);
+    const PrintDialogRequest& request = printers.Requests()[0];
+    EXPECT_EQ(vyx::ProposedPdfPath(request.documentName, request.documentPath, "", "/home/u"),
+              "/home/u/" + QStringFromCp1252(request.documentName) + ".pdf");
+    // A monster file of the user's own gets it beside it.
+    EXPECT_EQ(vyx::ProposedPdfPath("Cinder Newt", vyx::ProgramPath(shortFile), "", "/home/u"),
+              QString::fromStdString((folder / "Cinder Newt.pdf").string()));
 }
 
 TEST_F(Beastglass, PrintSetupChoosesThePrinterAndPaperOfLaterJobs) {

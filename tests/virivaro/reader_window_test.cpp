@@ -193,6 +193,9 @@ TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
 
         virivaro::ReaderWindow window;
         window.Show(vyx::ProgramPath(books / (name + " broken.rtf")));
+        // A book the list lacked is added under its file's name, not its path.
+        ASSERT_EQ(window.BookList()->count(), 1);
+        EXPECT_EQ(window.BookList()->item(0)->text(), QString::fromUtf8(name + " broken.rtf"));
         WaitUntilShown(window);
         EXPECT_EQ(window.Text()->toPlainText(),
                   QString("The book %1 cannot be read.")
