@@ -68,10 +68,13 @@ void CEncDatabaseDlg::FillList() {
         GetDlgItem(static_cast<int>(id))->EnableWindow(FALSE);
 }
 
+// Lit by a selected line and greyed only by a refill: after a deletion the
+// commands stay lit and, with no line, do nothing.
 void CEncDatabaseDlg::OnSelchangeTemplateList() {
-    const BOOL selected = m_lines.Selected() ? TRUE : FALSE;
+    if (!m_lines.Selected())
+        return;
     for (UINT id : kSelectionButtons)
-        GetDlgItem(static_cast<int>(id))->EnableWindow(selected);
+        GetDlgItem(static_cast<int>(id))->EnableWindow(TRUE);
 }
 
 BOOL CEncDatabaseDlg::SelectedTemplate(records::ListedEntry& entry, CString& path) {

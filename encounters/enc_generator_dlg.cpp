@@ -180,11 +180,14 @@ void CEncGeneratorDlg::PrintTable(CEncTbl& table) {
 
 // --- saved encounters ---
 
+// A selected line lights the commands on a line; nothing but a refill greys
+// them again: after a deletion they stay lit and, with no line, do nothing.
 void CEncGeneratorDlg::OnSelchangeEncounters() {
-    const bool selected = m_savedLines.Selected() != nullptr;
+    if (!m_savedLines.Selected())
+        return;
     for (CDibButton* b :
          {&m_btnOpenEncounter, &m_btnDeleteEncounter, &m_btnCopyEncounter, &m_btnPrintEncounter})
-        encounters::SetGemAvailable(*b, selected);
+        encounters::SetGemAvailable(*b, true);
 }
 
 void CEncGeneratorDlg::OnEditEncounter() {
@@ -316,9 +319,10 @@ void CEncGeneratorDlg::OnNewEncounter() {
 // --- 2-20 tables ---
 
 void CEncGeneratorDlg::OnSelchangeTables() {
-    const bool selected = m_tableLines.Selected() != nullptr;
+    if (!m_tableLines.Selected())
+        return; // as the saved encounters' commands
     for (CDibButton* b : {&m_btnOpenTable, &m_btnDeleteTable, &m_btnPrintTable})
-        encounters::SetGemAvailable(*b, selected);
+        encounters::SetGemAvailable(*b, true);
 }
 
 BOOL CEncGeneratorDlg::RunTableDialog(CEncTableDlg& dialog) {

@@ -124,14 +124,18 @@ void CTrapsListDlg::RefillAvailable() {
         encounters::SetGemAvailable(*b, false);
 }
 
+// Each list's commands wait for its first selected line and stay lit after
+// it: with no line selected they do nothing.
 void CTrapsListDlg::OnSelchangeAvailable() {
-    const bool selected = m_availableLines.Selected() != nullptr;
+    if (!m_availableLines.Selected())
+        return;
     for (CDibButton* b : {&m_btnEdit, &m_btnDelete, &m_btnChoose})
-        encounters::SetGemAvailable(*b, selected);
+        encounters::SetGemAvailable(*b, true);
 }
 
 void CTrapsListDlg::OnSelchangeChosen() {
-    encounters::SetGemAvailable(m_btnUnchoose, m_listChosen.GetCurSel() >= 0);
+    if (m_listChosen.GetCurSel() >= 0)
+        encounters::SetGemAvailable(m_btnUnchoose, true);
 }
 
 void CTrapsListDlg::OnChooseTrap() {

@@ -264,9 +264,9 @@ TEST_F(DatabaseDlgTest, DeleteAsksThenTakesFileEntryAndLine) {
         EXPECT_TRUE(vyx::FileExists(path));
         ClickButton(&d, IDC_DATABASE_DELETE);
         EXPECT_EQ(list.GetCount(), count - 1);
-        // No line is selected: the commands on one wait for it.
-        for (UINT id : {IDC_DATABASE_EDIT, IDC_DATABASE_DELETE, IDC_DATABASE_DUPLICATE})
-            EXPECT_FALSE(IsEnabled(&d, static_cast<int>(id))) << id;
+        EXPECT_TRUE(IsEnabled(&d, IDC_DATABASE_DELETE));
+        ClickButton(&d, IDC_DATABASE_DELETE); // no selection: nothing
+        ClickButton(&d, IDC_DATABASE_EDIT);
         ClickButton(&d, IDOK);
     });
     RunDatabase(script);

@@ -200,7 +200,7 @@ TEST_F(GeneratorDlgTest, CopyAddsTheDatedSuffixAndACancelledCopyLeavesNoTrace) {
     EXPECT_EQ(StoreNames(CFileList::kSavedEncounters), (std::vector<CString>{"Camp", copy}));
 }
 
-TEST_F(GeneratorDlgTest, DeleteAsksAndTakesFileEntryAndLineAndTheButtonsOnALineGoGrey) {
+TEST_F(GeneratorDlgTest, DeleteAsksAndTakesFileEntryAndLineWhileTheButtonsStay) {
     const CString path = SaveEncounter("Camp");
     ModalScript script;
     ScriptedMessageBoxes boxes;
@@ -213,10 +213,8 @@ TEST_F(GeneratorDlgTest, DeleteAsksAndTakesFileEntryAndLineAndTheButtonsOnALineG
         EXPECT_TRUE(vyx::FileExists(path));
         ClickButton(&dialog, IDC_ENC_DELETE_ENCOUNTER);
         EXPECT_EQ(dialog.m_listSaved.GetCount(), 0);
-        for (UINT id : {IDC_ENC_OPEN_ENCOUNTER, IDC_ENC_DELETE_ENCOUNTER, IDC_ENC_COPY_ENCOUNTER,
-                        IDC_ENC_PRINT_ENCOUNTER})
-            EXPECT_FALSE(IsEnabled(&dialog, static_cast<int>(id))) << id;
-        dialog.OnPrintEncounter(); // no selection: nothing
+        EXPECT_TRUE(IsEnabled(&dialog, IDC_ENC_DELETE_ENCOUNTER));
+        ClickButton(&dialog, IDC_ENC_PRINT_ENCOUNTER); // no selection: nothing
         dialog.EndDialog(IDOK);
     });
     dialog.DoModal();

@@ -143,11 +143,10 @@ TEST_F(TrapDlgsTest, EscapeKeepsTheCallersListWhileTheStoreKeepsNewAndDeletedTra
     EXPECT_EQ(ReadBytes(CFileList(CFileList::kTraps).FindByName("Zz Pit")), expected);
 }
 
-// A new trap's line comes with the store's list as the addition found it:
-// a trap another program added meanwhile shows too, and the line selected
-// before stays selected.
-// A new trap's line is the one selected, among what another program added
-// meanwhile; a deleted trap's line goes and the commands on a line wait.
+// A new trap's line comes with the store's list as the addition found it: a
+// trap another program added meanwhile shows too, and the new trap's line is
+// the one selected. A deleted trap's line goes; with no line selected the
+// commands on one stay lit and do nothing.
 TEST_F(TrapDlgsTest, ANewTrapIsSelectedAmongWhatAnotherProgramAddedMeanwhile) {
     AddTrap("Pit");
     ScriptedMessageBoxes boxes;
@@ -166,7 +165,9 @@ TEST_F(TrapDlgsTest, ANewTrapIsSelectedAmongWhatAnotherProgramAddedMeanwhile) {
         ClickButton(&d, IDC_TRAPS_DELETE);
         EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Web", "Zz Pit"}));
         for (UINT id : {IDC_TRAPS_EDIT, IDC_TRAPS_DELETE, IDC_TRAPS_CHOOSE})
-            EXPECT_FALSE(IsEnabled(&d, static_cast<int>(id))) << id;
+            EXPECT_TRUE(IsEnabled(&d, static_cast<int>(id))) << id;
+        ClickButton(&d, IDC_TRAPS_CHOOSE); // no selection: nothing
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Zz Pit"}));
         ClickButton(&d, IDOK);
     });
     script.Expect(IDD_TRAP_DETAIL, TypeName("Zz Pit"));
