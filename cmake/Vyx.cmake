@@ -205,8 +205,20 @@ endfunction()
 # one test run on an X server of its own with a window manager
 # (scripts/on-desktop): tests of what a window manager does with the
 # layer's windows.
+#
+# Every test has a time limit, so that one caught in a loop fails alone
+# instead of holding a slot of the run: a test of a program takes seconds
+# (the slowest about 9 s on a quiet machine, docs/ci-times.md), a desktop
+# program's run a few; TIMEOUT <seconds> gives a program's tests another.
 function(vyx_tests name)
-  cmake_parse_arguments(ARG "DESKTOP" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DESKTOP" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    if(ARG_DESKTOP)
+      set(ARG_TIMEOUT 300)
+    else()
+      set(ARG_TIMEOUT 120)
+    endif()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -228,6 +240,7 @@ function(vyx_tests name)
   if(ARG_DESKTOP)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-desktop $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
     return()
   endif()
   # A parameterised test is named by its case's name (the name generator of
@@ -240,7 +253,7 @@ function(vyx_tests name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     NO_PRETTY_VALUES NO_PRETTY_TYPES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # vyx_link_beside_diagnostic_programs(<file>)
@@ -366,4 +379,6 @@ function(vyx_one_definition_check)
   add_test(NAME OneDefinitionConstantsAgree COMMAND ${check} constants ${PROJECT_SOURCE_DIR})
   add_test(NAME OneDefinitionChecksCatchProbes COMMAND ${check} probes)
   set_tests_properties(OneDefinitionChecksCatchProbes PROPERTIES ENVIRONMENT "CXX=${CMAKE_CXX_COMPILER}")
+  set_tests_properties(OneDefinitionDataAgrees OneDefinitionConstantsAgree
+                       OneDefinitionChecksCatchProbes PROPERTIES TIMEOUT 300)
 endfunction()

@@ -253,7 +253,8 @@ void CEncTableDlg::OnTimer(UINT_PTR id) {
 }
 
 void CEncTableDlg::OnUseMonster() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE))
+        return;
     for (int row = kFirstRow; row <= kLastRow; ++row) {
         if (RowCheck(row)) {
             m_strChosenMonster = Row(row);
@@ -265,7 +266,8 @@ void CEncTableDlg::OnUseMonster() {
 }
 
 void CEncTableDlg::OnOK() {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE))
+        return;
     if (m_strTableName.IsEmpty()) {
         VyxMessageBox(kNoName, "Error - No Name Entered.", MB_OK | MB_ICONEXCLAMATION);
         return;

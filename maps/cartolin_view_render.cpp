@@ -27,9 +27,11 @@ CCartolinView::OpenAnswer CCartolinView::ReportOpenError(int cause, const CStrin
                       MB_OK | MB_ICONEXCLAMATION);
         return OpenAnswer::goOn;
     }
+    // Only the user's Retry opens the file again: any other answer (a box
+    // closed, one nobody was there to answer) ends the question as Cancel.
     const CString text = vyx::OpenErrorMessage(why, vyx::DisplayPath(path));
-    return AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONSTOP) == IDCANCEL ? OpenAnswer::cancel
-                                                                         : OpenAnswer::retry;
+    return AfxMessageBox(text, MB_RETRYCANCEL | MB_ICONSTOP) == IDRETRY ? OpenAnswer::retry
+                                                                        : OpenAnswer::cancel;
 }
 
 HDIB CCartolinView::ReadPictureOrAsk(const CString& path, bool* cancelled, vyx::PictureFault* fault,

@@ -239,8 +239,7 @@ BOOL PrintMapNotes(CDC* dc, const CString& notes) {
 }
 
 void CMapInfoDlg::OnPrint() {
-    UpdateData(TRUE);
-    if (m_strNotes.IsEmpty())
+    if (!UpdateData(TRUE) || m_strNotes.IsEmpty())
         return;
     CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_RETURNDC, this);
     if (dialog.DoModal() != IDOK)
@@ -275,7 +274,9 @@ void CMapInfoDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 void CMapInfoDlg::OnOK() {
-    UpdateData(TRUE);
+    // Refused notes stay in the window as typed.
+    if (!UpdateData(TRUE))
+        return;
     // The notes go to the map the window was opened for; a change marks it.
     if (m_pDocument && m_pDocument->m_strNotes != m_strNotes) {
         m_pDocument->m_strNotes = m_strNotes;

@@ -36,6 +36,10 @@ HeldAnswer AnswerWhenHeld(UINT type) {
 
 } // namespace
 
+int AnswerAskingNothingAgain(UINT type) {
+    return AnswerWhenHeld(type).result;
+}
+
 bool HeldBox::operator==(const HeldBox& other) const {
     return std::tie(text, caption, type) == std::tie(other.text, other.caption, other.type);
 }

@@ -52,4 +52,9 @@ private:
 // Shows held boxes now, each as it was asked for.
 void ShowHeldBoxes(const std::vector<HeldBox>& boxes);
 
+// The answer a box of this type takes when nobody can answer it, as a held
+// box does: the one that asks nothing again (Cancel, else Abort, else No;
+// OK for a box with OK alone).
+int AnswerAskingNothingAgain(UINT type);
+
 } // namespace vyx

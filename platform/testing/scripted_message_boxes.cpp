@@ -1,5 +1,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 
+#include "platform/core/held_boxes.h"
+
 #include <gtest/gtest.h>
 
 class ScriptedMessageBoxes::Service : public IMessageBoxService {
@@ -14,7 +16,7 @@ public:
         history.push_back({text, caption, type});
         if (expected.empty()) {
             ADD_FAILURE() << "unexpected message box: [" << caption.str() << "] " << text.str();
-            return vyx::DefaultButtonResult(type);
+            return vyx::AnswerAskingNothingAgain(type);
         }
         Expected next = expected.front();
         expected.pop_front();
@@ -22,7 +24,7 @@ public:
         if (!matches) {
             ADD_FAILURE() << "message box \"" << text.str() << "\" where \"" << next.text.str()
                           << "\" was expected";
-            return vyx::DefaultButtonResult(type);
+            return vyx::AnswerAskingNothingAgain(type);
         }
         return next.answer;
     }

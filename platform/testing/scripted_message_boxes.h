@@ -1,7 +1,10 @@
 #pragma once
 // Message boxes for tests: each expected box names its text (exactly, or a
 // part of it) and the answer to give. A box nobody expected fails the test,
-// and so does an expected box that never appeared.
+// and so does an expected box that never appeared. A box asked more often
+// than scripted, or another than the one scripted, is answered as nobody
+// can answer one (vyx::AnswerAskingNothingAgain): code that asks again until
+// it is given up on (Retry) ends, and the test with it.
 //
 //     ScriptedMessageBoxes boxes;                 // installs itself
 //     boxes.Expect("Failed to open document.", IDOK);

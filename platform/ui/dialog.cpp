@@ -403,6 +403,19 @@ void CDialog::MapDialogRect(LPRECT rect) const {
 // ---------------------------------------------------------------------------
 // Data exchange
 
+namespace {
+constexpr const char* kSingleByteOnly = "Please enter only Western European letters and signs.";
+
+// A typed text the programs' single-byte texts can keep whole; a path field
+// keeps any name.
+bool TypedTextFits(const CWnd* field) {
+    if (vyx::IsPathField(field))
+        return true;
+    const std::optional<QString> typed = vyx::detail::TypedWidgetText(field->GetSafeHwnd());
+    return !typed || CharactersOutsideCp1252(*typed).isEmpty();
+}
+} // namespace
+
 void CWnd::DoDataExchange(CDataExchange*) {}
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
@@ -410,6 +423,10 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
     try {
         DoDataExchange(&dx);
     } catch (const ExchangeFailure&) {
+        return FALSE;
+    }
+    if (dx.RefusedTextId()) {
+        RefuseField(GetDlgItem(dx.RefusedTextId()), kSingleByteOnly);
         return FALSE;
     }
     return TRUE;
@@ -456,19 +473,6 @@ void RefuseField(CWnd* field, const CString& message) {
     if (field)
         FocusField(field, true);
 }
-
-namespace {
-constexpr const char* kSingleByteOnly = "Please enter only Western European letters and signs.";
-
-// A typed text the programs' single-byte texts can keep whole; a path field
-// keeps any name.
-bool TypedTextFits(const CWnd* field) {
-    if (vyx::IsPathField(field))
-        return true;
-    const std::optional<QString> typed = vyx::detail::TypedWidgetText(field->GetSafeHwnd());
-    return !typed || CharactersOutsideCp1252(*typed).isEmpty();
-}
-} // namespace
 
 BOOL ReadTypedText(CWnd* field, CString& text) {
     if (!field)
@@ -604,13 +608,43 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
 }
 
 namespace {
-// Reads what was typed into a field of the exchange; a text the single-byte
-// texts cannot keep fails the exchange.
-CString ExchangedText(CDataExchange* dx, CWnd* control) {
-    if (!TypedTextFits(control))
-        FailWith(dx, kSingleByteOnly);
-    return control->GetWindowText();
+
+QByteArray BytesOf(const CString& text) {
+    return {text.c_str(), static_cast<qsizetype>(text.GetLength())};
 }
+
+// Reads what was typed into a text field of the exchange. A text the
+// single-byte texts cannot keep leaves `value` as it was, and the field
+// remembers both, so that writing `value` back keeps what the user typed
+// (a handler reads, acts and writes back: what was typed stays for OK to
+// refuse again).
+void ReadExchangedText(CDataExchange* dx, CWnd* control, CString& value) {
+    vyx::detail::WndHost* host = control->Host();
+    if (TypedTextFits(control)) {
+        value = control->GetWindowText();
+        if (host)
+            host->refusedTyping.reset();
+        return;
+    }
+    if (host)
+        host->refusedTyping = vyx::detail::WndHost::RefusedTyping{
+            *vyx::detail::TypedWidgetText(control->GetSafeHwnd()), BytesOf(value)};
+    dx->RefuseTypedText(dx->LastControlId());
+}
+
+// True when the field still shows the typed text the exchange refused in
+// place of `value`: writing `value` back would throw away what was typed.
+bool KeepsRefusedTyping(CWnd* control, const CString& value) {
+    vyx::detail::WndHost* host = control->Host();
+    if (!host || !host->refusedTyping)
+        return false;
+    const std::optional<QString> typed = vyx::detail::TypedWidgetText(control->GetSafeHwnd());
+    if (typed == host->refusedTyping->typed && BytesOf(value) == host->refusedTyping->kept)
+        return true;
+    host->refusedTyping.reset();
+    return false;
+}
+
 } // namespace
 
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
@@ -618,8 +652,8 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
     if (!control)
         return;
     if (dx->m_bSaveAndValidate)
-        value = ExchangedText(dx, control);
-    else
+        ReadExchangedText(dx, control, value);
+    else if (!KeepsRefusedTyping(control, value))
         control->SetWindowText(value);
 }
 
@@ -673,8 +707,8 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value) {
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate) {
-        value = ExchangedText(dx, combo);
-    } else if (combo->SelectString(-1, value) == CB_ERR) {
+        ReadExchangedText(dx, combo, value);
+    } else if (!KeepsRefusedTyping(combo, value) && combo->SelectString(-1, value) == CB_ERR) {
         combo->SetWindowText(value);
     }
 }
@@ -684,9 +718,11 @@ void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
     if (!combo)
         return;
     if (dx->m_bSaveAndValidate) {
-        value = ExchangedText(dx, combo);
+        ReadExchangedText(dx, combo, value);
         return;
     }
+    if (KeepsRefusedTyping(combo, value))
+        return;
     const int index = combo->FindStringExact(-1, value);
     if (index == CB_ERR)
         combo->SetWindowText(value);

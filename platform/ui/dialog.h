@@ -141,10 +141,19 @@ public:
     // Puts the focus on the last prepared control and abandons the exchange.
     [[noreturn]] void Fail();
     int LastControlId() const { return m_idLastControl; }
+    // A typed text the programs' texts cannot keep: its member keeps what it
+    // held, the other fields are still read, and UpdateData fails at the end
+    // with the refusal of the first such field.
+    void RefuseTypedText(int id) {
+        if (!m_idRefusedText)
+            m_idRefusedText = id;
+    }
+    int RefusedTextId() const { return m_idRefusedText; }
 
 private:
     int m_idLastControl = 0;
     bool m_lastEdit = false;
+    int m_idRefusedText = 0;
 };
 
 // Refuses what a field holds as the data exchange does, for pages and dialogs

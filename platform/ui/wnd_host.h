@@ -64,6 +64,14 @@ public:
     QByteArray text;
     // An edit that holds a path, not typed text (path_field.h).
     bool holdsPath = false;
+    // The typed text the data exchange last refused in this field, and the
+    // program's text kept in its place: writing that text back leaves the
+    // field as the user typed it (dialog.cpp).
+    struct RefusedTyping {
+        QString typed;
+        QByteArray kept;
+    };
+    std::optional<RefusedTyping> refusedTyping;
     // A static that shows the icon its text names (SS_ICON).
     bool showsIcon = false;
     // A default push button (BS_DEFPUSHBUTTON).

@@ -1,12 +1,15 @@
 // The character history dialog, offscreen: the portrait drawn within its
 // box, the path kept as the user gave it (from a folder of any name), the file dialog opened in the
-// portraits, a stored path from another machine, and OK and Cancel.
+// portraits, a stored path from another machine, a history in letters the
+// files cannot keep, and OK and Cancel.
 
 #include "chargen/char_history_dialog.h"
 #include "chargen/rules/portrait.h"
 #include "platform/testing/names_users_have.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "sheet_fixture.h"
+
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -151,6 +154,36 @@ TEST_F(HistoryDialogTest, APortraitFromAFolderOfAnyNameIsKeptWithTheTypedHistory
             dialog.OnCancel();
         });
     }
+}
+
+// A history in letters the files cannot keep is refused, and Browse keeps
+// it as typed beside the portrait it chose; OK refuses it again and keeps the
+// dialog open, so nothing typed is lost on the way.
+TEST_F(HistoryDialogTest, BrowseAfterARefusedHistoryKeepsTheTypedText) {
+    const CString portrait = Portrait("Knight.bmp", 120, 150);
+    m_record.SetHistory("Born by the river.");
+    const QString typed = QString::fromUtf8("Вырос у волков.\nЖан 龍");
+    ScriptedFileDialogs files;
+    files.Choose(portrait);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Please enter only Western European letters and signs.");
+    boxes.Expect("Please enter only Western European letters and signs.");
+    EXPECT_EQ(Open([&](CCharHistoryDlg& dialog) {
+                  auto* history = qobject_cast<QPlainTextEdit*>(
+                      dialog.GetDlgItem(static_cast<int>(IDC_HISTORY_TEXT))->GetSafeHwnd());
+                  ASSERT_NE(history, nullptr);
+                  history->setPlainText(typed);
+                  vyx::test::ClickButton(&dialog, static_cast<int>(IDC_PORTRAIT_BROWSE));
+                  EXPECT_EQ(history->toPlainText(), typed);
+                  EXPECT_EQ(dialog.m_strPortraitPath, portrait);
+                  EXPECT_EQ(PictureSize(dialog), CSize(120, 150));
+                  vyx::test::ClickButton(&dialog, IDOK);
+                  EXPECT_EQ(history->toPlainText(), typed);
+                  dialog.OnCancel();
+              }),
+              IDCANCEL);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(m_record.GetHistory(), "Born by the river.");
 }
 
 TEST(PortraitTest, BitmapEndingsAreFoundWithoutRegardToCase) {

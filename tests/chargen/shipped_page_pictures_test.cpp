@@ -15,7 +15,7 @@
 namespace {
 
 QImage ShippedPicture(const char* name) {
-    const CString path = CString(vyx::testing::BuildFolder()) + "/sample/CD/Bitmaps/" + name;
+    const CString path = vyx::testing::ProgramBuildFolder() + "/sample/CD/Bitmaps/" + name;
     std::vector<BYTE> bytes;
     QImage image;
     if (!vyx::ReadWholeFile(path, bytes))

@@ -34,7 +34,7 @@ std::string Named(const LetteredText& text) {
 TEST(Lettering, EveryTextIsWholeClearOfControlsAndOtherTextsAndLargeEnough) {
     TestApp();
     TempFolder folder{"vyx-lettering"};
-    const datagen::Folders folders{vyx::testing::SourceDataFolder().c_str(),
+    const datagen::Folders folders{vyx::testing::ProgramSourceDataFolder(),
                                    vyx::ProgramPath(folder / "CD"),
                                    vyx::ProgramPath(folder / "Install")};
     datagen::picture::NoteLettering(true);

@@ -37,7 +37,7 @@ std::pair<int, int> Drawn(int listLeft, const CString& line, const CString& valu
 TEST(WeaponHeading, StandsOverTheDamageValuesTheListsDraw) {
     TestApp();
     TempFolder folder{"vyx-weapon-heading"};
-    const datagen::Folders folders{vyx::testing::SourceDataFolder().c_str(),
+    const datagen::Folders folders{vyx::testing::ProgramSourceDataFolder(),
                                    vyx::ProgramPath(folder / "CD"),
                                    vyx::ProgramPath(folder / "Install")};
     datagen::picture::NoteLettering(true);

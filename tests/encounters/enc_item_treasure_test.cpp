@@ -1,6 +1,7 @@
 // An encounter's item (421) and its treasure view (427).
 
 #include "encounters_fixture.h"
+#include "platform/ui/qt_text.h"
 
 #include "encounters/enc_item_dlg.h"
 #include "encounters/enc_treasure_dlg.h"
@@ -79,9 +80,7 @@ TEST_F(EncItemTreasureTest, TheItemIsWrittenOnlyByAnOkWhoseFieldsAllRead) {
 // field's right edge, level with its middle.
 TEST_F(EncItemTreasureTest, EachFieldStandsInsideItsPaintedFrame) {
     const QImage picture(
-        QString::fromStdString((std::filesystem::path(vyx::testing::BuildFolder()) / "sample" /
-                                "CD" / "Bitmaps" / "Enc9.bmp")
-                                   .string()));
+        ToolkitFileName(vyx::testing::ProgramBuildFolder() + "/sample/CD/Bitmaps/Enc9.bmp"));
     ASSERT_FALSE(picture.isNull());
     ModalScript script;
     script.Expect(IDD_ENC_ITEM, [&picture](CDialog& d) {

@@ -12,6 +12,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/testing/test_folders.h"
+#include "platform/ui/qt_text.h"
 #include "records/data_store.h"
 #include "tests/records/folders_fixture.h"
 
@@ -35,7 +36,7 @@ inline void SavePicture(CWnd* window, const char* fileName) {
     const auto pictures =
         std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "encounters";
     std::filesystem::create_directories(pictures);
-    vyx::test::Grab(window).save(QString::fromStdString((pictures / fileName).string()));
+    vyx::test::Grab(window).save(ToolkitFileName(vyx::ProgramPath(pictures / fileName)));
 }
 
 // Selects the line `text` of `list` and sends the list's notification

@@ -890,7 +890,7 @@ TEST_F(EncounterPrintTest, FortyMonstersRunOverFramedContinuedPagesAndTheBundleF
     const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "encounters";
     std::filesystem::create_directories(folder);
     PrintSettings pdf;
-    pdf.outputFile = (folder / "encounter-forty-monsters.pdf").string().c_str();
+    pdf.outputFile = vyx::ProgramPath(folder / "encounter-forty-monsters.pdf");
     {
         CPrinterDC printer(pdf);
         CUsrEncPrintView view(&encounter, &m_services);
@@ -1058,7 +1058,7 @@ TEST_F(EncounterPrintTest, TheSamplesAsPdfs) {
     std::filesystem::create_directories(folder);
     for (const char* file : {"encounter-sheet.pdf", "encounter-table.pdf"}) {
         PrintSettings pdf;
-        pdf.outputFile = (folder / file).string().c_str();
+        pdf.outputFile = vyx::ProgramPath(folder / file);
         {
             CPrinterDC printer(pdf);
             CPrintInfo info;

@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
 
 namespace {
 
@@ -190,6 +191,7 @@ TEST_F(TableDlgTest, RowsPickFromTheirRarityAndTheUseButtonNeedsACheckedRow) {
     ScriptedMessageBoxes boxes;
     boxes.Expect(CEncTableDlg::kNoMonster);
     boxes.Expect(CEncTableDlg::kNoName);
+    boxes.Expect("Please enter only Western European letters and signs.");
     script.Expect(IDD_ENC_TABLE, [](CDialog& dialog) {
         auto& d = static_cast<CEncTableDlg&>(dialog);
         for (UINT id : encounters::kTableListIds)
@@ -206,6 +208,13 @@ TEST_F(TableDlgTest, RowsPickFromTheirRarityAndTheUseButtonNeedsACheckedRow) {
         EXPECT_EQ(Text(&d, static_cast<int>(TableRowEditId(4))), first);
         ClickButton(&d, IDC_TABLE_USE_MONSTER); // no name: stays open
         EXPECT_FALSE(d.HasEnded());
+        // A name the files cannot keep is refused once, and stays as typed.
+        auto* name = qobject_cast<QLineEdit*>(d.GetDlgItem(IDC_TABLE_NAME)->GetSafeHwnd());
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromUtf8("Болото"));
+        ClickButton(&d, IDC_TABLE_USE_MONSTER);
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_EQ(name->text(), QString::fromUtf8("Болото"));
         SetText(&d, IDC_TABLE_NAME, "T");
         ClickButton(&d, IDC_TABLE_USE_MONSTER);
         EXPECT_EQ(d.m_strChosenMonster, first);

@@ -292,7 +292,7 @@ namespace {
 
 TEST(KitWindows, TheGemNarratesOverTheDialogAndStoppingRestoresThePicture) {
     TestApp();
-    const CString cd = CString(vyx::testing::BuildFolder()) + "/sample/CD";
+    const CString cd = vyx::testing::ProgramBuildFolder() + "/sample/CD";
     if (!vyx::FolderExists(cd + "/Wizard"))
         GTEST_SKIP() << "the sample data is not built";
     {

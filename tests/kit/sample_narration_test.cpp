@@ -14,7 +14,7 @@
 
 namespace {
 
-const CString kWizard = CString(vyx::testing::BuildFolder()) + "/sample/CD/Wizard/";
+const CString kWizard = vyx::testing::ProgramBuildFolder() + "/sample/CD/Wizard/";
 
 int WaveMillis(const CString& path) {
     std::vector<BYTE> bytes;

@@ -26,7 +26,7 @@ protected:
         TestApp();
         CProfile profile = CartolinProfile();
         profile.WriteProfileString("Directories", "Bitmaps",
-                                   (kSample / "CD" / "Bitmaps").string().c_str());
+                                   vyx::ProgramPath(kSample / "CD" / "Bitmaps"));
         profile.WriteProfileString("Directories", "Install", install.string().c_str());
         profile.WriteProfileString("Level", "Level", "0");
         std::filesystem::create_directories(install / "Map" / "Saved");

@@ -346,6 +346,32 @@ TEST_F(CartolinView, AMissingOverlayAsksAgainOnRetryWhileItIsGone) {
     EXPECT_EQ(Picture().pixel(90, 40) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// Only Retry asks again: a box that gives another answer (closed, or
+// answered by nobody) stops the render as Cancel does.
+TEST_F(CartolinView, AMissingOverlayIsAskedAboutAgainOnlyOnRetry) {
+    Start();
+    Cell(0)->m_bPreloaded = 0;
+    struct Answering : IMessageBoxService {
+        int answer = IDOK;
+        int asked = 0;
+        int Show(const CString&, const CString&, UINT) override {
+            // Past a few asks the question loops: end it, for the test to say so.
+            return ++asked < 5 ? answer : IDCANCEL;
+        }
+    };
+    const std::pair<int, const char*> cases[] = {{IDOK, "gone.BMP"}, {0, "lost.BMP"}};
+    for (const auto& [answer, file] : cases) {
+        SCOPED_TRACE(answer);
+        Cell(0)->m_strFile = file; // each missing file is asked about once
+        auto boxes = std::make_shared<Answering>();
+        boxes->answer = answer;
+        const auto before = vyx::SetMessageBoxes(boxes);
+        view->RenderSection();
+        vyx::SetMessageBoxes(before);
+        EXPECT_EQ(boxes->asked, 1);
+    }
+}
+
 // A full render leaves nothing of the picture it draws over, and nothing
 // drawn into the margins, whether it ends or the user cancels it.
 TEST_F(CartolinView, ARenderLeavesOnlyTheMapAndWhiteMargins) {

@@ -3,11 +3,17 @@
 #include "map_fixtures.h"
 
 #include "maps/map_dialogs.h"
+#include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_font_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/test_driver.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 
 #include <cstring>
 namespace {
@@ -101,13 +107,19 @@ TEST(MapDialogs, SavedEncountersWithoutIndexAreListedAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(saved / "index.esv"));
 }
 
-TEST(MapDialogs, NotesGoToTheirOwnMap) {
+// A new map holding `notes`, with its notes window open.
+CMapInfoDlg* OpenNotes(CCartolinDoc& map, const char* notes) {
     TestApp();
+    EXPECT_TRUE(map.OnNewDocument());
+    map.m_strNotes = notes;
+    auto* window = new CMapInfoDlg(&map);
+    EXPECT_TRUE(window->Create());
+    return window;
+}
+
+TEST(MapDialogs, NotesGoToTheirOwnMap) {
     CCartolinDoc mine;
-    ASSERT_TRUE(mine.OnNewDocument());
-    mine.m_strNotes = "old";
-    auto* notes = new CMapInfoDlg(&mine);
-    ASSERT_TRUE(notes->Create());
+    auto* notes = OpenNotes(mine, "old");
     ASSERT_NE(notes->GetDlgItem(IDOK), nullptr);
     EXPECT_EQ(vyx::test::Text(notes, 1041), "old");
     vyx::test::SetText(notes, 1041, "Bridge out.");
@@ -126,6 +138,67 @@ TEST(MapDialogs, NotesGoToTheirOwnMap) {
     notes = new CMapInfoDlg(closing.get());
     ASSERT_TRUE(notes->Create());
     closing.reset();
+}
+
+constexpr const char* kSingleByteOnly = "Please enter only Western European letters and signs.";
+
+// A label in letters the map cannot keep is refused; Browse, cancelled or
+// not, leaves it and the typed map link as typed.
+TEST(MapDialogs, BrowseAfterARefusedLabelKeepsWhatWasTyped) {
+    TestApp();
+    const QString label = QString::fromUtf8("Мельница 龍");
+    ScriptedFileDialogs files;
+    files.Cancel().Choose("/maps/Nord.map");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(kSingleByteOnly).Expect(kSingleByteOnly).Expect(kSingleByteOnly);
+    ModalScript script;
+    script.Expect(150, [&](CDialog& d) {
+        vyx::test::ClickButton(&d, 1015);
+        vyx::test::SetText(&d, 1014, "/maps/Wald.map");
+        auto* text = qobject_cast<QLineEdit*>(d.GetDlgItem(1010)->GetSafeHwnd());
+        ASSERT_NE(text, nullptr);
+        text->setText(label);
+        vyx::test::ClickButton(&d, 1016);
+        EXPECT_EQ(text->text(), label);
+        EXPECT_EQ(vyx::test::Text(&d, 1014), "/maps/Wald.map");
+        vyx::test::ClickButton(&d, 1016);
+        EXPECT_EQ(text->text(), label);
+        EXPECT_EQ(vyx::test::Text(&d, 1014), "/maps/Nord.map");
+        vyx::test::ClickButton(&d, IDOK);
+        EXPECT_EQ(text->text(), label) << "OK refuses it and the dialog stays";
+        text->setText("Die Mühle");
+        vyx::test::ClickButton(&d, IDOK);
+    });
+    CMapTextDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(dialog.m_strText, "Die M\xFChle");
+    EXPECT_EQ(dialog.m_strMapPath, "/maps/Nord.map");
+}
+
+// Notes in letters the map cannot keep are refused by OK and by Print: the
+// window stays with the notes as typed, the map keeps its own, and nothing
+// is printed.
+TEST(MapDialogs, RefusedNotesStayInTheirWindowAndAreNeitherSavedNorPrinted) {
+    CCartolinDoc map;
+    auto* notes = OpenNotes(map, "old");
+    const QPointer<QWidget> window = notes->GetSafeHwnd();
+    auto* edit = qobject_cast<QPlainTextEdit*>(notes->GetDlgItem(1041)->GetSafeHwnd());
+    ASSERT_NE(edit, nullptr);
+    const QString typed = QString::fromUtf8("Мост разрушен.");
+    edit->setPlainText(typed);
+    ScriptedPrintDialogs printers;
+    ScriptedMessageBoxes boxes;
+    boxes.Expect(kSingleByteOnly).Expect(kSingleByteOnly);
+    vyx::test::ClickButton(notes, 3);
+    vyx::test::ClickButton(notes, IDOK);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(printers.Requests().empty());
+    ASSERT_TRUE(window && window->isVisible()) << "the window stays open";
+    EXPECT_EQ(edit->toPlainText(), typed);
+    EXPECT_EQ(map.m_strNotes, "old");
+    EXPECT_FALSE(map.IsModified());
+    notes->OnCancel();
 }
 
 } // namespace

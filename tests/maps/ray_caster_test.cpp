@@ -324,7 +324,7 @@ TEST(RayCaster, MissingTextureThrowsAndBadOnesGetStandIns) {
 // The sample data's textures: all 64 x 64 in the shared palette, sprites
 // keyed at their bottom-left texel alone, wall faces opaque.
 TEST(RayCaster, SampleTexturesLoadWhole) {
-    const CString folder = CString(vyx::testing::BuildFolder()) + "/sample/CD/Bitmaps/map/3DObject";
+    const CString folder = vyx::testing::ProgramBuildFolder() + "/sample/CD/Bitmaps/map/3DObject";
     ScriptedMessageBoxes boxes;
     CRayCaster engine(folder);
     EXPECT_TRUE(engine.StandIns().empty());

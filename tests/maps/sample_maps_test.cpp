@@ -24,8 +24,8 @@ const std::filesystem::path kSample = std::filesystem::path(vyx::testing::BuildF
 class SampleMaps : public ::testing::Test {
 protected:
     void SetUp() override {
-        CMapFolders::SetBitmaps((kSample / "CD" / "Bitmaps").string().c_str());
-        CMapFolders::SetInstall((kSample / "Install").string().c_str());
+        CMapFolders::SetBitmaps(vyx::ProgramPath(kSample / "CD" / "Bitmaps"));
+        CMapFolders::SetInstall(vyx::ProgramPath(kSample / "Install"));
     }
     std::filesystem::path Saved(const std::string& name) const {
         return kSample / "Install" / "Map" / "Saved" / name;
@@ -37,7 +37,7 @@ TEST_F(SampleMaps, OpenWithoutABoxAndSaveToTheSameBytes) {
     for (const char* name : {"Greywater Vale.map", "Saltmere Keep.map"}) {
         ScriptedMessageBoxes boxes; // any box fails the test
         CCartolinDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(Saved(name).string().c_str())) << name;
+        ASSERT_TRUE(doc.OnOpenDocument(vyx::ProgramPath(Saved(name)))) << name;
         const auto copy = temp / name;
         ASSERT_TRUE(doc.OnSaveDocument(copy.string().c_str()));
         EXPECT_EQ(maptest::ReadAll(copy), maptest::ReadAll(Saved(name))) << name;
@@ -46,7 +46,7 @@ TEST_F(SampleMaps, OpenWithoutABoxAndSaveToTheSameBytes) {
 
 TEST_F(SampleMaps, TheKeepShowsEveryCodeAndTheValeItsSections) {
     CCartolinDoc keep;
-    ASSERT_TRUE(keep.OnOpenDocument(Saved("Saltmere Keep.map").string().c_str()));
+    ASSERT_TRUE(keep.OnOpenDocument(vyx::ProgramPath(Saved("Saltmere Keep.map"))));
     EXPECT_EQ(keep.m_nLevel, 2);
     std::set<char> codes;
     for (POSITION p = keep.m_listC.GetHeadPosition(); p;)
@@ -58,7 +58,7 @@ TEST_F(SampleMaps, TheKeepShowsEveryCodeAndTheValeItsSections) {
         EXPECT_EQ(codes.count(c), 1u) << c;
 
     CCartolinDoc vale;
-    ASSERT_TRUE(vale.OnOpenDocument(Saved("Greywater Vale.map").string().c_str()));
+    ASSERT_TRUE(vale.OnOpenDocument(vyx::ProgramPath(Saved("Greywater Vale.map"))));
     EXPECT_EQ(vale.m_nLevel, 0);
     EXPECT_EQ(vale.m_bSectionMade[kN], 1);
     EXPECT_EQ(vale.m_listN.GetCount(), 300);
@@ -95,7 +95,7 @@ TEST_F(SampleMaps, TheIconsCompassIsTheInstalledTileOrTheDrawnOne) {
 // ten masks they are painted through are black and white only.
 TEST_F(SampleMaps, PiecesUseTheToolsMasksAndTheMasksAreBlackAndWhite) {
     CCartolinDoc vale;
-    ASSERT_TRUE(vale.OnOpenDocument(Saved("Greywater Vale.map").string().c_str()));
+    ASSERT_TRUE(vale.OnOpenDocument(vyx::ProgramPath(Saved("Greywater Vale.map"))));
     auto among = [](const std::array<int, 5>& values, int value) {
         return std::find(values.begin(), values.end(), value) != values.end();
     };

@@ -16,7 +16,7 @@ struct Size {
 };
 
 Size PictureSize(const char* name) {
-    const CString path = CString(vyx::testing::BuildFolder()) + "/sample/CD/Bitmaps/" + name;
+    const CString path = vyx::testing::ProgramBuildFolder() + "/sample/CD/Bitmaps/" + name;
     std::vector<BYTE> bytes;
     if (!vyx::ReadWholeFile(path, bytes))
         return {};

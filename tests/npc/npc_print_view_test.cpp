@@ -244,7 +244,7 @@ TEST_F(NPCPrintTest, APageRangePrintsThosePagesCharacters) {
     const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "npc";
     std::filesystem::create_directories(folder);
     PrintSettings pdf;
-    pdf.outputFile = (folder / "npc-printout-page-2.pdf").string().c_str();
+    pdf.outputFile = vyx::ProgramPath(folder / "npc-printout-page-2.pdf");
     {
         CPrinterDC printer(pdf);
         CPrintInfo info;

@@ -10,6 +10,8 @@
 #include "platform/testing/scripted_random.h"
 #include "platform/testing/temp_folder.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -193,6 +195,35 @@ TEST(MessageBoxTest, CaptionDefaultsToTheProgramTitleAndAnswersAreScripted) {
     EXPECT_EQ(boxes.History()[1].caption, "Runeval");
     EXPECT_EQ(vyx::DefaultButtonResult(MB_YESNO | MB_DEFBUTTON2), IDNO);
     EXPECT_EQ(vyx::DefaultButtonResult(MB_YESNOCANCEL), IDYES);
+}
+
+// A box no test scripted, asked once more than scripted or another than the
+// one scripted, fails the test and is answered with the answer that asks
+// nothing again: code that asks until it is given up on ends.
+TEST(MessageBoxTest, ABoxNoTestScriptedFailsTheTestAndAsksNothingAgain) {
+    struct Case {
+        UINT type;
+        int answer;
+    };
+    const Case cases[] = {{MB_RETRYCANCEL, IDCANCEL},
+                          {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDABORT},
+                          {MB_YESNOCANCEL, IDCANCEL},
+                          {MB_YESNO, IDNO},
+                          {MB_OK, IDOK}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Try again?", IDRETRY);
+        int answer = 0;
+        EXPECT_EQ(AfxMessageBox("Try again?", c.type), IDRETRY);
+        EXPECT_NONFATAL_FAILURE(answer = AfxMessageBox("Try again?", c.type),
+                                "unexpected message box");
+        EXPECT_EQ(answer, c.answer);
+        boxes.Expect("Something else", IDRETRY);
+        EXPECT_NONFATAL_FAILURE(answer = AfxMessageBox("Try again?", c.type),
+                                "where \"Something else\" was expected");
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 TEST(TimeTest, TimeOfDayHasAMillisecondPartAndATestClock) {

@@ -829,6 +829,51 @@ TEST_F(DialogTest, TypedTextsTheSingleByteTextsCannotKeepAreRefusedWhenRead) {
         << "a refused text leaves the member as it was";
 }
 
+// Two text fields of the template, read then written back by a handler, as
+// a Browse button's does around its file dialog.
+class TwoTextsDialog : public CDialog {
+public:
+    TwoTextsDialog() : CDialog(kDialogId) {}
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Text(dx, kName, name);
+        DDX_Text(dx, kNumber, other);
+    }
+    CString name = "Aldo";
+    CString other = "Bree";
+};
+
+// A refused typed text costs nothing typed: the other fields are still read,
+// the refusal is said once, and writing the members back leaves the refused
+// field as the user typed it until the program gives that field a new text.
+TEST_F(DialogTest, AWriteBackAfterARefusedTextLeavesEveryFieldAsTyped) {
+    TwoTextsDialog dialog;
+    modal.Expect(kDialogId, [&](CDialog& d) {
+        auto* name = qobject_cast<QLineEdit*>(d.GetDlgItem(kName)->GetSafeHwnd());
+        auto* other = qobject_cast<QLineEdit*>(d.GetDlgItem(kNumber)->GetSafeHwnd());
+        ASSERT_TRUE(name && other);
+        name->setText(QString::fromUtf8("Жан"));
+        other->setText(QString::fromUtf8("Ørsted"));
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.Expect("Please enter only Western European letters and signs.");
+            EXPECT_FALSE(d.UpdateData(TRUE));
+            EXPECT_EQ(boxes.Pending(), 0u);
+        }
+        EXPECT_TRUE(vyx::test::HasFocus(&d, kName));
+        EXPECT_EQ(dialog.name, "Aldo");
+        EXPECT_EQ(dialog.other, "\xD8rsted") << "a field after the refused one is read";
+        d.UpdateData(FALSE);
+        EXPECT_EQ(name->text(), QString::fromUtf8("Жан"));
+        EXPECT_EQ(other->text(), QString::fromUtf8("Ørsted"));
+        dialog.name = "Bert";
+        d.UpdateData(FALSE);
+        EXPECT_EQ(name->text(), "Bert") << "a text the program gives replaces the typed one";
+        d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(modal.Problems().empty());
+}
+
 // The template's name field over a path, limited as a path field of a
 // program is.
 class PathDialog : public CDialog {

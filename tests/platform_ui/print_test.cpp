@@ -825,7 +825,7 @@ TEST(PrinterDevice, DescribesItsPaperAndPrintableArea) {
 
     TempFolder folder("print");
     PrintSettings pdf;
-    pdf.outputFile = (folder / "sheet.pdf").string().c_str();
+    pdf.outputFile = vyx::ProgramPath(folder / "sheet.pdf");
     CPrinterDC printer(pdf);
     ASSERT_TRUE(printer.IsValid());
     EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSX), 600);
@@ -888,7 +888,7 @@ TEST(PrinterDevice, WritesAPdfFileWithOnePagePerPage) {
     TestApp();
     TempFolder folder("print");
     PrintSettings pdf;
-    pdf.outputFile = (folder / "pages.pdf").string().c_str();
+    pdf.outputFile = vyx::ProgramPath(folder / "pages.pdf");
     auto dc = std::make_shared<CPrinterDC>(pdf);
     PageView view(3);
     CPrintInfo info;
@@ -912,7 +912,7 @@ TEST(PrinterDevice, PrintsPicturesWithoutLoss) {
     TestApp();
     TempFolder folder("print");
     PrintSettings pdf;
-    pdf.outputFile = (folder / "picture.pdf").string().c_str();
+    pdf.outputFile = vyx::ProgramPath(folder / "picture.pdf");
     QImage picture(200, 150, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
@@ -945,7 +945,7 @@ TEST(PrinterDevice, MeasuresTextAlikeAtEveryResolution) {
     const CString text = "The quick brown fox jumps over the lazy dog, twice or more.";
     TempFolder folder("print");
     PrintSettings pdf;
-    pdf.outputFile = (folder / "m.pdf").string().c_str();
+    pdf.outputFile = vyx::ProgramPath(folder / "m.pdf");
     CRecordingDC at300(300, 2400, 3150), at600(600, 4800, 6300);
     CPrinterDC printer(pdf);
     std::vector<CDC*> devices{&at300, &at600, &printer};

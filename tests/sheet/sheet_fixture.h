@@ -35,7 +35,7 @@ protected:
         profile.WriteProfileString("Directories", "CDROM", SampleCd());
     }
 
-    static CString SampleCd() { return CString(vyx::testing::BuildFolder()) + "/sample/CD"; }
+    static CString SampleCd() { return vyx::testing::ProgramBuildFolder() + "/sample/CD"; }
     static CString SamplePath(const char* name) {
         return SampleCd() + "\\Samples\\" + name + ".chr";
     }

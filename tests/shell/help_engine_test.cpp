@@ -86,7 +86,7 @@ TEST(HelpFileFormat, MalformedFilesAreRefusedWithAReason) {
 }
 
 TEST(HelpFileFormat, ProgramHelpFileHasATopicForEveryMainScreenRegion) {
-    const CString path = CString(vyx::testing::SourceFolder()) + "/data/shell/Runeval.hlp";
+    const CString path = vyx::testing::ProgramSourceDataFolder() + "/shell/Runeval.hlp";
     std::string error;
     auto file = vyx::HelpFile::Load(path, &error);
     ASSERT_TRUE(file) << error;

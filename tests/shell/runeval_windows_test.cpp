@@ -17,6 +17,7 @@
 #include "platform/ui/help_window.h"
 #include "platform/ui/picture_buttons.h"
 #include "platform/ui/print_preview.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/sound.h"
 #include "platform/ui/system_menu.h"
 #include "platform/ui/window_stacking.h"
@@ -452,7 +453,7 @@ TEST_F(RunevalTest, RightClickShowsTheTopicFromTheProgramsOwnHelpFile) {
         std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "shell";
     std::filesystem::create_directories(pictures);
     vyx::HelpPopupWidget()->grab().save(
-        QString::fromStdString((pictures / "help-popup-1330.png").string()), "PNG");
+        ToolkitFileName(vyx::ProgramPath(pictures / "help-popup-1330.png")), "PNG");
     vyx::CloseHelpWindows();
 }
 
@@ -534,7 +535,7 @@ TEST_F(RunevalTest, PrintCharacterFilePrintsOrPreviewsBySwitch) {
     RecordingView* view = StartMainScreen();
     ASSERT_NE(view, nullptr);
     const CString tamsin =
-        CString(vyx::testing::BuildFolder()) + "/sample/CD/Samples/Tamsin Orrow.chr";
+        vyx::testing::ProgramBuildFolder() + "/sample/CD/Samples/Tamsin Orrow.chr";
     ScriptedPrintDialogs printers;
     vyx::test::ModalScript modal;
 
@@ -591,7 +592,7 @@ QImage Painted(CWnd* wnd, const CRect& client) {
 }
 
 TEST_F(RunevalTest, TheNarratorMovesWhereItStandsOnTheMainScreen) {
-    const CString sampleCd = CString(vyx::testing::BuildFolder()) + "/sample/CD";
+    const CString sampleCd = vyx::testing::ProgramBuildFolder() + "/sample/CD";
     if (!vyx::FolderExists(sampleCd + "/Wizard"))
         GTEST_SKIP() << "the sample data is not built";
     ProgramNarratorFrames().LoadNarratorFrames(sampleCd + "/Wizard/");

@@ -2,6 +2,7 @@
 // shows it: its exit button carries its label, not an empty plaque.
 
 #include "platform/testing/test_folders.h"
+#include "platform/ui/qt_text.h"
 #include "shell/main_screen_layout.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ QImage FirstFrame(const QString& path) {
 }
 
 TEST(TourMovie, ShowsTheExitButtonWithItsLabel) {
-    const QString cd = QString::fromLatin1(vyx::testing::BuildFolder()) + "/sample/CD";
+    const QString cd = ToolkitFileName(vyx::testing::ProgramBuildFolder() + "/sample/CD");
     const QImage frame = FirstFrame(cd + "/tour.avi");
     const QImage sheet(cd + "/Bitmaps/Scroll.bmp");
     ASSERT_FALSE(frame.isNull());
@@ -66,7 +67,7 @@ TEST(TourMovie, ShowsTheExitButtonWithItsLabel) {
 // YUV: a full-range picture comes out in a pixel format the newer scalers
 // warn about, a line on the terminal for each picture.
 TEST(TourMovie, EveryPictureSaysItIsInTheStudioRange) {
-    const QString cd = QString::fromLatin1(vyx::testing::BuildFolder()) + "/sample/CD";
+    const QString cd = ToolkitFileName(vyx::testing::ProgramBuildFolder() + "/sample/CD");
     for (const char* name : {"/tour.avi", "/tour_lo.avi"}) {
         QFile file(cd + name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;

@@ -250,7 +250,7 @@ TEST_F(BundlePrintTest, TheSampleHoardAsAPdf) {
     const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
     std::filesystem::create_directories(folder);
     PrintSettings pdf;
-    pdf.outputFile = (folder / "bundle-printout.pdf").string().c_str();
+    pdf.outputFile = vyx::ProgramPath(folder / "bundle-printout.pdf");
     {
         CPrinterDC printer(pdf);
         EncounterSheetView view("Sample Hoard");

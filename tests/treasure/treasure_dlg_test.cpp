@@ -3,6 +3,7 @@
 // rolls by monster, and the encounter generator's windowless letter counts.
 
 #include "platform/testing/test_folders.h"
+#include "platform/ui/qt_text.h"
 #include "treasure_fixture.h"
 
 #include "monsters/dialogs/monster_dialog_ids.h"
@@ -60,7 +61,7 @@ TEST_F(TreasureDlgTest, SingleRollsReplaceAndAccumulatedRollsAddUp) {
         const auto pictures =
             std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
         std::filesystem::create_directories(pictures);
-        vyx::test::Grab(&d).save(QString::fromStdString((pictures / "treasure.png").string()));
+        vyx::test::Grab(&d).save(ToolkitFileName(vyx::ProgramPath(pictures / "treasure.png")));
         Press(d, 'Q');
         Press(d, 'Q');
         EXPECT_EQ(vyx::test::Text(&d, IDC_LETTER_SUMMARY), "Qx1 ");

@@ -9,13 +9,14 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
 #include "platform/testing/test_folders.h"
+#include "platform/ui/qt_text.h"
 #include "tests/records/folders_fixture.h"
 
 // Saves what a window shows among the build's pictures ("snaps/treasure/").
 inline void SavePicture(CWnd* window, const char* fileName) {
     const auto pictures = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
     std::filesystem::create_directories(pictures);
-    vyx::test::Grab(window).save(QString::fromStdString((pictures / fileName).string()));
+    vyx::test::Grab(window).save(ToolkitFileName(vyx::ProgramPath(pictures / fileName)));
 }
 
 class TreasureWindowsTest : public FoldersTest {

@@ -182,7 +182,7 @@ TEST_F(TreasureWindowsTest, AHundredHoardsOfTypeAFillFramedPages) {
     const auto folder = std::filesystem::path(vyx::testing::BuildFolder()) / "snaps" / "treasure";
     std::filesystem::create_directories(folder);
     PrintSettings pdf;
-    pdf.outputFile = (folder / "treasure-printout.pdf").string().c_str();
+    pdf.outputFile = vyx::ProgramPath(folder / "treasure-printout.pdf");
     {
         CPrinterDC printer(pdf);
         PrintOn(printer, engine.m_trea);
