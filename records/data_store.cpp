@@ -327,7 +327,9 @@ BOOL CFileList::RefreshBeforeChange() {
 }
 
 BOOL CFileList::SaveIndex(int leftOut) {
-    std::optional<std::vector<BYTE>> written;
+    // The bytes the archive writes take the room of those known before.
+    std::optional<std::vector<BYTE>> written = std::move(m_indexAsKnown);
+    m_indexAsKnown.reset();
     const BOOL saved = SaveDocumentWith(
         m_strIndexPath,
         [this, leftOut](CArchive& ar) {

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace vyx {
 
@@ -39,6 +41,27 @@ private:
     std::array<std::uint8_t, 64> m_block{};
     std::size_t m_used = 0;
     std::uint64_t m_size = 0;
+};
+
+// A stamp made when it is first asked for, from the bytes it stands for,
+// which are kept until then: a document read or written and never judged
+// against its file again costs no digest.
+class LazyStamp {
+public:
+    // Nothing known.
+    LazyStamp() = default;
+    explicit LazyStamp(FileContent stamp) : m_stamp(std::move(stamp)) {}
+    // The `size` bytes at `bytes`, which `owner` keeps alive.
+    LazyStamp(std::shared_ptr<const void> owner, const std::uint8_t* bytes, std::size_t size)
+        : m_owner(std::move(owner)), m_bytes(bytes), m_size(size) {}
+
+    const FileContent& Get() const;
+
+private:
+    mutable FileContent m_stamp;
+    mutable std::shared_ptr<const void> m_owner;
+    const std::uint8_t* m_bytes = nullptr;
+    std::size_t m_size = 0;
 };
 
 } // namespace vyx
