@@ -108,6 +108,11 @@ void CArchive::Flush() {
 void CArchive::WriteToFile(const void* buffer, std::size_t count) {
     m_file->Write(buffer, static_cast<UINT>(count));
     if (m_written) {
+        // Room to spare: a file written again a little longer each time (an
+        // index one entry longer) would otherwise take fresh memory each time.
+        const std::size_t needed = m_written->size() + count;
+        if (needed > m_written->capacity())
+            m_written->reserve(needed + needed / 8);
         const auto* bytes = static_cast<const BYTE*>(buffer);
         m_written->insert(m_written->end(), bytes, bytes + count);
     }
