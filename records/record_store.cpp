@@ -27,7 +27,7 @@ bool ReplacedSince(const CDocument& record, const CString& path) {
     const auto& known = record.LastKnownFile();
     if (!known || !SamePath(known->path, path))
         return false; // nothing known of that file
-    return vyx::ContentOf(path) != known->Content();
+    return !vyx::FileHolds(path, known->stamp);
 }
 
 // TRUE while `line`'s entry is listed in `store` as last read and its file
@@ -167,7 +167,7 @@ OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
         return write() ? OverEntry::saved : OverEntry::failed;
     OverEntry result = OverEntry::failed;
     const auto writeWhileOwn = [&] {
-        if (vyx::ContentOf(path) != known->Content())
+        if (!vyx::FileHolds(path, known->stamp))
             result = OverEntry::replaced;
         else if (write())
             result = OverEntry::saved;

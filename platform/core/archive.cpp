@@ -112,7 +112,7 @@ void CArchive::WriteToFile(const void* buffer, std::size_t count) {
         // index one entry longer) would otherwise take fresh memory each time.
         const std::size_t needed = m_written->size() + count;
         if (needed > m_written->capacity())
-            m_written->reserve(needed + needed / 8);
+            m_written->reserve(std::max(needed + needed / 8, m_written->capacity() * 3 / 2));
         const auto* bytes = static_cast<const BYTE*>(buffer);
         m_written->insert(m_written->end(), bytes, bytes + count);
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace vyx {
@@ -45,7 +46,8 @@ private:
 
 // A stamp made when it is first asked for, from the bytes it stands for,
 // which are kept until then: a document read or written and never judged
-// against its file again costs no digest.
+// against its file again costs no digest, and one judged while it keeps
+// them is compared byte for byte (vyx::FileHolds), which costs less.
 class LazyStamp {
 public:
     // Nothing known.
@@ -56,6 +58,14 @@ public:
         : m_owner(std::move(owner)), m_bytes(bytes), m_size(size) {}
 
     const FileContent& Get() const;
+    // The bytes it stands for while they are kept (no stamp made yet).
+    std::optional<std::span<const std::uint8_t>> KeptBytes() const {
+        if (!m_owner)
+            return std::nullopt;
+        return std::span<const std::uint8_t>(m_bytes, m_size);
+    }
+    // How many bytes it stands for; 0 when nothing is known.
+    std::uint64_t Size() const { return m_owner ? m_size : m_stamp ? m_stamp->size : 0; }
 
 private:
     mutable FileContent m_stamp;

@@ -65,11 +65,14 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
     const std::exception* failure = nullptr;
     CFileException fileError(CFileException::none, path);
     CArchiveException archiveError(CArchiveException::none);
-    // What the rename puts in the file's place, as the archive wrote it.
+    // What the rename puts in the file's place, as the archive wrote it, in
+    // room for as many bytes as the file held before.
     auto bytes = std::make_shared<std::vector<BYTE>>();
     if (written && *written) {
         bytes->swap(**written);
         bytes->clear();
+    } else if (m_knownFile) {
+        bytes->reserve(static_cast<std::size_t>(m_knownFile->stamp.Size()));
     }
     if (written)
         written->reset();

@@ -376,7 +376,7 @@ FileContent ContentOf(const CString& path) {
     return digest.Finish();
 }
 
-bool FileHolds(const CString& path, const std::vector<BYTE>& bytes) {
+bool FileHolds(const CString& path, std::span<const BYTE> bytes) {
     std::int64_t size = 0;
     const int fd = OpenRegularFile(path, size);
     if (fd < 0)
@@ -410,6 +410,12 @@ bool FileHolds(const CString& path, const std::vector<BYTE>& bytes) {
     }
     ::close(fd);
     return same && at == bytes.size();
+}
+
+bool FileHolds(const CString& path, const LazyStamp& known) {
+    if (const auto bytes = known.KeptBytes())
+        return FileHolds(path, *bytes);
+    return known.Get() && ContentOf(path) == known.Get();
 }
 
 std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
