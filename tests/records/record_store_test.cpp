@@ -390,9 +390,11 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
     };
     cases.insert(cases.end(), std::begin(changes), std::end(changes));
     for (const Case& c : cases) {
-        // The record as it was added, and as it was opened from its file.
-        for (const bool reopened : {false, true}) {
-            SCOPED_TRACE(std::string(c.trigger) + (reopened ? ", opened" : ", added"));
+        // The record as it was added, as it was opened from its file, and as
+        // opened and shown on a line (which stamps the bytes it keeps).
+        for (const char* how : {"added", "opened", "opened and listed"}) {
+            const bool reopened = std::string(how) != "added";
+            SCOPED_TRACE(std::string(c.trigger) + ", " + how);
             m_now += 100;
             CFileList store(CFileList::kTraps);
             NamedRecord added;
@@ -402,6 +404,9 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
             NamedRecord opened;
             ASSERT_TRUE(records::OpenRecord(opened, "Pit", path));
             NamedRecord& editor = reopened ? opened : added;
+            if (std::string(how) == "opened and listed") {
+                EXPECT_EQ(records::LineOf(editor, "Pit").content, vyx::ContentOf(path));
+            }
             c.act(vyx::NativePath(path));
             const std::vector<char> theirs = BytesOf(vyx::NativePath(path));
 
