@@ -111,14 +111,9 @@ std::string FileNameKey(const CString& fileName) {
     return key.str();
 }
 
-// A change goes ahead only under the folder's lock; a folder where the lock
-// file cannot be made cannot take the index either. The framework's message,
-// then why the lock file would not do.
-BOOL LockTaken(const records::StoreLock& lock) {
-    if (lock.IsHeld())
-        return TRUE;
-    vyx::ReportFailure(CString(CDocument::kFailedToSave) + "\n\n" + lock.Failure());
-    return FALSE;
+// What a removal of the entry `name` says when it could not be done.
+CString CouldNotDelete(const CString& name) {
+    return "\"" + Trimmed(name) + "\" could not be deleted.";
 }
 
 // The index reader keeps the two lists of one length; a position found in
@@ -184,12 +179,15 @@ CFileList::CFileList(int kind) : m_nKind(kind) {
         LoadIndex();
         return;
     }
-    records::StoreLock lock(m_strFolderPath, LockPath());
-    // Another program may have made the index while this one waited.
-    if (lock.IsHeld() && vyx::FileExists(m_strIndexPath))
-        LoadIndex();
-    else
-        Rebuild(lock, RebuildSave::quiet);
+    // A rebuild nobody asked for: a lock that cannot be taken is told by the
+    // change the user asks for next.
+    const records::ChangeOutcome outcome = WithLock([this](const records::StoreLock& lock) {
+        // Another program may have made the index while this one waited.
+        if (lock.IsHeld() && vyx::FileExists(m_strIndexPath))
+            return LoadIndex() != FALSE;
+        return Rebuild(lock, RebuildSave::quiet) != FALSE;
+    });
+    outcome.TellReports();
 }
 
 CString CFileList::LockPath() const {
@@ -271,32 +269,42 @@ BOOL CFileList::ReadAgainIfChanged() {
     return LoadIndex();
 }
 
-const records::StoreLock* CFileList::LockForChange(std::optional<records::StoreLock>& lock) {
-    const records::StoreLock* held = m_heldLock;
-    if (!held) {
-        lock.emplace(m_strFolderPath, LockPath());
-        if (!LockTaken(*lock))
-            return nullptr;
-        held = &*lock;
+records::ChangeOutcome
+CFileList::WithLock(const std::function<bool(const records::StoreLock& lock)>& change) {
+    vyx::KeptReports kept;
+    bool done = false;
+    std::optional<CString> refusal;
+    bool stopped = false;
+    {
+        const records::StoreLock lock(m_strFolderPath, LockPath());
+        if (!lock.IsHeld()) {
+            refusal = lock.Failure();
+            stopped = lock.WaitStopped();
+        }
+        done = change(lock);
     }
-    return RefreshBeforeChange() ? held : nullptr;
+    if (refusal)
+        return records::ChangeOutcome::LockRefused(*refusal, stopped, kept.Take());
+    return {done, kept.Take()};
 }
 
-BOOL CFileList::ChangeUnderLock(const std::function<BOOL()>& change) {
+records::ChangeOutcome CFileList::ChangeUnderLock(const std::function<BOOL()>& change) {
+    // A part of a change that holds the lock already: what it reports is
+    // kept by that change.
     if (m_heldLock)
-        return change(); // a part of the change that holds it already
+        return {change() != FALSE, {}};
     if (!m_bUsable)
-        return FALSE;
-    std::optional<records::StoreLock> lock;
-    const records::StoreLock* held = LockForChange(lock);
-    if (!held)
-        return FALSE;
-    m_heldLock = held;
-    struct Release {
-        const records::StoreLock*& held;
-        ~Release() { held = nullptr; }
-    } release{m_heldLock};
-    return change();
+        return {false, {}};
+    return WithLock([this, &change](const records::StoreLock& lock) {
+        if (!lock.IsHeld() || !RefreshBeforeChange())
+            return false;
+        m_heldLock = &lock;
+        struct Release {
+            const records::StoreLock*& held;
+            ~Release() { held = nullptr; }
+        } release{m_heldLock};
+        return change() != FALSE;
+    });
 }
 
 void CFileList::SetStepObserver(std::function<void(Step)> hook) {
@@ -319,7 +327,9 @@ BOOL CFileList::RefreshBeforeChange() {
 }
 
 BOOL CFileList::SaveIndex(int leftOut) {
-    std::optional<std::vector<BYTE>> written;
+    // The bytes the archive writes take the room of those known before.
+    std::optional<std::vector<BYTE>> written = std::move(m_indexAsKnown);
+    m_indexAsKnown.reset();
     const BOOL saved = SaveDocumentWith(
         m_strIndexPath,
         [this, leftOut](CArchive& ar) {
@@ -366,12 +376,19 @@ bool CFileList::IsInFolder(const CString& folder) const {
 CString CFileList::AddEntry(const CString& name,
                             const std::function<BOOL(const CString& path)>& writeRecord,
                             const records::NameTaken& taken, int besides) {
-    if (!m_bUsable)
-        return CString();
-    std::optional<records::StoreLock> ownLock;
-    const records::StoreLock* lock = LockForChange(ownLock);
-    if (!lock)
-        return CString();
+    CString path;
+    const records::ChangeOutcome outcome = ChangeUnderLock([&]() -> BOOL {
+        path = AddUnderLock(name, writeRecord, taken, besides);
+        return path.IsEmpty() ? FALSE : TRUE;
+    });
+    outcome.Tell(kFailedToSave);
+    return path;
+}
+
+CString CFileList::AddUnderLock(const CString& name,
+                                const std::function<BOOL(const CString& path)>& writeRecord,
+                                const records::NameTaken& taken, int besides) {
+    const records::StoreLock& lock = *m_heldLock;
     // Asked of the index as it is on disk now, under the lock: a list read
     // before another program added the name knows nothing of it.
     if (NameListedBesides(name, besides)) {
@@ -381,7 +398,7 @@ CString CFileList::AddEntry(const CString& name,
     // Additions in a row start after this store's last name rather than
     // walk past all the names they took before.
     long long seconds = std::max<long long>(CTime::GetCurrentTime().GetTime(), m_nextSeconds);
-    CString fileName = ClaimDataFileName(*lock, seconds);
+    CString fileName = ClaimDataFileName(lock, seconds);
     if (fileName.IsEmpty())
         return CString(); // reported with its cause
     CString path = m_strFolderPath + fileName;
@@ -393,7 +410,7 @@ CString CFileList::AddEntry(const CString& name,
     StepReached(Step::written);
     // Still under the lock, before the entry is listed: no later claim
     // takes this name again.
-    if (const auto failed = records::WriteClaimMark(lock->File(), m_nextSeconds)) {
+    if (const auto failed = records::WriteClaimMark(lock.File(), m_nextSeconds)) {
         vyx::DeleteFile(path);
         ReportFailedClaim(LockPath(), CFileException(vyx::FileErrorCause(*failed), LockPath()));
         return CString();
@@ -469,17 +486,19 @@ void CFileList::ReportFailedClaim(const CString& path, const CFileException& cau
 }
 
 BOOL CFileList::RemoveEntry(const CString& name) {
-    return RemoveFoundEntry([this, &name] { return FindIndex(name); });
+    return RemoveFoundEntry([this, &name] { return FindIndex(name); }, CouldNotDelete(name));
 }
 
 BOOL CFileList::RemoveEntryOfFile(const CString& path) {
     const std::string wanted = FileNameKey(vyx::BaseName(path));
-    return RemoveFoundEntry([this, &wanted] {
-        for (int i = 0; i < m_fileNames.GetSize(); ++i)
-            if (FileNameKey(m_fileNames.GetAt(i)) == wanted)
-                return i;
-        return -1;
-    });
+    return RemoveFoundEntry(
+        [this, &wanted] {
+            for (int i = 0; i < m_fileNames.GetSize(); ++i)
+                if (FileNameKey(m_fileNames.GetAt(i)) == wanted)
+                    return i;
+            return -1;
+        },
+        "The entry of " + vyx::DisplayPath(path) + " could not be removed.");
 }
 
 int CFileList::FindEntry(const CString& name, const CString& path) const {
@@ -503,8 +522,9 @@ int CFileList::FindEntry(const CString& name, const CString& path) const {
 }
 
 BOOL CFileList::RemoveEntryAndFile(const CString& name, const CString& path) {
-    return ChangeUnderLock([this, &name, &path] {
-        if (!RemoveFoundEntry([this, &name, &path] { return FindEntry(name, path); }))
+    const CString head = CouldNotDelete(name);
+    const records::ChangeOutcome outcome = ChangeUnderLock([this, &name, &path, &head] {
+        if (!RemoveFoundEntry([this, &name, &path] { return FindEntry(name, path); }, head))
             return FALSE;
         StepReached(Step::unlisted);
         // Still under the lock: an addition never meets a file that goes
@@ -515,33 +535,37 @@ BOOL CFileList::RemoveEntryAndFile(const CString& name, const CString& path) {
                                "Delete Failed");
         return TRUE;
     });
+    return outcome.Tell(head);
 }
 
-BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find) {
-    if (!m_bUsable)
-        return FALSE;
-    std::optional<records::StoreLock> lock;
-    if (!LockForChange(lock))
-        return FALSE;
-    const int i = find();
-    if (!IsEntryOf(i, m_displayNames, m_fileNames))
-        return FALSE;
-    // The index is saved without the entry before the lists lose it: an
-    // index that could not be saved leaves both as they were.
-    if (!SaveIndex(i))
-        return FALSE;
-    AddListed(m_fileNames.GetAt(i), -1);
-    m_displayNames.RemoveAt(i);
-    m_nameLookup.Removed(m_displayNames, i);
-    m_fileNames.RemoveAt(i);
-    return TRUE;
+BOOL CFileList::RemoveFoundEntry(const std::function<int()>& find, const CString& head) {
+    const records::ChangeOutcome outcome = ChangeUnderLock([this, &find, &head]() -> BOOL {
+        const int i = find();
+        if (!IsEntryOf(i, m_displayNames, m_fileNames))
+            return FALSE;
+        // The index is saved without the entry before the lists lose it: an
+        // index that could not be saved leaves both as they were.
+        {
+            const vyx::FailureContext context(head);
+            if (!SaveIndex(i))
+                return FALSE;
+        }
+        AddListed(m_fileNames.GetAt(i), -1);
+        m_displayNames.RemoveAt(i);
+        m_nameLookup.Removed(m_displayNames, i);
+        m_fileNames.RemoveAt(i);
+        return TRUE;
+    });
+    return outcome.Tell(head);
 }
 
 BOOL CFileList::RebuildIndex() {
     if (!m_bFoldersReady)
         return FALSE;
-    records::StoreLock lock(m_strFolderPath, LockPath());
-    return Rebuild(lock, RebuildSave::reported);
+    const records::ChangeOutcome outcome = WithLock([this](const records::StoreLock& lock) {
+        return Rebuild(lock, RebuildSave::reported) != FALSE;
+    });
+    return outcome.Tell(kFailedToSave);
 }
 
 BOOL CFileList::Rebuild(const records::StoreLock& lock, RebuildSave save) {
@@ -567,23 +591,24 @@ BOOL CFileList::Rebuild(const records::StoreLock& lock, RebuildSave save) {
             message.Format("Unable to read data from file: %s when trying to rebuild index: %s.\n",
                            fileName, vyx::DisplayPath(m_strIndexPath));
             message += "\nThe data from this file will not be included in the listbox.\n";
-            AfxMessageBox(message, MB_OK);
+            vyx::ReportNotice(message);
             continue;
         }
         m_displayNames.Add(name->str());
         m_fileNames.Add(fileName.str());
     }
-    // A rebuilt index replaces a damaged one.
+    // A rebuilt index replaces a damaged one; it is saved only under the
+    // lock (the caller tells a lock that could not be taken).
     m_bUsable = TRUE;
+    if (!lock.IsHeld())
+        return FALSE;
     if (save == RebuildSave::quiet) {
-        if (!lock.IsHeld())
-            return FALSE;
         m_bQuietSave = true;
         const BOOL saved = SaveIndex();
         m_bQuietSave = false;
         return saved;
     }
-    return LockTaken(lock) && SaveIndex();
+    return SaveIndex();
 }
 
 void CFileList::ReportSaveLoadException(const char* path, const std::exception* error, BOOL saving,

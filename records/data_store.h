@@ -14,8 +14,9 @@
 // Several programs may use one store at once. Every change holds the
 // folder's lock (the file "index.lck" beside the index) from reading the
 // index again through saving it, so stores of one kind, in this program or
-// another, keep each other's entries. Readers take no lock: a saved index
-// replaces the old one whole.
+// another, keep each other's entries, and says what it has to say once the
+// lock is released. Readers take no lock, so a store that this user may
+// not write reads: a saved index replaces the old one whole.
 //
 // A new record is written before its entry is listed, so a program killed
 // on the way leaves at most an unlisted file: an empty one (its name
@@ -24,6 +25,7 @@
 #include "platform/core/collections.h"
 #include "platform/core/document.h"
 #include "platform/core/paths.h"
+#include "records/change_outcome.h"
 #include "records/name_list.h"
 #include "records/name_lookup.h"
 #include "records/name_taken.h"
@@ -131,10 +133,14 @@ public:
     // Runs `change` holding the folder's lock with the index read again, so
     // that what it reads and writes in the folder, and the entries it adds
     // or removes through this store, come in one piece with other programs'
-    // changes. FALSE, with the framework's message and why the lock file
-    // could not be used, when the lock cannot be taken; FALSE when the
-    // store is unusable; otherwise what `change` says.
-    BOOL ChangeUnderLock(const std::function<BOOL()>& change);
+    // changes. Other programs wait for that lock, so nothing the change
+    // reports is shown while it runs: the outcome keeps it, and why the
+    // lock could not be taken, for the caller to tell once the lock is
+    // released, in its command's words (ChangeOutcome::Tell). Not done when
+    // the lock cannot be taken or the store is unusable; otherwise what
+    // `change` says. Inside a change of this store, `change` runs at once
+    // and what it reports is kept by that change.
+    records::ChangeOutcome ChangeUnderLock(const std::function<BOOL()>& change);
 
     // Where a change stands, told to an observer (one that stops the program
     // between the steps shows what another program sees then): AddEntry's
@@ -181,10 +187,15 @@ private:
     // Reads the index again before a change when the file is there. Called
     // with the folder's lock held.
     BOOL RefreshBeforeChange();
-    // Takes the folder's lock into `lock` unless ChangeUnderLock holds it
-    // already, then reads the index again; the lock held, or nothing when
-    // either fails.
-    const records::StoreLock* LockForChange(std::optional<records::StoreLock>& lock);
+    // Takes the folder's lock and runs `change` with it, held or not
+    // (`lock` says); what is reported meanwhile is kept in the outcome
+    // until the lock is released.
+    records::ChangeOutcome
+    WithLock(const std::function<bool(const records::StoreLock& lock)>& change);
+    // AddEntry's work, under the lock ChangeUnderLock holds.
+    CString AddUnderLock(const CString& name,
+                         const std::function<BOOL(const CString& path)>& writeRecord,
+                         const records::NameTaken& taken, int besides);
     // Fills both lists from the data files, then saves the index when
     // `lock` (the folder's) is held. An index rebuilt as the store opens is
     // saved quietly: when it cannot be, the store works from memory, a later
@@ -205,8 +216,8 @@ private:
     // Both lists were replaced or emptied.
     void ListsReplaced();
     // Removes the entry at the index `find` gives once the index was read
-    // again under the folder's lock.
-    BOOL RemoveFoundEntry(const std::function<int()>& find);
+    // again under the folder's lock; `head` says what could not be done.
+    BOOL RemoveFoundEntry(const std::function<int()>& find, const CString& head);
     CString ReadDisplayName(const CString& fileName) const;
     // Saves the lists, without the entry at `leftOut` when it is one: a
     // removal changes the lists only once the index without it is saved.

@@ -1,5 +1,6 @@
 #include "records/free_name.h"
 
+#include "platform/core/document.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 
@@ -21,11 +22,12 @@ CString FreeName(const CFileList& store, const NameCandidates& candidates) {
 AddedUnderFreeName AddUnderFreeName(CDocument& record, CFileList& store,
                                     const NameCandidates& candidates) {
     AddedUnderFreeName added;
-    store.ChangeUnderLock([&]() -> BOOL {
+    const ChangeOutcome outcome = store.ChangeUnderLock([&]() -> BOOL {
         added.name = FreeName(store, candidates);
         added.path = AddRecord(record, added.name, store);
         return added.path.IsEmpty() ? FALSE : TRUE;
     });
+    outcome.Tell(CDocument::kFailedToSave);
     return added;
 }
 

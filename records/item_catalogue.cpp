@@ -140,7 +140,7 @@ BOOL CIDRay::ChangeCustomItems(int code, const std::function<void(CObArray& reco
     const CString category = m_strCategoryName;
     DeleteObjects(m_fileRecords);
     // An unusable store has said why already.
-    return m_pCustomStore->ChangeUnderLock([&] {
+    const records::ChangeOutcome outcome = m_pCustomStore->ChangeUnderLock([&] {
         const CString path = m_pCustomStore->FindByName(category);
         // A missing or empty file holds nothing that a write could lose.
         if (!path.IsEmpty() && vyx::FileSize(path) > 0 && !OnOpenDocument(path))
@@ -151,6 +151,7 @@ BOOL CIDRay::ChangeCustomItems(int code, const std::function<void(CObArray& reco
             return OnSaveDocument(path);
         return records::AddRecord(*this, category, *m_pCustomStore).IsEmpty() ? FALSE : TRUE;
     });
+    return outcome.Tell(kFailedToSave);
 }
 
 BOOL CIDRay::SaveCategory(const CString& name) {

@@ -4,8 +4,11 @@
 #include "platform/core/failure_report.h"
 #include "platform/core/paths.h"
 #include "platform/core/same_file.h"
+#include "records/change_outcome.h"
 #include "records/data_store.h"
 #include "records/store_lock.h"
+
+#include <optional>
 
 namespace records {
 
@@ -24,7 +27,7 @@ bool ReplacedSince(const CDocument& record, const CString& path) {
     const auto& known = record.LastKnownFile();
     if (!known || !SamePath(known->path, path))
         return false; // nothing known of that file
-    return vyx::ContentOf(path) != known->content;
+    return !vyx::FileHolds(path, known->stamp);
 }
 
 // TRUE while `line`'s entry is listed in `store` as last read and its file
@@ -33,23 +36,25 @@ bool LineStands(const CFileList& store, const ListedEntry& line) {
     return store.FindEntry(line.name, line.path) >= 0 && vyx::ContentOf(line.path) == line.content;
 }
 
-// Where a line stands, judged under the store's lock.
+// Where a line stands.
 enum class LineState { stands, unlisted, changed, unknown };
 
-LineState StateUnderLock(CFileList& store, const ListedEntry& line,
+LineState StateOf(const CFileList& store, const ListedEntry& line) {
+    if (store.FindEntry(line.name, line.path) < 0)
+        return LineState::unlisted;
+    return LineStands(store, line) ? LineState::stands : LineState::changed;
+}
+
+// Where a line stands, judged under the store's lock, which `whileItStands`
+// holds too; what the change has to say is told after it in `head`'s words.
+LineState StateUnderLock(CFileList& store, const ListedEntry& line, const CString& head,
                          const std::function<BOOL()>& whileItStands) {
     LineState state = LineState::unknown;
-    const BOOL done = store.ChangeUnderLock([&]() -> BOOL {
-        if (store.FindEntry(line.name, line.path) < 0)
-            state = LineState::unlisted;
-        else if (!LineStands(store, line))
-            state = LineState::changed;
-        else {
-            state = LineState::stands;
-            return whileItStands();
-        }
-        return TRUE;
+    const ChangeOutcome outcome = store.ChangeUnderLock([&]() -> BOOL {
+        state = StateOf(store, line);
+        return state == LineState::stands ? whileItStands() : TRUE;
     });
+    const BOOL done = outcome.Tell(head);
     return state == LineState::stands && !done ? LineState::unknown : state;
 }
 
@@ -92,7 +97,7 @@ CString AddRecord(CDocument& record, const CString& name, CFileList& store,
 OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name,
                         const CString& path) {
     OverEntry result = OverEntry::failed;
-    store.ChangeUnderLock([&] {
+    const ChangeOutcome outcome = store.ChangeUnderLock([&] {
         if (store.FindEntry(name, path) < 0)
             result = OverEntry::gone;
         else if (ReplacedSince(record, path))
@@ -101,13 +106,14 @@ OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name
             result = OverEntry::saved;
         return result == OverEntry::saved ? TRUE : FALSE;
     });
+    outcome.Tell(CDocument::kFailedToSave);
     return result;
 }
 
 CString SaveRecord(CDocument& record, const CString& name, CFileList& store, const CString& oldName,
                    const CString& oldPath, const NameTaken& taken) {
     CString saved;
-    store.ChangeUnderLock([&]() -> BOOL {
+    const ChangeOutcome outcome = store.ChangeUnderLock([&]() -> BOOL {
         const int own = OwnEntry(record, store, oldName, oldPath);
         const bool stands = own >= 0;
         if (!stands && store.FindEntry(oldName, oldPath) >= 0 &&
@@ -133,20 +139,22 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
             store.RemoveEntryAndFile(oldName, oldPath);
         return TRUE;
     });
+    outcome.Tell(CDocument::kFailedToSave);
     return saved;
 }
 
 void ReportRecordReplaced(const CString& name) {
     vyx::ReportFailure("\"" + Trimmed(name) +
-                           "\" was replaced by another program after it was opened here, so it "
+                           "\" was changed by another program after it was opened here, so it "
                            "is not saved over.\n\nPlease enter a different name to keep your "
                            "changes as a record of their own.",
-                       "Record Replaced");
+                       "Record Changed");
 }
 
 BOOL DeleteRecord(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain) {
     const LineState state =
-        StateUnderLock(store, line, [&] { return store.RemoveEntryAndFile(line.name, line.path); });
+        StateUnderLock(store, line, "\"" + Trimmed(line.name) + "\" could not be deleted.",
+                       [&] { return store.RemoveEntryAndFile(line.name, line.path); });
     SayLineIsStale(state, line, fillAgain);
     return state == LineState::stands ? TRUE : FALSE;
 }
@@ -159,30 +167,36 @@ OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
         return write() ? OverEntry::saved : OverEntry::failed;
     OverEntry result = OverEntry::failed;
     const auto writeWhileOwn = [&] {
-        if (vyx::ContentOf(path) != known->content)
+        if (!vyx::FileHolds(path, known->stamp))
             result = OverEntry::replaced;
         else if (write())
             result = OverEntry::saved;
     };
-    const auto failedToLock = [](const CString& why) {
-        vyx::ReportFailure(CString(CDocument::kFailedToSave) + "\n\n" + why);
-        return OverEntry::failed;
-    };
-    const CString folder = vyx::ParentFolder(path);
-    if (CFileList::HoldsStore(folder)) {
-        const StoreLock lock(folder, folder + "\\index.lck");
-        if (!lock.IsHeld())
-            return failedToLock(lock.Failure());
-        writeWhileOwn();
-    } else {
-        // Two programs saving one loose file (a map, a monster) take turns
-        // on its folder: each one's look at the file and its write are one
-        // step, so the second sees the first's save.
-        const vyx::FolderLock lock(folder);
-        if (!lock.IsHeld() && !lock.IsUnsupported())
-            return failedToLock(lock.Failure());
-        writeWhileOwn();
+    // What the write reports is told once the lock is released.
+    std::optional<ChangeOutcome> outcome;
+    {
+        vyx::KeptReports kept;
+        const CString folder = vyx::ParentFolder(path);
+        if (CFileList::HoldsStore(folder)) {
+            const StoreLock lock(folder, folder + "\\index.lck");
+            if (lock.IsHeld())
+                writeWhileOwn();
+            else
+                outcome = ChangeOutcome::LockRefused(lock.Failure(), lock.WaitStopped());
+        } else {
+            // Two programs saving one loose file (a map, a monster) take
+            // turns on its folder: each one's look at the file and its
+            // write are one step, so the second sees the first's save.
+            const vyx::FolderLock lock(folder);
+            if (lock.IsHeld() || lock.IsUnsupported())
+                writeWhileOwn();
+            else
+                outcome = ChangeOutcome::LockRefused(lock.Failure(), lock.WaitStopped());
+        }
+        if (!outcome)
+            outcome.emplace(result == OverEntry::saved, kept.Take());
     }
+    outcome->Tell(CDocument::kFailedToSave);
     return result;
 }
 
@@ -214,11 +228,14 @@ ListedEntry LineOf(const CDocument& record, const CString& name) {
     const auto& known = record.LastKnownFile();
     if (!known)
         return {name, CString(), std::nullopt};
-    return {name, known->path, known->content};
+    return {name, known->path, known->Content()};
 }
 
 CString ListedPath(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain) {
-    const LineState state = StateUnderLock(store, line, [] { return TRUE; });
+    // A command that only reads takes no lock for changes, so a store this
+    // user may not write reads: a saved index replaces the old one whole,
+    // and the line's file must still hold what the line showed.
+    const LineState state = store.ReadAgainIfChanged() ? StateOf(store, line) : LineState::unknown;
     SayLineIsStale(state, line, fillAgain);
     return state == LineState::stands ? line.path : CString();
 }

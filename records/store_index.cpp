@@ -219,6 +219,8 @@ BOOL ReadStoreIndexFile(CDocument& document, const char* path, NameList& display
     }
     try {
         std::vector<BYTE> copy;
+        if (read)
+            copy.reserve(static_cast<std::size_t>(file.GetLength()));
         BufferedFileBytes bytes(file, read ? &copy : nullptr);
         ReadIndex(bytes, displayNames, fileNames);
         file.Close();

@@ -30,6 +30,10 @@ public:
     }
     // What kept the lock from being taken, naming the file or folder.
     const CString& Failure() const;
+    // TRUE when the user stopped waiting for another program's lock.
+    bool WaitStopped() const {
+        return (m_folder && m_folder->WaitStopped()) || (m_file && m_file->WaitStopped());
+    }
     // The lock file, for the mark it keeps (held only while IsHeld).
     const vyx::FileLock& File() const { return *m_file; }
 

@@ -27,10 +27,12 @@ BOOL CBeastglassDoc::OnSaveDocument(const char* path) {
     case records::OverEntry::saved:
         return TRUE;
     case records::OverEntry::replaced:
-        vyx::ReportFailure(vyx::DisplayPath(path) +
-                               " was changed by another program after it was opened here, so "
+        // Named as the user knows it: the file may be a store's, whose name
+        // says nothing.
+        vyx::ReportFailure("\"" + Trimmed(m_mon.GetName()) +
+                               "\" was changed by another program after it was opened here, so "
                                "it is not saved over.\n\nOpen it again to see what it holds now.",
-                           "Record Replaced");
+                           "Record Changed");
         return FALSE;
     default:
         return FALSE;

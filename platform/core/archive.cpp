@@ -30,6 +30,12 @@ ArchiveInput::~ArchiveInput() {
     Release();
 }
 
+void ArchiveInput::Swap(ArchiveInput& other) noexcept {
+    std::swap(m_data, other.m_data);
+    std::swap(m_size, other.m_size);
+    std::swap(m_mapped, other.m_mapped);
+}
+
 void ArchiveInput::Release() {
     if (m_mapped)
         munmap(m_data, m_mapped);
@@ -96,7 +102,27 @@ void CArchive::Flush() {
         return;
     // Emptied first: a failing file is not written the same bytes again.
     const std::size_t used = std::exchange(m_outputUsed, 0);
-    m_file->Write(m_output.get(), static_cast<UINT>(used));
+    WriteToFile(m_output.get(), used);
+}
+
+void CArchive::WriteToFile(const void* buffer, std::size_t count) {
+    m_file->Write(buffer, static_cast<UINT>(count));
+    if (m_written) {
+        // Room to spare: a file written again a little longer each time (an
+        // index one entry longer) would otherwise take fresh memory each time.
+        const std::size_t needed = m_written->size() + count;
+        if (needed > m_written->capacity())
+            m_written->reserve(std::max(needed + needed / 8, m_written->capacity() * 3 / 2));
+        const auto* bytes = static_cast<const BYTE*>(buffer);
+        m_written->insert(m_written->end(), bytes, bytes + count);
+    }
+}
+
+std::shared_ptr<const ArchiveInput> CArchive::TakeInput() {
+    auto taken = std::make_shared<ArchiveInput>();
+    taken->Swap(m_input);
+    m_readPos = 0;
+    return taken;
 }
 
 void CArchive::Close() {
@@ -139,7 +165,7 @@ void CArchive::WriteOnward(const void* buffer, UINT count) {
         // bytes larger than all of it go straight after.
         Flush();
         if (count > m_outputSize) {
-            m_file->Write(buffer, count);
+            WriteToFile(buffer, count);
             return;
         }
     }

@@ -38,6 +38,7 @@ public:
     const BYTE* Data() const { return m_data; }
     BYTE* Data() { return m_data; }
     std::size_t Size() const { return m_size; }
+    void Swap(ArchiveInput& other) noexcept;
 
 private:
     void Release();
@@ -70,6 +71,14 @@ public:
     void Flush();
     void Close();
     void Abort();
+
+    // Storing: every byte handed to the file from now on is appended to
+    // `written` too, which must outlive the archive's writes (nullptr: none
+    // kept). The bytes a file holds are then known without reading it back.
+    void KeepWritten(std::vector<BYTE>* written) { m_written = written; }
+    // Loading: the bytes read from the file, taken from the archive, which
+    // reads nothing more (for a stamp of what the document was read from).
+    std::shared_ptr<const ArchiveInput> TakeInput();
 
     // Raw bytes.
     UINT Read(void* buffer, UINT count);
@@ -233,6 +242,9 @@ private:
     std::unique_ptr<BYTE[]> m_output;
     std::size_t m_outputSize = 0;
     std::size_t m_outputUsed = 0;
+    std::vector<BYTE>* m_written = nullptr;
+    // Hands `count` bytes to the file, and to m_written.
+    void WriteToFile(const void* buffer, std::size_t count);
 
     // The running index: entry 0 is the null reference.
     DWORD m_mapCount = 1;

@@ -92,4 +92,14 @@ ContentStamp ContentDigest::Finish() {
     return stamp;
 }
 
+const FileContent& LazyStamp::Get() const {
+    if (m_owner) {
+        ContentDigest digest;
+        digest.Add(m_bytes, m_size);
+        m_stamp = digest.Finish();
+        m_owner.reset(); // the bytes are no longer needed
+    }
+    return m_stamp;
+}
+
 } // namespace vyx

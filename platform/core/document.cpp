@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <vector>
 
 const CRuntimeClass CDocument::runtimeClass =
     CRuntimeClass::Plain("CDocument", &CObject::runtimeClass);
@@ -20,46 +22,6 @@ BOOL CDocument::OnNewDocument() {
     return TRUE;
 }
 
-namespace {
-
-// Hands `file`'s bytes from its start to its end to `take`, a block at a
-// time, and puts the file at its start again; false when they could not be
-// read.
-template <class Take> bool ReadThrough(CFile& file, Take take) {
-    try {
-        unsigned char block[16384];
-        file.SeekToBegin();
-        while (const UINT got = file.Read(block, sizeof block))
-            take(block, got);
-        file.SeekToBegin();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-// The stamp of `file`'s bytes from its start, read through it.
-vyx::FileContent ContentThrough(CFile& file) {
-    vyx::ContentDigest digest;
-    if (!ReadThrough(file, [&digest](const BYTE* block, UINT count) { digest.Add(block, count); }))
-        return std::nullopt;
-    return digest.Finish();
-}
-
-// `file`'s bytes from its start, read through it; nothing when they could
-// not be read.
-std::optional<std::vector<BYTE>> BytesThrough(CFile& file) {
-    std::vector<BYTE> bytes;
-    bytes.reserve(static_cast<std::size_t>(file.GetLength()));
-    if (!ReadThrough(file, [&bytes](const BYTE* block, UINT count) {
-            bytes.insert(bytes.end(), block, block + count);
-        }))
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
-
 BOOL CDocument::OnOpenDocument(const char* path) {
     CFile file;
     CFileException error(CFileException::none, path);
@@ -67,16 +29,17 @@ BOOL CDocument::OnOpenDocument(const char* path) {
         ReportSaveLoadException(path, &error, FALSE, kFailedToOpen);
         return FALSE;
     }
-    // What the document is read from, through the descriptor it is read
-    // by: a file replaced meanwhile is another's. Known once the read
-    // succeeded; a failed one leaves the file known before.
-    KnownFile read{path, ContentThrough(file)};
     DeleteContents();
     SetModifiedFlag(TRUE);
+    std::shared_ptr<const ArchiveInput> read;
     try {
         CArchive archive(&file, CArchive::load);
         archive.m_pDocument = this;
         Serialize(archive);
+        // What the document was read from, through the descriptor it was
+        // read by (a file replaced meanwhile is another's): the archive
+        // read the whole file as it opened.
+        read = archive.TakeInput();
         archive.Close();
         file.Close();
     } catch (const std::exception& e) {
@@ -85,7 +48,10 @@ BOOL CDocument::OnOpenDocument(const char* path) {
         ReportSaveLoadException(path, &e, FALSE, kFailedToOpen);
         return FALSE;
     }
-    m_knownFile = std::move(read);
+    // Known once the read succeeded; a failed one leaves the file known before.
+    const BYTE* bytes = read->Data();
+    const std::size_t size = read->Size();
+    m_knownFile = KnownFile{path, vyx::LazyStamp(std::move(read), bytes, size)};
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -99,21 +65,27 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
     const std::exception* failure = nullptr;
     CFileException fileError(CFileException::none, path);
     CArchiveException archiveError(CArchiveException::none);
-    vyx::FileContent stamp;
-    std::optional<std::vector<BYTE>> bytes;
+    // What the rename puts in the file's place, as the archive wrote it, in
+    // room for as many bytes as the file held before.
+    auto bytes = std::make_shared<std::vector<BYTE>>();
+    if (written && *written) {
+        bytes->swap(**written);
+        bytes->clear();
+    } else if (m_knownFile) {
+        bytes->reserve(static_cast<std::size_t>(m_knownFile->stamp.Size()));
+    }
+    if (written)
+        written->reset();
     const bool saved = vyx::SaveFileAtomically(
         path,
         [&](CFile& file) {
             try {
+                bytes->clear();
                 CArchive archive(&file, CArchive::store);
                 archive.m_pDocument = this;
+                archive.KeepWritten(bytes.get());
                 write(archive);
                 archive.Close();
-                // What the rename puts in the file's place.
-                if (written)
-                    bytes = BytesThrough(file);
-                else
-                    stamp = ContentThrough(file);
                 file.Close();
                 return true;
             } catch (const CFileException& e) {
@@ -135,10 +107,12 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
         return FALSE;
     }
     if (written) {
-        *written = std::move(bytes);
+        *written = std::move(*bytes);
         m_knownFile.reset();
     } else {
-        m_knownFile = KnownFile{path, std::move(stamp)};
+        const BYTE* data = bytes->data();
+        const std::size_t size = bytes->size();
+        m_knownFile = KnownFile{path, vyx::LazyStamp(std::move(bytes), data, size)};
     }
     SetModifiedFlag(FALSE);
     return TRUE;

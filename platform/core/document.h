@@ -4,6 +4,7 @@
 // The window layer's views attach themselves through IDocumentView.
 
 #include "platform/core/archive.h"
+#include "platform/core/content_stamp.h"
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
 #include "platform/core/paths.h"
@@ -47,10 +48,13 @@ public:
     // The file this document last read or wrote, with the stamp of the
     // bytes it read from it (through the descriptor the read used) or wrote
     // into it: a save over it can tell whether another program changed the
-    // record since. Nothing before the first.
+    // record since. Nothing before the first. The stamp is made when first
+    // asked for, from those bytes, kept until then: a document read and
+    // never saved over its file costs no digest.
     struct KnownFile {
         CString path;
-        vyx::FileContent content;
+        vyx::LazyStamp stamp;
+        const vyx::FileContent& Content() const { return stamp.Get(); }
     };
     const std::optional<KnownFile>& LastKnownFile() const { return m_knownFile; }
     virtual void DeleteContents() {}
@@ -76,10 +80,11 @@ public:
 protected:
     // OnSaveDocument with `write` in the place of Serialize: the same
     // temporary file, messages and outcome. `written`, when given, takes
-    // the bytes the saved file holds in the place of their stamp, for a
-    // document that judges its file by its bytes itself (LastKnownFile is
-    // then left empty): a small file's bytes are compared sooner than a
-    // digest is made.
+    // the bytes the saved file holds (as the archive wrote them, in the
+    // room of the bytes it held before), and nothing when the save failed,
+    // for a document that judges its file by its bytes itself
+    // (LastKnownFile is then left empty): a small file's bytes are compared
+    // sooner than a digest is made.
     BOOL SaveDocumentWith(const char* path, const std::function<void(CArchive&)>& write,
                           std::optional<std::vector<BYTE>>* written = nullptr);
 

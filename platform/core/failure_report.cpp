@@ -15,6 +15,11 @@ vyx::FailureContext*& InnermostContext() {
     return context;
 }
 
+vyx::KeptReports*& InnermostKeeper() {
+    thread_local vyx::KeptReports* keeper = nullptr;
+    return keeper;
+}
+
 } // namespace
 
 namespace vyx {
@@ -27,12 +32,60 @@ SaveOutcome OutcomeOf(const std::function<bool()>& save) {
                                         : SaveOutcome::failedSilently;
 }
 
+namespace {
+
+int ShowReport(const KeptReport& report) {
+    if (report.failure)
+        ++FailuresReported();
+    return VyxMessageBox(report.text, report.caption, MB_OK | (report.icon & MB_ICONMASK));
+}
+
+} // namespace
+
 int ReportFailure(const char* text, const char* caption, UINT icon) {
     CString shown = text ? text : "";
     if (const FailureContext* context = InnermostContext())
         shown = context->m_text + "\n\n" + shown;
+    KeptReport report{std::move(shown), caption ? caption : "", icon};
+    if (KeptReports* keeper = InnermostKeeper()) {
+        keeper->m_reports.push_back(std::move(report));
+        return IDOK;
+    }
+    return ShowReport(report);
+}
+
+void ReportNotice(const char* text) {
+    KeptReport notice{text ? text : "", CString(), 0, false};
+    if (KeptReports* keeper = InnermostKeeper())
+        keeper->m_reports.push_back(std::move(notice));
+    else
+        ShowReport(notice);
+}
+
+KeptReports::KeptReports() : m_outer(InnermostKeeper()) {
+    InnermostKeeper() = this;
+}
+
+KeptReports::~KeptReports() {
+    InnermostKeeper() = m_outer;
+    ShowKeptReports(m_reports);
+}
+
+std::vector<KeptReport> KeptReports::Take() {
+    return std::exchange(m_reports, {});
+}
+
+void ShowKeptReports(const std::vector<KeptReport>& reports) {
+    for (const KeptReport& report : reports) {
+        if (KeptReports* keeper = InnermostKeeper())
+            keeper->m_reports.push_back(report);
+        else
+            ShowReport(report);
+    }
+}
+
+void UserStopped() {
     ++FailuresReported();
-    return VyxMessageBox(shown, caption, MB_OK | (icon & MB_ICONMASK));
 }
 
 FailureContext::FailureContext(CString text)

@@ -1,7 +1,6 @@
 #include "platform/core/file_lock.h"
 
 #include "platform/core/file.h"
-#include "platform/core/held_boxes.h"
 #include "platform/core/lock_wait.h"
 #include "platform/core/paths.h"
 #include "platform/core/write_failure.h"
@@ -9,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,21 +47,15 @@ int LockExclusively(int fd, const CString& what) {
     return error;
 }
 
-// While this program holds any lock, other programs may wait for it: no box
-// waits for the user then. Boxes asked for are held and shown once the last
-// lock is released.
-int g_locksHeld = 0;
-std::unique_ptr<BoxHold> g_boxHold;
+// The locks this thread holds, which other programs may wait for.
+thread_local int t_locksHeld = 0;
 
 void LockHeld() {
-    if (g_locksHeld++ == 0)
-        g_boxHold =
-            std::make_unique<BoxHold>("while other programs waited for this one", &ShowHeldBoxes);
+    ++t_locksHeld;
 }
 
 void LockReleased() {
-    if (--g_locksHeld == 0)
-        g_boxHold.reset(); // shows what it held
+    --t_locksHeld;
 }
 
 // The system's refusal to let this user write: a file or folder of another
@@ -98,6 +90,10 @@ CString WhyUnusable(int error) {
 }
 
 } // namespace
+
+bool HoldsALock() {
+    return t_locksHeld > 0;
+}
 
 FileLock::FileLock(const CString& path) {
     for (int tries = 0; tries < kMaxTries; ++tries) {
@@ -148,6 +144,7 @@ bool FileLock::TryLock(const CString& path) {
     }
     if (const int error = LockExclusively(fd, path)) {
         ::close(fd);
+        m_waitStopped = error == ECANCELED;
         Fail(path, error);
         return false;
     }
@@ -184,6 +181,7 @@ FolderLock::FolderLock(const CString& folder) {
     }
     if (const int error = LockExclusively(fd, named)) {
         ::close(fd);
+        m_waitStopped = error == ECANCELED;
         m_unsupported = error == EOPNOTSUPP || error == ENOLCK || error == EBADF || error == EINVAL;
         if (!m_unsupported)
             m_failure = "The folder " + DisplayPath(named) +

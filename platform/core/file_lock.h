@@ -31,6 +31,8 @@ public:
     // What kept the lock from being taken, naming the file ("... is a
     // symbolic link."); empty while the lock is held.
     const CString& Failure() const { return m_failure; }
+    // TRUE when the user stopped waiting for another program's lock.
+    bool WaitStopped() const { return m_waitStopped; }
 
     // FALSE for a lock file this user may only read (another user's).
     bool IsWritable() const { return m_writable; }
@@ -49,6 +51,7 @@ private:
 
     int m_fd = -1;
     bool m_writable = false;
+    bool m_waitStopped = false;
     CString m_failure;
 };
 
@@ -69,11 +72,19 @@ public:
     bool IsUnsupported() const { return m_unsupported; }
     // Why the folder could not be locked, naming it; empty otherwise.
     const CString& Failure() const { return m_failure; }
+    // TRUE when the user stopped waiting for another program's lock.
+    bool WaitStopped() const { return m_waitStopped; }
 
 private:
     int m_fd = -1;
     bool m_unsupported = false;
+    bool m_waitStopped = false;
     CString m_failure;
 };
+
+// TRUE while this thread holds a FileLock or FolderLock: other programs
+// may be waiting for it, so no box may wait for the user
+// (SetBoxUnderLockFault, platform/core/message_box.h).
+bool HoldsALock();
 
 } // namespace vyx

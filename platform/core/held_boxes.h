@@ -1,9 +1,9 @@
 #pragma once
 // Boxes that must not be shown when they are asked for. A message box runs
 // an event loop and waits for the user: inside a window's paint that loop
-// would paint the window again while the toolkit still paints it, and while
-// this program holds a lock other programs wait for (vyx::FileLock,
-// vyx::FolderLock) they would wait for the user too. While a BoxHold lives,
+// would paint the window again while the toolkit still paints it (code
+// under a lock, which other programs wait for, asks for no box at all: it
+// keeps its failure reports, vyx::KeptReports). While a BoxHold lives,
 // a box asked for is held and handed on when the hold ends, to be shown as a
 // notice with OK alone: nobody can answer it any more. The code that asked
 // goes on at once with the answer that asks nothing again (Cancel, else

@@ -1,5 +1,7 @@
 #include "platform/core/message_box.h"
 
+#include "platform/core/file_lock.h"
+
 #include <iostream>
 #include <utility>
 
@@ -25,6 +27,14 @@ CString& Title() {
     return title;
 }
 
+vyx::BoxUnderLockFault& BoxUnderLockFaultHandler() {
+    static vyx::BoxUnderLockFault fault = [](const CString& text, UINT) {
+        std::cerr << "a box was asked for while this program held a lock: "
+                  << Utf8FromCp1252(text.str()) << "\n";
+    };
+    return fault;
+}
+
 } // namespace
 
 namespace vyx {
@@ -46,6 +56,10 @@ const CString& ProgramTitle() {
     return Title();
 }
 
+BoxUnderLockFault SetBoxUnderLockFault(BoxUnderLockFault fault) {
+    return std::exchange(BoxUnderLockFaultHandler(), std::move(fault));
+}
+
 int DefaultButtonResult(UINT type) {
     static const int buttons[][3] = {
         {IDOK, IDOK, IDOK},      {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
@@ -65,6 +79,8 @@ int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) {
 }
 
 int VyxMessageBox(const char* text, const char* caption, UINT type) {
+    if (vyx::HoldsALock() && BoxUnderLockFaultHandler())
+        BoxUnderLockFaultHandler()(text ? text : "", type);
     CString title = caption && *caption ? CString(caption) : vyx::ProgramTitle();
     return vyx::MessageBoxes().Show(text ? text : "", title, type);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/core/cstring.h"
 
+#include <functional>
 #include <memory>
 
 // Buttons.
@@ -58,6 +59,14 @@ void SetProgramTitle(const CString& title);
 const CString& ProgramTitle();
 // The button a box of this type takes by default.
 int DefaultButtonResult(UINT type);
+
+// Told of a box asked for while this thread holds a lock other programs may
+// wait for (vyx::HoldsALock): code under a lock hands on what it has to say
+// (vyx::KeptReports) and asks nothing. The box is shown all the same, so
+// that no answer is taken for the user. The handler in use, by default,
+// writes the fault to standard error; the test programs' fails the test.
+using BoxUnderLockFault = std::function<void(const CString& text, UINT type)>;
+BoxUnderLockFault SetBoxUnderLockFault(BoxUnderLockFault fault);
 } // namespace vyx
 
 // The framework's call: a box with the program title as caption.

@@ -427,22 +427,46 @@ FileContent ContentOf(const CString& path) {
     return digest.Finish();
 }
 
-bool FileHolds(const CString& path, const std::vector<BYTE>& bytes) {
+bool FileHolds(const CString& path, std::span<const BYTE> bytes) {
     std::int64_t size = 0;
     const int fd = OpenRegularFile(path, size);
     if (fd < 0)
         return false;
+    // The size first, which costs no read.
     bool same = size == static_cast<std::int64_t>(bytes.size());
+    // Then the bytes, in few large reads into a block kept for the next
+    // comparison: an index of 100,000 entries is a few megabytes. A read
+    // asks for one byte more than the file should still hold, so that a
+    // short one, the end, is known without another.
+    constexpr std::size_t kLargestRead = 1024 * 1024;
+    thread_local std::vector<BYTE> block;
     std::size_t at = 0;
-    // Read to the end, whatever the size said: the file may grow meanwhile.
-    const bool read =
-        same && ReadBlocks(fd, [&](const BYTE* block, std::size_t count) {
-            same = count <= bytes.size() - at && std::memcmp(block, bytes.data() + at, count) == 0;
-            at += count;
-            return same;
-        });
+    while (same) {
+        const std::size_t want = std::min(bytes.size() - at + 1, kLargestRead);
+        if (block.size() < want)
+            block.resize(want);
+        const ssize_t got = ::read(fd, block.data(), want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            same = false;
+            break;
+        }
+        const auto count = static_cast<std::size_t>(got);
+        same =
+            count <= bytes.size() - at && std::memcmp(block.data(), bytes.data() + at, count) == 0;
+        at += count;
+        if (count < want)
+            break;
+    }
     ::close(fd);
-    return read && same && at == bytes.size();
+    return same && at == bytes.size();
+}
+
+bool FileHolds(const CString& path, const LazyStamp& known) {
+    if (const auto bytes = known.KeptBytes())
+        return FileHolds(path, *bytes);
+    return known.Get() && ContentOf(path) == known.Get();
 }
 
 std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {

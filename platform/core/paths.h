@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CFile;
@@ -99,7 +100,10 @@ std::optional<FileIdentity> IdentityOf(const CString& path);
 FileContent ContentOf(const CString& path);
 // TRUE when `path` is a regular file that holds exactly `bytes`: a caller
 // that keeps a small file's bytes compares them without a digest.
-bool FileHolds(const CString& path, const std::vector<BYTE>& bytes);
+bool FileHolds(const CString& path, std::span<const BYTE> bytes);
+// TRUE when `path` is a regular file that holds what `known` stands for:
+// compared with its bytes while it keeps them, else by the file's stamp.
+bool FileHolds(const CString& path, const LazyStamp& known);
 
 // Names (not paths) of the files in `folder` that match `pattern` (only
 // "*" and "?" wildcards; matched without regard to case), sorted.

@@ -329,7 +329,7 @@ TEST_F(UpdSheetTest, FinishOverACharacterAnotherProgramSavedSaysSoAndKeepsTheShe
         }
         ScriptedMessageBoxes boxes;
         for (int finish = 0; finish < 2; ++finish)
-            boxes.Expect("\"Tamsin Orrow\" was replaced by another program after it was opened "
+            boxes.Expect("\"Tamsin Orrow\" was changed by another program after it was opened "
                          "here, so it is not saved over.\n\nPlease enter a different name to keep "
                          "your changes as a record of their own.");
         boxes.Expect(CString(kSaved) + "Tamsin the Bold");
@@ -348,7 +348,7 @@ TEST_F(UpdSheetTest, FinishOverACharacterAnotherProgramSavedSaysSoAndKeepsTheShe
             kind == CFileList::kNPCs, opened);
         EXPECT_EQ(boxes.Pending(), 0u);
         ASSERT_EQ(boxes.History().size(), 3u);
-        EXPECT_EQ(boxes.History()[0].caption, "Record Replaced");
+        EXPECT_EQ(boxes.History()[0].caption, "Record Changed");
         EXPECT_EQ(CFileList(kind).GetNames().GetSize(), 2);
         LoadFromLibrary(kind, "Tamsin Orrow");
         EXPECT_EQ(Record().GetStrength(), 18) << "the other program's save stays";

@@ -205,12 +205,13 @@ TEST_F(CharFilesTest, ADeleteTheDiskRefusedKeepsTheCharacterToDeleteAgainOrOpen)
     const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
     const CString mirela = AddCharacter(CFileList::kCharacters, "Mirela", "Elf", "Mage");
     ScriptedMessageBoxes boxes;
-    const char* full = "Failed to save document.\n\nThe disk is full.";
+    // The refusal names the character it could not delete.
+    const char* full = "could not be deleted.\n\nFailed to save document.\n\nThe disk is full.";
     boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
-    boxes.Expect(full);
+    boxes.Expect(CString("\"Aldo\" ") + full);
     boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
     boxes.Expect("Are you sure you wish to remove: Mirela", IDYES);
-    boxes.Expect(full);
+    boxes.Expect(CString("\"Mirela\" ") + full);
     CCharFilesDlg dialog(1, nullptr);
     const int result = Run(dialog, [&](CCharFilesDlg& d) {
         d.m_list.SetCaretIndex(0);

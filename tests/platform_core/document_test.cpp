@@ -139,19 +139,19 @@ TEST_F(DocumentTest, KnowsTheStampOfTheBytesItLastReadOrWrote) {
     const CString path = Path("note.dat");
     ASSERT_TRUE(note.OnSaveDocument(path));
     ASSERT_TRUE(note.LastKnownFile());
-    EXPECT_EQ(note.LastKnownFile()->content, vyx::ContentOf(path));
-    const vyx::FileContent written = note.LastKnownFile()->content;
+    EXPECT_EQ(note.LastKnownFile()->Content(), vyx::ContentOf(path));
+    const vyx::FileContent written = note.LastKnownFile()->Content();
     NoteDocument reader;
     ASSERT_TRUE(reader.OnOpenDocument(path));
-    EXPECT_EQ(reader.LastKnownFile()->content, written);
+    EXPECT_EQ(reader.LastKnownFile()->Content(), written);
     note.text = "second";
     ASSERT_TRUE(note.OnSaveDocument(path));
-    EXPECT_NE(note.LastKnownFile()->content, written);
+    EXPECT_NE(note.LastKnownFile()->Content(), written);
     ScriptedMessageBoxes boxes;
     boxes.ExpectContaining(CDocument::kFailedToOpen);
     EXPECT_FALSE(reader.OnOpenDocument(Path("none.dat")));
     EXPECT_EQ(reader.LastKnownFile()->path, path);
-    EXPECT_EQ(reader.LastKnownFile()->content, written);
+    EXPECT_EQ(reader.LastKnownFile()->Content(), written);
 }
 
 namespace {

@@ -7,13 +7,17 @@
 #include "store_entries.h"
 
 #include "platform/core/archive.h"
+#include "platform/core/failure_report.h"
+#include "platform/core/file_lock.h"
 #include "platform/core/lock_wait.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 
 #include "platform/testing/full_disk.h"
 #include "platform/testing/scripted_message_boxes.h"
+#include "platform/testing/told_program.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +61,9 @@ protected:
         return vyx::ListFiles(store.GetFolderPath(), "*.dat").size();
     }
 };
+
+using vyx::testing::SaysItWaits;
+using vyx::testing::ToldProgram;
 
 } // namespace
 
@@ -372,12 +379,22 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
              fs::remove(f.string() + ".new");
          },
          true},
+        {"other bytes of the same size in place, times put back",
+         [](const fs::path& f) {
+             std::vector<char> bytes = BytesOf(f);
+             ASSERT_EQ(bytes.back(), 'd');
+             bytes.back() = 'D';
+             RewriteInPlace(f, bytes);
+         },
+         true},
     };
     cases.insert(cases.end(), std::begin(changes), std::end(changes));
     for (const Case& c : cases) {
-        // The record as it was added, and as it was opened from its file.
-        for (const bool reopened : {false, true}) {
-            SCOPED_TRACE(std::string(c.trigger) + (reopened ? ", opened" : ", added"));
+        // The record as it was added, as it was opened from its file, and as
+        // opened and shown on a line (which stamps the bytes it keeps).
+        for (const char* how : {"added", "opened", "opened and listed"}) {
+            const bool reopened = std::string(how) != "added";
+            SCOPED_TRACE(std::string(c.trigger) + ", " + how);
             m_now += 100;
             CFileList store(CFileList::kTraps);
             NamedRecord added;
@@ -387,18 +404,26 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
             NamedRecord opened;
             ASSERT_TRUE(records::OpenRecord(opened, "Pit", path));
             NamedRecord& editor = reopened ? opened : added;
+            if (std::string(how) == "opened and listed") {
+                EXPECT_EQ(records::LineOf(editor, "Pit").content, vyx::ContentOf(path));
+            }
             c.act(vyx::NativePath(path));
+            const std::vector<char> theirs = BytesOf(vyx::NativePath(path));
 
             ScriptedMessageBoxes boxes;
             if (c.refused)
-                boxes.ExpectContaining("\"Pit\" was replaced by another program");
+                boxes.ExpectContaining(
+                    "\"Pit\" was changed by another program after it was opened here");
             editor.m_name = "saved";
             EXPECT_EQ(records::SaveRecord(editor, "Pit", store, "Pit", path),
                       c.refused ? CString() : path);
             EXPECT_EQ(records::SaveOverEntry(editor, store, "Pit", path),
                       c.refused ? records::OverEntry::replaced : records::OverEntry::saved);
             EXPECT_EQ(boxes.Pending(), 0u);
-            EXPECT_EQ(NameIn(path), c.refused ? "another program's" : "saved");
+            if (c.refused)
+                EXPECT_EQ(BytesOf(vyx::NativePath(path)), theirs);
+            else
+                EXPECT_EQ(NameIn(path), "saved");
             ASSERT_TRUE(records::DeleteRecord(store, records::ListedEntries(store)[0], {}));
         }
     }
@@ -470,18 +495,22 @@ TEST_F(RecordStoreTest, AChangeInsideAnotherStoreObjectsChangeIsRefusedNotWaited
     NamedRecord record;
     record.m_name = "Outer";
     CString added;
-    EXPECT_TRUE(outer.ChangeUnderLock([&] {
-        EXPECT_FALSE(inner.ChangeUnderLock([&] { return ran = true; }));
+    const records::ChangeOutcome outcome = outer.ChangeUnderLock([&] {
+        const records::ChangeOutcome refused = inner.ChangeUnderLock([&] { return ran = true; });
+        EXPECT_FALSE(refused.Tell(CDocument::kFailedToSave));
         added = records::AddRecord(record, "Outer", outer);
         return TRUE;
-    }));
+    });
+    EXPECT_TRUE(outcome.Tell(CDocument::kFailedToSave));
     EXPECT_FALSE(ran);
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(CFileList(CFileList::kTraps).FindByName("Outer"), added);
-    EXPECT_TRUE(inner.ChangeUnderLock([&] { return ran = true; })) << "once the outer one ended";
+    const records::ChangeOutcome later = inner.ChangeUnderLock([&] { return ran = true; });
+    EXPECT_TRUE(later.Tell(CDocument::kFailedToSave)) << "once the outer one ended";
 }
 
-// The index changes first, then the file goes: a full disk keeps both, and
+// The index changes first, then the file goes: a full disk keeps both (the
+// refusal names the record it could not delete), and
 // a program killed in between leaves a file no entry names, which a
 // rebuild lists again.
 TEST_F(RecordStoreTest, ADeleteUnlistsTheEntryBeforeItRemovesTheFile) {
@@ -492,7 +521,8 @@ TEST_F(RecordStoreTest, ADeleteUnlistsTheEntryBeforeItRemovesTheFile) {
     ASSERT_FALSE(path.IsEmpty());
     {
         ScriptedMessageBoxes boxes;
-        boxes.Expect("Failed to save document.\n\nThe disk is full.");
+        boxes.Expect(
+            "\"Kept\" could not be deleted.\n\nFailed to save document.\n\nThe disk is full.");
         FullDisk full;
         EXPECT_FALSE(records::DeleteRecord(store, {"Kept", path, vyx::ContentOf(path)}, {}));
         EXPECT_EQ(boxes.Pending(), 0u);
@@ -689,7 +719,8 @@ int SaveAfterTheFileWasRetaken(int kind, const std::function<void()>& spoilMark)
         return 4; // the case needs the file name taken again
     ScriptedMessageBoxes boxes;
     for (int i = 0; i < 2; ++i)
-        boxes.ExpectContaining("\"Victim\" was replaced by another program");
+        boxes.ExpectContaining(
+            "\"Victim\" was changed by another program after it was opened here");
     for (NamedRecord* record : {&victim, &reopened}) {
         record->m_name = "program 1's";
         if (!records::SaveRecord(*record, "Victim", mine, "Victim", opened).IsEmpty())
@@ -698,7 +729,7 @@ int SaveAfterTheFileWasRetaken(int kind, const std::function<void()>& spoilMark)
             return 6;
     }
     if (boxes.Pending() != 0 || boxes.History().size() != 2 ||
-        boxes.History()[0].caption != "Record Replaced")
+        boxes.History()[0].caption != "Record Changed")
         return 7;
     const CString renamed = records::SaveRecord(victim, "Victor", mine, "Victim", opened);
     if (renamed.IsEmpty() || renamed == newcomer)
@@ -831,77 +862,127 @@ TEST_F(RecordStoreTest, AMarkPastAnyTimeCountsForNothing) {
               store.GetFolderPath() + CFileList::DataFileNameForTime(m_now));
 }
 
+// A store this user may not write, without its lock file (a shared
+// library, or one restored without it), reads through its lines: a command
+// that only reads a line takes no lock for changes. A delete, which
+// changes the store, is refused in its own words, naming the record.
+TEST_F(RecordStoreTest, AReadOnlyStoreWithoutItsLockFileReadsThroughItsLines) {
+    CFileList mine(CFileList::kTraps);
+    NamedRecord pit;
+    pit.m_name = "as stored";
+    const CString path = records::AddRecord(pit, "Pit", mine);
+    ASSERT_FALSE(path.IsEmpty());
+    const CString lockPath = mine.GetFolderPath() + "index.lck";
+    ASSERT_TRUE(vyx::DeleteFile(lockPath));
+    const std::filesystem::path folder = vyx::NativePath(mine.GetFolderPath());
+    const CString refusal = "\"Pit\" could not be deleted.\n\nThe lock file " +
+                            vyx::DisplayPath(lockPath) +
+                            " could not be used: it is not there, and its folder is read-only.";
+    const int status = AsAnotherUser(
+        m_root,
+        [&folder] {
+            using std::filesystem::perms;
+            std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec |
+                                                     perms::others_read | perms::others_exec);
+        },
+        [&] {
+            CFileList store(CFileList::kTraps);
+            const std::vector<records::ListedEntry> lines = records::ListedEntries(store);
+            if (lines.size() != 1)
+                return 1;
+            ScriptedMessageBoxes boxes;
+            boxes.Expect(refusal);
+            if (records::ListedPath(store, lines[0], {}) != path)
+                return 2;
+            NamedRecord read;
+            if (!records::OpenRecord(read, lines[0].name, path) || read.m_name != "as stored")
+                return 3;
+            if (records::DeleteRecord(store, lines[0], {}))
+                return 4;
+            if (boxes.History().size() != 1 || boxes.History()[0].text != refusal)
+                return 5;
+            return 0;
+        });
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(CFileList(CFileList::kTraps).FindByName("Pit"), path);
+    EXPECT_EQ(NameIn(path), "as stored");
+}
+
 namespace {
 
-// Writes 'w' to a pipe whenever a lock must be waited for, then waits.
-class SaysItWaits : public vyx::ILockWaits {
+// The user's Cancel in the window that waits for another program's lock.
+class StopsWaiting : public vyx::ILockWaits {
 public:
-    explicit SaysItWaits(int fd) : m_fd(fd) {}
-    int Wait(const vyx::LockWait& wait) override {
-        if (::write(m_fd, "w", 1) != 1)
-            return EIO;
-        return wait.waitUntilFree();
+    int Wait(const vyx::LockWait&) override {
+        ++waits;
+        return ECANCELED;
     }
-
-private:
-    int m_fd;
-};
-
-// Another program, forked at once so that it holds none of this one's
-// locks, which runs `run` when told to go: `run` tells this one what it
-// sees, a byte at a time, through the descriptor it is given, and returns
-// the program's exit status.
-class ToldProgram {
-public:
-    explicit ToldProgram(const std::function<int(int tell)>& run) {
-        if (::pipe(m_go) != 0 || ::pipe(m_told) != 0)
-            return;
-        m_child = ::fork();
-        if (m_child == 0) {
-            ::close(m_go[1]);
-            ::close(m_told[0]);
-            char byte = 0;
-            if (::read(m_go[0], &byte, 1) != 1)
-                ::_exit(2);
-            ::_exit(run(m_told[1]));
-        }
-        ::close(m_go[0]);
-        ::close(m_told[1]);
-    }
-    ~ToldProgram() {
-        if (m_child > 0 && !m_ended) {
-            ::kill(m_child, SIGKILL);
-            ::waitpid(m_child, nullptr, 0);
-        }
-        ::close(m_go[1]);
-        ::close(m_told[0]);
-    }
-    ToldProgram(const ToldProgram&) = delete;
-    ToldProgram& operator=(const ToldProgram&) = delete;
-
-    bool Go() { return m_child > 0 && ::write(m_go[1], "g", 1) == 1; }
-    // The next byte it tells; 0 once it ended without telling one.
-    char Told() {
-        char byte = 0;
-        return ::read(m_told[0], &byte, 1) == 1 ? byte : '\0';
-    }
-    // Waits for it to end: its exit status, or -1 when it did not exit.
-    int ExitStatus() {
-        int status = 0;
-        if (m_child <= 0 || ::waitpid(m_child, &status, 0) != m_child)
-            return -1;
-        m_ended = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    int m_go[2] = {-1, -1};
-    int m_told[2] = {-1, -1};
-    pid_t m_child = -1;
-    bool m_ended = false;
+    int waits = 0;
 };
 
 } // namespace
+
+// A change whose wait for another program's lock the user stopped says
+// nothing more: the user chose it. Nothing is changed, and a caller with
+// words of its own for a failure nothing reported adds none.
+TEST_F(RecordStoreTest, AWaitTheUserStoppedSaysNothingMore) {
+    CFileList store(CFileList::kTraps);
+    NamedRecord pit;
+    pit.m_name = "Pit";
+    const CString path = records::AddRecord(pit, "Pit", store);
+    ASSERT_FALSE(path.IsEmpty());
+    const records::ListedEntry line = records::ListedEntries(store)[0];
+    const auto stops = std::make_shared<StopsWaiting>();
+    const auto previous = vyx::SetLockWaits(stops);
+    {
+        ToldProgram holder([&store](int tell, int hear) {
+            const vyx::FolderLock lock(store.GetFolderPath());
+            char byte = 0;
+            return lock.IsHeld() && ::write(tell, "h", 1) == 1 && ::read(hear, &byte, 1) == 1 ? 0
+                                                                                              : 1;
+        });
+        ASSERT_TRUE(holder.Go());
+        ASSERT_EQ(holder.Told(), 'h');
+        ScriptedMessageBoxes boxes; // no box at all
+        NamedRecord web;
+        web.m_name = "Web";
+        EXPECT_EQ(vyx::OutcomeOf([&] { return !records::AddRecord(web, "Web", store).IsEmpty(); }),
+                  vyx::SaveOutcome::failedAndReported);
+        EXPECT_FALSE(records::DeleteRecord(store, line, {}));
+        pit.m_name = "changed here";
+        EXPECT_TRUE(records::SaveRecord(pit, "Pit", store, "Pit", path).IsEmpty());
+        EXPECT_EQ(stops->waits, 3);
+        EXPECT_TRUE(holder.Go());
+        EXPECT_EQ(holder.ExitStatus(), 0);
+    }
+    vyx::SetLockWaits(previous);
+    const CFileList after(CFileList::kTraps);
+    EXPECT_EQ(after.GetNames().GetSize(), 1);
+    EXPECT_EQ(NameIn(path), "Pit");
+}
+
+namespace {
+
+// A change that asks the user a question while it holds the store's lock.
+void AskAQuestionUnderTheStoresLock() {
+    CFileList store(CFileList::kTraps);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("Replace it?", IDYES);
+    const records::ChangeOutcome outcome =
+        store.ChangeUnderLock([] { return AfxMessageBox("Replace it?", MB_YESNO) == IDYES; });
+    outcome.Tell(CDocument::kFailedToSave);
+}
+
+} // namespace
+
+// Other programs wait for a store's lock: a change asks the user nothing
+// while it holds it, and hands on what it has to say. A Yes/No question
+// asked there fails the test that reached it.
+TEST_F(RecordStoreTest, AQuestionUnderTheStoresLockFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(AskAQuestionUnderTheStoresLock(),
+                            "a box was asked for while this program held a lock");
+}
 
 // Another program that removes the lock file while this one holds the
 // store's lock makes no second holder: a third program's addition waits
@@ -911,7 +992,7 @@ TEST_F(RecordStoreTest, ALockFileRemovedWhileHeldLetsNoOtherChangeIn) {
     const CString lockPath = mine.GetFolderPath() + "index.lck";
     // It says which comes first: that it waits for a lock ('w'), or that it
     // claimed a name, inside the store ('c').
-    ToldProgram theirs([](int tell) {
+    ToldProgram theirs([](int tell, int) {
         CFileList::SetStepObserver([tell](CFileList::Step step) {
             if (step == CFileList::Step::claimed && ::write(tell, "c", 1) != 1)
                 ::_exit(3);
@@ -922,14 +1003,15 @@ TEST_F(RecordStoreTest, ALockFileRemovedWhileHeldLetsNoOtherChangeIn) {
         web.m_name = "Web";
         return records::AddRecord(web, "Web", store).IsEmpty() ? 1 : 0;
     });
-    ASSERT_TRUE(mine.ChangeUnderLock([&] {
+    const records::ChangeOutcome outcome = mine.ChangeUnderLock([&] {
         EXPECT_TRUE(vyx::DeleteFile(lockPath));
         EXPECT_TRUE(theirs.Go());
         EXPECT_EQ(theirs.Told(), 'w') << "a second change ran beside this one";
         NamedRecord pit;
         pit.m_name = "Pit";
         return records::AddRecord(pit, "Pit", mine).IsEmpty() ? FALSE : TRUE;
-    }));
+    });
+    ASSERT_TRUE(outcome.Tell(CDocument::kFailedToSave));
     EXPECT_EQ(theirs.ExitStatus(), 0);
     CFileList after(CFileList::kTraps);
     EXPECT_TRUE(after.NameExists("Pit") && after.NameExists("Web"));
@@ -948,7 +1030,7 @@ TEST_F(RecordStoreTest, ASaveOverAFileOutsideAStoreWaitsForAnotherSaveThenSeesIt
     NamedRecord opened;
     ASSERT_TRUE(opened.OnOpenDocument(path));
     // It says 'w' when it must wait for a lock.
-    ToldProgram theirs([&opened, &path](int tell) {
+    ToldProgram theirs([&opened, &path](int tell, int) {
         vyx::SetLockWaits(std::make_shared<SaysItWaits>(tell));
         opened.m_name = "theirs";
         const auto result =
@@ -1066,7 +1148,7 @@ TEST_F(RecordStoreTest, ABoxUpLetsAnotherProgramAddMeanwhile) {
              ASSERT_FALSE(records::AddRecord(pit, "Pit", mine).IsEmpty());
              EXPECT_TRUE(records::AddRecord(pit, "Pit", mine).IsEmpty());
          }},
-        {"a record replaced", CFileList::kBundles, "was replaced by another program",
+        {"a record replaced", CFileList::kBundles, "was changed by another program",
          [](CFileList& mine) {
              NamedRecord victim;
              victim.m_name = "Victim";

@@ -11,6 +11,7 @@
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/scripted_print_dialogs.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/told_program.h"
 #include "platform/ui/mdi.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qt_text.h"
@@ -166,48 +167,47 @@ TEST_F(Beastglass, SaveNeverWritesAnOlderCopyOverAnotherProgramsSave) {
         ASSERT_TRUE(other.OnSaveDocument(path)) << "the viewer's save left it as it read it";
     }
     const auto newer = Bytes(shortFile);
+    // Named as the user knows it, not by the file that holds it.
+    const CString told =
+        "\"Cinder Newt\" was changed by another program after it was opened "
+        "here, so it is not saved over.\n\nOpen it again to see what it holds now.";
     {
         ScriptedMessageBoxes boxes;
-        boxes.ExpectContaining("was changed by another program after it was opened here");
+        boxes.Expect(told);
         Command(ID_FILE_SAVE);
         EXPECT_EQ(boxes.Pending(), 0u);
         ASSERT_EQ(boxes.History().size(), 1u);
-        EXPECT_EQ(boxes.History()[0].caption, "Record Replaced");
+        EXPECT_EQ(boxes.History()[0].caption, "Record Changed");
     }
     EXPECT_EQ(Bytes(shortFile), newer);
 
     // A viewer opened after it saves over its own read; a writer holding
-    // the store's lock then is waited for.
+    // the store's lock then is waited for: it writes once this save waits.
     CBeastglassDoc later;
     ASSERT_TRUE(later.OnOpenDocument(path));
-    int holding[2];
-    ASSERT_EQ(::pipe(holding), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
+    const auto newest = Bytes(SampleFile("Thornwood Matriarch"));
+    vyx::testing::ToldProgram writer([this, &newest](int tell, int hear) {
         const records::StoreLock lock(vyx::ProgramPath(folder.Path()),
                                       vyx::ProgramPath(folder / "index.lck"));
-        const char held = lock.IsHeld() ? 'y' : 'n';
-        if (::write(holding[1], &held, 1) != 1)
-            ::_exit(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        WriteBytes(shortFile, Bytes(SampleFile("Thornwood Matriarch")));
-        ::_exit(0);
-    }
-    char held = 'n';
-    ASSERT_EQ(::read(holding[0], &held, 1), 1);
-    ASSERT_EQ(held, 'y');
+        char waits = 0;
+        if (!lock.IsHeld() || ::write(tell, "y", 1) != 1 || ::read(hear, &waits, 1) != 1)
+            return 1;
+        WriteBytes(shortFile, newest);
+        return 0;
+    });
+    ASSERT_TRUE(writer.Go());
+    ASSERT_EQ(writer.Told(), 'y');
+    const auto waits =
+        vyx::SetLockWaits(std::make_shared<vyx::testing::SaysItWaits>(writer.GoDescriptor()));
     {
         ScriptedMessageBoxes boxes;
-        boxes.ExpectContaining("was changed by another program after it was opened here");
+        boxes.Expect(told);
         EXPECT_FALSE(later.OnSaveDocument(path)) << "saved while another program held the lock";
         EXPECT_EQ(boxes.Pending(), 0u);
     }
-    int status = 0;
-    ::waitpid(writer, &status, 0);
-    ::close(holding[0]);
-    ::close(holding[1]);
-    EXPECT_EQ(Bytes(shortFile), Bytes(SampleFile("Thornwood Matriarch")));
+    vyx::SetLockWaits(waits);
+    EXPECT_EQ(writer.ExitStatus(), 0);
+    EXPECT_EQ(Bytes(shortFile), newest);
 }
 
 TEST_F(Beastglass, AFailedOpenLeavesTheMonsterAndItsFileAlone) {

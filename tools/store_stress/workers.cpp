@@ -247,7 +247,7 @@ std::string Worker::RunUnderLock(OpKind kind, CFileList& store, StressRecord& re
                                  const CString& name, const CString& path) {
     std::string said = "nolock";
     Fields ended{"E", said, "", "same"};
-    store.ChangeUnderLock([&] {
+    const records::ChangeOutcome outcome = store.ChangeUnderLock([&] {
         const Snapshot before = TakeSnapshot(store);
         Fields locked{"L", SameLists(store, before) ? "same" : "differs"};
         const Fields listed = before.ToFields();
@@ -259,6 +259,7 @@ std::string Worker::RunUnderLock(OpKind kind, CFileList& store, StressRecord& re
         said = result;
         return TRUE;
     });
+    outcome.Tell(CDocument::kFailedToSave);
     // Logged once the lock is released: the boxes the change asked for are
     // shown then, and the check counts those before its end as its own.
     m_log.Line(ended);

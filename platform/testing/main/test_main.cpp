@@ -4,8 +4,10 @@
 // The layer's back-end libraries are loaded from the build's program folder,
 // as the programs load them from their own. The toolkit application, made
 // by the first test that needs one, ends before main returns. A Yes/No
-// question asked while a window paints fails the test that asked it.
+// question asked while a window paints, and any box asked for while the
+// program holds a lock, fail the test that asked it.
 
+#include "platform/core/message_box.h"
 #include "platform/testing/main/test_app.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
@@ -23,6 +25,11 @@ int main(int argc, char** argv) {
     // A question no one can answer safely while a window paints fails the test that reached it.
     vyx::SetPaintQuestionFault([](const CString& text, UINT) {
         ADD_FAILURE() << "a Yes/No question was asked while a window painted: " << text.str();
+    });
+    // So does a box of any kind asked for while the program holds a lock
+    // other programs may wait for.
+    vyx::SetBoxUnderLockFault([](const CString& text, UINT) {
+        ADD_FAILURE() << "a box was asked for while this program held a lock: " << text.str();
     });
     vyx::SetBackendFolder(std::filesystem::path(vyx::testing::BuildFolder()) / "bin");
     const vyx::testing::TestAppScope app(argc, argv);

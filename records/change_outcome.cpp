@@ -1,0 +1,32 @@
+#include "records/change_outcome.h"
+
+#include <utility>
+
+namespace records {
+
+ChangeOutcome::ChangeOutcome(bool done, std::vector<vyx::KeptReport> reports)
+    : m_done(done), m_reports(std::move(reports)) {}
+
+ChangeOutcome ChangeOutcome::LockRefused(CString why, bool stopped,
+                                         std::vector<vyx::KeptReport> reports) {
+    ChangeOutcome refused(false, std::move(reports));
+    refused.m_lockRefusal = std::move(why);
+    refused.m_waitStopped = stopped;
+    return refused;
+}
+
+BOOL ChangeOutcome::Tell(const char* head) const {
+    if (m_waitStopped)
+        vyx::UserStopped();
+    else if (m_lockRefusal)
+        vyx::ReportFailure(head && *head ? CString(head) + "\n\n" + *m_lockRefusal
+                                         : *m_lockRefusal);
+    TellReports();
+    return m_done ? TRUE : FALSE;
+}
+
+void ChangeOutcome::TellReports() const {
+    vyx::ShowKeptReports(m_reports);
+}
+
+} // namespace records
