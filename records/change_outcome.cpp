@@ -29,4 +29,8 @@ void ChangeOutcome::TellReports() const {
     vyx::ShowKeptReports(m_reports);
 }
 
+CString CouldNotSave(const CString& name) {
+    return "\"" + Trimmed(name) + "\" could not be saved.";
+}
+
 } // namespace records

@@ -41,4 +41,9 @@ private:
     std::vector<vyx::KeptReport> m_reports;
 };
 
+// What a change that stores the record the user knows as `name` (an
+// addition, a save over its entry) says it could not do, before why: the
+// record named as the list shows it.
+CString CouldNotSave(const CString& name);
+
 } // namespace records

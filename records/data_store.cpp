@@ -381,7 +381,7 @@ CString CFileList::AddEntry(const CString& name,
         path = AddUnderLock(name, writeRecord, taken, besides);
         return path.IsEmpty() ? FALSE : TRUE;
     });
-    outcome.Tell(kFailedToSave);
+    outcome.Tell(records::CouldNotSave(name));
     return path;
 }
 

@@ -106,7 +106,7 @@ OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name
             result = OverEntry::saved;
         return result == OverEntry::saved ? TRUE : FALSE;
     });
-    outcome.Tell(CDocument::kFailedToSave);
+    outcome.Tell(CouldNotSave(name));
     return result;
 }
 
@@ -139,7 +139,7 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
             store.RemoveEntryAndFile(oldName, oldPath);
         return TRUE;
     });
-    outcome.Tell(CDocument::kFailedToSave);
+    outcome.Tell(CouldNotSave(oldName));
     return saved;
 }
 

@@ -775,7 +775,8 @@ TEST_F(RecordStoreTest, ASaveChecksTheFileItOpenedWhateverTheLockFileSays) {
 
 // The lock file is taken only as a regular file of its own: never through a
 // link (the file it points at keeps its bytes), never a folder or a pipe in
-// its place, and a refusal names the lock file and the cause.
+// its place, and a refusal names the record as the list shows it, then the
+// lock file and the cause.
 TEST_F(RecordStoreTest, ALockFileThatIsNoneIsRefusedWithItsCause) {
     const CFileList store(CFileList::kTraps);
     const CString lockPath = store.GetFolderPath() + "index.lck";
@@ -802,10 +803,18 @@ TEST_F(RecordStoreTest, ALockFileThatIsNoneIsRefusedWithItsCause) {
         CFileList mine(CFileList::kTraps);
         NamedRecord pit;
         pit.m_name = "Pit";
+        const CString refusal = "\"Pit\" could not be saved.\n\nThe lock file " +
+                                vyx::DisplayPath(lockPath) + " could not be used: " + c.why + ".";
         ScriptedMessageBoxes boxes;
-        boxes.Expect("Failed to save document.\n\nThe lock file " + vyx::DisplayPath(lockPath) +
-                     " could not be used: " + c.why + ".");
+        boxes.Expect(refusal);
         EXPECT_TRUE(records::AddRecord(pit, "Pit", mine).IsEmpty());
+        boxes.Expect(refusal);
+        EXPECT_TRUE(
+            records::SaveRecord(pit, "Pit, renamed", mine, "Pit", mine.GetFolderPath() + "1.dat")
+                .IsEmpty());
+        boxes.Expect(refusal);
+        EXPECT_EQ(records::SaveOverEntry(pit, mine, "Pit", mine.GetFolderPath() + "1.dat"),
+                  records::OverEntry::failed);
         EXPECT_EQ(boxes.Pending(), 0u);
         EXPECT_EQ(DataFilesOf(mine), 0u);
     }
@@ -818,8 +827,8 @@ TEST_F(RecordStoreTest, ALockFileThatIsNoneIsRefusedWithItsCause) {
             CFileList mine(CFileList::kTraps);
             NamedRecord pit;
             ScriptedMessageBoxes boxes;
-            boxes.Expect("Failed to save document.\n\nThe lock file " + vyx::DisplayPath(lockPath) +
-                         " could not be used: " + why + ".");
+            boxes.Expect("\"Pit\" could not be saved.\n\nThe lock file " +
+                         vyx::DisplayPath(lockPath) + " could not be used: " + why + ".");
             const bool refused = records::AddRecord(pit, "Pit", mine).IsEmpty();
             return refused && boxes.Pending() == 0 ? 0 : 1;
         };
