@@ -42,8 +42,9 @@ debian_enter() {
     [ -e "$copy/etc/resolv.conf" ] || : >"$copy/etc/resolv.conf"
     mount --bind "$folder/resolv.conf" "$copy/etc/resolv.conf"
     mount --bind "$cache/apt" "$copy/var/cache/apt/archives"
-    mkdir -p "$copy/root/.cache/ccache"
-    mount --bind "$cache/ccache" "$copy/root/.cache/ccache"
+    home=$copy/root
+    mkdir -p "$home/.cache/ccache"
+    mount --bind "$cache/ccache" "$home/.cache/ccache"
     set -- HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin VYX_INSIDE_DEBIAN_CHECK=1 "$@"
     [ -z "$cores" ] || set -- OMP_NUM_THREADS="$cores" "$@"
