@@ -29,8 +29,16 @@ void ChangeOutcome::TellReports() const {
     vyx::ShowKeptReports(m_reports);
 }
 
+CString AsListed(const CString& name) {
+    return "\"" + Trimmed(name) + "\"";
+}
+
 CString CouldNotSave(const CString& name) {
-    return "\"" + Trimmed(name) + "\" could not be saved.";
+    return AsListed(name) + " could not be saved.";
+}
+
+CString CouldNotDelete(const CString& name) {
+    return AsListed(name) + " could not be deleted.";
 }
 
 } // namespace records

@@ -41,9 +41,12 @@ private:
     std::vector<vyx::KeptReport> m_reports;
 };
 
-// What a change that stores the record the user knows as `name` (an
-// addition, a save over its entry) says it could not do, before why: the
-// record named as the list shows it.
+// The record the user knows as `name`, named in a message as its list
+// shows it: "Pit".
+CString AsListed(const CString& name);
+// What a change that stores that record (an addition, a save over its
+// entry) or removes it says it could not do, before why.
 CString CouldNotSave(const CString& name);
+CString CouldNotDelete(const CString& name);
 
 } // namespace records

@@ -111,11 +111,6 @@ std::string FileNameKey(const CString& fileName) {
     return key.str();
 }
 
-// What a removal of the entry `name` says when it could not be done.
-CString CouldNotDelete(const CString& name) {
-    return "\"" + Trimmed(name) + "\" could not be deleted.";
-}
-
 // The index reader keeps the two lists of one length; a position found in
 // one is still checked against both before either is used.
 bool IsEntryOf(int i, const records::NameList& displayNames, const records::NameList& fileNames) {
@@ -486,7 +481,8 @@ void CFileList::ReportFailedClaim(const CString& path, const CFileException& cau
 }
 
 BOOL CFileList::RemoveEntry(const CString& name) {
-    return RemoveFoundEntry([this, &name] { return FindIndex(name); }, CouldNotDelete(name));
+    return RemoveFoundEntry([this, &name] { return FindIndex(name); },
+                            records::CouldNotDelete(name));
 }
 
 BOOL CFileList::RemoveEntryOfFile(const CString& path) {
@@ -522,7 +518,7 @@ int CFileList::FindEntry(const CString& name, const CString& path) const {
 }
 
 BOOL CFileList::RemoveEntryAndFile(const CString& name, const CString& path) {
-    const CString head = CouldNotDelete(name);
+    const CString head = records::CouldNotDelete(name);
     const records::ChangeOutcome outcome = ChangeUnderLock([this, &name, &path, &head] {
         if (!RemoveFoundEntry([this, &name, &path] { return FindEntry(name, path); }, head))
             return FALSE;

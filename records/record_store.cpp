@@ -66,10 +66,10 @@ void SayLineIsStale(LineState state, const ListedEntry& line,
         return;
     if (fillAgain)
         fillAgain();
-    vyx::ReportFailure("\"" + Trimmed(line.name) +
+    vyx::ReportFailure(AsListed(line.name) +
                        (state == LineState::unlisted
-                            ? "\" is no longer listed: another program may have removed it.\n\n"
-                            : "\" was changed by another program since the list showed it.\n\n") +
+                            ? " is no longer listed: another program may have removed it.\n\n"
+                            : " was changed by another program since the list showed it.\n\n") +
                        "The list now shows what is stored.");
 }
 
@@ -144,17 +144,17 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
 }
 
 void ReportRecordReplaced(const CString& name) {
-    vyx::ReportFailure("\"" + Trimmed(name) +
-                           "\" was changed by another program after it was opened here, so it "
+    vyx::ReportFailure(AsListed(name) +
+                           " was changed by another program after it was opened here, so it "
                            "is not saved over.\n\nPlease enter a different name to keep your "
                            "changes as a record of their own.",
                        "Record Changed");
 }
 
 BOOL DeleteRecord(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain) {
-    const LineState state =
-        StateUnderLock(store, line, "\"" + Trimmed(line.name) + "\" could not be deleted.",
-                       [&] { return store.RemoveEntryAndFile(line.name, line.path); });
+    const LineState state = StateUnderLock(store, line, CouldNotDelete(line.name), [&] {
+        return store.RemoveEntryAndFile(line.name, line.path);
+    });
     SayLineIsStale(state, line, fillAgain);
     return state == LineState::stands ? TRUE : FALSE;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/failure_report.h"
 #include "platform/core/paths.h"
+#include "records/change_outcome.h"
 #include "records/record_store.h"
 
 const CRuntimeClass CBeastglassDoc::runtimeClass =
@@ -29,8 +30,8 @@ BOOL CBeastglassDoc::OnSaveDocument(const char* path) {
     case records::OverEntry::replaced:
         // Named as the user knows it: the file may be a store's, whose name
         // says nothing.
-        vyx::ReportFailure("\"" + Trimmed(m_mon.GetName()) +
-                               "\" was changed by another program after it was opened here, so "
+        vyx::ReportFailure(records::AsListed(m_mon.GetName()) +
+                               " was changed by another program after it was opened here, so "
                                "it is not saved over.\n\nOpen it again to see what it holds now.",
                            "Record Changed");
         return FALSE;

@@ -20,7 +20,6 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -97,8 +96,7 @@ QFuture<ReadBookPointer> ReadBookElsewhere(const CString& path) {
 QString BookLine(const QString& title, const CString& path) {
     if (!title.isEmpty())
         return title;
-    const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-    return QStringFromCp1252(path.Mid(slash + 1));
+    return QStringFromCp1252(vyx::BaseName(path));
 }
 
 // One spelling of a path, whatever its separators and letter case.

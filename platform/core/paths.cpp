@@ -395,16 +395,31 @@ int OpenRegularFile(const CString& path, std::int64_t& size) {
 }
 
 // Hands `fd`'s bytes up to its end to `take`, a block at a time, for as long
-// as `take` returns true; false when a read failed.
-template <class Take> bool ReadBlocks(int fd, Take take) {
-    BYTE block[16384];
+// as `take` returns true; false when a read failed. `expected`, the size the
+// file had when it was opened, makes the reads few and large (an index of
+// 100,000 entries is a few megabytes), into a block this thread keeps for
+// the next file: each asks for one byte more than the file should still
+// hold, so that a short one, the end, is known without another, and a file
+// that grew meanwhile is still read to its end.
+template <class Take> bool ReadBlocks(int fd, std::size_t expected, Take take) {
+    constexpr std::size_t kLargestRead = 1024 * 1024;
+    thread_local std::vector<BYTE> block;
+    std::size_t at = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+        const std::size_t want =
+            std::min(at <= expected ? expected - at + 1 : kLargestRead, kLargestRead);
+        if (block.size() < want)
+            block.resize(want);
+        const ssize_t got = ::read(fd, block.data(), want);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            return got == 0;
-        if (!take(block, static_cast<std::size_t>(got)))
+        if (got < 0)
+            return false;
+        const auto count = static_cast<std::size_t>(got);
+        at += count;
+        if (count > 0 && !take(block.data(), count))
+            return true;
+        if (count < want)
             return true;
     }
 }
@@ -417,10 +432,11 @@ FileContent ContentOf(const CString& path) {
     if (fd < 0)
         return std::nullopt;
     ContentDigest digest;
-    const bool read = ReadBlocks(fd, [&digest](const BYTE* block, std::size_t count) {
-        digest.Add(block, count);
-        return true;
-    });
+    const bool read = ReadBlocks(fd, static_cast<std::size_t>(size),
+                                 [&digest](const BYTE* block, std::size_t count) {
+                                     digest.Add(block, count);
+                                     return true;
+                                 });
     ::close(fd);
     if (!read)
         return std::nullopt;
@@ -432,35 +448,17 @@ bool FileHolds(const CString& path, std::span<const BYTE> bytes) {
     const int fd = OpenRegularFile(path, size);
     if (fd < 0)
         return false;
-    // The size first, which costs no read.
+    // The size first, which costs no read; then the bytes.
     bool same = size == static_cast<std::int64_t>(bytes.size());
-    // Then the bytes, in few large reads into a block kept for the next
-    // comparison: an index of 100,000 entries is a few megabytes. A read
-    // asks for one byte more than the file should still hold, so that a
-    // short one, the end, is known without another.
-    constexpr std::size_t kLargestRead = 1024 * 1024;
-    thread_local std::vector<BYTE> block;
     std::size_t at = 0;
-    while (same) {
-        const std::size_t want = std::min(bytes.size() - at + 1, kLargestRead);
-        if (block.size() < want)
-            block.resize(want);
-        const ssize_t got = ::read(fd, block.data(), want);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            same = false;
-            break;
-        }
-        const auto count = static_cast<std::size_t>(got);
-        same =
-            count <= bytes.size() - at && std::memcmp(block.data(), bytes.data() + at, count) == 0;
-        at += count;
-        if (count < want)
-            break;
-    }
+    const bool read =
+        same && ReadBlocks(fd, bytes.size(), [&](const BYTE* block, std::size_t count) {
+            same = count <= bytes.size() - at && std::memcmp(block, bytes.data() + at, count) == 0;
+            at += count;
+            return same;
+        });
     ::close(fd);
-    return same && at == bytes.size();
+    return read && same && at == bytes.size();
 }
 
 bool FileHolds(const CString& path, const LazyStamp& known) {
