@@ -205,6 +205,54 @@ TEST_F(CharFilesTest, DeleteAsksThenRemovesFileEntryAndLine) {
               (std::vector<BYTE>{0, 0, 0, 0}));
 }
 
+// After a Delete, and after the list was filled again, no line is chosen
+// in either library: the commands on a line are greyed and a Delete reached
+// anyway (the keyboard) asks about no character the list does not show as
+// chosen. A click on the chosen line takes the choice off it.
+TEST_F(CharFilesTest, AfterADeleteOrARefillNoLineIsChosenAndTheCommandsOnALineWait) {
+    for (int mode : {1, kCharFilesNPCMode}) {
+        SCOPED_TRACE(mode);
+        const int kind = mode == kCharFilesNPCMode ? CFileList::kNPCs : CFileList::kCharacters;
+        const CString aldo = AddCharacter(kind, "Aldo", "Dwarf", "Fighter");
+        AddCharacter(kind, "Brenna", "Human", "Thief");
+        AddCharacter(kind, "Cedric", "Elf", "Mage");
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Are you sure you wish to remove: Brenna", IDYES);
+        boxes.Expect("First select a character in the listbox before clicking on this button.");
+        boxes.Expect("\"Aldo\" is no longer listed: another program may have removed it.\n\n"
+                     "The list now shows what is stored.");
+        const std::vector<UINT> onALine = {IDC_CHAR_SELECT, IDC_CHAR_DELETE, IDC_CHAR_EXPORT,
+                                           IDC_CHAR_OPEN, IDC_CHAR_PRINT_SHEET};
+        const auto expectNothingChosen = [&](CCharFilesDlg& d, const char* after) {
+            EXPECT_EQ(d.m_list.GetSelCount(), 0) << after;
+            for (UINT id : onALine)
+                EXPECT_FALSE(vyx::test::IsEnabled(&d, static_cast<int>(id))) << after << " " << id;
+        };
+        CCharFilesDlg dialog(mode, nullptr);
+        Run(dialog, [&](CCharFilesDlg& d) {
+            expectNothingChosen(d, "the first fill");
+            ClickLine(d, 1);
+            EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_CHAR_DELETE));
+            ClickButton(&d, IDC_CHAR_DELETE);
+            ASSERT_EQ(Lines(d).size(), 2u);
+            expectNothingChosen(d, "a delete");
+            d.OnDelete(); // says to choose one, deletes nothing
+            EXPECT_EQ(Lines(d).size(), 2u);
+            ClickLine(d, 1);
+            ClickLine(d, 1);
+            expectNothingChosen(d, "a click on the chosen line");
+            ClickLine(d, 0);
+            CFileList other(kind);
+            ASSERT_TRUE(records::DeleteRecord(other, {"Aldo", aldo, vyx::ContentOf(aldo)}, {}));
+            ClickButton(&d, IDC_CHAR_OPEN);
+            EXPECT_EQ(Lines(d), (std::vector<CString>{"Cedric\tElf\tMage"}));
+            expectNothingChosen(d, "a refill");
+            d.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+}
+
 // A delete the full disk refused leaves the character listed in the dialog
 // and in its store: a second delete once the disk has room removes it, and
 // a character whose delete was refused opens.
