@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPoint>
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
@@ -42,17 +43,31 @@ inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 1000
     return done();
 }
 
-// Presses keys through the X server as a keyboard would (xdotool's names:
-// "ctrl+a", "shift+Insert"): they go to whatever window has the focus, and
-// the toolkit hands them on as it hands on a user's. True once all were sent.
-inline bool PressOnServer(const QStringList& keys) {
+// Runs xdotool with `arguments`, turning the event loop meanwhile. True
+// once it has done them all.
+inline bool RunXdotool(const QStringList& arguments) {
     QProcess xdotool;
-    xdotool.start("xdotool", QStringList{"key", "--delay", "30"} + keys);
+    xdotool.start("xdotool", arguments);
     if (!xdotool.waitForStarted(5000))
         return false;
     WaitUntil([&xdotool] { return xdotool.state() == QProcess::NotRunning; });
     return xdotool.state() == QProcess::NotRunning &&
            xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// Presses keys through the X server as a keyboard would (xdotool's names:
+// "ctrl+a", "shift+Insert"): they go to whatever window has the focus, and
+// the toolkit hands them on as it hands on a user's. True once all were sent.
+inline bool PressOnServer(const QStringList& keys) {
+    return RunXdotool(QStringList{"key", "--delay", "30"} + keys);
+}
+
+// Clicks the left mouse button on the middle of `widget` through the X
+// server, as a mouse would. True once the click was sent.
+inline bool ClickOnServer(const QWidget* widget) {
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    return RunXdotool(
+        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 inline xcb_connection_t* Connection() {
