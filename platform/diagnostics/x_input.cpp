@@ -37,6 +37,8 @@ bool vyx::xinput::PressOnServer(const QStringList& keys) {
 
 bool vyx::xinput::ClickOnServer(const QWidget* widget) {
     const QPoint at = widget->mapToGlobal(widget->rect().center());
+    // No --sync: it waits for a motion the server never reports when the
+    // pointer stands there already; the server moves it before the click.
     return RunXdotool(
-        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }

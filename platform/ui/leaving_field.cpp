@@ -40,8 +40,16 @@ private:
 
 } // namespace
 
+bool vyx::detail::LentToAnotherWindow(const QWidget* field, const QWidget* to) {
+    return !to || to->window() != field->window();
+}
+
 bool vyx::detail::TellsLeaving(const QWidget* field, const QWidget* to, Qt::FocusReason reason) {
-    return to && to->window() == field->window() && !FocusLeavesToCancel(field, to, reason);
+    return !LentToAnotherWindow(field, to) && !FocusLeavesToCancel(field, to, reason);
+}
+
+bool vyx::detail::ComesBack(bool lent, Qt::FocusReason reason) {
+    return lent && reason == Qt::ActiveWindowFocusReason;
 }
 
 void vyx::detail::EndPressUnlessFocusKept(const QWidget* to, Qt::FocusReason reason) {

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include <utility>
 #include <vector>
 
 namespace vyx::detail {
@@ -169,17 +170,19 @@ bool WndHost::Dispatch(QEvent* event) {
             m_self->update();
         }
         Deliver(event, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
-        // An edit control tells its parent when it gains the focus, and when
-        // the user leaves it for another control of its window
-        // (platform/ui/leaving_field.h).
+        // An edit control tells its parent when the user comes to it or
+        // leaves it for another control of its window, not when another
+        // window takes the focus or gives it back (platform/ui/leaving_field.h).
         if (!qobject_cast<QLineEdit*>(m_self) && !qobject_cast<QPlainTextEdit*>(m_self))
             return true;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (in) {
-            NotifyParent(m_self, EN_SETFOCUS);
+            if (!vyx::detail::ComesBack(std::exchange(focusLent, false), reason))
+                NotifyParent(m_self, EN_SETFOCUS);
             return true;
         }
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const QPointer<QWidget> to = QApplication::focusWidget();
+        focusLent = vyx::detail::LentToAnotherWindow(m_self, to);
         if (vyx::detail::TellsLeaving(m_self, to, reason)) {
             NotifyParent(m_self, EN_KILLFOCUS);
             vyx::detail::EndPressUnlessFocusKept(to, reason);

@@ -1,8 +1,8 @@
-// A dialog field that checks itself when the user leaves it, holding a text
-// the programs' texts cannot keep, with the keys and presses coming through
-// the X server under a window manager: whichever way the user leaves the
-// field or gives a command, the refusal is said in one box, the control
-// pressed does nothing, and the dialog answers the next key.
+// A dialog whose fields are checked when the user leaves one or comes to
+// another, one of them holding a text the dialog refuses, with the keys and
+// presses coming through the X server under a window manager: whichever way
+// the user leaves the field or gives a command, the refusal is said in one
+// box, the control pressed does nothing, and the dialog answers the next key.
 
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog.h"
@@ -28,6 +28,8 @@ constexpr UINT kCheckedFieldDialog = 9601;
 constexpr int kName = 1001;
 constexpr int kGo = 1002;
 constexpr int kKeep = 1003;
+constexpr int kBonus = 1004;
+constexpr int kThac = 1005;
 
 const vyx::DialogTemplateRegistrar registrar(
     {kCheckedFieldDialog,
@@ -42,6 +44,8 @@ const vyx::DialogTemplateRegistrar registrar(
      {
          {kName, "EDIT", "", 10, 10, 120, 12,
           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
+         {kBonus, "EDIT", "", 10, 25, 40, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER},
+         {kThac, "EDIT", "", 60, 25, 40, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER},
          {kGo, "BUTTON", "&Go", 10, 40, 40, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
          {kKeep, "BUTTON", "&Keep", 60, 40, 40, 14,
           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
@@ -51,8 +55,9 @@ const vyx::DialogTemplateRegistrar registrar(
           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
      }});
 
-// Reads its name when the field loses the focus, as the 2-20 table dialog
-// does; Go reads it too and counts the reads that passed.
+// Reads its fields when the name loses the focus, as the 2-20 table dialog
+// does, and when the last field gains it, as the monster editor's THAC0
+// does; Go reads them too and counts the reads that passed.
 class CheckedFieldDialog : public CDialog {
 public:
     CheckedFieldDialog() : CDialog(kCheckedFieldDialog) {
@@ -60,14 +65,21 @@ public:
             if (!HasEnded())
                 UpdateData(TRUE);
         });
+        OnControlNotify(kThac, EN_SETFOCUS, [this] { UpdateData(TRUE); });
         OnCommandId(kGo, [this] {
             if (UpdateData(TRUE))
                 ++goes;
         });
     }
-    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, kName, name); }
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Text(dx, kName, name);
+        DDX_Text(dx, kBonus, bonus);
+        DDX_Text(dx, kThac, thac);
+    }
 
     CString name = "Moor";
+    int bonus = 1;
+    int thac = 19;
     int goes = 0;
 };
 
@@ -135,21 +147,32 @@ TEST(RefusedField, EachWayOfLeavingItSaysOneBoxAndTheDialogAnswersAfter) {
         QWidget* window = dialog.GetSafeHwnd();
         ASSERT_TRUE(WaitUntil(
             [window] { return WmState(window) == kNormalState && window->isActiveWindow(); }));
-        auto* field = qobject_cast<QLineEdit*>(dialog.GetDlgItem(kName)->GetSafeHwnd());
+        const auto edit = [&dialog](int id) {
+            return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetSafeHwnd());
+        };
         auto* go = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(kGo)->GetSafeHwnd());
         auto* keep = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(kKeep)->GetSafeHwnd());
+        const auto tab = [] { return PressOnServer({"Tab"}); };
         const struct {
             const char* way;
+            int refusing;
             std::function<bool()> take;
         } ways[] = {
-            {"Tab to the next control", [] { return PressOnServer({"Tab"}); }},
-            {"a click on a button", [go] { return ClickOnServer(go); }},
-            {"Return for the default button", [] { return PressOnServer({"Return"}); }},
-            {"a button's mnemonic", [] { return PressOnServer({"alt+g"}); }},
-            {"a check box's mnemonic", [] { return PressOnServer({"alt+k"}); }},
+            {"Tab to the next control", kName, tab},
+            {"a click on a button", kName, [go] { return ClickOnServer(go); }},
+            {"Return for the default button", kName, [] { return PressOnServer({"Return"}); }},
+            {"a button's mnemonic", kName, [] { return PressOnServer({"alt+g"}); }},
+            {"a check box's mnemonic", kName, [] { return PressOnServer({"alt+k"}); }},
+            {"Tab to the field that reads the dialog", kBonus, tab},
+            {"a click on a button from the field that reads the dialog", kThac,
+             [go] { return ClickOnServer(go); }},
         };
         for (const auto& way : ways) {
             SCOPED_TRACE(way.way);
+            edit(kName)->setText("Moor");
+            edit(kBonus)->setText("1");
+            edit(kThac)->setText("19");
+            QLineEdit* field = edit(way.refusing);
             field->setText(refused);
             field->setFocus();
             ASSERT_TRUE(WaitUntil([field] { return field->hasFocus(); }));
