@@ -119,6 +119,8 @@ class LandingNeedsDebian13(unittest.TestCase):
             ("platform/code.cpp", 3, False),
             ("scripts/tool", 3, True),
             ("test", 3, True),
+            ("run", 3, True),
+            (".ci/run", 3, True),
         ]
         for number, (path, status, debian12) in enumerate(cases):
             with self.subTest(path=path):
