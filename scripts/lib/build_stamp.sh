@@ -8,6 +8,10 @@
 # newer sends ./run through the set-up, whose build then finds what is to
 # do (often nothing).
 
+# What the package manager rewrites whenever a package is installed,
+# upgraded or removed.
+build_stamp_packages=/var/lib/dpkg/status
+
 # build_stamp_state: how the build is set up, which a stamp must match.
 build_stamp_state() {
   echo "VYX_WERROR=${VYX_WERROR:-}"
@@ -29,7 +33,7 @@ build_stamp_fresh() {
     [[ -f $folder/$target && $(<"$folder/$target") == "$state" ]] || return 1
     [[ -n $oldest && ! $folder/$target -ot $oldest ]] || oldest=$folder/$target
   done
-  [[ -n $oldest && ! /var/lib/dpkg/status -nt $oldest ]] || return 1
+  [[ -n $oldest && ! $build_stamp_packages -nt $oldest ]] || return 1
   # A folder's own time changes when a file is added, removed or renamed in
   # it, so a new or deleted source is newer too.
   at=$(build_stamp_pattern "$root")
