@@ -147,7 +147,7 @@ class Debian13CheckSteps(unittest.TestCase):
     ENTER = ('#!/bin/bash\n'
              'case $STUB_ENTER in\n'
              '  pass) exit 0 ;;\n'
-             '  hang) sleep 300 & echo $! >"$STUB_BUILD.partial"; mv "$STUB_BUILD.partial" "$STUB_BUILD"; wait ;;\n'
+             '  hang) sleep 300 & echo "$! $$" >"$STUB_BUILD.partial"; mv "$STUB_BUILD.partial" "$STUB_BUILD"; wait ;;\n'
              'esac\n')
 
     def setUp(self):
@@ -181,6 +181,14 @@ class Debian13CheckSteps(unittest.TestCase):
         self.env = {**{name: value for name, value in os.environ.items() if name != "VYX_INSIDE_DEBIAN_CHECK"},
                     "PATH": self.bin + os.pathsep + os.environ["PATH"], "VYX_DEBIAN_SYSTEMS": self.systems,
                     "STUB_ENTER": "pass", "STUB_BUILD": self.build}
+
+    @staticmethod
+    def running(pid):
+        try:
+            with open(f"/proc/{pid}/stat") as file:
+                return not file.read().split(")")[1].startswith(" Z")
+        except OSError:
+            return False
 
     def check(self):
         return subprocess.run([os.path.join(self.root, "scripts", "check-debian13")], env=self.env,
@@ -217,15 +225,19 @@ class Debian13CheckSteps(unittest.TestCase):
                     break
                 time.sleep(0.1)
             with open(self.build) as file:
-                build = int(file.read())
+                build, enter = (int(pid) for pid in file.read().split())
             check.terminate()
             check.wait(timeout=60)
         finally:
             check.kill()
             check.wait()
-        alive = os.path.exists(f"/proc/{build}") and not open(f"/proc/{build}/stat").read().split(")")[1].startswith(" Z")
-        if alive:
-            os.kill(build, signal.SIGKILL)
+        alive = self.running(build)
+        # What a check that failed left running is ended here, before its
+        # folder is removed.
+        for pid in (build, enter):
+            if self.running(pid):
+                os.kill(pid, signal.SIGKILL)
+        time.sleep(0.5)
         self.assertFalse(alive, "the build in the copy went on after the check ended")
         self.assertEqual(os.listdir(os.path.join(self.systems, "debian13", "runs")), [])
 

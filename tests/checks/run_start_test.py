@@ -48,7 +48,9 @@ class StartsAtOnce(unittest.TestCase):
         return root
 
     def stamps(self, code, root, env=None):
-        return bash(f'source "{LIB}/build_stamp.sh"; build_stamp_packages="$1/packages"; {code}', root, env=env)
+        # Built as a user's build is, whatever the run of these tests was given.
+        return bash(f'source "{LIB}/build_stamp.sh"; build_stamp_packages="$1/packages"; {code}', root,
+                    env={"VYX_WERROR": "", **(env or {})})
 
     def fresh(self, root, *targets, env=None):
         return self.stamps('build_stamp_fresh "$1/build/run-stamps" "$1" "$1/build" ' + " ".join(targets), root,
