@@ -362,7 +362,7 @@ TEST_F(CustomMonsterListTest, ACommandOnAMonsterAnotherProgramRemovedSaysSoOnceA
 // An index written before additions checked the name may list "Ash Hound"
 // twice: each line's View Info, Edit and Delete reach its own monster.
 TEST_F(CustomMonsterListTest, AnIndexListingOneNameTwiceKeepsEachLineOnItsOwnMonster) {
-    const auto add = [this](const char* listed, int hitDice) {
+    const auto add = [](const char* listed, int hitDice) {
         CFileList store(CFileList::kCustomMonsters);
         CMonFullRay doc(TRUE);
         doc.m_mon.SetName("Ash Hound");
