@@ -23,6 +23,7 @@
 #include "records/free_name.h"
 #include "records/record_store.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,14 +49,42 @@ const char* const kNotImported = "The character was not imported.";
 const char* const kNoCharacter =
     "First select a character in the listbox before clicking on this button.";
 
-// A chosen path whose extension came twice ("x.chr.chr") keeps it once.
+// A chosen path whose file name holds its extension twice ("x.chr.chr")
+// keeps it once; a folder on the way keeps its name, whatever it holds.
 CString CutDoubledExtension(const CString& path) {
-    CString lower = path;
+    const int name = std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1;
+    CString lower = path.Mid(name);
     lower.MakeLower();
     int at = lower.Find(".npc.npc");
     if (at < 0)
         at = lower.Find(".chr.chr");
-    return at < 0 ? path : path.Left(at + 4);
+    return at < 0 ? path : path.Left(name + at + 4);
+}
+
+// The file an export of the library of `npc` writes, chosen in the save-as
+// dialog: its path with a doubled extension cut. The dialog asked about
+// replacing the file it returned; a cut that leads to another file that is
+// there is asked about again, and No goes back to the dialog. Empty when
+// the user cancelled.
+CString ChooseExportTarget(CWnd* parent, bool npc) {
+    CString proposed = npc ? "*.npc" : "*.chr";
+    for (;;) {
+        CFileDialog dialog(FALSE, npc ? "npc" : "chr", proposed,
+                           OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT | OFN_HIDEREADONLY,
+                           npc ? "Non-Player Character Files (*.npc) | *.npc | All Files (*.*) | "
+                                 "*.* ||"
+                               : "Thalondar Files (*.chr) | *.chr | All Files (*.*) | *.* ||",
+                           parent);
+        if (dialog.DoModal() != IDOK)
+            return CString();
+        const CString chosen = dialog.GetPathName();
+        const CString target = CutDoubledExtension(chosen);
+        if (target == chosen || !vyx::FileExists(target) ||
+            AfxMessageBox(vyx::BaseName(target) + " already exists.\nDo you want to replace it?",
+                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES)
+            return target;
+        proposed = target;
+    }
 }
 
 // The questions of the import, asked with the name dialogs: one select-name
@@ -410,17 +439,10 @@ void CCharFilesDlg::OnExport() {
     const CString source = CurrentListedPath();
     if (source.IsEmpty())
         return;
-    const char* pattern = m_nNPC ? "*.npc" : "*.chr";
-    CFileDialog dialog(FALSE, m_nNPC ? "npc" : "chr", pattern,
-                       OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT | OFN_HIDEREADONLY,
-                       m_nNPC
-                           ? "Non-Player Character Files (*.npc) | *.npc | All Files (*.*) | *.* ||"
-                           : "Thalondar Files (*.chr) | *.chr | All Files (*.*) | *.* ||",
-                       this);
-    if (dialog.DoModal() != IDOK)
+    const CString target = ChooseExportTarget(this, m_nNPC != 0);
+    if (target.IsEmpty())
         return;
     CWaitCursor wait;
-    const CString target = CutDoubledExtension(dialog.GetPathName());
     std::vector<BYTE> bytes;
     // A copy that fails half way must not leave a damaged file behind.
     const bool copied =

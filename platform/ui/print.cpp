@@ -308,7 +308,8 @@ void vyx::SetRecordsFolderRule(std::function<bool(const CString& folder)> rule) 
 
 QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath,
                              const QString& lastFolder, const QString& home) {
-    QString name = QStringFromCp1252(jobName).trimmed();
+    const QString job = QStringFromCp1252(jobName).trimmed();
+    QString name = job;
     name.replace(QRegularExpression(R"([/\\:*?"<>|])"), "_");
     if (name.isEmpty())
         name = "Printout";
@@ -325,8 +326,9 @@ QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath
         const auto& records = RecordsFolderRule();
         if (writable && !(records && records(ProgramPathOfToolkitName(beside))))
             folder = beside;
-        // A job named after its file is the file's PDF: "Vale.map" gives "Vale.pdf".
-        if (name == document.fileName())
+        // A job named after its file is the file's PDF: "Vale.map" gives
+        // "Vale.pdf", "Turm: Nord.map" "Turm: Nord.pdf".
+        if (job == document.fileName())
             name = document.completeBaseName();
     }
     return QDir(folder).filePath(name + ".pdf");
@@ -438,7 +440,7 @@ bool WriteWhole(const CString& path, const QByteArray& bytes, CString& reason) {
                              },
                              &error);
     if (!written)
-        reason = vyx::FileErrorReason(error.m_cause, true);
+        reason = vyx::FileErrorReason(error, true);
     return written;
 }
 

@@ -4,10 +4,13 @@
 #include "platform/core/folder_notices.h"
 #include "platform/core/paths.h"
 #include "platform/core/same_file.h"
+#include "platform/core/write_failure.h"
 #include "platform/testing/folder_reads.h"
 #include "platform/testing/names_users_have.h"
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -54,6 +57,25 @@ TEST_F(FilesTest, ResolvesWindowsPathsWithoutRegardToCase) {
     EXPECT_FALSE(vyx::FileExists(At("\\Install\\Missing\\x.bmp")));
 }
 
+// The system the Windows-era files were made for took every letter of its
+// code page for its other case: a stored "BRÜCKE.BMP" is "Brücke.bmp".
+TEST_F(FilesTest, AWindowsEraNameIsFoundInTheOtherCaseOfAnyLetterOfItsCodePage) {
+    std::vector<std::pair<char, char>> pairs = {
+        {'\x8A', '\x9A'}, {'\x8C', '\x9C'}, {'\x8E', '\x9E'}, {'\x9F', '\xFF'}};
+    for (int upper = 0xC0; upper <= 0xDE; ++upper)
+        if (upper != 0xD7)
+            pairs.emplace_back(static_cast<char>(upper), static_cast<char>(upper + 0x20));
+    const fs::path bitmaps = root / "Install" / "Bitmaps";
+    for (const auto& [upper, lower] : pairs) {
+        const std::string name = Utf8FromCp1252(std::string("Br") + lower + "cke.bmp");
+        std::ofstream(bitmaps / name) << "picture";
+        const CString stored = CString("BR") + CString(upper, 1) + "CKE.BMP";
+        EXPECT_EQ(vyx::NativePath(At("\\Install\\Bitmaps\\") + stored), bitmaps / name) << name;
+        // A name of this system is only itself.
+        EXPECT_FALSE(vyx::FileExists(vyx::ProgramPath(bitmaps) + "/" + stored)) << name;
+    }
+}
+
 namespace {
 
 // A folder's times as a file system with a clock of whole seconds keeps
@@ -94,6 +116,24 @@ void MakeSettled(const fs::path& folder) {
 }
 
 } // namespace
+
+// Where a folder's names are kept by its times, a name of few letters not
+// found is looked for in its other spellings, in any letter of the code page.
+TEST_F(FilesTest, AFewLetteredNameAnotherProgramMadeIsFoundInTheOtherCaseOfAnyLetter) {
+    WithNoticesAndTimes([&](const char* kind) {
+        const fs::path folder = root / "Install" / kind;
+        MakeSettled(folder);
+        const CString stored = At("\\Install\\") + kind + "\\\xDC\x8A";
+        EXPECT_EQ(vyx::NativePath(stored), folder / "\xC3\x9C\xC5\xA0");
+        {
+            vyx::FolderEntryChange mine(folder / "Mine.dat");
+            std::ofstream(folder / "Mine.dat") << "m";
+            // The other program, between this one's looks at the folder.
+            std::ofstream(folder / "\xC3\xBC\xC5\xA1") << "u";
+        }
+        EXPECT_EQ(vyx::NativePath(stored), folder / "\xC3\xBC\xC5\xA1");
+    });
+}
 
 TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
     WithNoticesAndTimes([&](const char* kind) {
@@ -387,8 +427,12 @@ TEST_F(FilesTest, BaseNameKeepsNamesInsideTheirFolder) {
     };
     for (const Case& c :
          {Case{"12345678.dat", "12345678.dat"}, Case{"..\\..\\etc\\passwd", "passwd"},
-          Case{"/etc/passwd", "passwd"}, Case{"C:tile.bmp", "tile.bmp"}, Case{"..", ""},
-          Case{"a\\..", ""}, Case{"", ""}}) {
+          Case{"/etc/passwd", "passwd"}, Case{"Bitmaps\\C:tile.bmp", "tile.bmp"},
+          // A colon is a drive's only in a Windows-era name.
+          Case{"/home/hans/Karten/Turm: Nord.map", "Turm: Nord.map"},
+          Case{"/home/hans/C:Nord.map", "C:Nord.map"}, Case{"C:Nord.bmp", "C:Nord.bmp"},
+          Case{"Map\\Saved\\Turm: Nord.map", "Turm: Nord.map"}, Case{"..", ""}, Case{"a\\..", ""},
+          Case{"", ""}}) {
         EXPECT_EQ(vyx::BaseName(c.name), c.base) << c.name;
     }
 }
@@ -470,33 +514,144 @@ TEST_F(FilesTest, AtomicSaveKeepsTheOldFileOnFailure) {
     EXPECT_EQ(vyx::ListFiles(CString(root.string()), "*").size(), 1u); // no temporary left behind
 }
 
-TEST_F(FilesTest, AtomicSaveClearsLeftoversOfKilledSavesButNeverARunningOne) {
-    CString target = At("\\record.dat");
-    // Well past the minute: the system clock that judges the age may read a
-    // coarse second behind the file clock that stamps the file.
-    auto aMinuteAgoAndMore = fs::file_time_type::clock::now() - std::chrono::minutes(2);
-    fs::path leftover = root / "record.dat.tmp123456";
-    std::ofstream(leftover) << "killed";
-    fs::last_write_time(leftover, aMinuteAgoAndMore);
+namespace {
 
-    bool leftoverGone = false;
-    bool runningSaveKept = false;
-    ASSERT_TRUE(vyx::SaveFileAtomically(target, [&](CFile& file) {
-        leftoverGone = !fs::exists(leftover);
-        // Another program clears leftovers while this slow save runs.
-        const fs::path temp = vyx::NativePath(file.GetFilePath());
-        fs::last_write_time(temp, aMinuteAgoAndMore);
-        vyx::RemoveLeftoverTemporaries(CString(root.string()));
-        runningSaveKept = fs::exists(temp);
-        file.Write("saved", 5);
-        return true;
-    }));
-    EXPECT_TRUE(leftoverGone);
-    EXPECT_TRUE(runningSaveKept);
-    std::vector<BYTE> bytes;
-    ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "saved");
-    EXPECT_EQ(vyx::ListFiles(CString(root.string()), "*").size(), 1u);
+// Runs `check` with saves' temporaries unnamed, as the file system makes
+// them, and named from the start, as where it makes none.
+template <class Check> void WithEitherTemporary(Check check) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporaries" : "named temporaries");
+        vyx::SetUnnamedTemporaryFiles(unnamed);
+        check(unnamed ? "unnamed" : "named");
+        vyx::SetUnnamedTemporaryFiles(true);
+    }
+}
+
+// The names `folder` holds, sorted.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The save temporaries `folder` holds.
+std::vector<fs::path> SaveTemporariesIn(const fs::path& folder) {
+    std::vector<fs::path> temporaries;
+    for (const std::string& name : NamesIn(folder))
+        if (vyx::IsSaveTemporaryName(vyx::ProgramPath(name)))
+            temporaries.push_back(folder / name);
+    return temporaries;
+}
+
+bool WriteSaved(CFile& file) {
+    file.Write("saved", 5);
+    return true;
+}
+
+} // namespace
+
+// A user's files whose names look like temporaries ("Notiz.tmp7") are the
+// user's: no save or sweep removes them, and a save leaves no file of its
+// own behind.
+TEST_F(FilesTest, ASaveNeverTakesAUsersFileForALeftoverTemporary) {
+    WithEitherTemporary([&](const char* kind) {
+        const fs::path folder = root / kind;
+        fs::create_directories(folder);
+        vyx::testing::PutFilesLikeTemporaries(folder);
+        ASSERT_TRUE(vyx::SaveFileAtomically(vyx::ProgramPath(folder / "Burg.map"), WriteSaved));
+        vyx::RemoveLeftoverTemporaries(vyx::ProgramPath(folder));
+        EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder), std::vector<std::string>{});
+        std::vector<std::string> expected = vyx::testing::NamesLikeTemporaries();
+        expected.push_back("Burg.map");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(NamesIn(folder), expected);
+    });
+}
+
+// A save killed while it writes leaves its temporary unnamed, so nothing,
+// or under the mark of a save's temporary; a later save removes that once
+// it is old and nobody holds it, and nothing else. A save still running is
+// never taken for a killed one.
+TEST_F(FilesTest, ASaveKilledWhileWritingLeavesNothingALaterSaveCouldMistake) {
+    WithEitherTemporary([&](const char* kind) {
+        const fs::path folder = root / kind;
+        fs::create_directories(folder);
+        vyx::testing::PutFilesLikeTemporaries(folder);
+        const CString target = vyx::ProgramPath(folder / "record.dat");
+        std::ofstream(folder / "record.dat") << "first";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            vyx::SaveFileAtomically(target, [](CFile& file) {
+                file.Write("partial", 7);
+                ::kill(::getpid(), SIGKILL);
+                return true;
+            });
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::vector<fs::path> left = SaveTemporariesIn(folder);
+        EXPECT_EQ(left.size(), std::string(kind) == "named" ? 1u : 0u);
+        EXPECT_EQ(NamesIn(folder).size(),
+                  vyx::testing::NamesLikeTemporaries().size() + 1 + left.size());
+
+        // Well past the minute: the system clock that judges the age may
+        // read a coarse second behind the file clock that stamps the file.
+        const auto aMinuteAgoAndMore = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+        for (const fs::path& leftover : left)
+            fs::last_write_time(leftover, aMinuteAgoAndMore);
+        bool leftoverGone = false;
+        bool runningSaveKept = false;
+        ASSERT_TRUE(vyx::SaveFileAtomically(target, [&](CFile& file) {
+            // Another program clears leftovers while this slow save runs.
+            const std::vector<fs::path> running = SaveTemporariesIn(folder);
+            // The leftover holds what the killed save wrote; this save's
+            // temporary, which may have been given its name, nothing yet.
+            leftoverGone = std::none_of(running.begin(), running.end(), [](const fs::path& file) {
+                return fs::file_size(file) > 0;
+            });
+            for (const fs::path& temporary : running)
+                fs::last_write_time(temporary, aMinuteAgoAndMore);
+            vyx::RemoveLeftoverTemporaries(vyx::ProgramPath(folder));
+            runningSaveKept = SaveTemporariesIn(folder) == running;
+            return WriteSaved(file);
+        }));
+        EXPECT_TRUE(leftoverGone);
+        EXPECT_TRUE(runningSaveKept);
+        EXPECT_EQ(SaveTemporariesIn(folder), std::vector<fs::path>{});
+        EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder), std::vector<std::string>{});
+        std::vector<BYTE> bytes;
+        ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "saved");
+    });
+}
+
+// Every name the file system takes is saved, to its last byte (255 on the
+// usual ones); a longer one is refused as too long, nothing left behind.
+TEST_F(FilesTest, ANameAsLongAsTheSystemTakesIsSavedAndALongerOneIsTooLong) {
+    WithEitherTemporary([&](const char* kind) {
+        const fs::path folder = root / kind;
+        fs::create_directories(folder);
+        const std::vector<std::string> names = {vyx::testing::NameOfBytes(255, ".map"),
+                                                vyx::testing::DragonsName() + ".pdf"};
+        for (const std::string& name : names) {
+            CFileException error(CFileException::none, "");
+            EXPECT_TRUE(
+                vyx::SaveFileAtomically(vyx::ProgramPath(folder / name), WriteSaved, &error))
+                << name.size() << " bytes: " << vyx::FileErrorReason(error, true).c_str();
+            EXPECT_EQ(fs::file_size(folder / name), 5u) << name.size() << " bytes";
+        }
+        const CString tooLong = vyx::ProgramPath(folder / vyx::testing::NameOfBytes(256, ".map"));
+        CFileException error(CFileException::none, "");
+        EXPECT_FALSE(vyx::SaveFileAtomically(tooLong, WriteSaved, &error));
+        EXPECT_EQ(vyx::FileErrorReason(error, true), "its name is too long");
+        EXPECT_EQ(vyx::WhyNotWritable(tooLong), "its name is too long");
+        EXPECT_EQ(NamesIn(folder).size(), names.size());
+    });
 }
 
 TEST_F(FilesTest, TextFilesReadLinesWithEitherLineEnd) {
