@@ -323,8 +323,11 @@ QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath
         const QString beside = document.absolutePath();
         const bool writable = !QFileInfo::exists(beside) ||
                               ::access(QFile::encodeName(beside).constData(), W_OK) == 0;
+        // Nor in one whose name is not UTF-8: its bytes reach the toolkit
+        // as replacement signs, a folder the dialog cannot name.
+        const bool nameable = !beside.contains(QChar::ReplacementCharacter);
         const auto& records = RecordsFolderRule();
-        if (writable && !(records && records(ProgramPathOfToolkitName(beside))))
+        if (writable && nameable && !(records && records(ProgramPathOfToolkitName(beside))))
             folder = beside;
         // A job named after its file is the file's PDF: "Vale.map" gives
         // "Vale.pdf", "Turm: Nord.map" "Turm: Nord.pdf".

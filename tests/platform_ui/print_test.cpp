@@ -295,6 +295,17 @@ TEST(ToolkitPrintDialog, ProposesNoPdfInAFolderTheUserCannotWrite) {
                                          "in a folder it cannot";
 }
 
+// Nor beside a document in a folder whose name is not UTF-8, which the
+// dialog could not name.
+TEST(ToolkitPrintDialog, ProposesNoPdfInAFolderTheDialogCannotName) {
+    TempFolder folder("print");
+    const std::filesystem::path notUtf8 = folder / "Kr\xF6te";
+    std::filesystem::create_directories(notUtf8);
+    EXPECT_EQ(
+        vyx::ProposedPdfPath("Vale.map", vyx::ProgramPath(notUtf8 / "Vale.map"), "", "/home/u"),
+        "/home/u/Vale.pdf");
+}
+
 TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
     TestApp();
     TempFolder folder("print");
