@@ -49,16 +49,16 @@ const char* const kNotImported = "The character was not imported.";
 const char* const kNoCharacter =
     "First select a character in the listbox before clicking on this button.";
 
-// A chosen path whose file name holds its extension twice ("x.chr.chr")
-// keeps it once; a folder on the way keeps its name, whatever it holds.
-CString CutDoubledExtension(const CString& path) {
-    const int name = std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1;
-    CString lower = path.Mid(name);
+// A chosen file whose name holds its extension twice ("x.chr.chr") keeps it
+// once; a folder on the way keeps its name, whatever it holds.
+vyx::FilePath WithDoubledExtensionCut(const vyx::FilePath& chosen) {
+    const CString name = chosen.Name();
+    CString lower = name;
     lower.MakeLower();
     int at = lower.Find(".npc.npc");
     if (at < 0)
         at = lower.Find(".chr.chr");
-    return at < 0 ? path : path.Left(name + at + 4);
+    return at < 0 ? chosen : chosen.Folder().WithSystemName(name.Left(at + 4));
 }
 
 // The file an export of the library of `npc` writes, chosen in the save-as
@@ -66,7 +66,7 @@ CString CutDoubledExtension(const CString& path) {
 // replacing the file it returned; a cut that leads to another file that is
 // there is asked about again, and No goes back to the dialog. Empty when
 // the user cancelled.
-CString ChooseExportTarget(CWnd* parent, bool npc) {
+vyx::FilePath ChooseExportTarget(CWnd* parent, bool npc) {
     CString proposed = npc ? "*.npc" : "*.chr";
     for (;;) {
         CFileDialog dialog(FALSE, npc ? "npc" : "chr", proposed,
@@ -76,14 +76,14 @@ CString ChooseExportTarget(CWnd* parent, bool npc) {
                                : "Thalondar Files (*.chr) | *.chr | All Files (*.*) | *.* ||",
                            parent);
         if (dialog.DoModal() != IDOK)
-            return CString();
-        const CString chosen = dialog.GetPathName();
-        const CString target = CutDoubledExtension(chosen);
-        if (target == chosen || !vyx::FileExists(target) ||
-            AfxMessageBox(vyx::BaseName(target) + " already exists.\nDo you want to replace it?",
+            return vyx::FilePath();
+        const vyx::FilePath chosen = vyx::FilePath::FromProgramForm(dialog.GetPathName());
+        const vyx::FilePath target = WithDoubledExtensionCut(chosen);
+        if (target == chosen || !vyx::FileExists(target.ProgramForm()) ||
+            AfxMessageBox(target.Name() + " already exists.\nDo you want to replace it?",
                           MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES)
             return target;
-        proposed = target;
+        proposed = target.ProgramForm();
     }
 }
 
@@ -439,7 +439,7 @@ void CCharFilesDlg::OnExport() {
     const CString source = CurrentListedPath();
     if (source.IsEmpty())
         return;
-    const CString target = ChooseExportTarget(this, m_nNPC != 0);
+    const vyx::FilePath target = ChooseExportTarget(this, m_nNPC != 0);
     if (target.IsEmpty())
         return;
     CWaitCursor wait;
@@ -463,7 +463,8 @@ void CCharFilesDlg::OnImport() {
                        this);
     if (dialog.DoModal() != IDOK)
         return;
-    const CString path = CutDoubledExtension(dialog.GetPathName());
+    const CString path =
+        WithDoubledExtensionCut(vyx::FilePath::FromProgramForm(dialog.GetPathName())).ProgramForm();
     CVYXP1Doc* document = GetMainDocument();
     if (!document || !document->OnOpenDocument(path))
         return;

@@ -77,7 +77,7 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
     if (written)
         written->reset();
     const bool saved = vyx::SaveFileAtomically(
-        path,
+        vyx::FilePath::FromProgramForm(path),
         [&](CFile& file) {
             try {
                 bytes->clear();

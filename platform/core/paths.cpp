@@ -427,8 +427,8 @@ int OpenMaking(const fs::path& native, int flags) {
     return fd;
 }
 
-bool MakeNewFile(const CString& path) {
-    const fs::path native = NativePath(path);
+bool MakeNewFile(const FilePath& path) {
+    const fs::path native = NativePath(path.ProgramForm());
     // A name of this system is not looked for in other cases on the way.
     const std::optional<std::string> entry =
         MatchFolderEntry(native.parent_path(), native.filename().native());
@@ -443,25 +443,25 @@ bool MakeNewFile(const CString& path) {
     return true;
 }
 
-bool DeleteFile(const CString& path) {
+bool DeleteFile(const FilePath& path) {
     std::error_code error;
-    fs::path native = NativePath(path);
+    fs::path native = NativePath(path.ProgramForm());
     FolderEntryChange removing(native);
     return fs::is_regular_file(native, error) && fs::remove(native, error);
 }
 
-bool CopyFile(const CString& from, const CString& to, bool failIfExists) {
+bool CopyFile(const CString& from, const FilePath& to, bool failIfExists) {
     std::error_code error;
     auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    const fs::path target = NativePath(to);
+    const fs::path target = NativePath(to.ProgramForm());
     FolderEntryChange making(target);
     return fs::copy_file(NativePath(from), target, options, error) && !error;
 }
 
-bool MoveFile(const CString& from, const CString& to) {
+bool MoveFile(const FilePath& from, const FilePath& to) {
     std::error_code error;
-    const fs::path source = NativePath(from);
-    const fs::path target = NativePath(to);
+    const fs::path source = NativePath(from.ProgramForm());
+    const fs::path target = NativePath(to.ProgramForm());
     FolderEntryChange removing(source);
     FolderEntryChange making(target);
     fs::rename(source, target, error);
@@ -599,9 +599,9 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
     return names;
 }
 
-bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& temp)>& write,
+bool SaveFileAtomically(const FilePath& path, const std::function<bool(CFile& temp)>& write,
                         CFileException* error) {
-    const fs::path target = NativePath(path);
+    const fs::path target = NativePath(path.ProgramForm());
     const fs::path folder = target.parent_path();
     RemoveLeftoversNowAndThen(folder);
     const auto failed = [&](int why) {
@@ -630,8 +630,8 @@ bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& tem
     return true;
 }
 
-void RemoveLeftoverTemporaries(const CString& folder) {
-    RemoveLeftoversIn(NativePath(folder));
+void RemoveLeftoverTemporaries(const FilePath& folder) {
+    RemoveLeftoversIn(NativePath(folder.ProgramForm()));
 }
 
 bool IsSaveTemporaryName(const CString& name) {

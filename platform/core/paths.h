@@ -21,6 +21,7 @@
 
 #include "platform/core/content_stamp.h"
 #include "platform/core/cstring.h"
+#include "platform/core/file_path.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -69,17 +70,21 @@ bool FolderExists(const CString& path); // a folder
 bool PathExists(const CString& path);   // a file or a folder
 // Creates one folder (its parent must exist). True if it exists afterwards.
 bool CreateFolder(const CString& path);
+// The functions that decide a file's fate (make, replace, rename, remove)
+// take a FilePath (file_path.h): each name of it with its origin.
+
 // Makes an empty file where there is none in any letter case, whatever the
 // name's kind; false when one is there or none can be made.
-bool MakeNewFile(const CString& path);
+bool MakeNewFile(const FilePath& path);
 // Opens `native` with `flags`, which hold O_CREAT (a file made gets mode
 // 0644), and tells the folder's kept names of the file it makes. The
 // descriptor, or -1 with errno as the open left it.
 int OpenMaking(const std::filesystem::path& native, int flags);
-bool DeleteFile(const CString& path);
-bool CopyFile(const CString& from, const CString& to, bool failIfExists);
+// Removes a regular file; false when there is none or it cannot go.
+bool DeleteFile(const FilePath& path);
+bool CopyFile(const CString& from, const FilePath& to, bool failIfExists);
 // Renames, replacing the target if it exists.
-bool MoveFile(const CString& from, const CString& to);
+bool MoveFile(const FilePath& from, const FilePath& to);
 std::int64_t FileSize(const CString& path); // -1 when missing
 
 // What tells one state of a file from another: a file replaced by a rename
@@ -127,13 +132,13 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern);
 // its folder of the marked files that killed saves left
 // (RemoveLeftoverTemporaries) unless a save of this program did so less
 // than a minute ago.
-bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& temp)>& write,
+bool SaveFileAtomically(const FilePath& path, const std::function<bool(CFile& temp)>& write,
                         CFileException* error = nullptr);
 
 // Removes the temporaries of SaveFileAtomically in `folder` that are older
 // than a minute and not locked by a save still running: files of a marked
 // name only, whatever else the folder holds.
-void RemoveLeftoverTemporaries(const CString& folder);
+void RemoveLeftoverTemporaries(const FilePath& folder);
 
 // Whether `name` (a name, not a path) is the mark of a save's temporary:
 // ".vyx-save-" and 16 lower-case hexadecimal digits.

@@ -206,7 +206,7 @@ bool CProfile::Save() const {
     if (!folder.IsEmpty())
         std::filesystem::create_directories(vyx::NativePath(folder), error);
     std::string text = out.str();
-    return vyx::SaveFileAtomically(m_path, [&](CFile& file) {
+    return vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(m_path), [&](CFile& file) {
         file.Write(text.data(), static_cast<UINT>(text.size()));
         return true;
     });

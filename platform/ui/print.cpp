@@ -426,8 +426,8 @@ namespace {
 // Writes `bytes` as the file `path`, whole or not at all: beside it, then
 // renamed over it. False when it could not, with why in `reason` when the
 // write told.
-bool WriteWhole(const CString& path, const QByteArray& bytes, CString& reason) {
-    CFileException error(CFileException::none, path);
+bool WriteWhole(const vyx::FilePath& path, const QByteArray& bytes, CString& reason) {
+    CFileException error(CFileException::none, path.ProgramForm());
     const bool written = !bytes.isEmpty() &&
                          vyx::SaveFileAtomically(
                              path,
@@ -450,8 +450,8 @@ bool WriteWhole(const CString& path, const QByteArray& bytes, CString& reason) {
 } // namespace
 
 CPrinterDC::CPrinterDC(const PrintSettings& printer)
-    : m_printer(OpenPrinter(printer)),
-      m_outputFile(printer.IsPdf() ? printer.outputFile : CString()) {
+    : m_printer(OpenPrinter(printer)), m_outputFile(vyx::FilePath::FromProgramForm(
+                                           printer.IsPdf() ? printer.outputFile : CString())) {
     SetPrinting(true);
     if (m_printer)
         SetPrinterMetrics(MetricsOf(*m_printer));
@@ -489,7 +489,7 @@ int CPrinterDC::StartPage() {
         // The first page opens the printer. A PDF is written only at the
         // job's end, but a file that cannot be written there now stops the
         // job before it lays out a page.
-        if (!m_outputFile.IsEmpty() && !vyx::WhyNotWritable(m_outputFile).IsEmpty())
+        if (!m_outputFile.IsEmpty() && !vyx::WhyNotWritable(OutputFile()).IsEmpty())
             return failed();
         m_printerPainter = std::make_unique<QPainter>();
         if (!m_printerPainter->begin(&m_printer->Device())) {

@@ -154,15 +154,17 @@ TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
         // Names it finds need no reading; a name not found is looked for
         // again, since another program may have made it meanwhile.
         CFile(at + "New.DAT", CFile::modeCreate | CFile::modeWrite).Close();
-        ASSERT_TRUE(vyx::MoveFile(at + "New.DAT", at + "Moved.DAT"));
-        ASSERT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
+        ASSERT_TRUE(vyx::MoveFile(vyx::FilePath::FromProgramForm(at + "New.DAT"),
+                                  vyx::FilePath::FromProgramForm(at + "Moved.DAT")));
+        ASSERT_TRUE(vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(at + "Saved.MAP"),
+                                            [](CFile&) { return true; }));
         const auto readsAfterChanges = vyx::FolderReadsForLookup();
         EXPECT_EQ(native("moved.dat"), folder / "Moved.DAT");
         EXPECT_EQ(native("saved.map"), folder / "Saved.MAP");
         EXPECT_EQ(native("RIVER.bmp"), folder / "river.BMP");
         EXPECT_EQ(vyx::FolderReadsForLookup(), readsAfterChanges);
         EXPECT_EQ(native("new.dat"), folder / "new.dat");
-        ASSERT_TRUE(vyx::DeleteFile(at + "river.bmp"));
+        ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(at + "river.bmp")));
         EXPECT_EQ(native("river.bmp"), folder / "river.bmp");
 
         // A change from outside is seen, also in the tick of the program's own.
@@ -194,7 +196,8 @@ TEST_F(FilesTest, FilesAnotherProgramMakesAsThisOneChangesTheFolderAreFound) {
             EXPECT_EQ(vyx::NativePath(at + "case.dat"), folder / "CASE.DAT");
             EXPECT_EQ(vyx::NativePath(at + "mine.DAT"), folder / "Mine.dat");
             // Still after the program's next save there.
-            ASSERT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
+            ASSERT_TRUE(vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(at + "Saved.MAP"),
+                                                [](CFile&) { return true; }));
         }
     });
 }
@@ -228,7 +231,8 @@ TEST_F(FilesTest, AFileASecondProgramMakesWhileThisOneSavesIsFound) {
             EXPECT_EQ(::write(go[1], "x", 1), 1);
             int saves = 0;
             do {
-                EXPECT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
+                EXPECT_TRUE(vyx::SaveFileAtomically(
+                    vyx::FilePath::FromProgramForm(at + "Saved.MAP"), [](CFile&) { return true; }));
                 ++saves;
             } while (::waitpid(child, nullptr, WNOHANG) == 0 || saves < 2);
             ::close(go[0]);
@@ -373,7 +377,7 @@ TEST_F(FilesTest, ChangesBeyondTheKernelsQueueHaveTheFolderReadAgain) {
 // stores it, is that other file.
 TEST_F(FilesTest, ANameOfTheSystemIsNeverItsCaseVariant) {
     const auto save = [](const CString& to, const CString&) {
-        return vyx::SaveFileAtomically(to, [](CFile& file) {
+        return vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(to), [](CFile& file) {
             file.Write("mine", 4);
             return true;
         });
@@ -386,10 +390,11 @@ TEST_F(FilesTest, ANameOfTheSystemIsNeverItsCaseVariant) {
         return true;
     };
     const auto copy = [](const CString& to, const CString& from) {
-        return vyx::CopyFile(from, to, true);
+        return vyx::CopyFile(from, vyx::FilePath::FromProgramForm(to), true);
     };
     const auto move = [](const CString& to, const CString& from) {
-        return vyx::MoveFile(from, to);
+        return vyx::MoveFile(vyx::FilePath::FromProgramForm(from),
+                             vyx::FilePath::FromProgramForm(to));
     };
     const std::pair<const char*, std::function<bool(const CString&, const CString&)>> writes[] = {
         {"save", save}, {"made file", make}, {"copy", copy}, {"move", move}};
@@ -410,7 +415,8 @@ TEST_F(FilesTest, ANameOfTheSystemIsNeverItsCaseVariant) {
             std::ofstream(folder / "source") << "mine";
             const CString mine = vyx::ProgramPath(folder / other);
             EXPECT_FALSE(vyx::FileExists(mine));
-            EXPECT_FALSE(vyx::MakeNewFile(mine)) << "a store's new file is none of its case";
+            EXPECT_FALSE(vyx::MakeNewFile(vyx::FilePath::FromProgramForm(mine)))
+                << "a store's new file is none of its case";
             EXPECT_EQ(vyx::NativePath(vyx::ProgramPath(folder) + "\\" + vyx::ProgramPath(other)),
                       folder / (name + ".map"));
             ASSERT_TRUE(write(mine, vyx::ProgramPath(folder / "source")));
@@ -451,13 +457,14 @@ TEST_F(FilesTest, FileOperations) {
     EXPECT_EQ(vyx::FileSize(a), 3);
     CFile exclusive;
     EXPECT_FALSE(exclusive.Open(a, CFile::modeCreateExclusive | CFile::modeWrite));
-    EXPECT_TRUE(vyx::CopyFile(a, folder + "\\b.DAT", true));
-    EXPECT_FALSE(vyx::CopyFile(a, folder + "\\b.DAT", true));
+    EXPECT_TRUE(vyx::CopyFile(a, vyx::FilePath::FromProgramForm(folder + "\\b.DAT"), true));
+    EXPECT_FALSE(vyx::CopyFile(a, vyx::FilePath::FromProgramForm(folder + "\\b.DAT"), true));
     std::ofstream(vyx::NativePath(folder + "\\index.cid")) << "x";
     EXPECT_EQ(vyx::ListFiles(folder, "*.dat"), (std::vector<CString>{"A.dat", "b.DAT"}));
-    EXPECT_TRUE(vyx::MoveFile(a, folder + "\\C.dat"));
-    EXPECT_TRUE(vyx::DeleteFile(folder + "\\C.dat"));
-    EXPECT_FALSE(vyx::DeleteFile(folder + "\\C.dat"));
+    EXPECT_TRUE(vyx::MoveFile(vyx::FilePath::FromProgramForm(a),
+                              vyx::FilePath::FromProgramForm(folder + "\\C.dat")));
+    EXPECT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(folder + "\\C.dat")));
+    EXPECT_FALSE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(folder + "\\C.dat")));
 
     CFileException error(CFileException::none, "");
     CFile missing;
@@ -483,9 +490,9 @@ TEST_F(FilesTest, AnyNameOfTheSystemIsOpenedAsItIsOnDisk) {
         ASSERT_EQ(listed.size(), 1u) << kind;
         EXPECT_TRUE(vyx::FileExists(programFolder + "/" + listed[0])) << kind;
         const CString copy = programFolder + "\\copy " + vyx::ProgramPath(name);
-        EXPECT_TRUE(vyx::CopyFile(file, copy, true)) << kind;
+        EXPECT_TRUE(vyx::CopyFile(file, vyx::FilePath::FromProgramForm(copy), true)) << kind;
         EXPECT_TRUE(fs::is_regular_file(folder / ("copy " + name))) << kind;
-        EXPECT_TRUE(vyx::SaveFileAtomically(copy, [](CFile& out) {
+        EXPECT_TRUE(vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(copy), [](CFile& out) {
             out.Write("de", 2);
             return true;
         })) << kind;
@@ -500,14 +507,15 @@ TEST_F(FilesTest, AnyNameOfTheSystemIsOpenedAsItIsOnDisk) {
 
 TEST_F(FilesTest, AtomicSaveKeepsTheOldFileOnFailure) {
     CString target = At("\\record.dat");
-    ASSERT_TRUE(vyx::SaveFileAtomically(target, [](CFile& file) {
+    ASSERT_TRUE(vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(target), [](CFile& file) {
         file.Write("first", 5);
         return true;
     }));
-    EXPECT_FALSE(vyx::SaveFileAtomically(target, [](CFile& file) -> bool {
-        file.Write("partial", 7);
-        throw CFileException(CFileException::diskFull, file.GetFilePath());
-    }));
+    EXPECT_FALSE(
+        vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(target), [](CFile& file) -> bool {
+            file.Write("partial", 7);
+            throw CFileException(CFileException::diskFull, file.GetFilePath());
+        }));
     std::vector<BYTE> bytes;
     ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "first");
@@ -560,8 +568,9 @@ TEST_F(FilesTest, ASaveNeverTakesAUsersFileForALeftoverTemporary) {
         const fs::path folder = root / kind;
         fs::create_directories(folder);
         vyx::testing::PutFilesLikeTemporaries(folder);
-        ASSERT_TRUE(vyx::SaveFileAtomically(vyx::ProgramPath(folder / "Burg.map"), WriteSaved));
-        vyx::RemoveLeftoverTemporaries(vyx::ProgramPath(folder));
+        ASSERT_TRUE(
+            vyx::SaveFileAtomically(vyx::FilePath::OfSystem(folder / "Burg.map"), WriteSaved));
+        vyx::RemoveLeftoverTemporaries(vyx::FilePath::OfSystem(folder));
         EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder), std::vector<std::string>{});
         std::vector<std::string> expected = vyx::testing::NamesLikeTemporaries();
         expected.push_back("Burg.map");
@@ -584,7 +593,7 @@ TEST_F(FilesTest, ASaveKilledWhileWritingLeavesNothingALaterSaveCouldMistake) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            vyx::SaveFileAtomically(target, [](CFile& file) {
+            vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(target), [](CFile& file) {
                 file.Write("partial", 7);
                 ::kill(::getpid(), SIGKILL);
                 return true;
@@ -606,20 +615,21 @@ TEST_F(FilesTest, ASaveKilledWhileWritingLeavesNothingALaterSaveCouldMistake) {
             fs::last_write_time(leftover, aMinuteAgoAndMore);
         bool leftoverGone = false;
         bool runningSaveKept = false;
-        ASSERT_TRUE(vyx::SaveFileAtomically(target, [&](CFile& file) {
-            // Another program clears leftovers while this slow save runs.
-            const std::vector<fs::path> running = SaveTemporariesIn(folder);
-            // The leftover holds what the killed save wrote; this save's
-            // temporary, which may have been given its name, nothing yet.
-            leftoverGone = std::none_of(running.begin(), running.end(), [](const fs::path& file) {
-                return fs::file_size(file) > 0;
-            });
-            for (const fs::path& temporary : running)
-                fs::last_write_time(temporary, aMinuteAgoAndMore);
-            vyx::RemoveLeftoverTemporaries(vyx::ProgramPath(folder));
-            runningSaveKept = SaveTemporariesIn(folder) == running;
-            return WriteSaved(file);
-        }));
+        ASSERT_TRUE(
+            vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(target), [&](CFile& file) {
+                // Another program clears leftovers while this slow save runs.
+                const std::vector<fs::path> running = SaveTemporariesIn(folder);
+                // The leftover holds what the killed save wrote; this save's
+                // temporary, which may have been given its name, nothing yet.
+                leftoverGone =
+                    std::none_of(running.begin(), running.end(),
+                                 [](const fs::path& file) { return fs::file_size(file) > 0; });
+                for (const fs::path& temporary : running)
+                    fs::last_write_time(temporary, aMinuteAgoAndMore);
+                vyx::RemoveLeftoverTemporaries(vyx::FilePath::OfSystem(folder));
+                runningSaveKept = SaveTemporariesIn(folder) == running;
+                return WriteSaved(file);
+            }));
         EXPECT_TRUE(leftoverGone);
         EXPECT_TRUE(runningSaveKept);
         EXPECT_EQ(SaveTemporariesIn(folder), std::vector<fs::path>{});
@@ -641,17 +651,53 @@ TEST_F(FilesTest, ANameAsLongAsTheSystemTakesIsSavedAndALongerOneIsTooLong) {
         for (const std::string& name : names) {
             CFileException error(CFileException::none, "");
             EXPECT_TRUE(
-                vyx::SaveFileAtomically(vyx::ProgramPath(folder / name), WriteSaved, &error))
+                vyx::SaveFileAtomically(vyx::FilePath::OfSystem(folder / name), WriteSaved, &error))
                 << name.size() << " bytes: " << vyx::FileErrorReason(error, true).c_str();
             EXPECT_EQ(fs::file_size(folder / name), 5u) << name.size() << " bytes";
         }
         const CString tooLong = vyx::ProgramPath(folder / vyx::testing::NameOfBytes(256, ".map"));
         CFileException error(CFileException::none, "");
-        EXPECT_FALSE(vyx::SaveFileAtomically(tooLong, WriteSaved, &error));
+        EXPECT_FALSE(
+            vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(tooLong), WriteSaved, &error));
         EXPECT_EQ(vyx::FileErrorReason(error, true), "its name is too long");
         EXPECT_EQ(vyx::WhyNotWritable(tooLong), "its name is too long");
         EXPECT_EQ(NamesIn(folder).size(), names.size());
     });
+}
+
+// A name the system gave, joined to its folder by the path type the doors
+// that decide a file's fate take, is used exactly however it is spelt: a
+// file of another letter case beside it is never the one replaced or
+// removed, and a backslash in a name typed as text is the name's own.
+// Joined after a "\\" by hand, the same name is a stored one and would
+// land on the other file.
+TEST_F(FilesTest, ANameTheSystemGaveIsJoinedExactlyAtTheDoorsThatDecideAFilesFate) {
+    std::vector<std::pair<std::string, CString>> names;
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave())
+        names.emplace_back(kind, vyx::ProgramPath(name + ".map"));
+    names.emplace_back("typed with a backslash", CString("Molch\\Feuer.map"));
+    for (const auto& [kind, given] : names) {
+        SCOPED_TRACE(kind);
+        const fs::path folder = root / "Karten" / kind;
+        fs::create_directories(folder);
+        const fs::path exact = folder / Utf8FromCp1252(given.str());
+        const std::string theirs = vyx::testing::InOtherLetterCase(exact.filename().string());
+        if (!theirs.empty()) {
+            std::ofstream(folder / theirs) << "theirs";
+            const vyx::FilePath byHand =
+                vyx::FilePath::FromProgramForm(vyx::ProgramPath(folder) + "\\" + given);
+            // A Windows-era name, found in another letter case; a typed
+            // backslash a separator.
+            EXPECT_NE(vyx::NativePath(byHand.ProgramForm()), exact);
+        }
+        const vyx::FilePath mine = vyx::FilePath::OfSystem(folder).WithSystemName(given);
+        ASSERT_TRUE(vyx::SaveFileAtomically(mine, WriteSaved));
+        EXPECT_EQ(NamesIn(folder).size(), theirs.empty() ? 1u : 2u);
+        EXPECT_EQ(fs::file_size(exact), 5u);
+        ASSERT_TRUE(vyx::DeleteFile(mine));
+        EXPECT_FALSE(fs::exists(exact));
+        EXPECT_EQ(fs::exists(folder / theirs), !theirs.empty());
+    }
 }
 
 TEST_F(FilesTest, TextFilesReadLinesWithEitherLineEnd) {

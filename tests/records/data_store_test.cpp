@@ -265,7 +265,7 @@ TEST_F(DataStoreTest, TakenNamesGiveTheNextFreeSecondsNameWithoutWaiting) {
     // the next one's file lies there unlisted (in capitals), and the one
     // after is both listed and there: the third second after gives the name.
     m_now = kStartTime + 10;
-    vyx::DeleteFile(AddNamedEntry(store, "C"));
+    vyx::DeleteFile(vyx::FilePath::FromProgramForm(AddNamedEntry(store, "C")));
     m_now = kStartTime + 12;
     EXPECT_EQ(AddNamedEntry(store, "D"), CharFolder() + "20976543.dat");
     WriteBytes(CharFolder() + "10976543.DAT", {});
