@@ -7,7 +7,9 @@
 #include "maps/map_objects.h"
 #include "maps/map_tiles.h"
 #include "platform/core/collections.h"
+#include "platform/testing/test_folders.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -17,9 +19,9 @@ namespace bench {
 
 inline void UseSampleMaps() {
     static QTemporaryDir profile;
-    ::setenv("VYX_PROFILE_DIR", profile.path().toLocal8Bit().constData(), 1);
-    CMapFolders::SetBitmaps((CString(VYX_BUILD_DIR) + "/sample/CD/Bitmaps").c_str());
-    CMapFolders::SetInstall((CString(VYX_BUILD_DIR) + "/sample/Install").c_str());
+    ::setenv("VYX_PROFILE_DIR", QFile::encodeName(profile.path()).constData(), 1);
+    CMapFolders::SetBitmaps((vyx::testing::ProgramBuildFolder() + "/sample/CD/Bitmaps").c_str());
+    CMapFolders::SetInstall((vyx::testing::ProgramBuildFolder() + "/sample/Install").c_str());
 }
 
 // A number from 0 to n - 1.

@@ -5,10 +5,13 @@
 #include "platform/core/message_box.h"
 #include "platform/core/profile.h"
 #include "platform/testing/test_driver.h"
+#include "platform/testing/test_folders.h"
+#include "platform/ui/qt_text.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -18,10 +21,11 @@ namespace {
 
 void FillLibraryOfAThousand(benchmark::State& state) {
     QTemporaryDir folder;
-    ::setenv("VYX_PROFILE_DIR", folder.path().toLocal8Bit().constData(), 1);
-    const CString install = folder.path().toLocal8Bit().constData();
+    ::setenv("VYX_PROFILE_DIR", QFile::encodeName(folder.path()).constData(), 1);
+    const CString install = ProgramPathOfToolkitName(folder.path());
     CProfile profile("Runeval");
-    profile.WriteProfileString("Directories", "CDROM", CString(VYX_BUILD_DIR) + "/sample/CD");
+    profile.WriteProfileString("Directories", "CDROM",
+                               vyx::testing::ProgramBuildFolder() + "/sample/CD");
     profile.WriteProfileString("Directories", "Install", install);
     {
         CFileList store(CFileList::kCharacters);

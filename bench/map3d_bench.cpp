@@ -12,6 +12,7 @@
 #include "maps/map_folders.h"
 #include "maps/map_tiles.h"
 #include "maps/ray_caster.h"
+#include "platform/core/paths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,11 +36,11 @@ constexpr int kRepetitions = 9;
 // The centre section of the sample keep, as its tiles set the grid codes.
 std::string KeepSection() {
     const std::filesystem::path sample = std::filesystem::path(VYX_BUILD_DIR) / "sample";
-    CMapFolders::SetBitmaps((sample / "CD" / "Bitmaps").string().c_str());
-    CMapFolders::SetInstall((sample / "Install").string().c_str());
+    CMapFolders::SetBitmaps(vyx::ProgramPath(sample / "CD" / "Bitmaps"));
+    CMapFolders::SetInstall(vyx::ProgramPath(sample / "Install"));
     CCartolinDoc keep;
     const auto path = sample / "Install" / "Map" / "Saved" / "Saltmere Keep.map";
-    if (!keep.OnOpenDocument(path.string().c_str()))
+    if (!keep.OnOpenDocument(vyx::ProgramPath(path)))
         return {};
     std::string codes(CCartolinDoc::kCells, '.');
     for (POSITION p = keep.m_listC.GetHeadPosition(); p;)

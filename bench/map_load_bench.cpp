@@ -13,6 +13,7 @@
 #include "bench/one_shot.h"
 #include "maps/cartolin_doc.h"
 #include "maps/tile_catalogue.h"
+#include "platform/ui/qt_text.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -59,8 +60,8 @@ class MapFile {
 public:
     explicit MapFile(int times) {
         bench::UseSampleMaps();
-        m_path = (m_folder.path() + "/bench.map").toLocal8Bit().constData();
-        m_copy = (m_folder.path() + "/copy.map").toLocal8Bit().constData();
+        m_path = ProgramPathOfToolkitName(m_folder.path() + "/bench.map");
+        m_copy = ProgramPathOfToolkitName(m_folder.path() + "/copy.map");
         CCartolinDoc doc;
         doc.OnNewDocument();
         std::mt19937 random(11);
@@ -142,7 +143,7 @@ const bench::RegisterOneShot kColdOpen("map-open", [](const std::string& path) {
     const std::size_t heapBefore = mallinfo2().uordblks;
     const auto start = std::chrono::steady_clock::now();
     CCartolinDoc doc;
-    if (!doc.OnOpenDocument(path.c_str()))
+    if (!doc.OnOpenDocument(ProgramFormOfSystemName(path)))
         return std::string();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return std::to_string(took.count()) + " " + std::to_string(mallinfo2().uordblks - heapBefore) +
@@ -158,7 +159,8 @@ void MapOpenCold(benchmark::State& state) {
     double bytes = 0;
     double objects = 0;
     for (auto _ : state) {
-        std::istringstream figures(bench::RunOneShot("map-open", file.Path().str()));
+        std::istringstream figures(
+            bench::RunOneShot("map-open", Utf8FromCp1252(file.Path().str())));
         double seconds = 0;
         if (!(figures >> seconds >> bytes >> objects)) {
             state.SkipWithError("the map did not open in a fresh process");

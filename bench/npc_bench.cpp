@@ -10,6 +10,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
 #include "platform/core/random.h"
+#include "platform/testing/test_folders.h"
 #include "records/char_document.h"
 
 #include <benchmark/benchmark.h>
@@ -50,8 +51,9 @@ const std::vector<Choice>& Mix() {
 // The sample CD's catalogue, read once into the snapshot the generators share.
 std::shared_ptr<const npc::INPCCatalogue> SampleCatalogue(BenchFolders& folders) {
     CProfile profile("Runeval");
-    profile.WriteProfileString("Directories", "CDROM", CString(VYX_BUILD_DIR) + "/sample/CD");
-    profile.WriteProfileString("Directories", "Install", folders.Root().c_str());
+    profile.WriteProfileString("Directories", "CDROM",
+                               vyx::testing::ProgramBuildFolder() + "/sample/CD");
+    profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(folders.Root()));
     return npc::MakeItemCatalogue();
 }
 

@@ -203,7 +203,7 @@ void BM_DataStoreOf10000(benchmark::State& state) {
         CString path = AddNamedEntry(store, "Newcomer");
         benchmark::DoNotOptimize(store.FindByName("character 5000"));
         benchmark::DoNotOptimize(store.FindByName("Newcomer"));
-        vyx::DeleteFile(path);
+        vyx::DeleteFile(vyx::FilePath::FromProgramForm(path));
         store.RemoveEntry("Newcomer");
     }
     state.counters["entries"] = store.GetNames().GetSize();

@@ -7,6 +7,7 @@
 #include "chargen/char_sheet.h"
 #include "kit/program_services.h"
 #include "platform/core/profile.h"
+#include "platform/testing/test_folders.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ namespace bench {
 class SampleServices : public CProgramServices {
 public:
     CString InstallFolder() const override { return CdFolder(); }
-    CString CdFolder() const override { return CString(VYX_BUILD_DIR) + "/sample/CD"; }
+    CString CdFolder() const override { return vyx::testing::ProgramBuildFolder() + "/sample/CD"; }
     CFont* FixedFont() override { return nullptr; }
     DWORD DialogBaseUnits() const override { return MAKELONG(8, 16); }
 };
@@ -30,7 +31,7 @@ public:
         vyx::SetBitmapPathResolver([](const CString& name) { return ResolveBitmapPath(name); });
         CProfile profile("Runeval");
         profile.WriteProfileString("Directories", "CDROM", m_services.CdFolder());
-        profile.WriteProfileString("Directories", "Install", m_folders.Root().c_str());
+        profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(m_folders.Root()));
         m_previousBoxes = vyx::SetMessageBoxes(std::make_shared<bench::QuietBoxes>());
         m_previousRunner = vyx::SetModalRunner(runner);
         RegisterChargenPictures();

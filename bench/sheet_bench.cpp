@@ -6,11 +6,14 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/print.h"
+#include "platform/ui/qt_text.h"
 #include "records/char_document.h"
 #include "sheet/sheet_print_view.h"
 #include "tests/sheet/carried_chests.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -18,20 +21,20 @@
 
 namespace {
 
-const CString kSampleCd = CString(VYX_BUILD_DIR) + "/sample/CD";
+const CString kSampleCd = vyx::testing::ProgramBuildFolder() + "/sample/CD";
 
 // A profile of the benchmark's own naming the sample CD folder and `folder`.
 void UseFolders(const QTemporaryDir& folder) {
-    ::setenv("VYX_PROFILE_DIR", folder.path().toLocal8Bit().constData(), 1);
+    ::setenv("VYX_PROFILE_DIR", QFile::encodeName(folder.path()).constData(), 1);
     CProfile profile("Runeval");
     profile.WriteProfileString("Directories", "CDROM", kSampleCd);
-    profile.WriteProfileString("Directories", "Install", folder.path().toLocal8Bit().constData());
+    profile.WriteProfileString("Directories", "Install", ProgramPathOfToolkitName(folder.path()));
 }
 
 // The sheet of `document` into a PDF file in `folder`, as often as asked.
 void SheetToPdf(benchmark::State& state, const QTemporaryDir& folder, CVYXP1Doc& document) {
     PrintSettings pdf;
-    pdf.outputFile = (folder.path() + "/sheet.pdf").toLocal8Bit().constData();
+    pdf.outputFile = ProgramPathOfToolkitName(folder.path() + "/sheet.pdf");
     for (auto _ : state) {
         CSheetPrintView view(document);
         CPrinterDC printer(pdf);

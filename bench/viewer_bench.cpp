@@ -3,7 +3,9 @@
 // second) and printed into a PDF file (goal: at most 0.2 s).
 
 #include "platform/testing/recording_dc.h"
+#include "platform/testing/test_folders.h"
 #include "platform/ui/print.h"
+#include "platform/ui/qt_text.h"
 #include "viewer/beastglass_view.h"
 
 #include <QTemporaryDir>
@@ -13,7 +15,8 @@ namespace {
 
 bool LoadLongSample(CBeastglassDoc& document) {
     return document.OnOpenDocument(
-        (CString(VYX_BUILD_DIR) + "/sample/CD/Samples/Thornwood Matriarch.mon").c_str());
+        (vyx::testing::ProgramBuildFolder() + "/sample/CD/Samples/Thornwood Matriarch.mon")
+            .c_str());
 }
 
 void LongSheetOnTheRecordingDevice(benchmark::State& state) {
@@ -41,7 +44,7 @@ void LongSheetToPdf(benchmark::State& state) {
     }
     QTemporaryDir folder;
     PrintSettings pdf;
-    pdf.outputFile = (folder.path() + "/matriarch.pdf").toLocal8Bit().constData();
+    pdf.outputFile = ProgramPathOfToolkitName(folder.path() + "/matriarch.pdf");
     CBeastglassView view(document);
     for (auto _ : state) {
         CPrinterDC printer(pdf);

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kBooks = QString(VYX_BUILD_DIR) + "/sample/CD/Books";
+const QString kBooks = QFile::decodeName(VYX_BUILD_DIR) + "/sample/CD/Books";
 constexpr qreal kReadingWidth = 700;
 
 QByteArray ReadBook(const QString& path) {

@@ -23,6 +23,7 @@
 #include "records/free_name.h"
 #include "records/record_store.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,14 +49,42 @@ const char* const kNotImported = "The character was not imported.";
 const char* const kNoCharacter =
     "First select a character in the listbox before clicking on this button.";
 
-// A chosen path whose extension came twice ("x.chr.chr") keeps it once.
-CString CutDoubledExtension(const CString& path) {
-    CString lower = path;
+// A chosen file whose name holds its extension twice ("x.chr.chr") keeps it
+// once; a folder on the way keeps its name, whatever it holds.
+vyx::FilePath WithDoubledExtensionCut(const vyx::FilePath& chosen) {
+    const CString name = chosen.Name();
+    CString lower = name;
     lower.MakeLower();
     int at = lower.Find(".npc.npc");
     if (at < 0)
         at = lower.Find(".chr.chr");
-    return at < 0 ? path : path.Left(at + 4);
+    return at < 0 ? chosen : chosen.Folder().WithSystemName(name.Left(at + 4));
+}
+
+// The file an export of the library of `npc` writes, chosen in the save-as
+// dialog: its path with a doubled extension cut. The dialog asked about
+// replacing the file it returned; a cut that leads to another file that is
+// there is asked about again, and No goes back to the dialog. Empty when
+// the user cancelled.
+vyx::FilePath ChooseExportTarget(CWnd* parent, bool npc) {
+    CString proposed = npc ? "*.npc" : "*.chr";
+    for (;;) {
+        CFileDialog dialog(FALSE, npc ? "npc" : "chr", proposed,
+                           OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT | OFN_HIDEREADONLY,
+                           npc ? "Non-Player Character Files (*.npc) | *.npc | All Files (*.*) | "
+                                 "*.* ||"
+                               : "Thalondar Files (*.chr) | *.chr | All Files (*.*) | *.* ||",
+                           parent);
+        if (dialog.DoModal() != IDOK)
+            return vyx::FilePath();
+        const vyx::FilePath chosen = vyx::FilePath::FromProgramForm(dialog.GetPathName());
+        const vyx::FilePath target = WithDoubledExtensionCut(chosen);
+        if (target == chosen || !vyx::FileExists(target.ProgramForm()) ||
+            AfxMessageBox(target.Name() + " already exists.\nDo you want to replace it?",
+                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES)
+            return target;
+        proposed = target.ProgramForm();
+    }
 }
 
 // The questions of the import, asked with the name dialogs: one select-name
@@ -414,17 +443,10 @@ void CCharFilesDlg::OnExport() {
     const CString source = CurrentListedPath();
     if (source.IsEmpty())
         return;
-    const char* pattern = m_nNPC ? "*.npc" : "*.chr";
-    CFileDialog dialog(FALSE, m_nNPC ? "npc" : "chr", pattern,
-                       OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT | OFN_HIDEREADONLY,
-                       m_nNPC
-                           ? "Non-Player Character Files (*.npc) | *.npc | All Files (*.*) | *.* ||"
-                           : "Thalondar Files (*.chr) | *.chr | All Files (*.*) | *.* ||",
-                       this);
-    if (dialog.DoModal() != IDOK)
+    const vyx::FilePath target = ChooseExportTarget(this, m_nNPC != 0);
+    if (target.IsEmpty())
         return;
     CWaitCursor wait;
-    const CString target = CutDoubledExtension(dialog.GetPathName());
     std::vector<BYTE> bytes;
     // A copy that fails half way must not leave a damaged file behind.
     const bool copied =
@@ -445,7 +467,8 @@ void CCharFilesDlg::OnImport() {
                        this);
     if (dialog.DoModal() != IDOK)
         return;
-    const CString path = CutDoubledExtension(dialog.GetPathName());
+    const CString path =
+        WithDoubledExtensionCut(vyx::FilePath::FromProgramForm(dialog.GetPathName())).ProgramForm();
     CVYXP1Doc* document = GetMainDocument();
     if (!document || !document->OnOpenDocument(path))
         return;

@@ -13,6 +13,7 @@
 #include "maps/tile_catalogue.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
+#include "platform/core/same_file.h"
 #include "platform/ui/app.h"
 #include "platform/ui/focus_cause.h"
 #include "platform/ui/font_dialog.h"
@@ -21,8 +22,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -35,15 +38,58 @@ constexpr PenColour kPenColours[] = {{33025, 0x000000}, {33026, 0x0000FF}, {3302
                                      {33031, 0x960000}, {33036, 0x960096}, {33035, 0xFF00FF},
                                      {33032, 0xC0C0C0}, {33033, 0x808080}, {33038, 0xFFFFFF}};
 
-// Whether a link climbs out of the folder it is joined to: only a ".." of
-// its own does, "Wald..Nord.map" is a name like any other.
-bool LinkClimbs(std::string_view link) {
+// Whether a link takes a step up: only a ".." of its own does,
+// "Wald..Nord.map" is a name like any other.
+bool LinkStepsUp(std::string_view link) {
     for (std::size_t from = 0; from <= link.size();) {
         const std::size_t end = std::min(link.find_first_of("\\/", from), link.size());
         if (link.substr(from, end - from) == "..")
             return true;
         from = end + 1;
     }
+    return false;
+}
+
+// `path` with its "." and ".." names taken away, each ".." with the name
+// before it, as the original system took them; the names that stay keep
+// the separator before each. Nothing when a ".." has no name before it.
+std::optional<CString> WithStepsTaken(const CString& path) {
+    struct Name {
+        char separator; // the one before it; none at the start
+        std::string text;
+    };
+    std::vector<Name> kept;
+    const std::string& text = path.str();
+    char separator = 0;
+    for (std::size_t from = 0, at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != '\\' && text[at] != '/')
+            continue;
+        const std::string name = text.substr(from, at - from);
+        if (name == "..") {
+            if (kept.empty())
+                return std::nullopt;
+            kept.pop_back();
+        } else if (!name.empty() && name != ".") {
+            kept.push_back({separator, name});
+        }
+        if (at < text.size())
+            separator = text[at];
+        from = at + 1;
+    }
+    std::string out;
+    for (const Name& name : kept) {
+        if (name.separator)
+            out += name.separator;
+        out += name.text;
+    }
+    return CString(std::move(out));
+}
+
+// Whether `path`, which holds no "..", lies in `folder` or below it.
+bool LiesIn(CString path, const CString& folder) {
+    for (path = vyx::ParentFolder(path); !path.IsEmpty(); path = vyx::ParentFolder(path))
+        if (vyx::SameFile(path, folder))
+            return true;
     return false;
 }
 
@@ -261,15 +307,25 @@ void CCartolinView::FollowMapLink(int x, int y) {
     const std::string stored = link.str();
     const bool absolute = !stored.empty() && (stored[0] == '/' || stored[0] == '\\' ||
                                               (stored.size() > 1 && stored[1] == ':'));
-    const bool climbs = LinkClimbs(stored);
+    const CString saved = m_strInstallDir + "\\Map\\Saved";
+    std::optional<CString> path = absolute ? link : saved + "\\" + link;
+    // A ".." of its own is taken as written, and what it leads to is opened
+    // only where it stays in the saved maps' folder.
+    if (LinkStepsUp(stored)) {
+        path = WithStepsTaken(*path);
+        if (path && !LiesIn(*path, saved))
+            path.reset();
+    }
     CObject* opened = nullptr;
-    if (!climbs && app)
-        opened = app->OpenDocumentFile(
-            absolute ? link.c_str() : (m_strInstallDir + "\\Map\\Saved\\" + link).c_str());
+    if (path && app)
+        opened = app->OpenDocumentFile(path->c_str());
     if (!opened) {
-        if (AfxMessageBox("The destination map has been moved from the Runeval\\Map\\Saved "
-                          "folder, would you like to search for it?",
-                          MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        const char* question =
+            path ? "The destination map has been moved from the Runeval\\Map\\Saved "
+                   "folder, would you like to search for it?"
+                 : "The link leads out of the Runeval\\Map\\Saved folder, which Cartolin does "
+                   "not follow. Would you like to search for the destination map?";
+        if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
             return;
         CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                            "Map Files (*.map)|*.map|", this);

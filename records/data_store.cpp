@@ -413,14 +413,14 @@ CString CFileList::AddUnderLock(const CString& name,
     CString path = m_strFolderPath + fileName;
     StepReached(Step::claimed);
     if (!writeRecord(path)) {
-        vyx::DeleteFile(path);
+        vyx::DeleteFile(vyx::FilePath::FromProgramForm(path));
         return CString();
     }
     StepReached(Step::written);
     // Still under the lock, before the entry is listed: no later claim
     // takes this name again.
     if (const auto failed = records::WriteClaimMark(lock.File(), m_nextSeconds)) {
-        vyx::DeleteFile(path);
+        vyx::DeleteFile(vyx::FilePath::FromProgramForm(path));
         vyx::ReportFailure("The lock file " + vyx::DisplayPath(LockPath()) +
                            " could not be written: " + WhyNoFileIsWritten(*failed) + ".");
         return CString();
@@ -435,7 +435,7 @@ CString CFileList::AddUnderLock(const CString& name,
         m_nameLookup.Removed(m_displayNames, last);
         m_fileNames.RemoveAt(last);
         AddListed(fileName, -1);
-        vyx::DeleteFile(path);
+        vyx::DeleteFile(vyx::FilePath::FromProgramForm(path));
         return CString();
     }
     return path;
@@ -471,7 +471,7 @@ CString CFileList::ClaimDataFileName(const records::StoreLock& lock, long long s
             continue;
         // Creating the file claims the name for this addition.
         CString path = m_strFolderPath + fileName;
-        if (vyx::MakeNewFile(path)) {
+        if (vyx::MakeNewFile(vyx::FilePath::FromProgramForm(path))) {
             m_nextSeconds = seconds + step + 1;
             return fileName;
         }
@@ -538,7 +538,7 @@ BOOL CFileList::RemoveEntryAndFile(const CString& name, const CString& path) {
         StepReached(Step::unlisted);
         // Still under the lock: an addition never meets a file that goes
         // while it claims a name.
-        if (vyx::FileExists(path) && !vyx::DeleteFile(path))
+        if (vyx::FileExists(path) && !vyx::DeleteFile(vyx::FilePath::FromProgramForm(path)))
             vyx::ReportFailure("The entry \"" + Trimmed(name) + "\" was removed, but its file " +
                                    vyx::DisplayPath(path) + " could not be deleted.",
                                "Delete Failed");
@@ -592,7 +592,7 @@ BOOL CFileList::Rebuild(const records::StoreLock& lock, RebuildSave save) {
             continue;
         if (name->IsEmpty() && vyx::FileSize(m_strFolderPath + fileName) == 0) {
             // A name claimed by an addition that stopped before its record.
-            vyx::DeleteFile(m_strFolderPath + fileName);
+            vyx::DeleteFile(vyx::FilePath::FromProgramForm(m_strFolderPath + fileName));
             continue;
         }
         if (name->IsEmpty()) {

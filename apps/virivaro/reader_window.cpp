@@ -109,9 +109,9 @@ std::filesystem::path Canonical(const CString& path) {
 std::vector<ListedBook> InstalledBooks() {
     CProfile profile("Runeval");
     std::vector<ListedBook> books;
-    // The books of the folders listed before, in lower case: a CD's copy of
-    // an installed book is the same book, whatever its letter case. Two books
-    // of one folder are two books, however alike their names.
+    // The books of the folders listed before: a CD's copy of an installed
+    // book is the book of the same name. A name of another letter case is
+    // another book, in one folder as across the two.
     std::set<CString> listedBefore;
     for (const char* entry : {"Install", "CDROM"}) {
         const CString folder =
@@ -121,10 +121,8 @@ std::vector<ListedBook> InstalledBooks() {
             continue;
         std::set<CString> listedHere;
         for (const CString& name : vyx::ListFiles(folder, "*.rtf")) {
-            CString key = name;
-            key.MakeLower();
-            listedHere.insert(key);
-            if (listedBefore.count(key))
+            listedHere.insert(name);
+            if (listedBefore.count(name))
                 continue; // the installed folder's copy is listed already
             const CString path = folder + "/" + name; // the listing's own name
             books.push_back({BookLine(BookTitle(path), path), path});

@@ -77,7 +77,7 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
     if (written)
         written->reset();
     const bool saved = vyx::SaveFileAtomically(
-        path,
+        vyx::FilePath::FromProgramForm(path),
         [&](CFile& file) {
             try {
                 bytes->clear();
@@ -137,7 +137,7 @@ CString WhyTheFileFailed(const CFileException& error, const char* path, BOOL sav
             named.m_strFileName = path;
         return vyx::FileExceptionMessage(named);
     }
-    CString reason = vyx::FileErrorReason(error.m_cause, true);
+    CString reason = vyx::FileErrorReason(error, true);
     if (reason.IsEmpty())
         return reason;
     reason.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0]))));

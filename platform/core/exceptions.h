@@ -50,4 +50,6 @@ public:
 
     Cause m_cause;
     CString m_strFileName;
+    // What the system said (an errno value), -1 when it was not asked.
+    long m_lOsError = -1;
 };

@@ -98,6 +98,7 @@ bool CFile::Open(const char* path, UINT flags, CFileException* error) {
     if (fd < 0) {
         if (error) {
             error->m_cause = vyx::FileErrorCause(errno);
+            error->m_lOsError = errno;
             // A missing folder on the way is a bad path, not a missing file.
             std::filesystem::path folder = std::filesystem::path(native).parent_path();
             std::error_code ignored;

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <initializer_list>
 #include <mutex>
+#include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
 #include <utility>
@@ -34,9 +35,69 @@ constexpr int kMostSpellingsToTry = 16;
 
 std::atomic<std::atomic<std::uint64_t>*> g_folderReadCounter{nullptr};
 
+// A letter of two cases at the start of a name's bytes, in UTF-8: its
+// lower and upper case and how many bytes it takes there.
+struct CasedLetter {
+    std::string_view lower;
+    std::string_view upper;
+    std::size_t length = 0;
+};
+
+// The letters of Windows-1252 with two cases, ASCII's and beyond: the
+// system the Windows-era files came from took each for its other case.
+std::optional<CasedLetter> CasedLetterAt(std::string_view bytes) {
+    static constexpr std::string_view kAsciiLower = "abcdefghijklmnopqrstuvwxyz";
+    static constexpr std::string_view kAsciiUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const char first = bytes.front();
+    if (const char lower = AsciiLower(first); lower >= 'a' && lower <= 'z') {
+        const auto at = static_cast<std::size_t>(lower - 'a');
+        return CasedLetter{kAsciiLower.substr(at, 1), kAsciiUpper.substr(at, 1), 1};
+    }
+    if (bytes.size() < 2)
+        return std::nullopt;
+    // Windows-1252's letters beyond ASCII that have another case, in
+    // UTF-8: U+00C0 to U+00DE but U+00D7 and their lower cases, then
+    // Š, Œ, Ž and Ÿ with theirs.
+    static const std::vector<std::pair<std::string, std::string>> kPairs = [] {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (unsigned char second = 0x80; second <= 0x9E; ++second)
+            if (second != 0x97)
+                pairs.emplace_back(std::string{'\xC3', static_cast<char>(second + 0x20)},
+                                   std::string{'\xC3', static_cast<char>(second)});
+        pairs.emplace_back("\xC5\xA1", "\xC5\xA0");
+        pairs.emplace_back("\xC5\x93", "\xC5\x92");
+        pairs.emplace_back("\xC5\xBE", "\xC5\xBD");
+        pairs.emplace_back("\xC3\xBF", "\xC5\xB8");
+        return pairs;
+    }();
+    if (first != '\xC3' && first != '\xC5')
+        return std::nullopt;
+    const std::string_view two = bytes.substr(0, 2);
+    for (const auto& [lower, upper] : kPairs)
+        if (two == lower || two == upper)
+            return CasedLetter{lower, upper, 2};
+    return std::nullopt;
+}
+
+// `name` with each letter of two cases in its lower case.
 std::string Folded(std::string name) {
-    std::ranges::transform(name, name.begin(), AsciiLower);
-    return name;
+    // Most names of a store's folder are ASCII, folded in place.
+    if (std::ranges::all_of(name, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        std::ranges::transform(name, name.begin(), AsciiLower);
+        return name;
+    }
+    std::string folded;
+    folded.reserve(name.size());
+    const std::string_view bytes = name;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (const auto letter = CasedLetterAt(bytes.substr(at))) {
+            folded += letter->lower;
+            at += letter->length;
+        } else {
+            folded += bytes[at++];
+        }
+    }
+    return folded;
 }
 
 std::int64_t Nanoseconds(const timespec& t) {
@@ -71,22 +132,34 @@ bool Exists(const fs::path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Every spelling of `name` in ASCII letter case, or nothing when there are
-// more than `most`.
+// Every spelling of `name` in the letter cases above, or nothing when
+// there are more than `most`.
 std::vector<std::string> Spellings(const std::string& name, int most) {
-    std::vector<std::size_t> letters;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if ((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= 'A' && name[i] <= 'Z'))
-            letters.push_back(i);
-    if (letters.size() >= 31 || (1 << letters.size()) > most)
+    // The name cut into pieces: a letter of two cases or a byte of another.
+    std::vector<std::pair<std::string_view, std::string_view>> pieces;
+    std::size_t letters = 0;
+    const std::string_view bytes = name;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (const auto letter = CasedLetterAt(bytes.substr(at))) {
+            pieces.emplace_back(letter->lower, letter->upper);
+            at += letter->length;
+            ++letters;
+        } else {
+            pieces.emplace_back(bytes.substr(at, 1), std::string_view());
+            ++at;
+        }
+    }
+    if (letters >= 31 || (std::size_t{1} << letters) > static_cast<std::size_t>(most))
         return {};
     std::vector<std::string> spellings;
-    for (unsigned mask = 0; mask < (1u << letters.size()); ++mask) {
-        std::string spelling = name;
-        for (std::size_t bit = 0; bit < letters.size(); ++bit) {
-            char& ch = spelling[letters[bit]];
-            const char lower = static_cast<char>(ch | 0x20);
-            ch = (mask >> bit) & 1 ? static_cast<char>(lower - 32) : lower;
+    for (unsigned mask = 0; mask < (1u << letters); ++mask) {
+        std::string spelling;
+        std::size_t letter = 0;
+        for (const auto& [lower, upper] : pieces) {
+            if (upper.empty())
+                spelling += lower;
+            else
+                spelling += (mask >> letter++) & 1 ? upper : lower;
         }
         spellings.push_back(std::move(spelling));
     }

@@ -30,9 +30,9 @@
 
 namespace vyx {
 
-// The name of the entry of `folder` that is `name` without regard to ASCII
-// letter case (the first one the folder lists), or `name` when there is none;
-// nothing when `folder` is no folder.
+// The name of the entry of `folder` that is `name` (UTF-8) without regard to
+// the letter case of any letter of Windows-1252 (the first one the folder
+// lists), or `name` when there is none; nothing when `folder` is no folder.
 std::optional<std::string> MatchFolderEntry(const std::filesystem::path& folder,
                                             const std::string& name);
 

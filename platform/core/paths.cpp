@@ -4,6 +4,7 @@
 #include "platform/core/folder_entries.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,15 +68,33 @@ bool WildcardMatch(const char* pattern, const char* text) {
     return *pattern == '\0';
 }
 
-// The name of a temporary of SaveFileAtomically: a name, ".tmp", digits.
-bool IsTemporaryName(std::string_view name) {
-    std::size_t dot = name.rfind(".tmp");
-    if (dot == std::string_view::npos || dot == 0)
-        return false;
-    std::string_view digits = name.substr(dot + 4);
-    return !digits.empty() && digits.size() <= 6 &&
-           std::all_of(digits.begin(), digits.end(),
-                       [](char ch) { return ch >= '0' && ch <= '9'; });
+// A save's temporary, when it has a name at all, is a hidden name of this
+// project's own: the mark and 16 hexadecimal digits. No document, record or
+// profile is named so, nor any name a user gives a file through the
+// programs, and the sweep of leftovers removes nothing else: a user's
+// "Notiz.tmp7" is the user's.
+constexpr std::string_view kTemporaryMark = ".vyx-save-";
+constexpr std::size_t kTemporaryDigits = 16;
+
+bool IsMarkedTemporary(std::string_view name) {
+    return name.size() == kTemporaryMark.size() + kTemporaryDigits &&
+           name.starts_with(kTemporaryMark) &&
+           std::all_of(name.begin() + kTemporaryMark.size(), name.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f');
+           });
+}
+
+std::string NewTemporaryName() {
+    static std::mutex guard;
+    static std::mt19937_64 names{std::random_device{}()};
+    std::uint64_t number = 0;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        number = names();
+    }
+    char digits[kTemporaryDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(number));
+    return std::string(kTemporaryMark) + digits;
 }
 
 // A temporary that nobody has written for this long and nobody holds locked
@@ -111,7 +130,7 @@ void RemoveLeftoversIn(const fs::path& folder) {
         // of records and a few young temporaries at most.
         struct stat info {};
         const fs::path temp = folder / name;
-        if (IsTemporaryName(name) && ::lstat(temp.c_str(), &info) == 0 &&
+        if (IsMarkedTemporary(name) && ::lstat(temp.c_str(), &info) == 0 &&
             OldEnoughToBeLeftover(info))
             temporaries.push_back(temp);
         return false;
@@ -137,23 +156,115 @@ void RemoveLeftoversNowAndThen(const fs::path& folder) {
     RemoveLeftoversIn(folder);
 }
 
-// The temporary of a save as its writer gets it: a stream on a copy of the
-// descriptor that claimed it, so the claim's lock holds until the rename
-// whatever the writer closes. Unbuffered: the writers hand it whole blocks,
-// and each goes to the system in one call. When no temporary was claimed,
-// or its descriptor cannot be copied, it is opened by name, which meets the
-// fault again and says what it is in `error`.
-class SaveTemporary : public CFile {
+std::atomic<bool> g_unnamedFiles{true};
+
+// An unnamed file is linked into its folder through /proc: the kernel's
+// own link of a descriptor (AT_EMPTY_PATH) asks for a privilege. Without
+// /proc a save's bytes could not be given a name, so none is made unnamed.
+bool UnnamedFilesCanBeLinked() {
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    return procMounted && g_unnamedFiles.load();
+}
+
+// The temporary of one save, in the folder of the file it will replace and
+// locked, so that no program takes it for a leftover while it lives. Where
+// the file system makes unnamed files it has no name until its bytes are
+// all written: a save killed meanwhile leaves nothing. Elsewhere it has a
+// marked name from the start. Its marked name, when it has one, goes with
+// the object unless the file was put in place.
+class SaveTemporary {
 public:
-    SaveTemporary(int claimed, const CString& path, CFileException* error) {
-        m_path = path;
-        const int own = claimed >= 0 ? ::fcntl(claimed, F_DUPFD_CLOEXEC, 0) : -1;
+    SaveTemporary() = default;
+    SaveTemporary(const SaveTemporary&) = delete;
+    SaveTemporary& operator=(const SaveTemporary&) = delete;
+    ~SaveTemporary() {
+        const int kept = errno;
+        if (!m_named.empty()) {
+            FolderEntryChange removing(m_named);
+            ::unlink(m_named.c_str());
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+        errno = kept;
+    }
+
+    // Makes it in `folder`; false with errno as the system said why not.
+    bool Make(const fs::path& folder) {
+        if (UnnamedFilesCanBeLinked()) {
+            m_fd =
+                ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+            if (m_fd >= 0) {
+                ::flock(m_fd, LOCK_EX | LOCK_NB);
+                return true;
+            }
+            // A file system without unnamed files says so in several
+            // ways; any other fault a named one meets again and tells.
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path named = folder / NewTemporaryName();
+            m_fd = OpenMaking(named, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
+            if (m_fd >= 0) {
+                m_named = named;
+                ::flock(m_fd, LOCK_EX | LOCK_NB);
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    int Descriptor() const { return m_fd; }
+
+    // Puts it at `target`, replacing the file there; false with errno.
+    bool PutInPlace(const fs::path& target) {
+        if (m_named.empty() && !LinkUnderMarkedName(target.parent_path()))
+            return false;
+        FolderEntryChange renaming(m_named, target);
+        if (::rename(m_named.c_str(), target.c_str()) != 0)
+            return false;
+        renaming.Succeeded(true);
+        m_named.clear(); // it is the target now
+        return true;
+    }
+
+private:
+    // An unnamed file gets a marked name first: a link never replaces a
+    // file, a rename does. The name lives for the moment between the two.
+    bool LinkUnderMarkedName(const fs::path& folder) {
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path named = folder / NewTemporaryName();
+            FolderEntryChange making(named);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                making.Succeeded(true);
+                m_named = named;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    int m_fd = -1;
+    fs::path m_named;
+};
+
+// The temporary as its writer gets it: a stream on a copy of its
+// descriptor, so the lock holds until the rename whatever the writer
+// closes. Unbuffered: the writers hand it whole blocks, and each goes to
+// the system in one call. It goes by the target's path, which the
+// writer's failures name.
+class TemporaryStream : public CFile {
+public:
+    TemporaryStream(int fd, const CString& target) {
+        m_path = target;
+        const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (own >= 0 && !(m_handle = ::fdopen(own, "r+b")))
             ::close(own);
         if (m_handle)
             std::setvbuf(m_handle, nullptr, _IONBF, 0);
-        else
-            Open(path, modeCreate | modeReadWrite, error);
     }
 };
 
@@ -248,9 +359,15 @@ std::vector<CString> ProgramArguments(int argc, const char* const* argv) {
 }
 
 CString BaseName(const CString& name) {
-    int cut =
-        std::max(name.ReverseFind('\\'), std::max(name.ReverseFind('/'), name.ReverseFind(':')));
-    CString base = name.Mid(cut + 1);
+    const int separator = std::max(name.ReverseFind('\\'), name.ReverseFind('/'));
+    CString base = name.Mid(separator + 1);
+    // Only a Windows-era name, after a backslash, can hold a drive: a
+    // letter and a colon ("C:Foo.bmp"). Any other colon ("Turm: Nord.map",
+    // a name of the system's the code joined after one) is the name's own.
+    const bool drive = base.GetLength() > 2 && base[1] == ':' && AsciiLower(base[0]) >= 'a' &&
+                       AsciiLower(base[0]) <= 'z';
+    if (separator >= 0 && name[separator] == '\\' && drive)
+        base = base.Mid(2);
     if (base == "." || base == "..")
         return CString();
     return base;
@@ -310,8 +427,8 @@ int OpenMaking(const fs::path& native, int flags) {
     return fd;
 }
 
-bool MakeNewFile(const CString& path) {
-    const fs::path native = NativePath(path);
+bool MakeNewFile(const FilePath& path) {
+    const fs::path native = NativePath(path.ProgramForm());
     // A name of this system is not looked for in other cases on the way.
     const std::optional<std::string> entry =
         MatchFolderEntry(native.parent_path(), native.filename().native());
@@ -326,25 +443,25 @@ bool MakeNewFile(const CString& path) {
     return true;
 }
 
-bool DeleteFile(const CString& path) {
+bool DeleteFile(const FilePath& path) {
     std::error_code error;
-    fs::path native = NativePath(path);
+    fs::path native = NativePath(path.ProgramForm());
     FolderEntryChange removing(native);
     return fs::is_regular_file(native, error) && fs::remove(native, error);
 }
 
-bool CopyFile(const CString& from, const CString& to, bool failIfExists) {
+bool CopyFile(const CString& from, const FilePath& to, bool failIfExists) {
     std::error_code error;
     auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    const fs::path target = NativePath(to);
+    const fs::path target = NativePath(to.ProgramForm());
     FolderEntryChange making(target);
     return fs::copy_file(NativePath(from), target, options, error) && !error;
 }
 
-bool MoveFile(const CString& from, const CString& to) {
+bool MoveFile(const FilePath& from, const FilePath& to) {
     std::error_code error;
-    const fs::path source = NativePath(from);
-    const fs::path target = NativePath(to);
+    const fs::path source = NativePath(from.ProgramForm());
+    const fs::path target = NativePath(to.ProgramForm());
     FolderEntryChange removing(source);
     FolderEntryChange making(target);
     fs::rename(source, target, error);
@@ -482,57 +599,47 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern) {
     return names;
 }
 
-bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& temp)>& write,
+bool SaveFileAtomically(const FilePath& path, const std::function<bool(CFile& temp)>& write,
                         CFileException* error) {
-    fs::path target = NativePath(path);
-    RemoveLeftoversNowAndThen(target.parent_path());
-    // Claim a temporary of our own and lock it, so that no other program
-    // takes it for a leftover while we write it.
-    static std::mt19937 names{std::random_device{}()};
-    fs::path temp;
-    int claimed = -1;
-    for (int attempt = 0; attempt < 100 && claimed < 0; ++attempt) {
-        temp = target;
-        temp += ".tmp" + std::to_string(names() % 1000000);
-        claimed = OpenMaking(temp, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC);
-        if (claimed < 0 && errno != EEXIST)
-            break; // opened by name below, it meets the same fault and says what it is
-    }
-    if (claimed < 0 && errno == EEXIST)
-        return false; // every name tried belongs to another save
-    if (claimed >= 0)
-        ::flock(claimed, LOCK_EX | LOCK_NB);
+    const fs::path target = NativePath(path.ProgramForm());
+    const fs::path folder = target.parent_path();
+    RemoveLeftoversNowAndThen(folder);
+    const auto failed = [&](int why) {
+        if (error) { // the save says why
+            error->m_cause = FileErrorCause(why);
+            error->m_lOsError = why;
+        }
+        return false;
+    };
+    SaveTemporary temp;
+    if (!temp.Make(folder))
+        return failed(errno);
     bool written = false;
     try {
-        SaveTemporary file(claimed, ProgramPath(temp), error);
+        TemporaryStream file(temp.Descriptor(), ProgramPath(target));
         written = file.IsOpen() && write(file);
         if (written)
             file.Close(); // a failure to close is a failure to write
     } catch (...) {
         written = false;
     }
-    std::error_code renameError;
-    bool saved = false;
-    {
-        FolderEntryChange renaming(temp, target);
-        if (written) {
-            fs::rename(temp, target, renameError);
-            saved = !renameError;
-            if (renameError && error) // the save says why
-                error->m_cause = FileErrorCause(renameError.value());
-        }
-        if (saved)
-            renaming.Succeeded(true);
-        else
-            fs::remove(temp, renameError);
-    }
-    if (claimed >= 0)
-        ::close(claimed);
-    return saved;
+    if (!written)
+        return false;
+    if (!temp.PutInPlace(target))
+        return failed(errno);
+    return true;
 }
 
-void RemoveLeftoverTemporaries(const CString& folder) {
-    RemoveLeftoversIn(NativePath(folder));
+void RemoveLeftoverTemporaries(const FilePath& folder) {
+    RemoveLeftoversIn(NativePath(folder.ProgramForm()));
+}
+
+bool IsSaveTemporaryName(const CString& name) {
+    return IsMarkedTemporary(name.str());
+}
+
+void SetUnnamedTemporaryFiles(bool madeByTheFileSystem) {
+    g_unnamedFiles = madeByTheFileSystem;
 }
 
 bool ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {

@@ -21,6 +21,7 @@
 
 #include "platform/core/content_stamp.h"
 #include "platform/core/cstring.h"
+#include "platform/core/file_path.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -50,8 +51,10 @@ CString ProgramPath(const std::filesystem::path& native);
 // programs write paths: every byte of each kept.
 std::vector<CString> ProgramArguments(int argc, const char* const* argv);
 
-// The last component of a name read from a file, so that it cannot reach
-// outside the folder it is joined to. Empty for ".", ".." and empty names.
+// The last component of a path or of a name read from a file, so that it
+// cannot reach outside the folder it is joined to; a Windows-era name
+// (after a "\\") without its drive ("C:"), any other colon kept. Empty for
+// ".", ".." and empty names.
 CString BaseName(const CString& name);
 // The folder part of a path as the programs write it, without its last
 // separator; empty for a plain name.
@@ -67,17 +70,21 @@ bool FolderExists(const CString& path); // a folder
 bool PathExists(const CString& path);   // a file or a folder
 // Creates one folder (its parent must exist). True if it exists afterwards.
 bool CreateFolder(const CString& path);
+// The functions that decide a file's fate (make, replace, rename, remove)
+// take a FilePath (file_path.h): each name of it with its origin.
+
 // Makes an empty file where there is none in any letter case, whatever the
 // name's kind; false when one is there or none can be made.
-bool MakeNewFile(const CString& path);
+bool MakeNewFile(const FilePath& path);
 // Opens `native` with `flags`, which hold O_CREAT (a file made gets mode
 // 0644), and tells the folder's kept names of the file it makes. The
 // descriptor, or -1 with errno as the open left it.
 int OpenMaking(const std::filesystem::path& native, int flags);
-bool DeleteFile(const CString& path);
-bool CopyFile(const CString& from, const CString& to, bool failIfExists);
+// Removes a regular file; false when there is none or it cannot go.
+bool DeleteFile(const FilePath& path);
+bool CopyFile(const CString& from, const FilePath& to, bool failIfExists);
 // Renames, replacing the target if it exists.
-bool MoveFile(const CString& from, const CString& to);
+bool MoveFile(const FilePath& from, const FilePath& to);
 std::int64_t FileSize(const CString& path); // -1 when missing
 
 // What tells one state of a file from another: a file replaced by a rename
@@ -115,17 +122,32 @@ std::vector<CString> ListFiles(const CString& folder, const CString& pattern);
 // unbuffered (each Write goes to the system in one call: hand it whole
 // blocks, as an archive does); it throws or returns false to abandon the
 // save, and may leave the file open. Returns false on failure; when the
-// temporary could not be made, `error` (if given) says why.
-// The temporary is the target's name + ".tmp" + up to six digits; it is
-// locked (see FileLock) while the save lives. A save first clears its
-// folder of temporaries that killed saves left (RemoveLeftoverTemporaries)
-// unless a save of this program did so less than a minute ago.
-bool SaveFileAtomically(const CString& path, const std::function<bool(CFile& temp)>& write,
+// temporary could not be made or put in place, `error` (if given) says why.
+// The temporary is made where no name can be mistaken for it: an unnamed
+// file (O_TMPFILE) where the file system makes them, given a marked name
+// (IsSaveTemporaryName) only for the moment before the rename; elsewhere a
+// file of a marked name from the start. It is locked (flock) while the save
+// lives. So a save killed while writing leaves nothing or a marked file,
+// never a file under a name the user could have given. A save first clears
+// its folder of the marked files that killed saves left
+// (RemoveLeftoverTemporaries) unless a save of this program did so less
+// than a minute ago.
+bool SaveFileAtomically(const FilePath& path, const std::function<bool(CFile& temp)>& write,
                         CFileException* error = nullptr);
 
 // Removes the temporaries of SaveFileAtomically in `folder` that are older
-// than a minute and not locked by a save still running.
-void RemoveLeftoverTemporaries(const CString& folder);
+// than a minute and not locked by a save still running: files of a marked
+// name only, whatever else the folder holds.
+void RemoveLeftoverTemporaries(const FilePath& folder);
+
+// Whether `name` (a name, not a path) is the mark of a save's temporary:
+// ".vyx-save-" and 16 lower-case hexadecimal digits.
+bool IsSaveTemporaryName(const CString& name);
+
+// Whether the file system makes unnamed files for saves (true, the
+// default, where it can), or saves make marked files from the start, as
+// on a file system without them.
+void SetUnnamedTemporaryFiles(bool madeByTheFileSystem);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const CString& path, std::vector<BYTE>& bytes);

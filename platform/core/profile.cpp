@@ -2,6 +2,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/paths.h"
+#include "platform/core/same_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,12 +14,20 @@
 namespace {
 // The first line of a profile this version writes: its lines are the
 // system's bytes, UTF-8 for the texts and every name as it is on disk
-// (ProgramFormOfSystemName), a backslash one of a name, the separator "/".
+// (ProgramFormOfSystemName), a backslash one of a name (kBackslashMark),
+// the separator "/".
 // A profile without it was written by an earlier version, by the set-up of
 // one, or by hand: a line that is UTF-8 is read so, any other is the
 // programs' Windows-1252 as earlier versions wrote it, and a backslash is the
 // separator of Windows-era paths (paths.h).
 constexpr std::string_view kSystemBytesMark = "; encoding=UTF-8";
+// The second line of a profile this version writes: a backslash is a
+// character of a name. Earlier versions wrote the first line alone, some
+// of them with backslashes as the separators of Windows-era paths
+// ("/home/u/Install\\Map\\Saved\\Keep.map", written when a map link was
+// followed), others as a character of a name; such a value is read as it
+// names a file or folder that is there (EarlierMarkedValue).
+constexpr std::string_view kBackslashMark = "; separator=/";
 
 std::string_view WithoutLineEnd(std::string_view line) {
     return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
@@ -95,6 +104,16 @@ CString ProgramFormOfLine(std::string_view text, bool systemBytes, bool utf8) {
     }
 }
 
+// A value of a profile with the first line but not the second: its
+// backslashes are a name's own where the value so read names something
+// there, else the separators of Windows-era paths.
+CString EarlierMarkedValue(std::string_view text) {
+    CString asName = ProgramFormOfSystemName(text);
+    if (text.find('\\') == std::string_view::npos || vyx::PathExists(asName))
+        return asName;
+    return ProgramFormOfLine(text, false, true);
+}
+
 // A value as this version writes it, in the system's bytes: a Windows-era
 // path (one with a "\\", paths.h) as this system spells it on disk.
 std::string SystemBytesOfValue(const CString& value) {
@@ -132,37 +151,47 @@ void CProfile::Load() {
     std::ifstream in(vyx::NativePath(m_path), std::ios::binary);
     std::string raw;
     bool systemBytes = false;
-    for (bool first = true; std::getline(in, raw); first = false) {
-        if (first && WithoutLineEnd(raw) == kSystemBytesMark) {
+    bool backslashInNames = false;
+    for (int line = 1; std::getline(in, raw); ++line) {
+        if (line == 1 && WithoutLineEnd(raw) == kSystemBytesMark) {
             systemBytes = true;
+            continue;
+        }
+        if (line == 2 && systemBytes && WithoutLineEnd(raw) == kBackslashMark) {
+            backslashInNames = true;
             continue;
         }
         const bool utf8 = systemBytes || IsUtf8(raw);
         const auto form = [&](std::string_view text) {
             return ProgramFormOfLine(TrimmedView(text), systemBytes, utf8);
         };
-        const std::string_view line = TrimmedView(std::string_view(raw));
-        if (line.empty() || line[0] == ';')
+        const std::string_view text = TrimmedView(std::string_view(raw));
+        if (text.empty() || text[0] == ';')
             continue;
-        if (line[0] == '[') {
-            const std::size_t close = std::min(line.find(']'), line.size());
-            m_sections.push_back({form(line.substr(1, close - 1)), {}});
+        if (text[0] == '[') {
+            const std::size_t close = std::min(text.find(']'), text.size());
+            m_sections.push_back({form(text.substr(1, close - 1)), {}});
             continue;
         }
-        const std::size_t equals = line.find('=');
+        const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos || m_sections.empty())
             continue;
-        const std::string_view value = TrimmedView(line.substr(equals + 1));
-        m_sections.back().entries.push_back(
-            {form(line.substr(0, equals)), systemBytes && IsQuoted(value)
-                                               ? ProgramFormOfSystemName(Unquoted(value))
-                                               : form(value)});
+        const std::string_view value = TrimmedView(text.substr(equals + 1));
+        CString read;
+        if (!systemBytes) {
+            read = form(value);
+        } else {
+            const std::string unquoted = IsQuoted(value) ? Unquoted(value) : std::string(value);
+            read =
+                backslashInNames ? ProgramFormOfSystemName(unquoted) : EarlierMarkedValue(unquoted);
+        }
+        m_sections.back().entries.push_back({form(text.substr(0, equals)), std::move(read)});
     }
 }
 
 bool CProfile::Save() const {
     std::ostringstream out;
-    out << kSystemBytesMark << '\n';
+    out << kSystemBytesMark << '\n' << kBackslashMark << '\n';
     for (const Section& section : m_sections) {
         out << '[' << Utf8FromCp1252(section.name.str()) << "]\n";
         for (const Entry& entry : section.entries) {
@@ -177,7 +206,7 @@ bool CProfile::Save() const {
     if (!folder.IsEmpty())
         std::filesystem::create_directories(vyx::NativePath(folder), error);
     std::string text = out.str();
-    return vyx::SaveFileAtomically(m_path, [&](CFile& file) {
+    return vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(m_path), [&](CFile& file) {
         file.Write(text.data(), static_cast<UINT>(text.size()));
         return true;
     });
@@ -250,7 +279,9 @@ CString CRecentFileList::operator[](int index) const {
 }
 
 void CRecentFileList::Add(const CString& path) {
-    std::erase_if(m_files, [&](const CString& f) { return f.CompareNoCase(path) == 0; });
+    // One file once, however its path is written; two names of the system
+    // that differ in letter case are two files.
+    std::erase_if(m_files, [&](const CString& f) { return f == path || vyx::SameFile(f, path); });
     m_files.insert(m_files.begin(), path);
     if (GetSize() > m_size)
         m_files.resize(static_cast<std::size_t>(m_size));

@@ -2,11 +2,24 @@
 
 #include "platform/core/paths.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNameTooLong = "its name is too long";
+
+// Whether `name` is longer than the names `folder`'s file system holds.
+bool NameTooLong(const fs::path& folder, const fs::path& name) {
+    const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return most > 0 && name.native().size() > static_cast<std::size_t>(most);
+}
+
+} // namespace
 
 CString vyx::WhyNotWritable(const CString& path) {
     const fs::path file = NativePath(path);
@@ -16,6 +29,8 @@ CString vyx::WhyNotWritable(const CString& path) {
         return "its folder does not exist";
     if (fs::is_directory(file, error))
         return "a folder has that name";
+    if (NameTooLong(folder, file.filename()))
+        return kNameTooLong;
     struct statvfs disk {};
     const bool diskKnown = ::statvfs(folder.c_str(), &disk) == 0;
     if (diskKnown && (disk.f_flag & ST_RDONLY))
@@ -50,4 +65,10 @@ CString vyx::FileErrorReason(CFileException::Cause cause, bool writing) {
     default:
         return CString();
     }
+}
+
+CString vyx::FileErrorReason(const CFileException& error, bool writing) {
+    if (error.m_lOsError == ENAMETOOLONG)
+        return kNameTooLong;
+    return FileErrorReason(error.m_cause, writing);
 }

@@ -16,5 +16,8 @@ CString WhyNotWritable(const CString& path);
 // `writing`, while writing; empty for a cause that says nothing more than
 // that the file failed.
 CString FileErrorReason(CFileException::Cause cause, bool writing);
+// The same for `error`, told more closely where the system's own word is
+// known: a name longer than its folder takes.
+CString FileErrorReason(const CFileException& error, bool writing);
 
 } // namespace vyx

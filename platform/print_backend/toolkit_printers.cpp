@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -451,7 +453,7 @@ public:
         if (auto* buttons = findChild<QDialogButtonBox*>()) {
             QObject::disconnect(buttons, SIGNAL(accepted()), this, nullptr);
             connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-                if (RefusesReversedRange() ||
+                if (RefusesReversedRange() || RefusesAFolderItCannotName() ||
                     RefusesMarginsWithoutRoom(*this, MarginsTyped::underProperties))
                     return;
                 // The toolkit's checks of its fields, which accept when they pass.
@@ -470,7 +472,7 @@ public:
             FitToWhatIsShown(*this);
     }
     void accept() override {
-        if (!RefusesReversedRange() &&
+        if (!RefusesReversedRange() && !RefusesAFolderItCannotName() &&
             !RefusesMarginsWithoutRoom(*this, MarginsTyped::underProperties))
             QPrintDialog::accept();
     }
@@ -492,6 +494,29 @@ private:
                                  .arg(to->value()));
         from->setFocus();
         from->selectAll();
+        return true;
+    }
+
+    // True, once the user has been told, when the PDF file lies in a folder
+    // the dialog cannot name: a name that is not UTF-8 (bytes of an older
+    // encoding) reaches it with replacement signs in their place, a folder
+    // that is not there, which its own check would call not writable.
+    bool RefusesAFolderItCannotName() {
+        auto* file = findChild<QLineEdit*>("filename");
+        if (!file || !file->isEnabled() || file->text().isEmpty())
+            return false;
+        QFileInfo folder(QFileInfo(file->text()).absolutePath());
+        QString missing; // the first folder on the way that is not there
+        for (; !folder.exists() && !folder.isRoot(); folder = QFileInfo(folder.absolutePath()))
+            missing = folder.fileName();
+        if (!missing.contains(QChar::ReplacementCharacter))
+            return false;
+        QMessageBox::warning(this, windowTitle(),
+                             QString("The folder \"%1\" cannot be chosen here: its name is not "
+                                     "UTF-8, which this dialog cannot hold. Please choose a file "
+                                     "in another folder.")
+                                 .arg(missing));
+        file->setFocus();
         return true;
     }
 

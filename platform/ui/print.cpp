@@ -308,7 +308,8 @@ void vyx::SetRecordsFolderRule(std::function<bool(const CString& folder)> rule) 
 
 QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath,
                              const QString& lastFolder, const QString& home) {
-    QString name = QStringFromCp1252(jobName).trimmed();
+    const QString job = QStringFromCp1252(jobName).trimmed();
+    QString name = job;
     name.replace(QRegularExpression(R"([/\\:*?"<>|])"), "_");
     if (name.isEmpty())
         name = "Printout";
@@ -322,11 +323,15 @@ QString vyx::ProposedPdfPath(const CString& jobName, const CString& documentPath
         const QString beside = document.absolutePath();
         const bool writable = !QFileInfo::exists(beside) ||
                               ::access(QFile::encodeName(beside).constData(), W_OK) == 0;
+        // Nor in one whose name is not UTF-8: its bytes reach the toolkit
+        // as replacement signs, a folder the dialog cannot name.
+        const bool nameable = !beside.contains(QChar::ReplacementCharacter);
         const auto& records = RecordsFolderRule();
-        if (writable && !(records && records(ProgramPathOfToolkitName(beside))))
+        if (writable && nameable && !(records && records(ProgramPathOfToolkitName(beside))))
             folder = beside;
-        // A job named after its file is the file's PDF: "Vale.map" gives "Vale.pdf".
-        if (name == document.fileName())
+        // A job named after its file is the file's PDF: "Vale.map" gives
+        // "Vale.pdf", "Turm: Nord.map" "Turm: Nord.pdf".
+        if (job == document.fileName())
             name = document.completeBaseName();
     }
     return QDir(folder).filePath(name + ".pdf");
@@ -421,8 +426,8 @@ namespace {
 // Writes `bytes` as the file `path`, whole or not at all: beside it, then
 // renamed over it. False when it could not, with why in `reason` when the
 // write told.
-bool WriteWhole(const CString& path, const QByteArray& bytes, CString& reason) {
-    CFileException error(CFileException::none, path);
+bool WriteWhole(const vyx::FilePath& path, const QByteArray& bytes, CString& reason) {
+    CFileException error(CFileException::none, path.ProgramForm());
     const bool written = !bytes.isEmpty() &&
                          vyx::SaveFileAtomically(
                              path,
@@ -438,15 +443,15 @@ bool WriteWhole(const CString& path, const QByteArray& bytes, CString& reason) {
                              },
                              &error);
     if (!written)
-        reason = vyx::FileErrorReason(error.m_cause, true);
+        reason = vyx::FileErrorReason(error, true);
     return written;
 }
 
 } // namespace
 
 CPrinterDC::CPrinterDC(const PrintSettings& printer)
-    : m_printer(OpenPrinter(printer)),
-      m_outputFile(printer.IsPdf() ? printer.outputFile : CString()) {
+    : m_printer(OpenPrinter(printer)), m_outputFile(vyx::FilePath::FromProgramForm(
+                                           printer.IsPdf() ? printer.outputFile : CString())) {
     SetPrinting(true);
     if (m_printer)
         SetPrinterMetrics(MetricsOf(*m_printer));
@@ -484,7 +489,7 @@ int CPrinterDC::StartPage() {
         // The first page opens the printer. A PDF is written only at the
         // job's end, but a file that cannot be written there now stops the
         // job before it lays out a page.
-        if (!m_outputFile.IsEmpty() && !vyx::WhyNotWritable(m_outputFile).IsEmpty())
+        if (!m_outputFile.IsEmpty() && !vyx::WhyNotWritable(OutputFile()).IsEmpty())
             return failed();
         m_printerPainter = std::make_unique<QPainter>();
         if (!m_printerPainter->begin(&m_printer->Device())) {

@@ -16,6 +16,7 @@
 // area) is described as one that much larger, and drawn on smaller.
 
 #include "platform/core/cstring.h"
+#include "platform/core/file_path.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/wintypes.h"
 
@@ -243,7 +244,7 @@ public:
     ~CPrinterDC() override;
     bool IsValid() const { return m_printer != nullptr; }
     // The PDF file the device writes; empty for a system printer.
-    const CString& OutputFile() const { return m_outputFile; }
+    const CString& OutputFile() const { return m_outputFile.ProgramForm(); }
     // Why the last job's PDF file could not be written ("the disk is
     // full"); empty when it was, or when nothing told why.
     const CString& WriteFailure() const { return m_writeFailure; }
@@ -258,7 +259,7 @@ private:
     std::unique_ptr<vyx::IPrinterDevice> m_printer;
     bool FinishJob();
 
-    CString m_outputFile;
+    vyx::FilePath m_outputFile;
     CString m_writeFailure;
     std::unique_ptr<QPainter> m_printerPainter;
     bool m_pageOpen = false;

@@ -452,7 +452,7 @@ TEST_F(UpdSheetTest, ANoticeDuringAFailedSaveLeavesTheSaveItsOwnMessage) {
     // The library lists its files anew as Finish opens it and tells of one
     // it cannot read: a notice, not the save's failure.
     const CString folder = CFileList(CFileList::kCharacters).GetFolderPath();
-    vyx::DeleteFile(folder + "index.ich");
+    vyx::DeleteFile(vyx::FilePath::FromProgramForm(folder + "index.ich"));
     WriteBytes(folder + "11111111.dat", {0, 1, 2});
     m_document.failSaves = true;
     ScriptedMessageBoxes boxes;

@@ -356,7 +356,8 @@ TEST_F(TrapDlgsTest, LinesWhoseTrapsAnotherProgramReplacedOrDeletedTakeNothing) 
             CFileList other(CFileList::kTraps);
             for (const records::ListedEntry& line : records::ListedEntries(other))
                 ASSERT_TRUE(records::DeleteRecord(other, line, {}));
-            ASSERT_TRUE(vyx::DeleteFile(other.GetFolderPath() + "index.lck"));
+            ASSERT_TRUE(vyx::DeleteFile(
+                vyx::FilePath::FromProgramForm(other.GetFolderPath() + "index.lck")));
         }
         m_now = pitSecond;
         ASSERT_EQ(AddTrap("Pit", "3d6"), pit) << "the case needs the freed file name taken again";

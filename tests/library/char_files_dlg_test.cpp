@@ -395,6 +395,71 @@ TEST_F(CharFilesTest, AnExportBesideAFileOfAnotherLetterCaseKeepsThatFile) {
     }
 }
 
+// A name typed with its extension twice is cut to the file that will be
+// written, and that file, when it is there, is asked about: No goes back to
+// the dialog and leaves it as it was. A folder of such a name keeps it.
+TEST_F(CharFilesTest, AnExportCutToAnotherFilesNameAsksBeforeReplacingIt) {
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    const std::filesystem::path folder = m_root / "Export";
+    std::filesystem::create_directories(folder / "x.chr.chr");
+    std::ofstream(folder / "HELD.chr") << "another character";
+    const CString held = vyx::ProgramPath(folder / "HELD.chr");
+    const auto exportAldo = [&] {
+        CCharFilesDlg dialog(1, nullptr);
+        Run(dialog, [&](CCharFilesDlg& d) {
+            ClickButton(&d, IDC_CHAR_EXPORT);
+            d.EndDialog(IDCANCEL);
+        });
+    };
+    {
+        ScriptedFileDialogs files;
+        ScriptedMessageBoxes boxes;
+        files.Choose(held + ".chr").Cancel();
+        boxes.Expect("HELD.chr already exists.\nDo you want to replace it?", IDNO);
+        exportAldo();
+        EXPECT_EQ(boxes.Pending(), 0u);
+        ASSERT_EQ(boxes.History().size(), 1u);
+        EXPECT_TRUE(boxes.History()[0].type & MB_DEFBUTTON2) << "No, which keeps the file, first";
+        ASSERT_EQ(files.Requests().size(), 2u);
+        EXPECT_EQ(files.Requests()[1].fileName, held) << "the dialog again, on the cut name";
+        const std::string kept = "another character";
+        EXPECT_EQ(ReadBytes(held), std::vector<BYTE>(kept.begin(), kept.end()));
+        EXPECT_FALSE(std::filesystem::exists(folder / "HELD.chr.chr"));
+    }
+    {
+        ScriptedFileDialogs files;
+        ScriptedMessageBoxes boxes;
+        files.Choose(held + ".chr");
+        boxes.Expect("HELD.chr already exists.\nDo you want to replace it?", IDYES);
+        exportAldo();
+        EXPECT_EQ(ReadBytes(held), ReadBytes(aldo));
+    }
+    {
+        ScriptedFileDialogs files;
+        files.Choose(vyx::ProgramPath(folder / "x.chr.chr" / "GIDEON.chr.chr"));
+        exportAldo();
+        EXPECT_EQ(ReadBytes(vyx::ProgramPath(folder / "x.chr.chr" / "GIDEON.chr")),
+                  ReadBytes(aldo));
+    }
+}
+
+// Files of the user's beside an export are the user's, whatever they are called.
+TEST_F(CharFilesTest, AnExportLeavesTheUsersFilesBesideIt) {
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    const std::filesystem::path folder = m_root / "Export";
+    std::filesystem::create_directories(folder);
+    vyx::testing::PutFilesLikeTemporaries(folder);
+    ScriptedFileDialogs files;
+    files.Choose(vyx::ProgramPath(folder / "Aldo.chr"));
+    CCharFilesDlg dialog(1, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        ClickButton(&d, IDC_CHAR_EXPORT);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(ReadBytes(vyx::ProgramPath(folder / "Aldo.chr")), ReadBytes(aldo));
+    EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder), std::vector<std::string>{});
+}
+
 TEST_F(CharFilesTest, AnImportWhoseSaveFailsSaysWhyOnceAndLeavesNoEntryNoFileAndNoLine) {
     AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
     const CString source = vyx::ProgramPath(m_root / "mirela.chr");

@@ -14,10 +14,12 @@
 #include "platform/testing/scripted_font_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
 #include "platform/testing/test_driver.h"
+#include "platform/ui/print.h"
 #include "platform/ui/window_painting.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -445,6 +447,33 @@ TEST_F(CartolinTools, SaveAsBesideAMapOfAnotherLetterCaseKeepsThatMap) {
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / other));
         EXPECT_EQ(ActiveView()->GetDocument()->GetPathName(), vyx::ProgramPath(folder / other));
     }
+}
+
+// Save As writes a map under any name the system takes, to its last byte,
+// beside the user's own files whatever they are called; its window, the
+// recent files and the PDF offered name it whole.
+TEST_F(CartolinTools, SaveAsWritesAMapOfAnyNameTheSystemTakesBesideTheUsersFiles) {
+    Start();
+    const std::filesystem::path folder = temp / "Karten";
+    std::filesystem::create_directories(folder);
+    vyx::testing::PutFilesLikeTemporaries(folder);
+    for (const std::string& name :
+         {std::string("Turm: Nord.map"), vyx::testing::NameOfBytes(255, ".map")}) {
+        SCOPED_TRACE(name.size());
+        ScriptedMessageBoxes boxes;
+        ScriptedFileDialogs files;
+        files.Choose(vyx::ProgramPath(folder / name));
+        frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS, 0);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / name));
+        const CDocument* map = ActiveView()->GetDocument();
+        EXPECT_EQ(map->GetTitle(), vyx::ProgramPath(name));
+        ASSERT_NE(app.m_pRecentFileList, nullptr);
+        EXPECT_EQ(vyx::BaseName((*app.m_pRecentFileList)[0]), vyx::ProgramPath(name));
+        const std::string pdf = name.substr(0, name.size() - 4) + ".pdf";
+        EXPECT_EQ(vyx::ProposedPdfPath(map->GetTitle(), map->GetPathName(), QString(), QString()),
+                  QFile::decodeName((folder / pdf).c_str()));
+    }
+    EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder), std::vector<std::string>{});
 }
 
 // A map window closed by its own close box goes, and the program goes on.

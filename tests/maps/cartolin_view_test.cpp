@@ -15,6 +15,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/same_file.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -999,8 +1000,10 @@ TEST_F(CartolinView, AMapLinkToAnOpenMapActivatesItsWindow) {
     EXPECT_EQ(frame->MDIChildren().size(), windows);
 }
 
-// A link lies in the saved maps' folder: a ".." of its own climbs out of it
-// and is not followed, two dots inside a name are only a name.
+// A link lies in the saved maps' folder: a ".." of its own is taken as
+// written and followed where it stays in that folder, an absolute link's
+// too; one that leads out is not followed, and the question says so. Two
+// dots inside a name are only a name.
 TEST_F(CartolinView, AMapLinkIsFollowedUnlessItClimbsOutOfTheSavedMaps) {
     const std::filesystem::path saved = install / "Map" / "Saved";
     const std::filesystem::path samples = maptest::kSample / "Install" / "Map" / "Saved";
@@ -1020,19 +1023,27 @@ TEST_F(CartolinView, AMapLinkIsFollowedUnlessItClimbsOutOfTheSavedMaps) {
                 vale->m_pCurList = vale->SectionList(s);
             }
     ASSERT_NE(link, nullptr);
+    const CString absolute = vyx::ProgramPath(saved);
     const struct {
-        const char* link;
+        CString link;
         bool followed;
     } cases[] = {{"Wald..Nord.map", true},
-                 {"..\\Saved\\Wald..Nord.map", false},
-                 {"Deep/../../Saved/Wald..Nord.map", false}};
+                 {"Deep/../Wald..Nord.map", true},
+                 {"Deep/../../Saved/Wald..Nord.map", true},
+                 {absolute + "/../Saved/Wald..Nord.map", true},
+                 {"..\\Saved\\Wald..Nord.map", true},
+                 {"..\\..\\Map\\Other\\Wald..Nord.map", false},
+                 {absolute + "/../Other/Wald..Nord.map", false}};
+    std::filesystem::create_directories(install / "Map" / "Other");
+    std::filesystem::copy_file(saved / "Wald..Nord.map",
+                               install / "Map" / "Other" / "Wald..Nord.map");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.link);
+        SCOPED_TRACE(c.link.c_str());
         link->m_strLink = c.link;
         ScriptedMessageBoxes boxes;
         if (!c.followed)
-            boxes.Expect("The destination map has been moved from the Runeval\\Map\\Saved "
-                         "folder, would you like to search for it?",
+            boxes.Expect("The link leads out of the Runeval\\Map\\Saved folder, which Cartolin "
+                         "does not follow. Would you like to search for the destination map?",
                          IDNO);
         view->FollowMapLink(link->m_rect.CenterPoint().x, link->m_rect.CenterPoint().y);
         EXPECT_EQ(boxes.Pending(), 0u);
@@ -1064,6 +1075,26 @@ TEST_F(CartolinView, AnUnreadableCustomPictureIsRefusedWhenChosen) {
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(view->m_bCurCustom, 0);
     EXPECT_EQ(view->m_strCurFile, "hills.BMP");
+}
+
+// A custom tile of any name in the custom tiles' folder is taken, a colon
+// in its name too.
+TEST_F(CartolinView, ACustomTileOfAnyNameInItsFolderIsTaken) {
+    Start();
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+        SCOPED_TRACE(kind);
+        view->OnTileCommand(32941); // hills
+        const std::filesystem::path picture = install / "Map" / "CusIcons" / (name + ".bmp");
+        std::filesystem::copy_file(vyx::NativePath(view->m_strIconsDir + "castle.BMP"), picture);
+        ScriptedFileDialogs files;
+        files.Choose(vyx::ProgramPath(picture));
+        vyx::test::ModalScript script;
+        script.Expect(451, [](CDialog& d) { vyx::test::ClickButton(&d, IDOK); });
+        ScriptedMessageBoxes boxes;
+        view->OnCustomGraphic();
+        EXPECT_EQ(view->m_bCurCustom, 1);
+        EXPECT_EQ(view->m_strCurFile, vyx::ProgramPath(name + ".bmp"));
+    }
 }
 
 // The cells of a map read from a file share one picture of each file;

@@ -2,6 +2,7 @@
 // temporary folder it keeps its own profile in, whether it ends its run or
 // is stopped.
 
+#include "platform/testing/exit_status.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/test_folders.h"
 
@@ -11,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -47,6 +50,37 @@ TEST(NpcgenTool, RemovesItsTemporaryProfileFolder) {
     ASSERT_EQ(std::system((command + " > /dev/null").c_str()), 0);
     EXPECT_TRUE(std::filesystem::exists(install.Path() / "out" / "npc-1.chr"));
     EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
+}
+
+// The folders and files named on the command line keep the system's bytes:
+// under a name of any letters the NPCs carry their gear as under a plain
+// one, and a folder that is not there is refused, with nothing written.
+TEST(NpcgenTool, TakesFoldersOfAnyNameAndRefusesOneThatIsNotThere) {
+    const std::string build = vyx::testing::BuildFolder();
+    TempFolder home("npcgen-names");
+    std::vector<std::vector<char>> written;
+    for (const std::string name : {"plain", "zo\xC3\xAB", "Kr\xF6te"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder = home / name;
+        std::filesystem::create_directories(folder / "install");
+        std::filesystem::create_directory_symlink(build + "/sample/CD", folder / "cd");
+        ASSERT_EQ(
+            vyx::testing::ExitStatusOf({build + "/bin/npcgen", "Human", "Fighter", "3", "1", "7",
+                                        (folder / "out").string(), "--cd", (folder / "cd").string(),
+                                        "--install", (folder / "install").string()}),
+            0);
+        std::ifstream file(folder / "out" / "npc-1.chr", std::ios::binary);
+        written.emplace_back(std::istreambuf_iterator<char>(file),
+                             std::istreambuf_iterator<char>());
+        EXPECT_FALSE(written.back().empty());
+        EXPECT_EQ(written.back(), written.front());
+    }
+    const std::filesystem::path folder = home / "zo\xC3\xAB";
+    EXPECT_EQ(vyx::testing::ExitStatusOf({build + "/bin/npcgen", "Human", "Fighter", "3", "1", "7",
+                                          (folder / "missed").string(), "--cd",
+                                          (folder / "nowhere").string()}),
+              2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missed"));
 }
 
 // How a run of the tool ended, and whether its temporary folder was left

@@ -89,7 +89,7 @@ TEST_F(DocumentTest, AFailedOpenNamesTheFileAndWhy) {
     doc.text = "Aldor";
     ASSERT_TRUE(doc.OnSaveDocument(Path("gone.chr")));
     ASSERT_TRUE(vyx::FileExists(Path("gone.chr")));
-    ASSERT_TRUE(vyx::DeleteFile(Path("gone.chr")));
+    ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(Path("gone.chr"))));
     const struct {
         CString path;
         CString why;

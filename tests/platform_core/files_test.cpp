@@ -4,10 +4,13 @@
 #include "platform/core/folder_notices.h"
 #include "platform/core/paths.h"
 #include "platform/core/same_file.h"
+#include "platform/core/write_failure.h"
 #include "platform/testing/folder_reads.h"
 #include "platform/testing/names_users_have.h"
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -54,6 +57,25 @@ TEST_F(FilesTest, ResolvesWindowsPathsWithoutRegardToCase) {
     EXPECT_FALSE(vyx::FileExists(At("\\Install\\Missing\\x.bmp")));
 }
 
+// The system the Windows-era files were made for took every letter of its
+// code page for its other case: a stored "BRÜCKE.BMP" is "Brücke.bmp".
+TEST_F(FilesTest, AWindowsEraNameIsFoundInTheOtherCaseOfAnyLetterOfItsCodePage) {
+    std::vector<std::pair<char, char>> pairs = {
+        {'\x8A', '\x9A'}, {'\x8C', '\x9C'}, {'\x8E', '\x9E'}, {'\x9F', '\xFF'}};
+    for (int upper = 0xC0; upper <= 0xDE; ++upper)
+        if (upper != 0xD7)
+            pairs.emplace_back(static_cast<char>(upper), static_cast<char>(upper + 0x20));
+    const fs::path bitmaps = root / "Install" / "Bitmaps";
+    for (const auto& [upper, lower] : pairs) {
+        const std::string name = Utf8FromCp1252(std::string("Br") + lower + "cke.bmp");
+        std::ofstream(bitmaps / name) << "picture";
+        const CString stored = CString("BR") + CString(upper, 1) + "CKE.BMP";
+        EXPECT_EQ(vyx::NativePath(At("\\Install\\Bitmaps\\") + stored), bitmaps / name) << name;
+        // A name of this system is only itself.
+        EXPECT_FALSE(vyx::FileExists(vyx::ProgramPath(bitmaps) + "/" + stored)) << name;
+    }
+}
+
 namespace {
 
 // A folder's times as a file system with a clock of whole seconds keeps
@@ -95,6 +117,24 @@ void MakeSettled(const fs::path& folder) {
 
 } // namespace
 
+// Where a folder's names are kept by its times, a name of few letters not
+// found is looked for in its other spellings, in any letter of the code page.
+TEST_F(FilesTest, AFewLetteredNameAnotherProgramMadeIsFoundInTheOtherCaseOfAnyLetter) {
+    WithNoticesAndTimes([&](const char* kind) {
+        const fs::path folder = root / "Install" / kind;
+        MakeSettled(folder);
+        const CString stored = At("\\Install\\") + kind + "\\\xDC\x8A";
+        EXPECT_EQ(vyx::NativePath(stored), folder / "\xC3\x9C\xC5\xA0");
+        {
+            vyx::FolderEntryChange mine(folder / "Mine.dat");
+            std::ofstream(folder / "Mine.dat") << "m";
+            // The other program, between this one's looks at the folder.
+            std::ofstream(folder / "\xC3\xBC\xC5\xA1") << "u";
+        }
+        EXPECT_EQ(vyx::NativePath(stored), folder / "\xC3\xBC\xC5\xA1");
+    });
+}
+
 TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
     WithNoticesAndTimes([&](const char* kind) {
         const fs::path folder = root / "Install" / kind;
@@ -114,15 +154,17 @@ TEST_F(FilesTest, AFolderReadForItsNamesIsKeptUpToDateWithoutReadingItAgain) {
         // Names it finds need no reading; a name not found is looked for
         // again, since another program may have made it meanwhile.
         CFile(at + "New.DAT", CFile::modeCreate | CFile::modeWrite).Close();
-        ASSERT_TRUE(vyx::MoveFile(at + "New.DAT", at + "Moved.DAT"));
-        ASSERT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
+        ASSERT_TRUE(vyx::MoveFile(vyx::FilePath::FromProgramForm(at + "New.DAT"),
+                                  vyx::FilePath::FromProgramForm(at + "Moved.DAT")));
+        ASSERT_TRUE(vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(at + "Saved.MAP"),
+                                            [](CFile&) { return true; }));
         const auto readsAfterChanges = vyx::FolderReadsForLookup();
         EXPECT_EQ(native("moved.dat"), folder / "Moved.DAT");
         EXPECT_EQ(native("saved.map"), folder / "Saved.MAP");
         EXPECT_EQ(native("RIVER.bmp"), folder / "river.BMP");
         EXPECT_EQ(vyx::FolderReadsForLookup(), readsAfterChanges);
         EXPECT_EQ(native("new.dat"), folder / "new.dat");
-        ASSERT_TRUE(vyx::DeleteFile(at + "river.bmp"));
+        ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(at + "river.bmp")));
         EXPECT_EQ(native("river.bmp"), folder / "river.bmp");
 
         // A change from outside is seen, also in the tick of the program's own.
@@ -154,7 +196,8 @@ TEST_F(FilesTest, FilesAnotherProgramMakesAsThisOneChangesTheFolderAreFound) {
             EXPECT_EQ(vyx::NativePath(at + "case.dat"), folder / "CASE.DAT");
             EXPECT_EQ(vyx::NativePath(at + "mine.DAT"), folder / "Mine.dat");
             // Still after the program's next save there.
-            ASSERT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
+            ASSERT_TRUE(vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(at + "Saved.MAP"),
+                                                [](CFile&) { return true; }));
         }
     });
 }
@@ -188,7 +231,8 @@ TEST_F(FilesTest, AFileASecondProgramMakesWhileThisOneSavesIsFound) {
             EXPECT_EQ(::write(go[1], "x", 1), 1);
             int saves = 0;
             do {
-                EXPECT_TRUE(vyx::SaveFileAtomically(at + "Saved.MAP", [](CFile&) { return true; }));
+                EXPECT_TRUE(vyx::SaveFileAtomically(
+                    vyx::FilePath::FromProgramForm(at + "Saved.MAP"), [](CFile&) { return true; }));
                 ++saves;
             } while (::waitpid(child, nullptr, WNOHANG) == 0 || saves < 2);
             ::close(go[0]);
@@ -333,7 +377,7 @@ TEST_F(FilesTest, ChangesBeyondTheKernelsQueueHaveTheFolderReadAgain) {
 // stores it, is that other file.
 TEST_F(FilesTest, ANameOfTheSystemIsNeverItsCaseVariant) {
     const auto save = [](const CString& to, const CString&) {
-        return vyx::SaveFileAtomically(to, [](CFile& file) {
+        return vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(to), [](CFile& file) {
             file.Write("mine", 4);
             return true;
         });
@@ -346,10 +390,11 @@ TEST_F(FilesTest, ANameOfTheSystemIsNeverItsCaseVariant) {
         return true;
     };
     const auto copy = [](const CString& to, const CString& from) {
-        return vyx::CopyFile(from, to, true);
+        return vyx::CopyFile(from, vyx::FilePath::FromProgramForm(to), true);
     };
     const auto move = [](const CString& to, const CString& from) {
-        return vyx::MoveFile(from, to);
+        return vyx::MoveFile(vyx::FilePath::FromProgramForm(from),
+                             vyx::FilePath::FromProgramForm(to));
     };
     const std::pair<const char*, std::function<bool(const CString&, const CString&)>> writes[] = {
         {"save", save}, {"made file", make}, {"copy", copy}, {"move", move}};
@@ -370,7 +415,8 @@ TEST_F(FilesTest, ANameOfTheSystemIsNeverItsCaseVariant) {
             std::ofstream(folder / "source") << "mine";
             const CString mine = vyx::ProgramPath(folder / other);
             EXPECT_FALSE(vyx::FileExists(mine));
-            EXPECT_FALSE(vyx::MakeNewFile(mine)) << "a store's new file is none of its case";
+            EXPECT_FALSE(vyx::MakeNewFile(vyx::FilePath::FromProgramForm(mine)))
+                << "a store's new file is none of its case";
             EXPECT_EQ(vyx::NativePath(vyx::ProgramPath(folder) + "\\" + vyx::ProgramPath(other)),
                       folder / (name + ".map"));
             ASSERT_TRUE(write(mine, vyx::ProgramPath(folder / "source")));
@@ -387,8 +433,12 @@ TEST_F(FilesTest, BaseNameKeepsNamesInsideTheirFolder) {
     };
     for (const Case& c :
          {Case{"12345678.dat", "12345678.dat"}, Case{"..\\..\\etc\\passwd", "passwd"},
-          Case{"/etc/passwd", "passwd"}, Case{"C:tile.bmp", "tile.bmp"}, Case{"..", ""},
-          Case{"a\\..", ""}, Case{"", ""}}) {
+          Case{"/etc/passwd", "passwd"}, Case{"Bitmaps\\C:tile.bmp", "tile.bmp"},
+          // A colon is a drive's only in a Windows-era name.
+          Case{"/home/hans/Karten/Turm: Nord.map", "Turm: Nord.map"},
+          Case{"/home/hans/C:Nord.map", "C:Nord.map"}, Case{"C:Nord.bmp", "C:Nord.bmp"},
+          Case{"Map\\Saved\\Turm: Nord.map", "Turm: Nord.map"}, Case{"..", ""}, Case{"a\\..", ""},
+          Case{"", ""}}) {
         EXPECT_EQ(vyx::BaseName(c.name), c.base) << c.name;
     }
 }
@@ -407,13 +457,14 @@ TEST_F(FilesTest, FileOperations) {
     EXPECT_EQ(vyx::FileSize(a), 3);
     CFile exclusive;
     EXPECT_FALSE(exclusive.Open(a, CFile::modeCreateExclusive | CFile::modeWrite));
-    EXPECT_TRUE(vyx::CopyFile(a, folder + "\\b.DAT", true));
-    EXPECT_FALSE(vyx::CopyFile(a, folder + "\\b.DAT", true));
+    EXPECT_TRUE(vyx::CopyFile(a, vyx::FilePath::FromProgramForm(folder + "\\b.DAT"), true));
+    EXPECT_FALSE(vyx::CopyFile(a, vyx::FilePath::FromProgramForm(folder + "\\b.DAT"), true));
     std::ofstream(vyx::NativePath(folder + "\\index.cid")) << "x";
     EXPECT_EQ(vyx::ListFiles(folder, "*.dat"), (std::vector<CString>{"A.dat", "b.DAT"}));
-    EXPECT_TRUE(vyx::MoveFile(a, folder + "\\C.dat"));
-    EXPECT_TRUE(vyx::DeleteFile(folder + "\\C.dat"));
-    EXPECT_FALSE(vyx::DeleteFile(folder + "\\C.dat"));
+    EXPECT_TRUE(vyx::MoveFile(vyx::FilePath::FromProgramForm(a),
+                              vyx::FilePath::FromProgramForm(folder + "\\C.dat")));
+    EXPECT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(folder + "\\C.dat")));
+    EXPECT_FALSE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(folder + "\\C.dat")));
 
     CFileException error(CFileException::none, "");
     CFile missing;
@@ -439,9 +490,9 @@ TEST_F(FilesTest, AnyNameOfTheSystemIsOpenedAsItIsOnDisk) {
         ASSERT_EQ(listed.size(), 1u) << kind;
         EXPECT_TRUE(vyx::FileExists(programFolder + "/" + listed[0])) << kind;
         const CString copy = programFolder + "\\copy " + vyx::ProgramPath(name);
-        EXPECT_TRUE(vyx::CopyFile(file, copy, true)) << kind;
+        EXPECT_TRUE(vyx::CopyFile(file, vyx::FilePath::FromProgramForm(copy), true)) << kind;
         EXPECT_TRUE(fs::is_regular_file(folder / ("copy " + name))) << kind;
-        EXPECT_TRUE(vyx::SaveFileAtomically(copy, [](CFile& out) {
+        EXPECT_TRUE(vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(copy), [](CFile& out) {
             out.Write("de", 2);
             return true;
         })) << kind;
@@ -456,47 +507,197 @@ TEST_F(FilesTest, AnyNameOfTheSystemIsOpenedAsItIsOnDisk) {
 
 TEST_F(FilesTest, AtomicSaveKeepsTheOldFileOnFailure) {
     CString target = At("\\record.dat");
-    ASSERT_TRUE(vyx::SaveFileAtomically(target, [](CFile& file) {
+    ASSERT_TRUE(vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(target), [](CFile& file) {
         file.Write("first", 5);
         return true;
     }));
-    EXPECT_FALSE(vyx::SaveFileAtomically(target, [](CFile& file) -> bool {
-        file.Write("partial", 7);
-        throw CFileException(CFileException::diskFull, file.GetFilePath());
-    }));
+    EXPECT_FALSE(
+        vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(target), [](CFile& file) -> bool {
+            file.Write("partial", 7);
+            throw CFileException(CFileException::diskFull, file.GetFilePath());
+        }));
     std::vector<BYTE> bytes;
     ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "first");
     EXPECT_EQ(vyx::ListFiles(CString(root.string()), "*").size(), 1u); // no temporary left behind
 }
 
-TEST_F(FilesTest, AtomicSaveClearsLeftoversOfKilledSavesButNeverARunningOne) {
-    CString target = At("\\record.dat");
-    // Well past the minute: the system clock that judges the age may read a
-    // coarse second behind the file clock that stamps the file.
-    auto aMinuteAgoAndMore = fs::file_time_type::clock::now() - std::chrono::minutes(2);
-    fs::path leftover = root / "record.dat.tmp123456";
-    std::ofstream(leftover) << "killed";
-    fs::last_write_time(leftover, aMinuteAgoAndMore);
+namespace {
 
-    bool leftoverGone = false;
-    bool runningSaveKept = false;
-    ASSERT_TRUE(vyx::SaveFileAtomically(target, [&](CFile& file) {
-        leftoverGone = !fs::exists(leftover);
-        // Another program clears leftovers while this slow save runs.
-        const fs::path temp = vyx::NativePath(file.GetFilePath());
-        fs::last_write_time(temp, aMinuteAgoAndMore);
-        vyx::RemoveLeftoverTemporaries(CString(root.string()));
-        runningSaveKept = fs::exists(temp);
-        file.Write("saved", 5);
-        return true;
-    }));
-    EXPECT_TRUE(leftoverGone);
-    EXPECT_TRUE(runningSaveKept);
-    std::vector<BYTE> bytes;
-    ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "saved");
-    EXPECT_EQ(vyx::ListFiles(CString(root.string()), "*").size(), 1u);
+// Runs `check` with saves' temporaries unnamed, as the file system makes
+// them, and named from the start, as where it makes none.
+template <class Check> void WithEitherTemporary(Check check) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporaries" : "named temporaries");
+        vyx::SetUnnamedTemporaryFiles(unnamed);
+        check(unnamed ? "unnamed" : "named");
+        vyx::SetUnnamedTemporaryFiles(true);
+    }
+}
+
+// The names `folder` holds, sorted.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The save temporaries `folder` holds.
+std::vector<fs::path> SaveTemporariesIn(const fs::path& folder) {
+    std::vector<fs::path> temporaries;
+    for (const std::string& name : NamesIn(folder))
+        if (vyx::IsSaveTemporaryName(vyx::ProgramPath(name)))
+            temporaries.push_back(folder / name);
+    return temporaries;
+}
+
+bool WriteSaved(CFile& file) {
+    file.Write("saved", 5);
+    return true;
+}
+
+} // namespace
+
+// A user's files whose names look like temporaries ("Notiz.tmp7") are the
+// user's: no save or sweep removes them, and a save leaves no file of its
+// own behind.
+TEST_F(FilesTest, ASaveNeverTakesAUsersFileForALeftoverTemporary) {
+    WithEitherTemporary([&](const char* kind) {
+        const fs::path folder = root / kind;
+        fs::create_directories(folder);
+        vyx::testing::PutFilesLikeTemporaries(folder);
+        ASSERT_TRUE(
+            vyx::SaveFileAtomically(vyx::FilePath::OfSystem(folder / "Burg.map"), WriteSaved));
+        vyx::RemoveLeftoverTemporaries(vyx::FilePath::OfSystem(folder));
+        EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder), std::vector<std::string>{});
+        std::vector<std::string> expected = vyx::testing::NamesLikeTemporaries();
+        expected.push_back("Burg.map");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(NamesIn(folder), expected);
+    });
+}
+
+// A save killed while it writes leaves its temporary unnamed, so nothing,
+// or under the mark of a save's temporary; a later save removes that once
+// it is old and nobody holds it, and nothing else. A save still running is
+// never taken for a killed one.
+TEST_F(FilesTest, ASaveKilledWhileWritingLeavesNothingALaterSaveCouldMistake) {
+    WithEitherTemporary([&](const char* kind) {
+        const fs::path folder = root / kind;
+        fs::create_directories(folder);
+        vyx::testing::PutFilesLikeTemporaries(folder);
+        const CString target = vyx::ProgramPath(folder / "record.dat");
+        std::ofstream(folder / "record.dat") << "first";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(target), [](CFile& file) {
+                file.Write("partial", 7);
+                ::kill(::getpid(), SIGKILL);
+                return true;
+            });
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::vector<fs::path> left = SaveTemporariesIn(folder);
+        EXPECT_EQ(left.size(), std::string(kind) == "named" ? 1u : 0u);
+        EXPECT_EQ(NamesIn(folder).size(),
+                  vyx::testing::NamesLikeTemporaries().size() + 1 + left.size());
+
+        // Well past the minute: the system clock that judges the age may
+        // read a coarse second behind the file clock that stamps the file.
+        const auto aMinuteAgoAndMore = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+        for (const fs::path& leftover : left)
+            fs::last_write_time(leftover, aMinuteAgoAndMore);
+        bool leftoverGone = false;
+        bool runningSaveKept = false;
+        ASSERT_TRUE(
+            vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(target), [&](CFile& file) {
+                // Another program clears leftovers while this slow save runs.
+                const std::vector<fs::path> running = SaveTemporariesIn(folder);
+                // The leftover holds what the killed save wrote; this save's
+                // temporary, which may have been given its name, nothing yet.
+                leftoverGone =
+                    std::none_of(running.begin(), running.end(),
+                                 [](const fs::path& file) { return fs::file_size(file) > 0; });
+                for (const fs::path& temporary : running)
+                    fs::last_write_time(temporary, aMinuteAgoAndMore);
+                vyx::RemoveLeftoverTemporaries(vyx::FilePath::OfSystem(folder));
+                runningSaveKept = SaveTemporariesIn(folder) == running;
+                return WriteSaved(file);
+            }));
+        EXPECT_TRUE(leftoverGone);
+        EXPECT_TRUE(runningSaveKept);
+        EXPECT_EQ(SaveTemporariesIn(folder), std::vector<fs::path>{});
+        EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder), std::vector<std::string>{});
+        std::vector<BYTE> bytes;
+        ASSERT_TRUE(vyx::ReadWholeFile(target, bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "saved");
+    });
+}
+
+// Every name the file system takes is saved, to its last byte (255 on the
+// usual ones); a longer one is refused as too long, nothing left behind.
+TEST_F(FilesTest, ANameAsLongAsTheSystemTakesIsSavedAndALongerOneIsTooLong) {
+    WithEitherTemporary([&](const char* kind) {
+        const fs::path folder = root / kind;
+        fs::create_directories(folder);
+        const std::vector<std::string> names = {vyx::testing::NameOfBytes(255, ".map"),
+                                                vyx::testing::DragonsName() + ".pdf"};
+        for (const std::string& name : names) {
+            CFileException error(CFileException::none, "");
+            EXPECT_TRUE(
+                vyx::SaveFileAtomically(vyx::FilePath::OfSystem(folder / name), WriteSaved, &error))
+                << name.size() << " bytes: " << vyx::FileErrorReason(error, true).c_str();
+            EXPECT_EQ(fs::file_size(folder / name), 5u) << name.size() << " bytes";
+        }
+        const CString tooLong = vyx::ProgramPath(folder / vyx::testing::NameOfBytes(256, ".map"));
+        CFileException error(CFileException::none, "");
+        EXPECT_FALSE(
+            vyx::SaveFileAtomically(vyx::FilePath::FromProgramForm(tooLong), WriteSaved, &error));
+        EXPECT_EQ(vyx::FileErrorReason(error, true), "its name is too long");
+        EXPECT_EQ(vyx::WhyNotWritable(tooLong), "its name is too long");
+        EXPECT_EQ(NamesIn(folder).size(), names.size());
+    });
+}
+
+// A name the system gave, joined to its folder by the path type the doors
+// that decide a file's fate take, is used exactly however it is spelt: a
+// file of another letter case beside it is never the one replaced or
+// removed, and a backslash in a name typed as text is the name's own.
+// Joined after a "\\" by hand, the same name is a stored one and would
+// land on the other file.
+TEST_F(FilesTest, ANameTheSystemGaveIsJoinedExactlyAtTheDoorsThatDecideAFilesFate) {
+    std::vector<std::pair<std::string, CString>> names;
+    for (const auto& [kind, name] : vyx::testing::NamesUsersHave())
+        names.emplace_back(kind, vyx::ProgramPath(name + ".map"));
+    names.emplace_back("typed with a backslash", CString("Molch\\Feuer.map"));
+    for (const auto& [kind, given] : names) {
+        SCOPED_TRACE(kind);
+        const fs::path folder = root / "Karten" / kind;
+        fs::create_directories(folder);
+        const fs::path exact = folder / Utf8FromCp1252(given.str());
+        const std::string theirs = vyx::testing::InOtherLetterCase(exact.filename().string());
+        if (!theirs.empty()) {
+            std::ofstream(folder / theirs) << "theirs";
+            const vyx::FilePath byHand =
+                vyx::FilePath::FromProgramForm(vyx::ProgramPath(folder) + "\\" + given);
+            // A Windows-era name, found in another letter case; a typed
+            // backslash a separator.
+            EXPECT_NE(vyx::NativePath(byHand.ProgramForm()), exact);
+        }
+        const vyx::FilePath mine = vyx::FilePath::OfSystem(folder).WithSystemName(given);
+        ASSERT_TRUE(vyx::SaveFileAtomically(mine, WriteSaved));
+        EXPECT_EQ(NamesIn(folder).size(), theirs.empty() ? 1u : 2u);
+        EXPECT_EQ(fs::file_size(exact), 5u);
+        ASSERT_TRUE(vyx::DeleteFile(mine));
+        EXPECT_FALSE(fs::exists(exact));
+        EXPECT_EQ(fs::exists(folder / theirs), !theirs.empty());
+    }
 }
 
 TEST_F(FilesTest, TextFilesReadLinesWithEitherLineEnd) {

@@ -4,6 +4,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/core/same_file.h"
 #include "platform/core/time_of_day.h"
 #include "platform/testing/names_users_have.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -136,18 +137,63 @@ TEST_F(ProfileTest, AnEarlierProfilesBackslashesStaySeparators) {
               vyx::ProgramPath(folder.Path() / "Install") + "/");
 }
 
+// The newest four, each file once however its path is written: a file
+// opened again moves to the front. Two names that differ only in letter
+// case are two files of this system.
 TEST_F(ProfileTest, RecentFileListKeepsFourNewestFirst) {
     CProfile profile("RecentTest");
     CRecentFileList recent(profile);
-    for (const char* path : {"a.chr", "b.chr", "c.chr", "d.chr", "e.chr", "C.CHR"})
+    for (const char* path : {"a.chr", "b.chr", "c.chr", "d.chr", "C.CHR", "c.chr"})
         recent.Add(path);
     recent.WriteList();
     CRecentFileList loaded(profile);
     loaded.ReadList();
     ASSERT_EQ(loaded.GetSize(), 4);
-    EXPECT_EQ(loaded[0], "C.CHR");
-    EXPECT_EQ(loaded[1], "e.chr");
+    EXPECT_EQ(loaded[0], "c.chr");
+    EXPECT_EQ(loaded[1], "C.CHR");
+    EXPECT_EQ(loaded[2], "d.chr");
     EXPECT_EQ(loaded[3], "b.chr");
+
+    std::ofstream(folder.Path() / "Karte.map") << "map";
+    const CString map = vyx::ProgramPath(folder.Path());
+    loaded.Add(map + "/Karte.map");
+    loaded.Add(map + "\\KARTE.MAP"); // a map link's Windows-era spelling
+    EXPECT_EQ(loaded[0], map + "\\KARTE.MAP");
+    EXPECT_EQ(loaded[1], "c.chr");
+}
+
+// The user's own files beside a profile are the user's, whatever they are
+// called.
+TEST_F(ProfileTest, AProfilesSaveLeavesTheFilesBesideIt) {
+    vyx::testing::PutFilesLikeTemporaries(folder.Path());
+    CProfile profile("Runeval");
+    EXPECT_TRUE(profile.WriteProfileString("Directories", "Install", "/home/hans/Install"));
+    EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder.Path()), std::vector<std::string>{});
+}
+
+// A profile an earlier version marked as written in the system's bytes
+// held its backslashes as the separators of Windows-era paths (a map link
+// followed) or, in a later one, as a character of a name: each value still
+// names the file it named, and saved again it goes on doing so.
+TEST_F(ProfileTest, AnEarlierMarkedProfilesPathsNameTheFilesTheyNamed) {
+    const std::filesystem::path saved = folder.Path() / "Install" / "Map" / "Saved";
+    std::filesystem::create_directories(saved);
+    std::ofstream(saved / "Saltmere Keep.map") << "keep";
+    std::ofstream(folder.Path() / "Molch\\Feuer.map") << "a name with a backslash";
+    const std::string root = folder.Path().string();
+    std::ofstream(folder.Path() / "Cartolin.ini", std::ios::binary)
+        << "; encoding=UTF-8\n[Recent File List]\nFile1=" << root
+        << "/Install\\map\\Saved\\Saltmere Keep.map\nFile2=" << root << "/Molch\\Feuer.map\n";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "as the earlier version wrote it" : "as this one saved it");
+        CProfile profile("Cartolin");
+        CRecentFileList recent(profile);
+        recent.ReadList();
+        ASSERT_EQ(recent.GetSize(), 2);
+        EXPECT_TRUE(vyx::SameFile(recent[0], vyx::ProgramPath(saved / "Saltmere Keep.map")));
+        EXPECT_TRUE(vyx::SameFile(recent[1], vyx::ProgramPath(folder.Path() / "Molch\\Feuer.map")));
+        recent.WriteList();
+    }
 }
 
 TEST(TimeTest, FormatsInEnglish) {

@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -34,6 +35,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -213,10 +215,8 @@ struct OkOverAnExistingPdf {
     QStringList boxes;
     bool stillOpen = false;
 };
-OkOverAnExistingPdf ClickOkOverAnExistingPdf(const std::function<void(QDialog*)>& fill) {
-    TempFolder folder("print");
-    const QString existing = QString::fromStdString((folder / "older.pdf").string());
-    std::ofstream(existing.toStdString()) << "an older printout";
+// The print dialog with `pdf` typed as its file, then `fill`, then OK.
+OkOverAnExistingPdf ClickOkOn(const QString& pdf, const std::function<void(QDialog*)>& fill) {
     OkOverAnExistingPdf seen;
     DialogDriver driver([&](QDialog* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
@@ -230,7 +230,7 @@ OkOverAnExistingPdf ClickOkOverAnExistingPdf(const std::function<void(QDialog*)>
         auto* file = dialog->findChild<QLineEdit*>("filename");
         QPushButton* ok = OkButton(dialog);
         ASSERT_TRUE(file && ok);
-        file->setText(existing);
+        file->setText(pdf);
         fill(dialog);
         ok->click();
         seen.stillOpen = dialog->isVisible();
@@ -241,6 +241,12 @@ OkOverAnExistingPdf ClickOkOverAnExistingPdf(const std::function<void(QDialog*)>
     PrintDialogAnswer answer;
     EXPECT_EQ(vyx::PrintDialogs().Run(request, answer), IDCANCEL);
     return seen;
+}
+OkOverAnExistingPdf ClickOkOverAnExistingPdf(const std::function<void(QDialog*)>& fill) {
+    TempFolder folder("print");
+    const QString existing = QString::fromStdString((folder / "older.pdf").string());
+    std::ofstream(existing.toStdString()) << "an older printout";
+    return ClickOkOn(existing, fill);
 }
 
 // A range from page 3 back to page 2 is refused with a word, before the
@@ -268,6 +274,23 @@ TEST_F(ToolkitDialogs, OkAsksBeforeReplacingAnExistingFile) {
     const OkOverAnExistingPdf seen = ClickOkOverAnExistingPdf([](QDialog*) {});
     ASSERT_EQ(seen.boxes.size(), 1) << "the toolkit's checks did not run";
     EXPECT_TRUE(seen.boxes[0].contains("older.pdf")) << seen.boxes[0].toStdString();
+    EXPECT_TRUE(seen.stillOpen);
+}
+
+// A PDF in a folder whose name is not UTF-8 reaches the dialog with
+// replacement signs for those bytes: OK says that the dialog cannot name
+// the folder, not that the file cannot be written, and the dialog stays
+// open to choose another.
+TEST_F(ToolkitDialogs, AFolderTheDialogCannotNameIsSaidToBeSo) {
+    TempFolder home("print");
+    const std::filesystem::path folder = home / "Kr\xF6te";
+    std::filesystem::create_directories(folder);
+    const OkOverAnExistingPdf seen =
+        ClickOkOn(QFile::decodeName(QByteArray::fromStdString((folder / "Held.pdf").string())),
+                  [](QDialog*) {});
+    ASSERT_EQ(seen.boxes.size(), 1) << seen.boxes.join(" | ").toStdString();
+    EXPECT_TRUE(seen.boxes[0].contains("its name is not UTF-8")) << seen.boxes[0].toStdString();
+    EXPECT_FALSE(seen.boxes[0].contains("not writable")) << seen.boxes[0].toStdString();
     EXPECT_TRUE(seen.stillOpen);
 }
 

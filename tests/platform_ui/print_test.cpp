@@ -3,6 +3,7 @@
 #include "platform/core/paths.h"
 #include "platform/testing/full_disk.h"
 #include "platform/testing/main/test_app.h"
+#include "platform/testing/names_users_have.h"
 #include "platform/testing/pdf_pages.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -292,6 +293,17 @@ TEST(ToolkitPrintDialog, ProposesNoPdfInAFolderTheUserCannotWrite) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not beside a document in a folder it can write; 2: "
                                          "in a folder it cannot";
+}
+
+// Nor beside a document in a folder whose name is not UTF-8, which the
+// dialog could not name.
+TEST(ToolkitPrintDialog, ProposesNoPdfInAFolderTheDialogCannotName) {
+    TempFolder folder("print");
+    const std::filesystem::path notUtf8 = folder / "Kr\xF6te";
+    std::filesystem::create_directories(notUtf8);
+    EXPECT_EQ(
+        vyx::ProposedPdfPath("Vale.map", vyx::ProgramPath(notUtf8 / "Vale.map"), "", "/home/u"),
+        "/home/u/Vale.pdf");
 }
 
 TEST(ToolkitPrintDialog, OffersARangeOnlyToAJobThatHasOneAndHonoursIt) {
@@ -904,6 +916,39 @@ TEST(PrinterDevice, WritesAPdfFileWithOnePagePerPage) {
          at = pdfText.find("/Type /Page\n", at + 1))
         ++pages;
     EXPECT_EQ(pages, 3u);
+}
+
+// A PDF under any name the system takes, to its last byte, is written
+// beside the user's own files whatever they are called; a longer name is
+// said to be too long before a page is laid out.
+TEST(PrinterDevice, WritesAPdfOfAnyNameTheSystemTakesBesideTheUsersFiles) {
+    TestApp();
+    TempFolder folder("print");
+    vyx::testing::PutFilesLikeTemporaries(folder.Path());
+    for (const std::string& name :
+         {vyx::testing::DragonsName() + ".pdf", vyx::testing::NameOfBytes(255, ".pdf")}) {
+        SCOPED_TRACE(name.size());
+        PrintSettings pdf;
+        pdf.outputFile = vyx::ProgramPath(folder / name);
+        CPrinterDC printer(pdf);
+        PageView view(1);
+        CPrintInfo info;
+        ScriptedMessageBoxes boxes;
+        EXPECT_TRUE(view.PrintJob(printer, info));
+        EXPECT_GT(std::filesystem::file_size(folder / name), 0u);
+    }
+    EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder.Path()), std::vector<std::string>{});
+
+    PrintSettings pdf;
+    pdf.outputFile = vyx::ProgramPath(folder / vyx::testing::NameOfBytes(256, ".pdf"));
+    CPrinterDC printer(pdf);
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("The print job could not be started.\n\nThe file \"" +
+                 vyx::DisplayPath(pdf.outputFile) +
+                 "\" could not be written: its name is too long.");
+    PageView view(1);
+    CPrintInfo info;
+    EXPECT_FALSE(view.PrintJob(printer, info));
 }
 
 // A picture goes into the file pixel for pixel: a smooth one too, which

@@ -267,7 +267,7 @@ TEST_F(CharDocumentTest, SavedCharacterMatchesTheHandBuiltFile) {
     MakeBrom(doc.GetCharRecord(), doc.GetClassGroupFlags());
     ASSERT_TRUE(doc.OnSaveDocument(PathOf("brom.chr")));
     EXPECT_EQ(ReadBytes(PathOf("brom.chr")), BromFile().data);
-    EXPECT_TRUE(vyx::ListFiles(Install(), "*.tmp*").empty());
+    EXPECT_TRUE(vyx::ListFiles(Install(), ".vyx-save-*").empty());
 }
 
 TEST_F(CharDocumentTest, LoadedCharacterEqualsTheSavedOneFieldByField) {

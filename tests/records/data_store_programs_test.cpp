@@ -53,5 +53,5 @@ TEST_F(SharedStoreTest, TwoProgramsAddingAtOnceKeepEveryEntryOnce) {
     EXPECT_EQ(files.size(), static_cast<std::size_t>(2 * kEach));
     // No data file without an entry, and no temporary left.
     EXPECT_EQ(vyx::ListFiles(CharFolder(), "*.dat").size(), static_cast<std::size_t>(2 * kEach));
-    EXPECT_TRUE(vyx::ListFiles(CharFolder(), "*.tmp*").empty());
+    EXPECT_TRUE(vyx::ListFiles(CharFolder(), ".vyx-save-*").empty());
 }

@@ -265,7 +265,7 @@ TEST_F(DataStoreTest, TakenNamesGiveTheNextFreeSecondsNameWithoutWaiting) {
     // the next one's file lies there unlisted (in capitals), and the one
     // after is both listed and there: the third second after gives the name.
     m_now = kStartTime + 10;
-    vyx::DeleteFile(AddNamedEntry(store, "C"));
+    vyx::DeleteFile(vyx::FilePath::FromProgramForm(AddNamedEntry(store, "C")));
     m_now = kStartTime + 12;
     EXPECT_EQ(AddNamedEntry(store, "D"), CharFolder() + "20976543.dat");
     WriteBytes(CharFolder() + "10976543.DAT", {});
@@ -456,7 +456,7 @@ TEST_F(DataStoreTest, AnIndexSaveThatFailsMidwayLeavesTheOldIndexWholeAndNothing
     EXPECT_EQ(disk->writes, 2);
     EXPECT_FALSE(store.NameExists("Cedric"));
     EXPECT_EQ(ReadBytes(CharIndex()), before.data);
-    EXPECT_TRUE(vyx::ListFiles(CharFolder(), "*.tmp*").empty());
+    EXPECT_TRUE(vyx::ListFiles(CharFolder(), ".vyx-save-*").empty());
     EXPECT_TRUE(vyx::ListFiles(CharFolder(), "*.dat").empty()); // the claimed file went too
     // The next addition goes in whole.
     EXPECT_NE(AddNamedEntry(store, "Cedric"), "");
@@ -667,12 +667,14 @@ TEST_F(DataStoreTest, AStoresFirstChangeRemovesTheTemporariesOfKilledSaves) {
         bool stays;
     };
     const Case cases[] = {
-        {"index.ich.tmp123456", 120, false, false}, // the index's, killed
-        {"12345678.dat.tmp42", 3600, false, false}, // a record's, killed
-        {"index.ich.tmp654321", 5, false, true},    // may still be written
-        {"index.ich.tmp777777", 120, true, true},   // a slow save, still running
-        {"notes.tmp", 120, false, true},            // not a temporary of a save
-        {"notes.tmp1234567", 120, false, true},
+        {".vyx-save-0123456789abcdef", 120, false, false}, // a killed save's
+        {".vyx-save-fedcba9876543210", 3600, false, false},
+        {".vyx-save-00000000000000aa", 5, false, true},  // may still be written
+        {".vyx-save-77777777777777ff", 120, true, true}, // a slow save, still running
+        // Not a save's: a user's, or an earlier version's, told by its name alone.
+        {"notes.tmp", 120, false, true},
+        {"index.ich.tmp123456", 120, false, true},
+        {"Notiz.tmp7", 120, false, true},
     };
     std::vector<std::unique_ptr<vyx::FileLock>> runningSaves;
     for (const Case& c : cases) {

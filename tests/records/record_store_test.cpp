@@ -143,7 +143,7 @@ void DeleteInAnotherProgram(int kind, const CString& name) {
     CFileList other(kind);
     const CString path = other.FindByName(name);
     ASSERT_TRUE(other.RemoveEntry(name));
-    ASSERT_TRUE(vyx::DeleteFile(path));
+    ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(path)));
 }
 
 CString AddInAnotherProgram(int kind, const CString& name) {
@@ -268,7 +268,8 @@ TEST_F(RecordStoreTest, AStaleLineNeitherDeletesNorReachesTheRecordThatTookItsPl
             ASSERT_TRUE(records::DeleteRecord(other, records::ListedEntries(other)[0], {}));
         }
         if (c.lockFileRemoved) {
-            ASSERT_TRUE(vyx::DeleteFile(mine.GetFolderPath() + "index.lck"));
+            ASSERT_TRUE(vyx::DeleteFile(
+                vyx::FilePath::FromProgramForm(mine.GetFolderPath() + "index.lck")));
         }
         CFileList third(CFileList::kTraps);
         NamedRecord newcomer;
@@ -575,7 +576,7 @@ TEST_F(RecordStoreTest, AnEntryWhoseFileIsMissingSaysWhichAndWhy) {
     NamedRecord record;
     record.m_name = "Lost";
     const CString path = records::AddRecord(record, "Lost", store);
-    ASSERT_TRUE(vyx::DeleteFile(path));
+    ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(path)));
     ScriptedMessageBoxes boxes;
     boxes.Expect("\"Lost\" could not be opened from its file " + vyx::DisplayPath(path) +
                  ".\n\nFailed to open document.\n\n" + vyx::DisplayPath(path) + " was not found.");
@@ -724,8 +725,9 @@ int SaveAfterTheFileWasRetaken(int kind, const std::function<void()>& spoilMark)
 // opened itself.
 TEST_F(RecordStoreTest, ASaveChecksTheFileItOpenedWhateverTheLockFileSays) {
     const CString lockPath = CFileList(CFileList::kCharacters).GetFolderPath() + "index.lck";
-    EXPECT_EQ(SaveAfterTheFileWasRetaken(CFileList::kCharacters,
-                                         [&] { ASSERT_TRUE(vyx::DeleteFile(lockPath)); }),
+    EXPECT_EQ(SaveAfterTheFileWasRetaken(
+                  CFileList::kCharacters,
+                  [&] { ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(lockPath))); }),
               0)
         << "lock file removed";
     m_now += 100;
@@ -887,7 +889,7 @@ TEST_F(RecordStoreTest, AReadOnlyStoreWithoutItsLockFileReadsThroughItsLines) {
     const CString path = records::AddRecord(pit, "Pit", mine);
     ASSERT_FALSE(path.IsEmpty());
     const CString lockPath = mine.GetFolderPath() + "index.lck";
-    ASSERT_TRUE(vyx::DeleteFile(lockPath));
+    ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(lockPath)));
     const std::filesystem::path folder = vyx::NativePath(mine.GetFolderPath());
     const CString refusal = "\"Pit\" could not be deleted.\n\nThe lock file " +
                             vyx::DisplayPath(lockPath) +
@@ -1010,7 +1012,7 @@ TEST_F(RecordStoreTest, ALockFileRemovedWhileHeldLetsNoOtherChangeIn) {
         return records::AddRecord(web, "Web", store).IsEmpty() ? 1 : 0;
     });
     const records::ChangeOutcome outcome = mine.ChangeUnderLock([&] {
-        EXPECT_TRUE(vyx::DeleteFile(lockPath));
+        EXPECT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(lockPath)));
         EXPECT_TRUE(theirs.Go());
         EXPECT_EQ(theirs.Told(), 'w') << "a second change ran beside this one";
         NamedRecord pit;

@@ -168,7 +168,7 @@ TEST_F(SharedCustomItemsTest, AReadOnlyStoreRefusesASaveNamingTheItem) {
     for (bool lockFile : {true, false}) {
         SCOPED_TRACE(lockFile ? "with its lock file" : "without its lock file");
         if (!lockFile) {
-            ASSERT_TRUE(vyx::DeleteFile(lockPath));
+            ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(lockPath)));
         }
         const CString refusal =
             head + (lockFile ? CString("The file or its folder is read-only.")

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace viewer_test;
 
@@ -64,20 +65,26 @@ TEST(BeastglassProgram, PrintsThroughTheLibraryBesideIt) {
 }
 
 // "/p FILE" takes a monster file of any name: the name on the
-// command line is the file's on disk, and the PDF is written beside it.
+// command line is the file's on disk, and the PDF is written beside it,
+// beside the user's own files whatever they are called.
 TEST(BeastglassProgram, OpensAndPrintsAFileOfAnyNameFromTheCommandLine) {
     TestApp();
     if (!CSystemPrinters().DefaultPrinter().IsPdf())
         GTEST_SKIP() << "a system printer is installed";
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
+    std::vector<vyx::testing::NameUsersHave> names = vyx::testing::NamesUsersHave();
+    names.push_back({"81 three-byte letters", vyx::testing::DragonsName()});
+    for (const auto& [kind, name] : names) {
         TempFolder home("beastglass-names");
         const std::filesystem::path folder = home / name;
         std::filesystem::create_directories(folder);
+        vyx::testing::PutFilesLikeTemporaries(folder);
         const std::filesystem::path monster = folder / (name + ".mon");
         std::filesystem::copy_file(SampleFile("Cinder Newt"), monster);
         EXPECT_EQ(vyx::testing::ExitStatusOf({Program(), "/p", monster.string()}), 0) << kind;
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / (name + ".pdf"))) << kind;
+        EXPECT_EQ(vyx::testing::FilesLikeTemporariesLost(folder), std::vector<std::string>{})
+            << kind;
     }
 }
 

@@ -150,7 +150,8 @@ TEST(ReaderWindowTest, TheScrollBarComesWithTheFirstPageAndStays) {
 // Every book of an installed folder of any name is listed, a book without
 // a title under its file name as the user reads it (in the list and in the
 // caption), and a book that cannot be read is named so too. The CD's copy of
-// an installed book is not listed again; its other books are.
+// an installed book is not listed again; its other books are, one whose name
+// differs only in letter case too.
 TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
     TestApp();
     for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
@@ -171,9 +172,13 @@ TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
         for (const std::string& file : files)
             std::ofstream(books / file) << "{\\rtf1\\ansi{\\pard no title\\par}}";
         std::ofstream(books / (name + " broken.rtf")) << "no rich text";
+        // The CD's copy of an installed book, and a book of its own whose
+        // name differs from an installed one's only in letter case.
         for (const char* file : {"B\xC3\xBC"
                                  "cher.rtf",
-                                 "CD only.rtf"})
+                                 "CD only.rtf",
+                                 "b\xC3\xBC"
+                                 "cher.rtf"})
             std::ofstream(cdBooks / file) << "{\\rtf1\\ansi{\\pard no title\\par}}";
         CProfile("Runeval").WriteProfileString("Directories", "Install",
                                                vyx::ProgramPath(home / name));
@@ -185,7 +190,9 @@ TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
             titles.push_back(book.title.toStdString());
         std::sort(titles.begin(), titles.end());
         std::vector<std::string> expected = {QString::fromUtf8(name + " broken.rtf").toStdString(),
-                                             "CD only.rtf"};
+                                             "CD only.rtf",
+                                             "b\xC3\xBC"
+                                             "cher.rtf"};
         for (const std::string& file : files)
             expected.push_back(QString::fromUtf8(file).toStdString());
         std::sort(expected.begin(), expected.end());

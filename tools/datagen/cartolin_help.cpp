@@ -15,7 +15,7 @@ void WriteCartolinHelp(const datagen::Folders& folders) {
     if (!vyx::HelpFile::Load(source, &error))
         throw std::runtime_error(datagen::Shown(source) + ": " + error);
     const CString target = folders.cd + "/Cartolin.HLP";
-    if (!vyx::CopyFile(source, target, false))
+    if (!vyx::CopyFile(source, vyx::FilePath::FromProgramForm(target), false))
         throw std::runtime_error("cannot write " + datagen::Shown(target));
 }
 

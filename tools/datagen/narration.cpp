@@ -213,7 +213,7 @@ void WriteSound(const CString& folder, const Entry& entry) {
             text << entry.text << "\n";
         }
         const bool spoken = Speak(vyx::NativePath(textPath), vyx::NativePath(path));
-        vyx::DeleteFile(textPath);
+        vyx::DeleteFile(vyx::FilePath::FromProgramForm(textPath));
         if (spoken && vyx::FileExists(path))
             return;
     }

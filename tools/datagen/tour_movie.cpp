@@ -132,8 +132,8 @@ std::vector<std::int16_t> Speak(const std::string& words, const CString& scratch
         const int result = std::system(command.c_str());
         std::vector<std::int16_t> samples =
             result == 0 ? ReadWave(wave) : std::vector<std::int16_t>();
-        vyx::DeleteFile(text);
-        vyx::DeleteFile(wave);
+        vyx::DeleteFile(vyx::FilePath::FromProgramForm(text));
+        vyx::DeleteFile(vyx::FilePath::FromProgramForm(wave));
         if (!samples.empty())
             return samples;
     }

@@ -73,44 +73,55 @@ bool ParseLevels(const std::string& text, std::vector<int>& levels) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 7)
+    if (argc < 7 || argc % 2 == 0)
         return Usage();
     const CString race = argv[1], classText = argv[2];
     std::vector<int> levels;
     const int count = std::atoi(argv[4]);
     const unsigned seed = static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10));
-    const std::filesystem::path out = argv[6];
-    std::string cd, install, pdf;
-    for (int i = 7; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
+    // The folders and files keep the system's bytes, whatever their names.
+    const std::vector<CString> arguments = vyx::ProgramArguments(argc, argv);
+    const CString out = arguments[5];
+    CString cd, install, pdf;
+    for (std::size_t i = 6; i + 1 < arguments.size(); i += 2) {
+        const CString& option = arguments[i];
         if (option == "--cd")
-            cd = argv[i + 1];
+            cd = arguments[i + 1];
         else if (option == "--install")
-            install = argv[i + 1];
+            install = arguments[i + 1];
         else if (option == "--pdf")
-            pdf = argv[i + 1];
+            pdf = arguments[i + 1];
         else
             return Usage();
     }
     if (!ParseLevels(argv[3], levels) || count < 1)
         return Usage();
+    // A folder that is not there would give NPCs without their gear.
+    for (const CString& folder : {cd, install})
+        if (!folder.IsEmpty() && !vyx::FolderExists(folder)) {
+            std::fprintf(stderr, "npcgen: the folder %s is not there\n",
+                         vyx::PathAsWritten(folder).c_str());
+            return 2;
+        }
     TemporaryProfile temporaryProfile;
-    if (!cd.empty() || !install.empty()) {
+    if (!cd.IsEmpty() || !install.IsEmpty()) {
         if (!temporaryProfile.Create())
             return 1;
         CProfile profile("Runeval");
-        profile.WriteProfileString("Directories", "CDROM", cd.c_str());
-        profile.WriteProfileString("Directories", "Install", install.c_str());
+        profile.WriteProfileString("Directories", "CDROM", cd);
+        profile.WriteProfileString("Directories", "Install", install);
     }
-    std::filesystem::create_directories(out);
+    std::error_code made;
+    std::filesystem::create_directories(vyx::NativePath(out), made);
     std::unique_ptr<QApplication> app;
-    if (!pdf.empty()) {
+    if (!pdf.IsEmpty()) {
         if (qgetenv("QT_QPA_PLATFORM").isEmpty())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
     }
     const std::shared_ptr<const npc::INPCCatalogue> catalogue =
-        cd.empty() && install.empty() ? std::make_shared<NoCatalogue>() : npc::MakeItemCatalogue();
+        cd.IsEmpty() && install.IsEmpty() ? std::make_shared<NoCatalogue>()
+                                          : npc::MakeItemCatalogue();
 
     vyx::SeedRandom(seed);
     std::vector<std::unique_ptr<CCharRecord>> printed;
@@ -138,29 +149,30 @@ int main(int argc, char** argv) {
         generator.Generate();
         CVYXP1Doc document;
         generator.StoreToRecord(document.GetCharRecord(), document.GetClassGroupFlags());
-        const std::filesystem::path file = out / ("npc-" + std::to_string(n) + ".chr");
+        const std::filesystem::path file =
+            vyx::PathAsWritten(out) / ("npc-" + std::to_string(n) + ".chr");
         if (!document.OnSaveDocument(vyx::ProgramPath(file).c_str())) {
             std::fprintf(stderr, "npcgen: cannot write %s\n", file.c_str());
             return 1;
         }
         if (std::printf("%s\n", file.c_str()) < 0)
             return OutputFailed();
-        if (!pdf.empty()) {
+        if (!pdf.IsEmpty()) {
             printed.push_back(std::make_unique<CCharRecord>());
             printed.back()->CopyFrom(document.GetCharRecord());
         }
     }
-    if (!pdf.empty()) {
+    if (!pdf.IsEmpty()) {
         std::vector<const CCharRecord*> records;
         for (const auto& record : printed)
             records.push_back(record.get());
         CNPCPrintView view(records);
         CPrintInfo info;
         PrintSettings settings;
-        settings.outputFile = pdf.c_str();
+        settings.outputFile = pdf;
         CPrinterDC printer(settings);
         if (!printer.IsValid() || !view.PrintJob(printer, info)) {
-            std::fprintf(stderr, "npcgen: cannot write %s\n", pdf.c_str());
+            std::fprintf(stderr, "npcgen: cannot write %s\n", vyx::PathAsWritten(pdf).c_str());
             return 1;
         }
     }

@@ -10,21 +10,23 @@
 
 #include "platform/core/paths.h"
 #include "platform/core/profile.h"
+#include "platform/diagnostics/snapshot.h"
 #include "platform/testing/recording_dc.h"
 #include "platform/ui/print.h"
 #include "platform/ui/print_preview.h"
-#include "platform/diagnostics/snapshot.h"
 #include "records/char_document.h"
 #include "sheet/sheet_colors_dialog.h"
 #include "sheet/sheet_print_view.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,29 +56,32 @@ bool ParsePages(const std::string& text, UINT& from, UINT& to) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string file, mode, output, pages, cd, install;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+    // The files and folders keep the system's bytes, whatever their names.
+    const std::vector<CString> arguments = vyx::ProgramArguments(argc, argv);
+    std::string mode, pages;
+    CString file, output, cd, install;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string arg = arguments[i].str();
+        const bool hasValue = i + 1 < arguments.size();
         if ((arg == "--pdf" || arg == "--pages" || arg == "--cd" || arg == "--install") &&
             !hasValue)
             return Usage();
         if (arg == "--pdf")
-            mode = "pdf", output = argv[++i];
+            mode = "pdf", output = arguments[++i];
         else if (arg == "--pages")
-            pages = argv[++i];
+            pages = arguments[++i].str();
         else if (arg == "--cd")
-            cd = argv[++i];
+            cd = arguments[++i];
         else if (arg == "--install")
-            install = argv[++i];
+            install = arguments[++i];
         else if (arg == "--preview" || arg == "--record" || arg == "--colors")
             mode = arg.substr(2);
-        else if (file.empty() && arg.rfind("--", 0) != 0)
-            file = arg;
+        else if (file.IsEmpty() && arg.rfind("--", 0) != 0)
+            file = arguments[i];
         else
             return Usage();
     }
-    if (mode.empty() || (mode != "colors" && file.empty()))
+    if (mode.empty() || (mode != "colors" && file.IsEmpty()))
         return Usage();
     UINT from = 0, to = 0;
     if (!pages.empty() && !ParsePages(pages, from, to)) {
@@ -89,13 +94,13 @@ int main(int argc, char** argv) {
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTemporaryDir profileFolder;
-    if (!cd.empty() || !install.empty()) {
-        ::setenv("VYX_PROFILE_DIR", profileFolder.path().toLocal8Bit().constData(), 1);
+    if (!cd.IsEmpty() || !install.IsEmpty()) {
+        ::setenv("VYX_PROFILE_DIR", QFile::encodeName(profileFolder.path()).constData(), 1);
         CProfile profile("Runeval");
-        if (!cd.empty())
-            profile.WriteProfileString("Directories", "CDROM", cd.c_str());
-        if (!install.empty())
-            profile.WriteProfileString("Directories", "Install", install.c_str());
+        if (!cd.IsEmpty())
+            profile.WriteProfileString("Directories", "CDROM", cd);
+        if (!install.IsEmpty())
+            profile.WriteProfileString("Directories", "Install", install);
     }
     if (mode == "colors") {
         vyx::ScheduleSnapshotFromEnvironment();
@@ -104,8 +109,8 @@ int main(int argc, char** argv) {
     }
 
     CVYXP1Doc document;
-    if (!document.OnOpenDocument(file.c_str())) {
-        std::fprintf(stderr, "sheetprint: cannot read %s\n", file.c_str());
+    if (!document.OnOpenDocument(file)) {
+        std::fprintf(stderr, "sheetprint: cannot read %s\n", vyx::PathAsWritten(file).c_str());
         return 1;
     }
     CSheetPrintView view(document);
@@ -122,10 +127,11 @@ int main(int argc, char** argv) {
     }
     if (mode == "pdf") {
         PrintSettings pdf;
-        pdf.outputFile = output.c_str();
+        pdf.outputFile = output;
         CPrinterDC printer(pdf);
         if (!printer.IsValid() || !view.PrintJob(printer, info)) {
-            std::fprintf(stderr, "sheetprint: cannot write %s\n", output.c_str());
+            std::fprintf(stderr, "sheetprint: cannot write %s\n",
+                         vyx::PathAsWritten(output).c_str());
             return 1;
         }
         return 0;
