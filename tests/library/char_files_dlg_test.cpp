@@ -407,6 +407,7 @@ TEST_F(CharFilesTest, AnExportCutToAnotherFilesNameAsksBeforeReplacingIt) {
     const auto exportAldo = [&] {
         CCharFilesDlg dialog(1, nullptr);
         Run(dialog, [&](CCharFilesDlg& d) {
+            ClickLine(d, 0);
             ClickButton(&d, IDC_CHAR_EXPORT);
             d.EndDialog(IDCANCEL);
         });
@@ -453,6 +454,7 @@ TEST_F(CharFilesTest, AnExportLeavesTheUsersFilesBesideIt) {
     files.Choose(vyx::ProgramPath(folder / "Aldo.chr"));
     CCharFilesDlg dialog(1, nullptr);
     Run(dialog, [&](CCharFilesDlg& d) {
+        ClickLine(d, 0);
         ClickButton(&d, IDC_CHAR_EXPORT);
         d.EndDialog(IDCANCEL);
     });
