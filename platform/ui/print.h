@@ -262,6 +262,5 @@ private:
     vyx::FilePath m_outputFile;
     CString m_writeFailure;
     std::unique_ptr<QPainter> m_printerPainter;
-    bool m_pageOpen = false;
     bool m_aborted = false;
 };
