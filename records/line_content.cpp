@@ -17,6 +17,11 @@ std::vector<LineContent> LineContent::ForFill(std::size_t count) {
     return lines;
 }
 
+void LineContent::TakeRead(const vyx::FileContent& read) const {
+    if (!*m_taken)
+        *m_taken = read;
+}
+
 bool LineContent::Holds(const vyx::FileContent& now) const {
     if (!*m_taken) {
         *m_taken = now;

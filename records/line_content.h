@@ -30,6 +30,9 @@ public:
     // TRUE when the line's file, holding `now`, holds what the line is
     // judged by; the first judgement takes `now` as that.
     bool Holds(const vyx::FileContent& now) const;
+    // A fill that read the line's file to show more than its name: the
+    // line is judged by what it read, unless a command took its own before.
+    void TakeRead(const vyx::FileContent& read) const;
     // What the line is judged by; nothing before a command first acted.
     const std::optional<vyx::FileContent>& Taken() const { return *m_taken; }
 

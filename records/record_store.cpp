@@ -260,15 +260,20 @@ BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {
 }
 
 BOOL OpenListedRecord(CDocument& record, CFileList& store, const ListedEntry& line) {
+    const auto shown = [&record, &line] {
+        if (const auto& known = record.LastKnownFile())
+            line.content.TakeRead(known->Content());
+        return TRUE;
+    };
     {
         vyx::KeptReports quiet;
         if (OpenRecord(record, line.name, line.path))
-            return TRUE;
+            return shown();
         quiet.Take(); // said below when the entry still stands
     }
     if (!store.ReadAgainIfChanged() || store.FindEntry(line.name, line.path) < 0)
         return FALSE;
-    return OpenRecord(record, line.name, line.path);
+    return OpenRecord(record, line.name, line.path) ? shown() : FALSE;
 }
 
 } // namespace records

@@ -137,12 +137,13 @@ bool OpenedEntryStands(const CDocument& record, const CFileList& store, const CS
 BOOL OpenRecord(CDocument& record, const CString& name, const CString& path);
 
 // Opens the record a list's line shows, as a fill does to show more of it
-// than its name (the character library's race and class). A file that
-// cannot be read says nothing while the store, its index read again, no
-// longer lists the line's entry: another program removed it, and an
-// addition may be claiming its file's name. An entry still listed is read
-// once more (an addition lists its entry only once its record is written),
-// and what that read's failure says is told. TRUE when read.
+// than its name (the character library's race and class): the line is then
+// judged by the bytes read, which it showed. A file that cannot be read
+// says nothing while the store, its index read again, no longer lists the
+// line's entry: another program removed it, and an addition may be
+// claiming its file's name. An entry still listed is read once more (an
+// addition lists its entry only once its record is written), and what that
+// read's failure says is told. TRUE when read.
 BOOL OpenListedRecord(CDocument& record, CFileList& store, const ListedEntry& line);
 
 } // namespace records

@@ -706,3 +706,35 @@ TEST_F(CharFilesTest, ACharacterRemovedOrClaimedWhileTheListFillsShowsNoBox) {
         EXPECT_FALSE(document.act) << "another program acted";
     }
 }
+
+// The library's lines show what their fill read of each character (its
+// race and class), and are judged by it: a character another program saved
+// over since is not deleted through its line. The box says so, and the
+// list, filled again, shows the character as stored, whose line deletes it.
+TEST_F(CharFilesTest, ALineIsJudgedByTheCharacterItsFillRead) {
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("\"Aldo\" was changed by another program since the list showed it.\n\n"
+                 "The list now shows what is stored.");
+    boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
+    CCharFilesDlg dialog(1, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        {
+            CFileList other(CFileList::kCharacters);
+            CVYXP1Doc theirs;
+            ASSERT_TRUE(records::OpenRecord(theirs, "Aldo", aldo));
+            theirs.GetCharRecord().SetRace("Elf");
+            ASSERT_EQ(records::SaveRecord(theirs, "Aldo", other, "Aldo", aldo), aldo);
+        }
+        d.m_list.SetCaretIndex(0);
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(Lines(d), (std::vector<CString>{"Aldo\tElf\tFighter"}));
+        EXPECT_TRUE(vyx::FileExists(aldo));
+        d.m_list.SetCaretIndex(0);
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(d.m_list.GetCount(), 0);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_FALSE(vyx::FileExists(aldo));
+}
