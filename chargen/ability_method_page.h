@@ -86,7 +86,7 @@ public:
 
     virtual void OnRoll() = 0;
     // Puts every chip back (the kit's reset).
-    virtual void OnReset() { ResetAbilitySlots(); }
+    void OnReset() override { ResetAbilitySlots(); }
     // Values 1 to 6 show their own face; any other value leaves the face.
     void SetDieFace(CDiePicture& die, int value);
 

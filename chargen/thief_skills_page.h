@@ -46,7 +46,7 @@ public:
     void InitSkills(int bShowing) { ComputeSkills(bShowing); }
     // The next showing starts from the opening distribution again.
     void MarkForRecompute() { m_bFreshRequested = 1; }
-    void OnReset();
+    void OnReset() override;
     // A skill's edit changed (its spin was pressed).
     void OnSkillChange(int skill);
     // Writes the current values into the record (what hiding stores).

@@ -592,9 +592,15 @@ void CEncounterDlg::OnRollNewTreasure() {
 BOOL CEncounterDlg::RunBundleList(CString& name) {
     // Without a parent: the active window owns it.
     auto bundles = std::make_unique<CBundleListDlg>(name);
-    if (bundles->DoModal() != IDOK)
+    if (bundles->DoModal() == IDOK) {
+        name = bundles->m_name;
+        return TRUE;
+    }
+    // A bundle the list deleted or renamed is let go of or followed however
+    // the list was left: neither can be cancelled.
+    if (bundles->KeptChoice() == name)
         return FALSE;
-    name = bundles->m_name;
+    name = bundles->KeptChoice();
     return TRUE;
 }
 

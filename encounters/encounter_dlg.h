@@ -148,7 +148,8 @@ protected:
     // framework's message when it cannot be read.
     virtual BOOL OpenCharacter(CVYXP1Doc& document, const CString& path);
     // The bundle list (697) starting at `name`; TRUE with the name it hands
-    // back after OK.
+    // back after OK, or after Cancel when the list deleted or renamed the
+    // bundle it was given (empty, or the new name).
     virtual BOOL RunBundleList(CString& name);
     // The treasure view (427) of the encounter's treasure.
     virtual void ShowTreasure();

@@ -215,6 +215,8 @@ void CTrapsListDlg::OnEditTrap() {
     if (trap.GetName() != listed.name && UnchooseLine(listed.name) &&
         m_listChosen.FindStringExact(-1, trap.GetName()) < 0)
         m_listChosen.AddString(trap.GetName());
+    if (trap.GetName() != listed.name)
+        ReplaceGiven(listed.name, trap.GetName());
 }
 
 void CTrapsListDlg::OnDeleteTrap() {
@@ -234,6 +236,18 @@ void CTrapsListDlg::OnDeleteTrap() {
         return;
     m_availableLines.Remove(m_listAvailable.GetCurSel());
     UnchooseLine(listed.name);
+    ReplaceGiven(listed.name, CString());
+}
+
+void CTrapsListDlg::ReplaceGiven(const CString& name, const CString& newName) {
+    // The store compares names trimmed and without regard to case.
+    for (int i = m_arrChosen.GetSize() - 1; i >= 0; --i) {
+        if (Trimmed(m_arrChosen[i]).CompareNoCase(Trimmed(name)) != 0)
+            continue;
+        m_arrChosen.RemoveAt(i);
+        if (!newName.IsEmpty() && !HoldsLine(m_arrChosen, newName))
+            m_arrChosen.InsertAt(i, newName);
+    }
 }
 
 void CTrapsListDlg::OnOK() {

@@ -2,8 +2,10 @@
 // CTrapsListDlg: dialog 402 "Traps List", the traps chosen for a template or
 // an encounter beside every trap of the trap store. The caller fills
 // m_arrChosen, runs the dialog and takes m_arrChosen back whatever the
-// result: only OK writes it, so Escape or the close box hand back the names
-// given. New, Edit and Delete change the store at once.
+// result: OK writes the chosen list into it, so Escape or the close box hand
+// back the names given. New, Edit and Delete change the store at once, and
+// a trap deleted or renamed here leaves or follows the names given too: a
+// change of the store cannot be cancelled.
 
 #include "kit/bitmap_dialog.h"
 #include "kit/help_regions.h"
@@ -44,6 +46,9 @@ private:
     void RefillAvailable();
     // Deletes the chosen line of that name (case ignored); FALSE when none.
     BOOL UnchooseLine(const CString& name);
+    // The names given in m_arrChosen follow a trap renamed here (a new
+    // name) or deleted here (none).
+    void ReplaceGiven(const CString& name, const CString& newName);
 
     CHelpRegions m_helpRegions = CHelpRegions::InPixels(kHelpRegions);
     std::unique_ptr<CFileList> m_pTrapStore;

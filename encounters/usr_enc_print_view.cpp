@@ -10,6 +10,7 @@
 #include "platform/ui/print.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "treasure/bundle_print_view.h"
 
 #include <algorithm>
@@ -342,7 +343,7 @@ void CUsrEncPrintView::PrintTraps() {
         // prints its name and says so.
         CTrap trap;
         const CString path = store.FindByName(names[i]);
-        if (path.IsEmpty() || !trap.OnOpenDocument(path)) {
+        if (path.IsEmpty() || !records::OpenRecord(trap, names[i], path)) {
             PrintPair(m_nCol[1], "Name:", m_nCol[2], names[i]);
             PrintWrapped(MissingRecordText("trap", !path.IsEmpty()), m_nCol[2], m_nCol[7]);
             return;
@@ -432,7 +433,7 @@ void CUsrEncPrintView::PrintNPCs() {
         // A document of the printout's own: the main screen's character
         // stays as it is.
         CVYXP1Doc npc;
-        if (path.IsEmpty() || !npc.OnOpenDocument(path)) {
+        if (path.IsEmpty() || !records::OpenRecord(npc, name, path)) {
             PrintNpc(name, MissingRecordText("NPC", !path.IsEmpty()));
             continue;
         }

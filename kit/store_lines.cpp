@@ -1,5 +1,6 @@
 #include "kit/store_lines.h"
 
+#include "platform/core/failure_report.h"
 #include "records/data_store.h"
 
 CStoreLines::CStoreLines(CListBox& list, LineText text) : m_list(list), m_text(std::move(text)) {}
@@ -56,11 +57,22 @@ void CStoreLines::Remove(int line) {
 bool CStoreLines::EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
                                   const std::function<bool()>& save) {
     return records::EditUntilStored(store, edit, [&] {
-        if (save())
-            return true;
-        Refill(store);
-        TellParent();
-        return false;
+        // What the save has to say stands over the list as the store has it
+        // now: a name refused because another program listed it meanwhile
+        // is in the list behind the box.
+        std::vector<vyx::KeptReport> said;
+        bool saved = false;
+        {
+            vyx::KeptReports kept;
+            saved = save();
+            said = kept.Take();
+        }
+        if (!saved) {
+            Refill(store);
+            TellParent();
+        }
+        vyx::ShowKeptReports(said);
+        return saved;
     });
 }
 

@@ -48,7 +48,8 @@ public:
     // records::EditUntilStored for the record of a line or one to be added:
     // after each save that failed (a name another program listed meanwhile,
     // a full disk) the list shows what the store lists now, the selected
-    // lines kept, before the editor comes back.
+    // lines kept, before the save's refusal is shown and the editor comes
+    // back.
     bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
                          const std::function<bool()>& save);
 

@@ -255,12 +255,12 @@ void CCharFilesDlg::FillList() {
 }
 
 void CCharFilesDlg::EnableLineCommands() {
-    // The commands on one character take the caret line, which every
-    // list that holds one has.
-    const BOOL lines = m_list.GetCount() > 0 ? TRUE : FALSE;
+    // The commands on one character take the caret line while it is
+    // selected: never a line the list shows as not chosen.
+    const BOOL line = CurrentEntry() ? TRUE : FALSE;
     for (UINT id : {IDC_CHAR_SELECT, IDC_CHAR_DELETE, IDC_CHAR_EXPORT, IDC_CHAR_OPEN})
-        Button(id).EnableWindow(lines);
-    Button(IDC_CHAR_PRINT_SHEET).EnableWindow(lines && !m_nPrintDisabled);
+        Button(id).EnableWindow(line);
+    Button(IDC_CHAR_PRINT_SHEET).EnableWindow(line && !m_nPrintDisabled);
     if (m_nNPC)
         Button(IDC_CHAR_PRINT_NPCS).EnableWindow(m_list.GetSelCount() > 0 ? TRUE : FALSE);
 }
@@ -318,7 +318,9 @@ void CCharFilesDlg::OnShowWindow(BOOL show, UINT status) {
 }
 
 const records::ListedEntry* CCharFilesDlg::CurrentEntry() const {
-    return m_lines.At(m_list.GetCaretIndex());
+    // The caret line while it is selected (GetCurSel): after a delete or a
+    // refill the caret stays on a line nothing shows as chosen.
+    return m_lines.Selected();
 }
 
 const records::ListedEntry* CCharFilesDlg::RequireCurrentEntry() {
@@ -341,11 +343,13 @@ CString CCharFilesDlg::CurrentListedPath() {
 
 void CCharFilesDlg::OnSelChangeList() {
     if (!m_nNPC) {
-        // The character library takes one line at a time.
-        const int caret = m_list.GetCaretIndex();
+        // The character library takes one line at a time: the caret line
+        // when it was just selected, none when the change took the
+        // selection off it (a click on the chosen line, a deleted line).
+        const int chosen = m_list.GetCurSel();
         m_list.SetSel(-1, FALSE);
-        if (caret >= 0 && caret < m_list.GetCount())
-            m_list.SetSel(caret, TRUE);
+        if (chosen >= 0)
+            m_list.SetSel(chosen, TRUE);
     }
     EnableLineCommands();
 }
@@ -406,7 +410,7 @@ void CCharFilesDlg::OnDelete() {
     // leaves at most a file no entry names, never an entry without its file.
     if (!records::DeleteRecord(*m_pStore, listed, [this] { FillList(); }))
         return;
-    m_lines.Remove(m_list.GetCaretIndex());
+    m_lines.Remove(m_lines.LineOf(listed.path));
 }
 
 void CCharFilesDlg::OnExport() {

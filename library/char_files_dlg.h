@@ -123,8 +123,8 @@ public:
 
 private:
     CDibButton& Button(UINT id) { return m_buttons[id - IDC_CHAR_SELECT]; }
-    // The current line's entry; null when the list is empty or the line
-    // shows none.
+    // The current line's entry: the caret line while it is selected; null
+    // when no line is, or the line shows no entry.
     const records::ListedEntry* CurrentEntry() const;
     // The current line's entry, or null after telling the user to choose one.
     const records::ListedEntry* RequireCurrentEntry();
@@ -134,9 +134,9 @@ private:
     CString CurrentListedPath();
     // Fills the list again from the store.
     void FillList();
-    // The commands on a line wait for one: on the caret line while the list
-    // holds any (Print Sheet not while printing is disabled), Print NPCs on
-    // the selected lines.
+    // The commands on a line wait for one: on the current line (Print
+    // Sheet not while printing is disabled), Print NPCs on the selected
+    // lines.
     void EnableLineCommands();
     void BuildNarrationList();
     void FreePictures();

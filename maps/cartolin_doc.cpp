@@ -76,10 +76,12 @@ BOOL CCartolinDoc::OnOpenDocument(const char* path) {
 }
 
 BOOL CCartolinDoc::OnSaveDocument(const char* path) {
-    switch (
-        records::SaveOverOwnFile(*this, path, [&] { return CDocument::OnSaveDocument(path); })) {
+    // A map is no record of a list: its failures are the framework's.
+    switch (records::SaveOverOwnFile(*this, path, CString(),
+                                     [&] { return CDocument::OnSaveDocument(path); })) {
     case records::OverEntry::saved:
         return TRUE;
+    case records::OverEntry::gone:
     case records::OverEntry::replaced:
         vyx::ReportFailure(CString(kFailedToSave) + "\n\n" + vyx::DisplayPath(path) +
                            " was changed by another program since this map was opened or saved "

@@ -167,7 +167,7 @@ public:
     HDIB MapPicture(const CString& path) const;
 
     // Mouse and cursor.
-    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;

@@ -32,11 +32,14 @@ BOOL AddToCustomItemFile(const CID& item, int category) {
     // Added to the file as it stands: another import or program may have
     // added items since.
     CIDRay file;
-    return file.ChangeCustomItems(category, [&item](CObArray& records) {
-        CID* copy = new CID;
-        *copy = item;
-        records.Add(copy);
-    });
+    return file.ChangeCustomItems(
+        category,
+        [&item](CObArray& records) {
+            CID* copy = new CID;
+            *copy = item;
+            records.Add(copy);
+        },
+        records::CouldNotSave(item.GetName()));
 }
 
 bool ContainsName(const CStringArray& names, const CString& name) {

@@ -33,12 +33,37 @@ CString AsListed(const CString& name) {
     return "\"" + Trimmed(name) + "\"";
 }
 
+namespace {
+
+// "\"A\"", "\"A\" and \"B\"", "\"A\", \"B\" and \"C\"", then what befell them.
+CString NamesThat(const std::vector<CString>& names, const char* what) {
+    if (names.empty())
+        return CString();
+    CString text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += AsListed(names[i]);
+    }
+    return text + what;
+}
+
+} // namespace
+
 CString CouldNotSave(const CString& name) {
-    return AsListed(name) + " could not be saved.";
+    return CouldNotSave(std::vector<CString>{name});
 }
 
 CString CouldNotDelete(const CString& name) {
-    return AsListed(name) + " could not be deleted.";
+    return CouldNotDelete(std::vector<CString>{name});
+}
+
+CString CouldNotSave(const std::vector<CString>& names) {
+    return NamesThat(names, " could not be saved.");
+}
+
+CString CouldNotDelete(const std::vector<CString>& names) {
+    return NamesThat(names, " could not be deleted.");
 }
 
 } // namespace records

@@ -48,5 +48,9 @@ CString AsListed(const CString& name);
 // entry) or removes it says it could not do, before why.
 CString CouldNotSave(const CString& name);
 CString CouldNotDelete(const CString& name);
+// The same of several records at once: "\"Pit\" and \"Net\" could not be
+// saved."; empty for none.
+CString CouldNotSave(const std::vector<CString>& names);
+CString CouldNotDelete(const std::vector<CString>& names);
 
 } // namespace records

@@ -24,6 +24,18 @@ const CRuntimeClass CFileList::runtimeClass =
 
 namespace {
 
+// Why the system made or wrote no file, after the name of what it refused.
+CString WhyNoFileIsWritten(int error) {
+    if (error == EACCES || error == EPERM)
+        return "this user may not write there";
+    if (error == EROFS)
+        return "the disk is read-only";
+    if (error == EEXIST)
+        return "every name a new file may take is in use";
+    CString reason = vyx::FileErrorReason(vyx::FileErrorCause(error), true);
+    return reason.IsEmpty() ? CString("the system refused it") : reason;
+}
+
 enum class Root { install, cdrom, encountersFlag, monstersFlag };
 
 struct KindInfo {
@@ -390,6 +402,8 @@ CString CFileList::AddUnderLock(const CString& name,
         records::ReportNameTaken(taken, name);
         return CString();
     }
+    // What fails from here on is said of the record as the user named it.
+    const vyx::DefaultFailureContext context(records::CouldNotSave(name));
     // Additions in a row start after this store's last name rather than
     // walk past all the names they took before.
     long long seconds = std::max<long long>(CTime::GetCurrentTime().GetTime(), m_nextSeconds);
@@ -407,7 +421,8 @@ CString CFileList::AddUnderLock(const CString& name,
     // takes this name again.
     if (const auto failed = records::WriteClaimMark(lock.File(), m_nextSeconds)) {
         vyx::DeleteFile(path);
-        ReportFailedClaim(LockPath(), CFileException(vyx::FileErrorCause(*failed), LockPath()));
+        vyx::ReportFailure("The lock file " + vyx::DisplayPath(LockPath()) +
+                           " could not be written: " + WhyNoFileIsWritten(*failed) + ".");
         return CString();
     }
     m_displayNames.Add(name.str());
@@ -463,21 +478,19 @@ CString CFileList::ClaimDataFileName(const records::StoreLock& lock, long long s
         // A file of that name is there, unlisted (one a killed program
         // claimed): the next second's name. Any other reason is the folder's.
         if (errno != EEXIST) {
-            ReportFailedClaim(path, CFileException(vyx::FileErrorCause(errno), path));
+            ReportFailedClaim(errno);
             return CString();
         }
     }
-    ReportFailedClaim(m_strFolderPath,
-                      CFileException(vyx::FileErrorCause(EEXIST), m_strFolderPath));
+    ReportFailedClaim(EEXIST);
     return CString();
 }
 
-void CFileList::ReportFailedClaim(const CString& path, const CFileException& cause) {
-    CString reason = vyx::FileErrorReason(cause.m_cause, true);
-    if (reason.IsEmpty())
-        reason = "the system refused it";
-    vyx::ReportFailure(CString(kFailedToSave) + "\n\n" + vyx::DisplayPath(path) +
-                       " could not be written: " + reason + ".");
+void CFileList::ReportFailedClaim(int error) {
+    // The folder, which the user can mend; a data file's name says nothing.
+    vyx::ReportFailure("No new file could be made in the folder " +
+                       vyx::DisplayPath(vyx::WithoutTrailingSeparator(m_strFolderPath)) + ": " +
+                       WhyNoFileIsWritten(error) + ".");
 }
 
 BOOL CFileList::RemoveEntry(const CString& name) {

@@ -208,8 +208,9 @@ private:
     // The first data-file name from `seconds` on that is neither listed nor
     // on disk, created empty; empty, reported, when no file can be created.
     CString ClaimDataFileName(const records::StoreLock& lock, long long seconds);
-    // "Failed to save document." with `path` and what the system said of it.
-    void ReportFailedClaim(const CString& path, const CFileException& cause);
+    // That no file could be made in the store's folder, and what the system
+    // said (`error`).
+    void ReportFailedClaim(int error);
     // TRUE when `folder` is this store's folder, however written.
     bool IsInFolder(const CString& folder) const;
     int FindIndex(const CString& name) const;

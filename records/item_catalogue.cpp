@@ -1,9 +1,12 @@
 #include "records/item_catalogue.h"
 
+#include "platform/core/failure_report.h"
 #include "platform/core/message_box.h"
 #include "platform/core/paths.h"
 #include "records/object_list.h"
 #include "records/record_store.h"
+
+#include <optional>
 
 const CRuntimeClass CIDRay::runtimeClass =
     CRuntimeClass::Dynamic<CIDRay>("CIDRay", &CDocument::runtimeClass);
@@ -125,22 +128,31 @@ BOOL CIDRay::AddCustomItem(int code, const CObArray& items) {
     }
     DeleteObjects(m_items);
     m_items.Copy(loaded);
-    return ChangeCustomItems(code, [this](CObArray& records) {
-        DeleteObjects(records);
-        for (CObject* item : m_items) {
-            CID* copy = new CID;
-            *copy = *static_cast<CID*>(item);
-            records.Add(copy);
-        }
-    });
+    return ChangeCustomItems(
+        code,
+        [this](CObArray& records) {
+            DeleteObjects(records);
+            for (CObject* item : m_items) {
+                CID* copy = new CID;
+                *copy = *static_cast<CID*>(item);
+                records.Add(copy);
+            }
+        },
+        CString());
 }
 
-BOOL CIDRay::ChangeCustomItems(int code, const std::function<void(CObArray& records)>& change) {
+BOOL CIDRay::ChangeCustomItems(int code, const std::function<void(CObArray& records)>& change,
+                               const CString& head) {
     SetCategoryFolder(code);
     const CString category = m_strCategoryName;
     DeleteObjects(m_fileRecords);
     // An unusable store has said why already.
     const records::ChangeOutcome outcome = m_pCustomStore->ChangeUnderLock([&] {
+        // The category's file is no record the user named: its failures are
+        // said of the items.
+        std::optional<vyx::DefaultFailureContext> context;
+        if (!head.IsEmpty())
+            context.emplace(head);
         const CString path = m_pCustomStore->FindByName(category);
         // A missing or empty file holds nothing that a write could lose.
         if (!path.IsEmpty() && vyx::FileSize(path) > 0 && !OnOpenDocument(path))
@@ -151,7 +163,7 @@ BOOL CIDRay::ChangeCustomItems(int code, const std::function<void(CObArray& reco
             return OnSaveDocument(path);
         return records::AddRecord(*this, category, *m_pCustomStore).IsEmpty() ? FALSE : TRUE;
     });
-    return outcome.Tell(kFailedToSave);
+    return outcome.Tell(head);
 }
 
 BOOL CIDRay::SaveCategory(const CString& name) {

@@ -76,8 +76,12 @@ public:
     // the file as it is now into the file records, lets `change` edit them
     // (CIDs the list owns) and writes them back; a category without a file
     // gets its one entry then. FALSE when the file is there but cannot be
-    // read (the open has said why; nothing is written) or cannot be written.
-    BOOL ChangeCustomItems(int code, const std::function<void(CObArray& records)>& change);
+    // read (nothing is written), cannot be written, or the lock cannot be
+    // taken; said once the lock is released, after `head` (what the caller
+    // could not store: the items as the user named them; none for a file
+    // written whole), nothing for a wait the user stopped.
+    BOOL ChangeCustomItems(int code, const std::function<void(CObArray& records)>& change,
+                           const CString& head);
     // Writes the category file of that name with the loaded catalogue
     // records (never the custom ones). FALSE when it could not be written.
     BOOL SaveCategory(const CString& name);

@@ -39,8 +39,10 @@ enum class LineState { stands, unlisted, changed, unknown };
 // Where a line stands in `store` as last read: its entry listed and its
 // file holding what the line is judged by (the first judgement takes it).
 LineState StateOf(const CFileList& store, const ListedEntry& line) {
+    // An entry removed and made again under its name is listed, as the
+    // list filled again shows it: to the user, the record changed.
     if (store.FindEntry(line.name, line.path) < 0)
-        return LineState::unlisted;
+        return store.NameExists(line.name) ? LineState::changed : LineState::unlisted;
     return line.content.Holds(vyx::ContentOf(line.path)) ? LineState::stands : LineState::changed;
 }
 
@@ -79,6 +81,13 @@ int OwnEntry(const CDocument& record, const CFileList& store, const CString& nam
     return entry >= 0 && !ReplacedSince(record, path) ? entry : -1;
 }
 
+// Saves `record` over its file `path`; a failure is said of the record the
+// user knows as `name`.
+BOOL SaveNamed(CDocument& record, const CString& name, const CString& path) {
+    const vyx::DefaultFailureContext context(CouldNotSave(name));
+    return record.OnSaveDocument(path);
+}
+
 CString AddBesides(CDocument& record, const CString& name, CFileList& store, const NameTaken& taken,
                    int besides) {
     return store.AddEntry(
@@ -101,7 +110,7 @@ OverEntry SaveOverEntry(CDocument& record, CFileList& store, const CString& name
             result = OverEntry::gone;
         else if (ReplacedSince(record, path))
             result = OverEntry::replaced;
-        else if (record.OnSaveDocument(path))
+        else if (SaveNamed(record, name, path))
             result = OverEntry::saved;
         return result == OverEntry::saved ? TRUE : FALSE;
     });
@@ -123,7 +132,7 @@ CString SaveRecord(CDocument& record, const CString& name, CFileList& store, con
             return FALSE;
         }
         if (stands && name == oldName) {
-            if (record.OnSaveDocument(oldPath))
+            if (SaveNamed(record, oldName, oldPath))
                 saved = oldPath;
             return saved.IsEmpty() ? FALSE : TRUE;
         }
@@ -158,17 +167,26 @@ BOOL DeleteRecord(CFileList& store, ListedEntry line, const std::function<void()
     return state == LineState::stands ? TRUE : FALSE;
 }
 
-OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
+OverEntry SaveOverOwnFile(CDocument& document, const CString& path, const CString& name,
                           const std::function<BOOL()>& write) {
+    const CString head = name.IsEmpty() ? CString(CDocument::kFailedToSave) : CouldNotSave(name);
+    const auto writeNamed = [&] {
+        std::optional<vyx::DefaultFailureContext> context;
+        if (!name.IsEmpty())
+            context.emplace(head);
+        return write();
+    };
     const auto& known = document.LastKnownFile();
     // Saved as another file: nothing of it was read or written here.
     if (!known || !vyx::SameFile(known->path, path))
-        return write() ? OverEntry::saved : OverEntry::failed;
+        return writeNamed() ? OverEntry::saved : OverEntry::failed;
     OverEntry result = OverEntry::failed;
     const auto writeWhileOwn = [&] {
-        if (!vyx::FileHolds(path, known->stamp))
+        if (!vyx::FileExists(path))
+            result = OverEntry::gone;
+        else if (!vyx::FileHolds(path, known->stamp))
             result = OverEntry::replaced;
-        else if (write())
+        else if (writeNamed())
             result = OverEntry::saved;
     };
     // What the write reports is told once the lock is released.
@@ -195,7 +213,7 @@ OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
         if (!outcome)
             outcome.emplace(result == OverEntry::saved, kept.Take());
     }
-    outcome->Tell(CDocument::kFailedToSave);
+    outcome->Tell(head);
     return result;
 }
 

@@ -70,11 +70,13 @@ void ReportRecordReplaced(const CString& name);
 // holds the bytes it read or wrote there, under the store's lock when the
 // file's folder holds a store and under the folder's lock otherwise;
 // `replaced` (nothing written, nothing said) when another program changed
-// or removed the file since: the caller says so in its own words, once the
-// lock is released, and keeps what it shows. Any other path is written as
-// it is (the user chose it). `failed` when the lock could not be taken or
-// `write` failed (reported).
-OverEntry SaveOverOwnFile(CDocument& document, const CString& path,
+// the file since, `gone` when it removed it: the caller says so in its own
+// words, once the lock is released, and keeps what it shows. Any other path
+// is written as it is (the user chose it). `failed` when the lock could not
+// be taken or `write` failed, reported of the record the user knows as
+// `name` ("\"Ro Aurochs\" could not be saved."), or in the framework's words
+// for a file that is no record (empty `name`: a map).
+OverEntry SaveOverOwnFile(CDocument& document, const CString& path, const CString& name,
                           const std::function<BOOL()>& write);
 
 // Runs an editor until what it edited is stored in `store`: `edit` shows

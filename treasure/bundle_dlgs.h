@@ -63,6 +63,10 @@ public:
     void OnSelchangeList();
     // Takes the chosen bundle only while it is stored as its line showed it.
     void OnOK() override;
+    // What the caller keeps when the list ends without OK: the bundle it
+    // gave, under its new name when this list renamed it, none when this
+    // list deleted it. A deletion or rename cannot be cancelled.
+    const CString& KeptChoice() const { return m_kept; }
 
     CDibButton m_btnNew;
     CDibButton m_btnEdit;
@@ -88,6 +92,7 @@ private:
     // name, else the first that does; null when none does.
     const records::ListedEntry* ChosenLine() const;
 
+    CString m_kept;
     CStoreLines m_lines{m_listBundles};
 };
 

@@ -12,6 +12,11 @@ namespace {
 const records::NameTaken kBundleNameTaken{CBundleListDlg::kDuplicateName,
                                           CBundleListDlg::kDuplicateCaption};
 
+// The store's comparison of names: trimmed, without regard to case.
+bool SameName(const CString& a, const CString& b) {
+    return !b.IsEmpty() && Trimmed(a).CompareNoCase(Trimmed(b)) == 0;
+}
+
 vyx::DialogTemplateRegistrar bundleListTemplate(
     {IDD_BUNDLE_LIST,
      "Treasure Bundles",
@@ -34,7 +39,7 @@ vyx::DialogTemplateRegistrar bundleListTemplate(
 
 CBundleListDlg::CBundleListDlg(CString bundleName, CWnd* pParent)
     : CBitmapDialog(IDD_BUNDLE_LIST, "BundlLst.bmp", pParent), m_name(std::move(bundleName)),
-      m_pStore(std::make_unique<CFileList>(CFileList::kBundles)) {
+      m_pStore(std::make_unique<CFileList>(CFileList::kBundles)), m_kept(m_name) {
     OnCommandId(IDC_BUNDLE_NEW, [this] { OnNew(); });
     OnCommandId(IDC_BUNDLE_EDIT, [this] { OnEdit(); });
     OnCommandId(IDC_BUNDLE_DELETE, [this] { OnDelete(); });
@@ -134,6 +139,8 @@ void CBundleListDlg::OnEdit() {
             }))
         return;
     m_lines.Show(*m_pStore, records::LineOf(bundle, bundle.m_name));
+    if (SameName(listed.name, m_kept))
+        m_kept = bundle.m_name;
 }
 
 void CBundleListDlg::OnDelete() {
@@ -153,6 +160,8 @@ void CBundleListDlg::OnDelete() {
         return;
     m_lines.Remove(selected);
     LetGoOfAnUnlistedChoice();
+    if (SameName(listed.name, m_kept) && m_listBundles.FindStringExact(-1, m_kept) < 0)
+        m_kept.Empty();
 }
 
 const records::ListedEntry* CBundleListDlg::ChosenLine() const {

@@ -4,6 +4,7 @@
 #include "platform/ui/print.h"
 #include "records/catalogue_item.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "treasure/engine/bundle_doc.h"
 #include "treasure/engine/bundle_item_lines.h"
 #include "treasure/engine/item_categories.h"
@@ -481,7 +482,8 @@ CEncounterBundle::CEncounterBundle(const CString& bundleName) : m_name(bundleNam
     if (path.IsEmpty())
         return;
     m_bundle = std::make_unique<CBundleDoc>();
-    m_state = m_bundle->OnOpenDocument(path) ? State::readable : State::unreadable;
+    m_state =
+        records::OpenRecord(*m_bundle, bundleName, path) ? State::readable : State::unreadable;
     const int entry = store.FindEntry(bundleName, path);
     if (entry >= 0)
         m_name = store.GetNames().GetAt(entry);

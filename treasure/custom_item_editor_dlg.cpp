@@ -89,16 +89,20 @@ void CCustomItemEditorDlg::OnShowWindow(BOOL show, UINT status) {
     UpdateData(FALSE);
 }
 
-void CCustomItemEditorDlg::SaveCustomItems() {
+bool CCustomItemEditorDlg::SaveCustomItems() {
     if (m_comboType.GetCurSel() < 0)
-        return;
-    m_list.Save();
+        return true;
+    return m_list.Save() != FALSE;
 }
 
 void CCustomItemEditorDlg::OnSelchangeItemType() {
     CWaitCursor wait;
-    // The lists still hold the previous type's items.
-    SaveCustomItems();
+    // The lists still hold the previous type's items: a save that did not
+    // happen keeps them shown, under their own type, to save again.
+    if (!SaveCustomItems()) {
+        ShowTypeOfList();
+        return;
+    }
     m_nMagical = IsDlgButtonChecked(IDC_EDITOR_MAGICAL) ? 1 : 0;
     const int selected = m_comboType.GetCurSel();
     if (selected < 0)
@@ -121,6 +125,16 @@ void CCustomItemEditorDlg::FillTypeList() {
     m_comboType.ResetContent();
     for (const ItemCategoryEntry& entry : ItemCategoryLabels(m_nMagical != 0))
         m_comboType.AddString(entry.label);
+}
+
+void CCustomItemEditorDlg::ShowTypeOfList() {
+    m_nMagical = m_list.m_nMagical;
+    CheckRadioButton(IDC_EDITOR_NONMAGICAL, IDC_EDITOR_MAGICAL,
+                     m_nMagical ? IDC_EDITOR_MAGICAL : IDC_EDITOR_NONMAGICAL);
+    FillTypeList();
+    m_nCategory = m_list.m_nCategory;
+    if (const char* label = ItemCategoryLabel(m_nCategory))
+        m_comboType.SelectString(-1, label);
 }
 
 void CCustomItemEditorDlg::OnChoice() {
@@ -166,7 +180,9 @@ void CCustomItemEditorDlg::OnNew() {
     m_pNewContainer = new CID;
     CCustomTreasureItemDlg item(m_nCategory, m_nMagical, nullptr);
     if (item.DoModal() == IDOK) {
-        m_listItems.AddString(FormatCustomItemLine(*m_pNewItem));
+        // The new item's line is the chosen one, its commands at hand.
+        m_listItems.SetCurSel(m_listItems.AddString(FormatCustomItemLine(*m_pNewItem)));
+        OnSelchangeItemList();
         m_list.AddNew(m_pNewItem, m_pNewContainer);
     } else {
         delete m_pNewItem;
@@ -222,7 +238,10 @@ void CCustomItemEditorDlg::RemoveContainerRecord(const CString& name) {
 }
 
 void CCustomItemEditorDlg::OnOK() {
-    SaveCustomItems();
+    // A save refused or stopped (a full disk, a store held or read-only) has
+    // said so: the editor stays with every item to save again.
+    if (!SaveCustomItems())
+        return;
     CDialog::OnOK();
 }
 

@@ -3,7 +3,10 @@
 // keeps the custom items of the catalogue one category at a time: New and
 // Edit open the item dialog (290) on records this dialog owns, Delete takes
 // an item out. The lists (CCustomItemList) reach the store when the type
-// changes and at OK; Cancel keeps what a change of type saved.
+// changes and at OK; Cancel keeps what a change of type saved. A save that
+// did not happen (refused, or a wait the user stopped) keeps the editor
+// open on the items it could not store: OK stays, a change of type goes
+// back to the type shown.
 
 #include "platform/ui/wnd.h"
 // (the window header first: the headers below build on its types)
@@ -38,7 +41,8 @@ public:
     void OnNonmagical();
     void OnMagical();
     void OnSelchangeItemType();
-    void SaveCustomItems();
+    // Saves the shown lists; false when they could not be stored (said).
+    bool SaveCustomItems();
     static void FormatItemLine(const CID& item, CString& line);
     void RemoveContainerRecord(const CString& name);
 
@@ -61,6 +65,9 @@ private:
     void FillTypeList();
     // Fills the type list and shows the first label's items.
     void OnChoice();
+    // Puts the radio choice and the type list back on the type the item
+    // list holds.
+    void ShowTypeOfList();
     void DisableEditAndDeleteWithoutSelection();
     CString SelectedName() const;
 };

@@ -23,17 +23,24 @@ BOOL CBeastglassDoc::OnNewDocument() {
 }
 
 BOOL CBeastglassDoc::OnSaveDocument(const char* path) {
-    switch (
-        records::SaveOverOwnFile(*this, path, [&] { return CDocument::OnSaveDocument(path); })) {
+    // Named as the user knows it: the file may be a store's, whose name says
+    // nothing.
+    const CString name = records::AsListed(m_mon.GetName());
+    switch (records::SaveOverOwnFile(*this, path, m_mon.GetName(),
+                                     [&] { return CDocument::OnSaveDocument(path); })) {
     case records::OverEntry::saved:
         return TRUE;
     case records::OverEntry::replaced:
-        // Named as the user knows it: the file may be a store's, whose name
-        // says nothing.
-        vyx::ReportFailure(records::AsListed(m_mon.GetName()) +
+        vyx::ReportFailure(name +
                                " was changed by another program after it was opened here, so "
                                "it is not saved over.\n\nOpen it again to see what it holds now.",
                            "Record Changed");
+        return FALSE;
+    case records::OverEntry::gone:
+        vyx::ReportFailure(name + " was deleted by another program after it was opened here, so "
+                                  "it is not saved again.\n\nIts sheet stays here to view and "
+                                  "print.",
+                           "Record Deleted");
         return FALSE;
     default:
         return FALSE;

@@ -193,28 +193,29 @@ void ReaderWindow::Show(const CString& path) {
         m_list->setCurrentRow(row);
     }
     m_loading = true;
-    PresentMessage(QString("Opening %1 ...").arg(m_books[static_cast<std::size_t>(row)].title));
+    const QString line = m_books[static_cast<std::size_t>(row)].title;
+    PresentMessage(QString("Opening %1 ...").arg(line));
     auto* watcher = new QFutureWatcher<ReadBookPointer>(this);
-    QObject::connect(
-        watcher, &QFutureWatcher<ReadBookPointer>::finished, this, [this, watcher, asked, path] {
-            const ReadBookPointer read = watcher->result();
-            watcher->deleteLater();
-            if (asked != m_asked)
-                return; // another book was asked for since
-            m_loading = false;
-            if (!read->document) {
-                setWindowTitle("Virivaro");
-                PresentMessage(QString("The book %1 cannot be read.")
-                                   .arg(QStringFromCp1252(vyx::DisplayPath(path))));
-                return;
-            }
-            Present(std::exchange(read->document, nullptr));
-            // A book's title is the file's text, shown as it stands.
-            setWindowTitle(
-                read->book.title.isEmpty()
-                    ? QString("Virivaro")
-                    : vyx::ToolkitWindowTitle(QString("Virivaro - %1").arg(read->book.title)));
-        });
+    QObject::connect(watcher, &QFutureWatcher<ReadBookPointer>::finished, this,
+                     [this, watcher, asked, path, line] {
+                         const ReadBookPointer read = watcher->result();
+                         watcher->deleteLater();
+                         if (asked != m_asked)
+                             return; // another book was asked for since
+                         m_loading = false;
+                         if (!read->document) {
+                             setWindowTitle("Virivaro");
+                             PresentMessage(QString("The book %1 cannot be read.")
+                                                .arg(QStringFromCp1252(vyx::DisplayPath(path))));
+                             return;
+                         }
+                         Present(std::exchange(read->document, nullptr));
+                         // A book's title is the file's text, shown as it stands; a book
+                         // without one is named as the list names it.
+                         const QString name = read->book.title.isEmpty() ? line : read->book.title;
+                         setWindowTitle(
+                             vyx::ToolkitWindowTitle(QString("Virivaro - %1").arg(name)));
+                     });
     watcher->setFuture(ReadBookElsewhere(path));
 }
 

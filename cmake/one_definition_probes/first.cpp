@@ -26,7 +26,8 @@ CProbeDialog* NewFirstProbeDialog() {
 
 // The same names behind the forms a reader of the text may miss: a variable
 // template, its specialization and one with a constraint, an attribute,
-// specifiers after the type, an export macro, and a macro writing the
+// specifiers after the type, an export macro, a constant after a
+// constructor whose initializers are in braces, and a macro writing the
 // definition.
 #define PROBE_EXPORT __attribute__((visibility("default")))
 template <class T> concept ProbeWide = sizeof(T) > 1;
@@ -36,5 +37,11 @@ template <> inline constexpr int kProbeWidth<char> = 12;
 template <class T> requires ProbeWide<T> inline constexpr int kProbeHeight = 120;
 int constexpr inline IDC_PROBE_TRAILING = 3107;
 PROBE_EXPORT inline constexpr int IDC_PROBE_EXPORTED = 3106;
+struct ProbeSize {
+    ProbeSize();
+    int width;
+};
+inline ProbeSize::ProbeSize() : width{8} {}
+inline constexpr int IDC_PROBE_AFTER_CONSTRUCTOR = 3108;
 #define PROBE_CONSTANT(name, value) inline constexpr int name = value;
 PROBE_CONSTANT(IDC_PROBE_WRITTEN, 3105)

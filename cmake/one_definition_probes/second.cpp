@@ -28,3 +28,9 @@ template <> inline constexpr int kProbeWidth<char> = 10;
 template <class T> requires ProbeWide<T> inline constexpr int kProbeHeight = 96;
 constexpr int inline IDC_PROBE_TRAILING = 1960;
 PROBE_EXPORT inline constexpr int IDC_PROBE_EXPORTED = 1959;
+struct ProbeSize {
+    ProbeSize();
+    int width;
+};
+inline ProbeSize::ProbeSize() : width{8} {}
+inline constexpr int IDC_PROBE_AFTER_CONSTRUCTOR = 1961;

@@ -150,8 +150,12 @@ void CDocument::ReportSaveLoadException(const char* path, const std::exception* 
     CString text = vyx::DocumentErrorText(error, saving, defaultMessage);
     if (auto* file = dynamic_cast<const CFileException*>(error)) {
         const CString cause = WhyTheFileFailed(*file, path, saving);
+        // A save inside a context that says what could not be saved (a
+        // record as its list names it, a delete whose index could not be
+        // written) says why alone: the framework's words would speak of a
+        // document the user never saved.
         if (!cause.IsEmpty())
-            text += "\n\n" + cause;
+            text = saving && vyx::InFailureContext() ? cause : text + "\n\n" + cause;
     }
     vyx::ReportFailure(text);
 }

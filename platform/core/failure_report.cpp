@@ -97,4 +97,13 @@ FailureContext::~FailureContext() {
     InnermostContext() = m_outer;
 }
 
+bool InFailureContext() {
+    return InnermostContext() != nullptr;
+}
+
+DefaultFailureContext::DefaultFailureContext(CString text) {
+    if (!InFailureContext())
+        m_context.emplace(std::move(text));
+}
+
 } // namespace vyx

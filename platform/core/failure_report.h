@@ -12,6 +12,7 @@
 #include "platform/core/message_box.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vyx {
@@ -86,6 +87,24 @@ private:
     friend int ReportFailure(const char*, const char*, UINT);
     CString m_text;
     FailureContext* m_outer;
+};
+
+// TRUE while a FailureContext is in force: a report then says why alone,
+// the context having said what failed.
+bool InFailureContext();
+
+// A FailureContext only where none is in force yet: the outer one, of the
+// command the user gave ("The character was not imported."), says best
+// what failed; a store's change names its record only for a command that
+// did not.
+class DefaultFailureContext {
+public:
+    explicit DefaultFailureContext(CString text);
+    DefaultFailureContext(const DefaultFailureContext&) = delete;
+    DefaultFailureContext& operator=(const DefaultFailureContext&) = delete;
+
+private:
+    std::optional<FailureContext> m_context;
 };
 
 } // namespace vyx

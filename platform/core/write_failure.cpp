@@ -24,7 +24,8 @@ CString vyx::WhyNotWritable(const CString& path) {
         return "the file is read-only";
     if (::access(folder.c_str(), W_OK) != 0)
         return "its folder is read-only";
-    if (diskKnown && disk.f_bavail == 0)
+    // A disk out of file entries (inodes) takes no new file either.
+    if (diskKnown && (disk.f_bavail == 0 || (disk.f_files > 0 && disk.f_favail == 0)))
         return "the disk is full";
     return CString();
 }

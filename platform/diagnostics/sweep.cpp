@@ -1,5 +1,6 @@
 #include "platform/diagnostics/sweep.h"
 
+#include "platform/diagnostics/refusal_probe.h"
 #include "platform/ui/app.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
@@ -82,6 +83,14 @@ public:
     void RunModal(CDialog& dialog) override {
         ++m_depth;
         Reached(dialog.GetTemplateId());
+        if (m_probing) {
+            // A dialog a command under the refusal check opened: cancelled.
+            Settle(kSettleMs / 2);
+            if (!dialog.HasEnded())
+                dialog.EndDialog(IDCANCEL);
+            --m_depth;
+            return;
+        }
         Settle();
         QWidget* window = dialog.GetSafeHwnd();
         if (window && !dialog.HasEnded()) {
@@ -99,11 +108,11 @@ public:
                         continue;
                     if (CPropertyPage* page = sheet->GetActivePage())
                         Reached(page->GetTemplateId());
-                    Inspect(window, QString("%1 page %2").arg(title).arg(i));
+                    Look(window, QString("%1 page %2").arg(title).arg(i), sheet->GetActivePage());
                     OpenFurtherDialogs(sheet->GetActivePage());
                 }
             } else {
-                Inspect(window, title);
+                Look(window, title, &dialog);
                 OpenFurtherDialogs(&dialog);
             }
         }
@@ -124,7 +133,8 @@ protected:
 
 private:
     void Answer(QDialog* dialog) {
-        if (!dialog->isVisible())
+        // A box shown under the refusal check is the check's to answer.
+        if (!dialog->isVisible() || (m_probing && qobject_cast<QMessageBox*>(dialog)))
             return;
         Inspect(dialog, dialog->windowTitle());
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
@@ -177,7 +187,7 @@ private:
                 break;
             if (CPropertyPage* page = sheet.GetActivePage())
                 Reached(page->GetTemplateId());
-            Inspect(window, QString("%1 page %2").arg(title).arg(index));
+            Look(window, QString("%1 page %2").arg(title).arg(index), sheet.GetActivePage());
             OpenFurtherDialogs(sheet.GetActivePage());
             QAbstractButton* next = window && !sheet.HasEnded() ? NextButton(window) : nullptr;
             if (!next || !next->isEnabled())
@@ -412,7 +422,29 @@ private:
         }
     }
 
+    // A dialog (or a sheet's page, `content`) is checked and pictured, or
+    // under the refusal check driven as a user drives it.
+    void Look(QWidget* window, const QString& name, CWnd* content) {
+        if (!m_refusals) {
+            Inspect(window, name);
+            return;
+        }
+        const auto* form = dynamic_cast<const CDialog*>(content);
+        const UINT id = form ? form->GetTemplateId() : 0;
+        if ((!m_refusalDialogs.empty() && !m_refusalDialogs.count(id)) ||
+            !m_probed.insert(id).second)
+            return;
+        m_probing = true;
+        vyx::RefusalProbe probe(window, content, name, Say,
+                                [this](const QString& line) { Fault(line); });
+        probe.Run();
+        m_probing = false;
+    }
+
     void Inspect(QWidget* window, const QString& name) {
+        // The refusal check looks at no window's layout.
+        if (m_refusals)
+            return;
         // A window the layer is still fitting into the screen (its frame
         // not known yet on a busy machine) is looked at once it is placed.
         QElapsedTimer placing;
@@ -460,6 +492,14 @@ private:
             Say("picture: " + path);
     }
 
+    static std::set<UINT> TemplatesNamed(const QString& list) {
+        std::set<UINT> ids;
+        for (const QString& id : list.split(u',', Qt::SkipEmptyParts))
+            if (const UINT number = id.trimmed().toUInt())
+                ids.insert(number);
+        return ids;
+    }
+
     static bool FrameFaults(const QStringList& faults) {
         return !faults.filter("is not inside the screen").isEmpty() ||
                !faults.filter("cuts its caption").isEmpty();
@@ -470,6 +510,12 @@ private:
             Say("fault: " + line);
     }
 
+    // The refusal check, on the dialogs of these templates (all when none).
+    const bool m_refusals = qEnvironmentVariableIsSet("VYX_SWEEP_REFUSALS");
+    const std::set<UINT> m_refusalDialogs =
+        TemplatesNamed(qEnvironmentVariable("VYX_SWEEP_REFUSALS"));
+    bool m_probing = false;
+    std::set<UINT> m_probed;
     QString m_folder;
     QElapsedTimer m_clock;
     int m_depth = 0;

@@ -7,7 +7,10 @@
 // dialog's buttons that open further dialogs ("...") are pressed once. It
 // prints a line per picture and per fault and ends the program, with exit
 // status 1 when it found a fault. tools/snap/sweep runs it under a window
-// manager at the screen sizes the programs support.
+// manager at the screen sizes the programs support. With
+// VYX_SWEEP_REFUSALS set (all, or template ids) the walk drives each dialog
+// with a text field as a user does instead of picturing it
+// (refusal_probe.h).
 
 #include "platform/core/types.h"
 #include "platform/diagnostics/layout_check.h"

@@ -40,7 +40,7 @@ public:
             ::kill(m_child, SIGKILL);
             ::waitpid(m_child, nullptr, 0);
         }
-        ::close(m_go[1]);
+        StopTelling();
         ::close(m_told[0]);
     }
     ToldProgram(const ToldProgram&) = delete;
@@ -55,8 +55,12 @@ public:
         char byte = 0;
         return ::read(m_told[0], &byte, 1) == 1 ? byte : '\0';
     }
-    // Waits for it to end: its exit status, or -1 when it did not exit.
+    // Waits for it to end: its exit status, or -1 when it did not exit. It
+    // hears nothing more: one still waiting to hear a byte (a step of this
+    // program's that never came, as when a test fails) hears the end and
+    // ends, so that the test fails at once instead of waiting for it.
     int ExitStatus() {
+        StopTelling();
         int status = 0;
         if (m_child <= 0 || ::waitpid(m_child, &status, 0) != m_child)
             return -1;
@@ -65,6 +69,12 @@ public:
     }
 
 private:
+    void StopTelling() {
+        if (m_go[1] >= 0)
+            ::close(m_go[1]);
+        m_go[1] = -1;
+    }
+
     int m_go[2] = {-1, -1};
     int m_told[2] = {-1, -1};
     pid_t m_child = -1;

@@ -446,9 +446,20 @@ CWnd* CDataExchange::PrepareEditCtrl(int id) {
 
 namespace {
 
+// While a refusal gives the focus to the field it names: a check the field
+// runs as it gains the focus refuses without saying so again.
+int g_focusingRefusedField = 0;
+
+void SayRefusal(const CString& message) {
+    if (g_focusingRefusedField == 0)
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
 // The field a refusal names: it takes the focus, an edit with its text selected.
 void FocusField(CWnd* control, bool selectText) {
+    ++g_focusingRefusedField;
     control->SetFocus();
+    --g_focusingRefusedField;
     if (!selectText)
         return;
     if (auto* edit = qobject_cast<QLineEdit*>(control->GetSafeHwnd()))
@@ -469,7 +480,7 @@ void CDataExchange::Fail() {
 }
 
 void RefuseField(CWnd* field, const CString& message) {
-    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    SayRefusal(message);
     if (field)
         FocusField(field, true);
 }
@@ -488,7 +499,7 @@ BOOL ReadTypedText(CWnd* field, CString& text) {
 namespace {
 
 void FailWith(CDataExchange* dx, const CString& message) {
-    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    SayRefusal(message);
     dx->Fail();
 }
 

@@ -113,8 +113,13 @@ CWnd* FindMnemonicControl(CWnd* parent, QChar ch) {
 void ActivateMnemonic(CWnd* control) {
     QWidget* widget = control->GetSafeHwnd();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (button->isCheckable())
+        // A check box or radio button takes the focus first; one that did
+        // not keep it (the field left refused) is not clicked.
+        if (button->isCheckable()) {
             button->setFocus(Qt::ShortcutFocusReason);
+            if (button->window()->focusWidget() != button)
+                return;
+        }
         button->click();
         return;
     }

@@ -5,11 +5,11 @@
 #include "platform/ui/wnd_host.h"
 
 #include "platform/ui/boxes_after_paint.h"
-#include "platform/ui/cancel_button.h"
 #include "platform/ui/caption_room.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/focus_cause.h"
 #include "platform/ui/focus_mark.h"
+#include "platform/ui/leaving_field.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/screen_fit.h"
 #include "platform/ui/window_stacking.h"
@@ -20,8 +20,10 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QResizeEvent>
 
+#include <utility>
 #include <vector>
 
 namespace vyx::detail {
@@ -168,14 +170,23 @@ bool WndHost::Dispatch(QEvent* event) {
             m_self->update();
         }
         Deliver(event, in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
-        // An edit control tells its parent when it gains or loses the focus;
-        // not when it loses it on the way to cancelling, so a field that
-        // checks itself then is not checked (and its refusal does not
-        // swallow the press or keep the dialog open).
-        if ((qobject_cast<QLineEdit*>(m_self) || qobject_cast<QPlainTextEdit*>(m_self)) &&
-            (in || !vyx::detail::FocusLeavesToCancel(m_self, QApplication::focusWidget(),
-                                                     static_cast<QFocusEvent*>(event)->reason())))
-            NotifyParent(m_self, in ? EN_SETFOCUS : EN_KILLFOCUS);
+        // An edit control tells its parent when the user comes to it or
+        // leaves it for another control of its window, not when another
+        // window takes the focus or gives it back (platform/ui/leaving_field.h).
+        if (!qobject_cast<QLineEdit*>(m_self) && !qobject_cast<QPlainTextEdit*>(m_self))
+            return true;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (in) {
+            if (!vyx::detail::ComesBack(std::exchange(focusLent, false), reason))
+                NotifyParent(m_self, EN_SETFOCUS);
+            return true;
+        }
+        const QPointer<QWidget> to = QApplication::focusWidget();
+        focusLent = vyx::detail::LentToAnotherWindow(m_self, to);
+        if (vyx::detail::TellsLeaving(m_self, to, reason)) {
+            NotifyParent(m_self, EN_KILLFOCUS);
+            vyx::detail::EndPressUnlessFocusKept(to, reason);
+        }
         return true;
     }
     case QEvent::Resize: {

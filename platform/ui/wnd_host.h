@@ -78,6 +78,10 @@ public:
     bool defaultButton = false;
     // A push button that cancels its dialog as IDCANCEL does (cancel_button.h).
     bool cancels = false;
+    // An edit whose focus another window (a box, a dialog) took: it never
+    // told its parent it lost the focus, so it does not tell that it gained
+    // it when the focus comes back (leaving_field.h).
+    bool focusLent = false;
     // Escape is cancelling (or has cancelled) this dialog or sheet: the
     // fields in it are not checked on the way out (cancel_button.h).
     bool cancelling = false;

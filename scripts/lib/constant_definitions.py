@@ -64,9 +64,12 @@ class Definition:
 def _statement(items, start):
     """(the index just past the statement at `start`, whether it is a
     function's definition): a statement ends at its `;` at depth 0, a
-    function's definition at its body's closing brace."""
+    function's definition at its body's closing brace. A constructor's
+    initializers (`: width{8}, height(2)`) come between its parameters and
+    its body: there a brace after a name opens an initializer, and one after
+    an initializer the body."""
     depth, i = 0, start
-    initialized = trailing_return = False
+    initialized = trailing_return = initializers = False
     while i < len(items):
         token = items[i][0]
         if depth == 0:
@@ -76,8 +79,11 @@ def _statement(items, start):
                 initialized = True
             elif token == "->":
                 trailing_return = True
+            elif token == ":" and not initialized and items[i - 1][0] in (")", "noexcept"):
+                initializers = True
             elif token == "{" and not initialized and (
-                    trailing_return or items[i - 1][0] in (")", "const", "noexcept", "override", "final")):
+                    trailing_return or items[i - 1][0] in (")", "const", "noexcept", "override", "final")
+                    or (initializers and items[i - 1][0] in ("}", "..."))):
                 return _matching(items, i) + 1, True
         if token in OPENING:
             depth += 1

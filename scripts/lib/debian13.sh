@@ -117,3 +117,44 @@ debian13_package_failure() {
   echo "failed: the packages could not be installed on $release, for a reason that is not the network's: ${errors:-no error line from apt; see the log}"
   return 1
 }
+
+# debian_descendants PID: adds to the array debian_found the processes PID
+# started and theirs, but those already ended (zombies, waiting to be
+# reaped). Read with the shell's own builtins: a process it started to read
+# them would be one of them.
+debian_descendants() {
+  local task child line kids
+  for task in /proc/"$1"/task/*; do
+    kids=()
+    read -r -a kids 2>/dev/null <"$task/children" || true
+    for child in "${kids[@]}"; do
+      line=
+      read -r line 2>/dev/null <"/proc/$child/stat" || continue
+      line=${line##*) }
+      [[ $line == Z* ]] || debian_found+=("$child")
+      debian_descendants "$child"
+    done
+  done
+}
+
+# debian_end_children PID: ends every process PID started, theirs too (a
+# build in a copy among them), and returns once none is left; 1 when some
+# would not end. Each round stops them all before it ends them, so that none
+# starts another while the rest are found.
+debian_end_children() {
+  local round
+  for ((round = 0; round < 50; round++)); do
+    debian_found=()
+    debian_descendants "$1"
+    ((${#debian_found[@]})) || return 0
+    kill -STOP "${debian_found[@]}" 2>/dev/null
+    debian_found=()
+    debian_descendants "$1"
+    ((${#debian_found[@]} == 0)) || kill -KILL "${debian_found[@]}" 2>/dev/null
+    sleep 0.1
+  done
+  debian_found=()
+  debian_descendants "$1"
+  echo "check-debian13: what the check started did not end: ${debian_found[*]}" >&2
+  return 1
+}

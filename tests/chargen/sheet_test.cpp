@@ -404,7 +404,8 @@ TEST_F(SheetTest, AnUnusableLibraryIsReportedNotSaved) {
 TEST_F(SheetTest, AFullDiskGivesTheSaveItsOneMessageAndListsNothing) {
     {
         FullDisk full;
-        FinishRefused({CDocument::kFailedToSave});
+        // Named as the character the sheet could not save, then why.
+        FinishRefused({"\"Kellan Duskmantle\" could not be saved.\n\nThe disk is full."});
     }
     EXPECT_EQ(m_document.saves, 1);
     EXPECT_TRUE(CFileList(CFileList::kCharacters).GetNames().IsEmpty());

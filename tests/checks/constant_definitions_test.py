@@ -33,6 +33,11 @@ class ReadsInlineVariables(unittest.TestCase):
             ("inline constexpr int Twice(int v) { return 2 * v; }\ninline constexpr int kX = Twice(2);",
              [("kX", "int = Twice ( 2 )")]),
             ("inline constexpr auto Half(int v) -> int { return v / 2; }\ninline constexpr int kX = 1;", [("kX", "int = 1")]),
+            # A constructor's initializers in braces, and in parentheses, before its body.
+            ("inline Size::Size() : width{8} {}\ninline constexpr int kX = 1;", [("kX", "int = 1")]),
+            ("inline Box::Box() noexcept : Base<int>{}, height{2, 3}, depth(4) {}\ninline constexpr int kX = 1;",
+             [("kX", "int = 1")]),
+            ("inline constexpr int kX = kWide ? 1 : 2;", [("kX", "int = kWide ? 1 : 2")]),
             # Variable templates, with their head; behind attributes.
             ("template <typename T> inline constexpr bool kIs = false;",
              [("kIs", "template < typename T > bool = false")]),

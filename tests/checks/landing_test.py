@@ -7,8 +7,10 @@ The scripts read are those of VYX_SCRIPTS (a copy, for the probes), else the
 checkout's."""
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
+import time
 import unittest
 
 SCRIPTS = os.environ.get("VYX_SCRIPTS") or os.path.join(os.path.dirname(__file__), "..", "..", "scripts")
@@ -119,6 +121,8 @@ class LandingNeedsDebian13(unittest.TestCase):
             ("platform/code.cpp", 3, False),
             ("scripts/tool", 3, True),
             ("test", 3, True),
+            ("run", 3, True),
+            (".ci/run", 3, True),
         ]
         for number, (path, status, debian12) in enumerate(cases):
             with self.subTest(path=path):
@@ -133,6 +137,109 @@ class LandingNeedsDebian13(unittest.TestCase):
                 said = check.stdout + check.stderr
                 self.assertEqual(check.returncode, status, said)
                 self.assertEqual("Debian 12 too" in said, debian12, said)
+
+
+class Debian13CheckSteps(unittest.TestCase):
+    """The real check of a small checkout's commit on a pristine system of
+    its own (a folder marked ready), with stand-ins for the tools that make
+    and enter systems: entering a copy runs what STUB_ENTER says."""
+
+    ENTER = ('#!/bin/bash\n'
+             'case $STUB_ENTER in\n'
+             '  pass) exit 0 ;;\n'
+             '  hang) sleep 300 & echo "$! $$" >"$STUB_BUILD.partial"; mv "$STUB_BUILD.partial" "$STUB_BUILD"; wait ;;\n'
+             'esac\n')
+
+    def setUp(self):
+        if os.geteuid() != 0:
+            self.skipTest("the check makes and enters systems as root")
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        self.root = os.path.join(self.folder.name, "checkout")
+        os.makedirs(os.path.join(self.root, "scripts", "lib"))
+        shutil.copy(os.path.join(SCRIPTS, "check-debian13"), os.path.join(self.root, "scripts"))
+        for lib in ("debian13.sh", "packages.sh"):
+            shutil.copy(os.path.join(SCRIPTS, "lib", lib), os.path.join(self.root, "scripts", "lib"))
+        with open(os.path.join(self.root, "README.md"), "w") as file:
+            file.write("a checkout\n")
+        for args in (["init", "-q", "--initial-branch=main"], ["add", "-A"],
+                     ["-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "start"]):
+            subprocess.run(["git", "-C", self.root, *args], check=True)
+        self.bin = os.path.join(self.folder.name, "bin")
+        os.makedirs(self.bin)
+        for tool, text in (("unshare", self.ENTER), ("debootstrap", "#!/bin/sh\nexit 1\n"),
+                           ("slirp4netns", "#!/bin/sh\nexit 0\n"), ("ip", "#!/bin/sh\nexit 0\n"),
+                           ("chroot", "#!/bin/sh\nexit 1\n")):
+            with open(os.path.join(self.bin, tool), "w") as file:
+                file.write(text)
+            os.chmod(os.path.join(self.bin, tool), 0o755)
+        self.systems = os.path.join(self.folder.name, "systems")
+        self.pristine = os.path.join(self.systems, "debian13", "pristine")
+        os.makedirs(os.path.dirname(self.pristine))
+        open(self.pristine + ".ready", "w").close()
+        self.build = os.path.join(self.folder.name, "build-marker")
+        self.env = {**{name: value for name, value in os.environ.items() if name != "VYX_INSIDE_DEBIAN_CHECK"},
+                    "PATH": self.bin + os.pathsep + os.environ["PATH"], "VYX_DEBIAN_SYSTEMS": self.systems,
+                    "STUB_ENTER": "pass", "STUB_BUILD": self.build}
+
+    @staticmethod
+    def running(pid):
+        try:
+            with open(f"/proc/{pid}/stat") as file:
+                return not file.read().split(")")[1].startswith(" Z")
+        except OSError:
+            return False
+
+    def check(self):
+        return subprocess.run([os.path.join(self.root, "scripts", "check-debian13")], env=self.env,
+                              capture_output=True, text=True, timeout=120)
+
+    def test_a_failed_step_stops_the_check_under_its_own_cause(self):
+        cases = [
+            # what the pristine system holds, the last line's words
+            (None, "could not be copied"),
+            ([], "could not be unpacked"),
+            # A file where the clean clone goes: the push's first step fails.
+            (["root/", "root/clone"], "a step of the check failed (status 128): git init"),
+        ]
+        for paths, said in cases:
+            with self.subTest(said=said):
+                shutil.rmtree(self.pristine, ignore_errors=True)
+                for path in [] if paths is None else [""] + paths:
+                    full = os.path.join(self.pristine, path)
+                    os.makedirs(full, exist_ok=True) if full.endswith("/") or not path else open(full, "w").close()
+                result = self.check()
+                self.assertEqual(result.returncode, 3, result.stdout + result.stderr)
+                self.assertIn("check-debian13: Debian 13 not checked: ", last_line(result))
+                self.assertIn(said, last_line(result))
+                self.assertEqual(os.listdir(os.path.join(self.systems, "debian13", "runs")), [])
+
+    def test_an_interrupted_check_ends_the_build_in_its_copy_before_removing_it(self):
+        os.makedirs(os.path.join(self.pristine, "root"))
+        self.env["STUB_ENTER"] = "hang"
+        check = subprocess.Popen([os.path.join(self.root, "scripts", "check-debian13")], env=self.env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            for _ in range(600):
+                if os.path.exists(self.build) or check.poll() is not None:
+                    break
+                time.sleep(0.1)
+            with open(self.build) as file:
+                build, enter = (int(pid) for pid in file.read().split())
+            check.terminate()
+            check.wait(timeout=60)
+        finally:
+            check.kill()
+            check.wait()
+        alive = self.running(build)
+        # What a check that failed left running is ended here, before its
+        # folder is removed.
+        for pid in (build, enter):
+            if self.running(pid):
+                os.kill(pid, signal.SIGKILL)
+        time.sleep(0.5)
+        self.assertFalse(alive, "the build in the copy went on after the check ended")
+        self.assertEqual(os.listdir(os.path.join(self.systems, "debian13", "runs")), [])
 
 
 class Debian13Check(unittest.TestCase):

@@ -253,7 +253,7 @@ TEST_F(GeneratorDlgTest, ANewEncounterThatCouldNotBeStoredComesBackInItsDialog) 
                                m_root / "cd" / "Bitmaps" / "Enc3.bmp");
     std::optional<FullDisk> full;
     ScriptedMessageBoxes boxes;
-    boxes.Expect("Failed to save document.\n\nThe disk is full.");
+    boxes.Expect("\"Wolves at the Ford\" could not be saved.\n\nThe disk is full.");
     ModalScript script;
     script.Expect(IDD_ENC_GENERATOR, [](CDialog& d) {
         ClickButton(&d, IDC_ENC_NEW_ENCOUNTER);

@@ -1139,7 +1139,13 @@ TEST_F(EncounterPrintTest, ATrapOrNpcFileThatCannotBeReadIsReportedAndTheSheetGo
     encounter.m_npcs.Add("Zz Aela");
     InstalledRecordedBoxes boxes;
     const Printout printout = PrintSheet(encounter);
-    EXPECT_EQ(boxes.boxes->texts.size(), 2u) << "each failed open says why";
+    // Each failed open says why, of the record as the encounter names it.
+    ASSERT_EQ(boxes.boxes->texts.size(), 2u);
+    const CString trapFile = traps.FindByName("Zz Broken Trap");
+    EXPECT_EQ(boxes.boxes->texts[0], "\"Zz Broken Trap\" could not be opened from its file " +
+                                         vyx::DisplayPath(trapFile) + ".\n\n" +
+                                         CDocument::kUnexpectedFormat);
+    EXPECT_EQ(boxes.boxes->texts[1].Left(40), "\"Zz Broken Npc\" could not be opened from");
     EXPECT_EQ(printout.ValueOf("Name:", m_lineHeight),
               "Zz Broken Trap|This trap's file could not be read.");
     EXPECT_EQ(printout.ValueOf("Zz Broken Npc", m_lineHeight),

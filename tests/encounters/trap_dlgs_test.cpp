@@ -112,31 +112,40 @@ TEST_F(TrapDlgsTest, ChoosingTwiceWarnsOnceAndOkHandsBackTheChosenLinesInOrder) 
     EXPECT_TRUE(script.Problems().empty());
 }
 
-TEST_F(TrapDlgsTest, EscapeKeepsTheCallersListWhileTheStoreKeepsNewAndDeletedTraps) {
+// Escape hands back the names given, less a trap deleted here and under
+// its new name a trap renamed here: a change of the store is not undone by
+// leaving the list, and the encounter names no trap that is gone.
+TEST_F(TrapDlgsTest, EscapeKeepsTheCallersListButForTrapsDeletedOrRenamedHere) {
     const CString pitFile = AddTrap("Pit");
+    AddTrap("Snare");
     ScriptedMessageBoxes boxes;
     boxes.Expect("Are you sure you want to delete the trap: Pit?", IDYES);
     ModalScript script;
     script.Expect(IDD_TRAPS_LIST, [](CDialog& d) {
         auto& list = AsList(d);
         ClickButton(&d, IDC_TRAPS_NEW);
-        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Pit", "Zz Pit"}));
+        EXPECT_EQ(ListLines(list.m_listAvailable),
+                  (std::vector<CString>{"Pit", "Snare", "Zz Pit"}));
         Select(d, list.m_listAvailable, "Zz Pit");
         ClickButton(&d, IDC_TRAPS_CHOOSE);
         // Deleting a chosen trap unchooses it.
         Select(d, list.m_listAvailable, "Pit");
         ClickButton(&d, IDC_TRAPS_DELETE);
-        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Zz Pit"}));
-        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"Zz Pit"}));
+        EXPECT_EQ(ListLines(list.m_listAvailable), (std::vector<CString>{"Snare", "Zz Pit"}));
+        EXPECT_EQ(ListLines(list.m_listChosen), (std::vector<CString>{"snare", "Zz Pit"}));
+        Select(d, list.m_listAvailable, "Snare");
+        ClickButton(&d, IDC_TRAPS_EDIT);
         vyx::test::PressKey(&d, VK_ESCAPE);
     });
     script.Expect(IDD_TRAP_DETAIL, TypeName("  Zz Pit "));
+    script.Expect(IDD_TRAP_DETAIL, TypeName("Noose"));
     CTrapsListDlg dialog;
     dialog.m_arrChosen.Add("Pit");
+    dialog.m_arrChosen.Add("snare");
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"Pit"}));
+    EXPECT_EQ(Names(dialog.m_arrChosen), (std::vector<CString>{"Noose"}));
     EXPECT_EQ(script.Pending(), 0u);
-    EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Zz Pit"}));
+    EXPECT_EQ(StoreNames(CFileList::kTraps), (std::vector<CString>{"Zz Pit", "Noose"}));
     EXPECT_FALSE(vyx::FileExists(pitFile));
     // The new trap's file: its name, then the six other texts, all empty.
     const std::vector<BYTE> expected = {6, 'Z', 'z', ' ', 'P', 'i', 't', 0, 0, 0, 0, 0, 0};

@@ -102,6 +102,12 @@ protected:
         }
         return lines;
     }
+    // A click on `line`, as the user chooses a line.
+    static void ClickLine(CCharFilesDlg& dialog, int line) {
+        CRect rect;
+        dialog.m_list.GetItemRect(line, &rect);
+        vyx::test::Click(&dialog.m_list, rect.CenterPoint());
+    }
     // Runs the dialog with `act` and returns its result.
     int Run(CCharFilesDlg& dialog, const std::function<void(CCharFilesDlg&)>& act) {
         dialog.SetMainDocument(&m_document);
@@ -128,7 +134,7 @@ TEST_F(CharFilesTest, ListsEntriesAndEndsWithTheChosenOnesPath) {
         CRect client;
         d.GetClientRect(&client);
         EXPECT_EQ(client.Size(), CSize(791, 542)) << "the client area is the picture";
-        d.m_list.SetCaretIndex(0);
+        ClickLine(d, 0);
         ClickButton(&d, IDC_CHAR_SELECT);
     });
     EXPECT_EQ(result, kCharFilesSelected);
@@ -184,6 +190,7 @@ TEST_F(CharFilesTest, DeleteAsksThenRemovesFileEntryAndLine) {
     boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
     CCharFilesDlg dialog(1, nullptr);
     Run(dialog, [&](CCharFilesDlg& d) {
+        ClickLine(d, 0);
         ClickButton(&d, IDC_CHAR_DELETE);
         EXPECT_EQ(d.m_list.GetCount(), 1) << "No keeps everything";
         EXPECT_TRUE(vyx::FileExists(path));
@@ -198,6 +205,54 @@ TEST_F(CharFilesTest, DeleteAsksThenRemovesFileEntryAndLine) {
               (std::vector<BYTE>{0, 0, 0, 0}));
 }
 
+// After a Delete, and after the list was filled again, no line is chosen
+// in either library: the commands on a line are greyed and a Delete reached
+// anyway (the keyboard) asks about no character the list does not show as
+// chosen. A click on the chosen line takes the choice off it.
+TEST_F(CharFilesTest, AfterADeleteOrARefillNoLineIsChosenAndTheCommandsOnALineWait) {
+    for (int mode : {1, kCharFilesNPCMode}) {
+        SCOPED_TRACE(mode);
+        const int kind = mode == kCharFilesNPCMode ? CFileList::kNPCs : CFileList::kCharacters;
+        const CString aldo = AddCharacter(kind, "Aldo", "Dwarf", "Fighter");
+        AddCharacter(kind, "Brenna", "Human", "Thief");
+        AddCharacter(kind, "Cedric", "Elf", "Mage");
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Are you sure you wish to remove: Brenna", IDYES);
+        boxes.Expect("First select a character in the listbox before clicking on this button.");
+        boxes.Expect("\"Aldo\" is no longer listed: another program may have removed it.\n\n"
+                     "The list now shows what is stored.");
+        const std::vector<UINT> onALine = {IDC_CHAR_SELECT, IDC_CHAR_DELETE, IDC_CHAR_EXPORT,
+                                           IDC_CHAR_OPEN, IDC_CHAR_PRINT_SHEET};
+        const auto expectNothingChosen = [&](CCharFilesDlg& d, const char* after) {
+            EXPECT_EQ(d.m_list.GetSelCount(), 0) << after;
+            for (UINT id : onALine)
+                EXPECT_FALSE(vyx::test::IsEnabled(&d, static_cast<int>(id))) << after << " " << id;
+        };
+        CCharFilesDlg dialog(mode, nullptr);
+        Run(dialog, [&](CCharFilesDlg& d) {
+            expectNothingChosen(d, "the first fill");
+            ClickLine(d, 1);
+            EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_CHAR_DELETE));
+            ClickButton(&d, IDC_CHAR_DELETE);
+            ASSERT_EQ(Lines(d).size(), 2u);
+            expectNothingChosen(d, "a delete");
+            d.OnDelete(); // says to choose one, deletes nothing
+            EXPECT_EQ(Lines(d).size(), 2u);
+            ClickLine(d, 1);
+            ClickLine(d, 1);
+            expectNothingChosen(d, "a click on the chosen line");
+            ClickLine(d, 0);
+            CFileList other(kind);
+            ASSERT_TRUE(records::DeleteRecord(other, {"Aldo", aldo, vyx::ContentOf(aldo)}, {}));
+            ClickButton(&d, IDC_CHAR_OPEN);
+            EXPECT_EQ(Lines(d), (std::vector<CString>{"Cedric\tElf\tMage"}));
+            expectNothingChosen(d, "a refill");
+            d.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+}
+
 // A delete the full disk refused leaves the character listed in the dialog
 // and in its store: a second delete once the disk has room removes it, and
 // a character whose delete was refused opens.
@@ -206,7 +261,7 @@ TEST_F(CharFilesTest, ADeleteTheDiskRefusedKeepsTheCharacterToDeleteAgainOrOpen)
     const CString mirela = AddCharacter(CFileList::kCharacters, "Mirela", "Elf", "Mage");
     ScriptedMessageBoxes boxes;
     // The refusal names the character it could not delete.
-    const char* full = "could not be deleted.\n\nFailed to save document.\n\nThe disk is full.";
+    const char* full = "could not be deleted.\n\nThe disk is full.";
     boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
     boxes.Expect(CString("\"Aldo\" ") + full);
     boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
@@ -214,14 +269,14 @@ TEST_F(CharFilesTest, ADeleteTheDiskRefusedKeepsTheCharacterToDeleteAgainOrOpen)
     boxes.Expect(CString("\"Mirela\" ") + full);
     CCharFilesDlg dialog(1, nullptr);
     const int result = Run(dialog, [&](CCharFilesDlg& d) {
-        d.m_list.SetCaretIndex(0);
+        ClickLine(d, 0);
         std::optional<FullDisk> disk(std::in_place);
         ClickButton(&d, IDC_CHAR_DELETE);
         disk.reset();
         EXPECT_EQ(Lines(d).size(), 2u);
         ClickButton(&d, IDC_CHAR_DELETE);
         EXPECT_EQ(Lines(d), (std::vector<CString>{"Mirela\tElf\tMage"}));
-        d.m_list.SetCaretIndex(0);
+        ClickLine(d, 0);
         disk.emplace();
         ClickButton(&d, IDC_CHAR_DELETE);
         disk.reset();
@@ -248,9 +303,13 @@ TEST_F(CharFilesTest, EveryCommandOnALineWhoseEntryIsGoneSaysSoAndTheListIsFille
     ScriptedMessageBoxes boxes;
     for (const auto& [name, command] : commands) {
         paths.push_back(AddCharacter(CFileList::kCharacters, name, "Elf", "Thief"));
+        // Aldo is made again by another program: a line of that name is
+        // listed, of another record.
         boxes.Expect("\"" + CString(name) +
-                     "\" is no longer listed: another program may have removed "
-                     "it.\n\nThe list now shows what is stored.");
+                     (paths.size() == 1 ? "\" was changed by another program since the list "
+                                          "showed it.\n\nThe list now shows what is stored."
+                                        : "\" is no longer listed: another program may have "
+                                          "removed it.\n\nThe list now shows what is stored."));
     }
     AddCharacter(CFileList::kCharacters, "Zora", "Elf", "Mage");
     ScriptedFileDialogs files; // none may be shown
@@ -265,7 +324,7 @@ TEST_F(CharFilesTest, EveryCommandOnALineWhoseEntryIsGoneSaysSoAndTheListIsFille
             // another record: the line does not reach it.
             if (i == 0)
                 AddCharacter(CFileList::kCharacters, name, "Orc", "Brute");
-            d.m_list.SetCaretIndex(d.m_list.FindString(-1, name));
+            ClickLine(d, d.m_list.FindString(-1, name));
             ClickButton(&d, static_cast<int>(command));
             EXPECT_FALSE(d.HasEnded()) << name;
             EXPECT_EQ(Lines(d).back(), "Zora\tElf\tMage") << name;
@@ -290,6 +349,7 @@ TEST_F(CharFilesTest, ExportCopiesTheFileAndImportAddsAnEntryNamedByTheClock) {
     files.Choose(exported + ".chr").Choose(exported).Choose(nameless);
     CCharFilesDlg dialog(1, nullptr);
     Run(dialog, [&](CCharFilesDlg& d) {
+        ClickLine(d, 0);
         ClickButton(&d, IDC_CHAR_EXPORT);
         EXPECT_EQ(ReadBytes(exported), ReadBytes(aldo)) << "the doubled extension is cut";
         ClickButton(&d, IDC_CHAR_IMPORT);
@@ -325,6 +385,7 @@ TEST_F(CharFilesTest, AnExportBesideAFileOfAnotherLetterCaseKeepsThatFile) {
         files.Choose(vyx::ProgramPath(folder / other));
         CCharFilesDlg dialog(1, nullptr);
         Run(dialog, [&](CCharFilesDlg& d) {
+            ClickLine(d, 0);
             ClickButton(&d, IDC_CHAR_EXPORT);
             d.EndDialog(IDCANCEL);
         });
@@ -346,10 +407,8 @@ TEST_F(CharFilesTest, AnImportWhoseSaveFailsSaysWhyOnceAndLeavesNoEntryNoFileAnd
         bool fullDisk; // else a save that fails without a word
         const char* message;
     };
-    for (const Case& c :
-         {Case{false, "The character was not imported."},
-          Case{true, "The character was not imported.\n\nFailed to save document.\n\n"
-                     "The disk is full."}}) {
+    for (const Case& c : {Case{false, "The character was not imported."},
+                          Case{true, "The character was not imported.\n\nThe disk is full."}}) {
         SCOPED_TRACE(c.message);
         ScriptedFileDialogs files;
         files.Choose(source);
@@ -445,10 +504,10 @@ TEST_F(CharFilesTest, OpeningAnUnreadableEntryKeepsTheDialogOpen) {
     CCharFilesDlg dialog(1, nullptr);
     const int result = Run(dialog, [&](CCharFilesDlg& d) {
         EXPECT_EQ(Lines(d).back(), "Zed") << "an unreadable file shows its name alone";
-        d.m_list.SetCaretIndex(1);
+        ClickLine(d, 1);
         ClickButton(&d, IDC_CHAR_OPEN);
         EXPECT_FALSE(d.HasEnded());
-        d.m_list.SetCaretIndex(0);
+        ClickLine(d, 0);
         ClickButton(&d, IDC_CHAR_OPEN);
     });
     EXPECT_EQ(result, kCharFilesOpened);
@@ -599,12 +658,12 @@ TEST_F(CharFilesTest, AnIndexListingOneNameTwiceKeepsEachLineOnItsOwnCharacter) 
     CCharFilesDlg dialog(1, nullptr);
     const int result = Run(dialog, [&](CCharFilesDlg& d) {
         ASSERT_EQ(Lines(d), (std::vector<CString>{"Aldo\tDwarf\tFighter", "Aldo\tElf\tMage"}));
-        d.m_list.SetCaretIndex(1);
+        ClickLine(d, 1);
         ClickButton(&d, IDC_CHAR_DELETE);
         EXPECT_EQ(Lines(d), (std::vector<CString>{"Aldo\tDwarf\tFighter"}));
         EXPECT_FALSE(vyx::FileExists(elf)) << "line 2's character went";
         EXPECT_TRUE(vyx::FileExists(dwarf));
-        d.m_list.SetCaretIndex(0);
+        ClickLine(d, 0);
         ClickButton(&d, IDC_CHAR_OPEN);
     });
     EXPECT_EQ(boxes.Pending(), 0u);
@@ -726,11 +785,11 @@ TEST_F(CharFilesTest, ALineIsJudgedByTheCharacterItsFillRead) {
             theirs.GetCharRecord().SetRace("Elf");
             ASSERT_EQ(records::SaveRecord(theirs, "Aldo", other, "Aldo", aldo), aldo);
         }
-        d.m_list.SetCaretIndex(0);
+        ClickLine(d, 0);
         ClickButton(&d, IDC_CHAR_DELETE);
         EXPECT_EQ(Lines(d), (std::vector<CString>{"Aldo\tElf\tFighter"}));
         EXPECT_TRUE(vyx::FileExists(aldo));
-        d.m_list.SetCaretIndex(0);
+        ClickLine(d, 0);
         ClickButton(&d, IDC_CHAR_DELETE);
         EXPECT_EQ(d.m_list.GetCount(), 0);
         d.EndDialog(IDCANCEL);

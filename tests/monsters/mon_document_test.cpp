@@ -142,7 +142,7 @@ TEST_F(MonDocumentTest, AFailedSaveAnswersFalse) {
     CMonFullRay doc(TRUE);
     ASSERT_TRUE(doc.LoadByName("Unwritable"));
     ScriptedMessageBoxes boxes;
-    boxes.ExpectContaining(CDocument::kFailedToSave);
+    boxes.Expect("\"Unwritable\" could not be saved.\n\nThe disk is full.");
     {
         FullDisk full;
         EXPECT_FALSE(doc.SaveByName());

@@ -230,16 +230,27 @@ TEST_F(CustomMonsterListTest, ConvertOpensTheEditorOnACopyAndStoresItUnderAFreeN
 }
 
 // A name another program listed while the editor was open is refused by
-// the store, and the list behind shows it; the editor comes back over the
-// converted monster as the user left it, and a free name stores it, its
-// line the one selected.
+// the store, and the list behind shows it as the refusal is said; the
+// editor comes back over the converted monster as the user left it, and a
+// free name stores it, its line the one selected.
 TEST_F(CustomMonsterListTest, ConvertUnderANameListedMeanwhileKeepsWhatWasTyped) {
     CMon catalogue;
     catalogue.SetName("Stone Troll");
     catalogue.m_nHitDice = 7;
     CCustomMonsterListDlg dialog(catalogue, nullptr);
-    ScriptedMessageBoxes boxes;
-    boxes.Expect("This name has already been used for a Custom Monster");
+    // Each box with the lines of the list behind it as it is shown.
+    struct BoxesOverTheList : IMessageBoxService {
+        int Show(const CString& text, const CString&, UINT type) override {
+            const CStringArray behind = Lines(*list);
+            shown.emplace_back(text, std::vector<CString>(behind.begin(), behind.end()));
+            return vyx::DefaultButtonResult(type);
+        }
+        CCustomMonsterListDlg* list = nullptr;
+        std::vector<std::pair<CString, std::vector<CString>>> shown;
+    };
+    const auto boxes = std::make_shared<BoxesOverTheList>();
+    boxes->list = &dialog;
+    const auto previousBoxes = vyx::SetMessageBoxes(boxes);
     ModalScript script;
     script.Expect(IDD_CUSTOM_MONSTERS, [](CDialog& d) {
         QCoreApplication::processEvents(); // the posted start of the editor
@@ -266,9 +277,12 @@ TEST_F(CustomMonsterListTest, ConvertUnderANameListedMeanwhileKeepsWhatWasTyped)
         ClickButton(&d, IDOK);
     });
     dialog.DoModal();
+    vyx::SetMessageBoxes(previousBoxes);
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_TRUE(script.Problems().empty());
-    EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].first, "This name has already been used for a Custom Monster");
+    EXPECT_EQ(boxes->shown[0].second, std::vector<CString>{"Stone Troll II"});
     CMonFullRay doc(TRUE);
     ASSERT_TRUE(doc.LoadByName("Stone Troll III"));
     EXPECT_EQ(doc.m_mon.m_nHitDice, 9);
@@ -348,7 +362,7 @@ TEST_F(CustomMonsterListTest, ACommandOnAMonsterAnotherProgramRemovedSaysSoOnceA
 // An index written before additions checked the name may list "Ash Hound"
 // twice: each line's View Info, Edit and Delete reach its own monster.
 TEST_F(CustomMonsterListTest, AnIndexListingOneNameTwiceKeepsEachLineOnItsOwnMonster) {
-    const auto add = [this](const char* listed, int hitDice) {
+    const auto add = [](const char* listed, int hitDice) {
         CFileList store(CFileList::kCustomMonsters);
         CMonFullRay doc(TRUE);
         doc.m_mon.SetName("Ash Hound");

@@ -194,9 +194,10 @@ TEST_F(DocumentTest, AFileHoldsExactlyTheBytesItWasLastGiven) {
     std::vector<BYTE> longer = *written;
     longer.push_back(0);
     const std::vector<BYTE> shorter(written->begin(), written->end() - 1);
-    std::vector<BYTE> large(100000, 7);
+    // Over a read's largest block (1 MiB), changed only in the last one.
+    std::vector<BYTE> large(2 * 1024 * 1024 + 100, 7);
     std::vector<BYTE> largeChangedLate = large;
-    largeChangedLate[99990] = 8;
+    largeChangedLate[large.size() - 10] = 8;
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -226,5 +227,9 @@ TEST_F(DocumentTest, AFileHoldsExactlyTheBytesItWasLastGiven) {
         fs::remove_all(vyx::NativePath(file));
         c.make(vyx::NativePath(file));
         EXPECT_EQ(vyx::FileHolds(file, c.kept), c.holds);
+        // Judged by the stamp alone, as once the bytes are let go.
+        vyx::ContentDigest kept;
+        kept.Add(c.kept.data(), c.kept.size());
+        EXPECT_EQ(vyx::FileHolds(file, vyx::LazyStamp(kept.Finish())), c.holds);
     }
 }

@@ -3,6 +3,7 @@
 // starts (with openbox), waiting for what the window manager does, and the
 // windows' properties read from the X server.
 
+#include "platform/diagnostics/x_input.h"
 #include "platform/testing/main/test_app.h"
 #include "platform/ui/app.h"
 #include "platform/ui/window_manager_check.h"
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QProcess>
-#include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -22,38 +18,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 
 namespace desktoptest {
 
-// Turns the event loop until `done` holds, for at most `milliseconds` (ten
-// seconds by default): the window manager answers in its own time.
-inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 10000) {
-    const QDeadlineTimer deadline(milliseconds);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || deadline.hasExpired())
-            loop.quit();
-    });
-    poll.start(10);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-// Presses keys through the X server as a keyboard would (xdotool's names:
-// "ctrl+a", "shift+Insert"): they go to whatever window has the focus, and
-// the toolkit hands them on as it hands on a user's. True once all were sent.
-inline bool PressOnServer(const QStringList& keys) {
-    QProcess xdotool;
-    xdotool.start("xdotool", QStringList{"key", "--delay", "30"} + keys);
-    if (!xdotool.waitForStarted(5000))
-        return false;
-    WaitUntil([&xdotool] { return xdotool.state() == QProcess::NotRunning; });
-    return xdotool.state() == QProcess::NotRunning &&
-           xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
+// Waiting for the window manager, and keys and clicks through the X server.
+using vyx::xinput::ClickOnServer;
+using vyx::xinput::PressOnServer;
+using vyx::xinput::WaitUntil;
 
 inline xcb_connection_t* Connection() {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -307,7 +307,8 @@ TEST_F(CarriedImportTest, AFullDiskStopsTheImportAtItsFirstItemWithOneMessage) {
     delete book;
 
     ScriptedMessageBoxes boxes;
-    boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
+    // Named as the item the import could not store.
+    boxes.Expect("\"Lamp\" could not be saved.\n\nThe disk is full.");
     {
         FullDisk full;
         EXPECT_FALSE(m_import.ImportCarriedData(record));

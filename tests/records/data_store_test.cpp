@@ -447,7 +447,7 @@ TEST_F(DataStoreTest, AnIndexSaveThatFailsMidwayLeavesTheOldIndexWholeAndNothing
     ScriptedMessageBoxes boxes;
     CFileList store(CFileList::kCharacters);
     ASSERT_EQ(store.GetNames().GetSize(), 10000);
-    boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
+    boxes.Expect("\"Cedric\" could not be saved.\n\nThe disk is full.");
     const auto spaceBefore = vyx::SetDiskSpace(disk);
     const CString added = AddNamedEntry(store, "Cedric");
     vyx::SetDiskSpace(spaceBefore);

@@ -3,6 +3,7 @@
 // entry and file; a save whose entry another program removed is an addition
 // of its own; a delete unlists before it removes; a missing file says so.
 
+#include "another_user.h"
 #include "folders_fixture.h"
 #include "store_entries.h"
 
@@ -241,14 +242,16 @@ TEST_F(RecordStoreTest, AClaimGoesOnFromTheFoldersLastClaimedSecond) {
 // lock file (and its claim mark) was removed in between. Program 1's
 // Delete and use of its line find the record the command looked at gone:
 // nothing of program 3's is removed, the list is filled again before a box
-// says so, and a line filled then deletes program 3's record.
+// says so, and a line filled then deletes program 3's record. The box says
+// the record changed, in a file of its own or the freed one: the list
+// filled again shows "Victim".
 TEST_F(RecordStoreTest, AStaleLineNeitherDeletesNorReachesTheRecordThatTookItsPlace) {
     struct Case {
         bool lockFileRemoved;
         const char* told;
     };
     const Case cases[] = {
-        {false, "\"Victim\" is no longer listed: another program may have removed it."},
+        {false, "\"Victim\" was changed by another program since the list showed it."},
         {true, "\"Victim\" was changed by another program since the list showed it."},
     };
     for (const Case& c : cases) {
@@ -570,8 +573,7 @@ TEST_F(RecordStoreTest, ADeleteUnlistsTheEntryBeforeItRemovesTheFile) {
     ASSERT_FALSE(path.IsEmpty());
     {
         ScriptedMessageBoxes boxes;
-        boxes.Expect(
-            "\"Kept\" could not be deleted.\n\nFailed to save document.\n\nThe disk is full.");
+        boxes.Expect("\"Kept\" could not be deleted.\n\nThe disk is full.");
         FullDisk full;
         EXPECT_FALSE(records::DeleteRecord(store, {"Kept", path, vyx::ContentOf(path)}, {}));
         EXPECT_EQ(boxes.Pending(), 0u);
@@ -632,9 +634,9 @@ TEST_F(RecordStoreTest, AnEntryWhoseFileIsMissingSaysWhichAndWhy) {
 
 // A line keeps its entry: while it is listed the line reaches its own file,
 // also where an older index lists its name twice; once another program
-// removed it (its name still listed by another entry) the line
-// is told it is gone, and the list is filled again before the box says the
-// list now shows what is stored.
+// removed it (its name still listed by another entry, which the list
+// filled again shows) the line is told its record changed, and the list is
+// filled again before the box says the list now shows what is stored.
 TEST_F(RecordStoreTest, ALineReachesItsOwnEntryAndOnlyWhileItIsListed) {
     CFileList mine(CFileList::kEncounterTemplates);
     NamedRecord record;
@@ -651,7 +653,7 @@ TEST_F(RecordStoreTest, ALineReachesItsOwnEntryAndOnlyWhileItIsListed) {
     EXPECT_EQ(lines[1].path, second);
 
     ScriptedMessageBoxes boxes;
-    boxes.Expect("\"Cave Bears\" is no longer listed: another program may have removed it.\n\n"
+    boxes.Expect("\"Cave Bears\" was changed by another program since the list showed it.\n\n"
                  "The list now shows what is stored.");
     int fills = 0;
     std::size_t boxesWhenFilled = 99;
@@ -708,32 +710,6 @@ TEST_F(RecordStoreTest, AnAdditionOfANameAnotherProgramListedIsRefusedInTheEdito
 }
 
 namespace {
-
-// Runs `steps` in a child process as another user would on a shared
-// install, after `prepare` (made as this user): as "nobody" when this
-// process is root (which reads and writes anything), the folders opened to
-// it first. The child's exit status.
-int AsAnotherUser(const std::filesystem::path& root, const std::function<void()>& prepare,
-                  const std::function<int()>& steps) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-                std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
-            std::filesystem::permissions(root, std::filesystem::perms::all);
-            prepare();
-            constexpr uid_t kNobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-                ::_exit(90);
-        } else {
-            prepare();
-        }
-        ::_exit(steps());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-}
 
 // `steps` as another user for whom the folder's lock file has `mode`.
 int WithLockFileMode(const std::filesystem::path& root, const CString& lockPath,
@@ -893,18 +869,10 @@ TEST_F(RecordStoreTest, ALockFileThatIsNoneIsRefusedWithItsCause) {
         << "another user's lock file of mode 600";
     std::filesystem::remove_all(lock);
     const std::filesystem::path folder = vyx::NativePath(store.GetFolderPath());
-    EXPECT_EQ(AsAnotherUser(
-                  m_root,
-                  [&folder] {
-                      using std::filesystem::perms;
-                      std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec |
-                                                               perms::others_read |
-                                                               perms::others_exec);
-                  },
-                  refusedAs("it is not there, and its folder is read-only")),
+    EXPECT_EQ(AsAnotherUserOverReadOnlyFolder(
+                  m_root, folder, refusedAs("it is not there, and its folder is read-only")),
               0)
         << "a read-only folder without a lock file";
-    std::filesystem::permissions(folder, std::filesystem::perms::all);
 }
 
 // A mark of the largest number a second can be is no mark: claims go on
@@ -918,6 +886,43 @@ TEST_F(RecordStoreTest, AMarkPastAnyTimeCountsForNothing) {
     record.m_name = "Next";
     EXPECT_EQ(records::AddRecord(record, "Next", store),
               store.GetFolderPath() + CFileList::DataFileNameForTime(m_now));
+}
+
+// A folder this user may not write that still has its lock file (one
+// this user may write) refuses an addition and a save in words that name
+// the record, then why: never the data file the addition would have made,
+// whose name tells the user nothing.
+TEST_F(RecordStoreTest, AReadOnlyFolderWithItsLockFileRefusesNamingTheRecord) {
+    CFileList mine(CFileList::kTraps);
+    NamedRecord pit;
+    pit.m_name = "as stored";
+    const CString path = records::AddRecord(pit, "Pit", mine);
+    ASSERT_FALSE(path.IsEmpty());
+    const CString folderPath = vyx::WithoutTrailingSeparator(mine.GetFolderPath());
+    const std::filesystem::path folder = vyx::NativePath(folderPath);
+    const CString added = "\"Net\" could not be saved.\n\nNo new file could be made in the "
+                          "folder " +
+                          vyx::DisplayPath(folderPath) + ": this user may not write there.";
+    const CString saved = "\"Pit\" could not be saved.\n\nThe file or its folder is read-only.";
+    const int status = AsAnotherUserOverReadOnlyFolder(m_root, folder, [&] {
+        CFileList store(CFileList::kTraps);
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(added).Expect(saved);
+        NamedRecord net;
+        net.m_name = "Net";
+        if (!records::AddRecord(net, "Net", store).IsEmpty())
+            return 1;
+        NamedRecord changed;
+        if (!records::OpenRecord(changed, "Pit", path))
+            return 2;
+        changed.m_name = "changed";
+        if (!records::SaveRecord(changed, "Pit", store, "Pit", path).IsEmpty())
+            return 3;
+        const auto& shown = boxes.History();
+        return shown.size() == 2 && shown[0].text == added && shown[1].text == saved ? 0 : 4;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(NameIn(path), "as stored");
 }
 
 // A store this user may not write, without its lock file (a shared
@@ -936,32 +941,24 @@ TEST_F(RecordStoreTest, AReadOnlyStoreWithoutItsLockFileReadsThroughItsLines) {
     const CString refusal = "\"Pit\" could not be deleted.\n\nThe lock file " +
                             vyx::DisplayPath(lockPath) +
                             " could not be used: it is not there, and its folder is read-only.";
-    const int status = AsAnotherUser(
-        m_root,
-        [&folder] {
-            using std::filesystem::perms;
-            std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec |
-                                                     perms::others_read | perms::others_exec);
-        },
-        [&] {
-            CFileList store(CFileList::kTraps);
-            const std::vector<records::ListedEntry> lines = records::ListedEntries(store);
-            if (lines.size() != 1)
-                return 1;
-            ScriptedMessageBoxes boxes;
-            boxes.Expect(refusal);
-            if (records::ListedPath(store, lines[0], {}) != path)
-                return 2;
-            NamedRecord read;
-            if (!records::OpenRecord(read, lines[0].name, path) || read.m_name != "as stored")
-                return 3;
-            if (records::DeleteRecord(store, lines[0], {}))
-                return 4;
-            if (boxes.History().size() != 1 || boxes.History()[0].text != refusal)
-                return 5;
-            return 0;
-        });
-    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    const int status = AsAnotherUserOverReadOnlyFolder(m_root, folder, [&] {
+        CFileList store(CFileList::kTraps);
+        const std::vector<records::ListedEntry> lines = records::ListedEntries(store);
+        if (lines.size() != 1)
+            return 1;
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(refusal);
+        if (records::ListedPath(store, lines[0], {}) != path)
+            return 2;
+        NamedRecord read;
+        if (!records::OpenRecord(read, lines[0].name, path) || read.m_name != "as stored")
+            return 3;
+        if (records::DeleteRecord(store, lines[0], {}))
+            return 4;
+        if (boxes.History().size() != 1 || boxes.History()[0].text != refusal)
+            return 5;
+        return 0;
+    });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(CFileList(CFileList::kTraps).FindByName("Pit"), path);
     EXPECT_EQ(NameIn(path), "as stored");
@@ -1091,12 +1088,12 @@ TEST_F(RecordStoreTest, ASaveOverAFileOutsideAStoreWaitsForAnotherSaveThenSeesIt
     ToldProgram theirs([&opened, &path](int tell, int) {
         vyx::SetLockWaits(std::make_shared<SaysItWaits>(tell));
         opened.m_name = "theirs";
-        const auto result =
-            records::SaveOverOwnFile(opened, path, [&] { return opened.OnSaveDocument(path); });
+        const auto result = records::SaveOverOwnFile(opened, path, CString(),
+                                                     [&] { return opened.OnSaveDocument(path); });
         return result == records::OverEntry::replaced ? 0 : 1;
     });
     mine.m_name = "mine";
-    const auto result = records::SaveOverOwnFile(mine, path, [&] {
+    const auto result = records::SaveOverOwnFile(mine, path, CString(), [&] {
         EXPECT_TRUE(theirs.Go());
         EXPECT_EQ(theirs.Told(), 'w') << "the other save did not wait";
         return mine.OnSaveDocument(path);
@@ -1218,7 +1215,7 @@ TEST_F(RecordStoreTest, ABoxUpLetsAnotherProgramAddMeanwhile) {
              victim.m_name = "Victim, changed here";
              EXPECT_TRUE(records::SaveRecord(victim, "Victim", mine, "Victim", opened).IsEmpty());
          }},
-        {"a full disk", CFileList::kCharacters, "Failed to save document.",
+        {"a full disk", CFileList::kCharacters, "\"Pit\" could not be saved.\n\nThe disk is full.",
          [](CFileList& mine) {
              FullDisk full;
              NamedRecord pit;

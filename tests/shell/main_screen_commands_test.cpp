@@ -189,7 +189,8 @@ protected:
         return path;
     }
 
-    // Selects the library's line that begins with `name`.
+    // Selects the library's line that begins with `name`, as a click does:
+    // the list tells the library.
     static void SelectLine(CCharFilesDlg& library, const CString& name) {
         for (int i = 0; i < library.m_list.GetCount(); ++i) {
             CString line;
@@ -197,6 +198,7 @@ protected:
             if (line.Left(name.GetLength()) == name) {
                 library.m_list.SetCurSel(i);
                 library.m_list.SetCaretIndex(i);
+                library.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CHAR_LIST, LBN_SELCHANGE), 0);
                 return;
             }
         }

@@ -35,14 +35,13 @@ TEST(StressSetup, AProfileTheDiskRefusesIsSaidAndNothingIsAsked) {
 
 TEST(StressLogDeathTest, ALogTheSystemRefusesEndsTheProgramSayingWhy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // A disk that takes no byte, and a log whose folder is gone (the
-    // threadsafe death test runs the test again in a process of its own,
-    // with a folder of its own).
-    const TempFolder root("stress-log");
+    // A disk that takes no byte, and a log whose folder is not there. The
+    // threadsafe death test runs the test again in a process that ends
+    // inside it, so the test makes no folder: one made would be left.
     EXPECT_EXIT(stress::Log("/dev/full").Line({"S", "1"}),
                 ::testing::ExitedWithCode(stress::kLogUnwrittenStatus),
                 "store_stress: the log /dev/full could not be written: No space left on device");
-    const std::string gone = (root / "gone" / "work-1.log").string();
+    const std::string gone = "/proc/self/gone/work-1.log";
     EXPECT_EXIT(
         stress::Log(gone).Line({"S", "1"}), ::testing::ExitedWithCode(stress::kLogUnwrittenStatus),
         "store_stress: the log .*/gone/work-1.log could not be written: No such file or directory");

@@ -8,6 +8,7 @@
 #include "list_lines.h"
 
 #include "platform/core/paths.h"
+#include "platform/testing/full_disk.h"
 #include "platform/ui/control_cast.h"
 #include "records/data_store.h"
 #include "records/record_store.h"
@@ -17,6 +18,8 @@
 #include "treasure/engine/bundle_item_lines.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -255,6 +258,89 @@ TEST_F(BundleDlgTest, ADeletedBundleIsNoLongerChosen) {
     EXPECT_EQ(chosen, "");
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(boxes.Pending(), 0u);
+}
+
+// A deletion or rename cannot be cancelled: however the list is left, the
+// caller keeps no bundle deleted here and a renamed one under its new name.
+TEST_F(BundleDlgTest, LeavingTheListAnyWayLetsGoOfTheBundleDeletedAndFollowsOneRenamed) {
+    AddBundle("Alpha");
+    AddBundle("Beta");
+    const std::function<void(CDialog&)> leaves[] = {
+        [](CDialog& d) { ClickButton(&d, IDCANCEL); },
+        [](CDialog& d) { vyx::test::PressKey(&d, VK_ESCAPE); },
+    };
+    for (const auto& leave : leaves) {
+        ModalScript script;
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("Are you sure you want to delete the Bundle: Beta?", IDYES);
+        ExpectList(script, [&](CDialog& d) {
+            Pick(d, IDC_BUNDLE_LIST, "Alpha", LBN_SELCHANGE); // another line chosen, not taken
+            Pick(d, IDC_BUNDLE_LIST, "Beta", LBN_SELCHANGE);
+            ClickButton(&d, IDC_BUNDLE_DELETE);
+            leave(d);
+        });
+        CBundleListDlg deleting("beta", nullptr);
+        EXPECT_EQ(deleting.DoModal(), IDCANCEL);
+        EXPECT_EQ(deleting.KeptChoice(), "");
+        ExpectList(script, [&](CDialog& d) {
+            ClickButton(&d, IDC_BUNDLE_EDIT); // the given bundle's line is selected
+            leave(d);
+        });
+        script.Expect(IDD_BUNDLE, Rename("Gamma"));
+        CBundleListDlg renaming("Alpha", nullptr);
+        EXPECT_EQ(renaming.DoModal(), IDCANCEL);
+        EXPECT_EQ(renaming.KeptChoice(), "Gamma");
+        EXPECT_EQ(script.Pending(), 0u);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        // Left as it was for the next way of leaving.
+        AddBundle("Alpha");
+        AddBundle("Beta");
+        CFileList store(CFileList::kBundles);
+        for (const records::ListedEntry& line : records::ListedEntries(store)) {
+            if (line.name == "Gamma") {
+                ASSERT_TRUE(records::DeleteRecord(store, line, {}));
+            }
+        }
+    }
+    CBundleListDlg untouched("Alpha", nullptr);
+    ModalScript script;
+    ExpectList(script, [](CDialog& d) { ClickButton(&d, IDCANCEL); });
+    untouched.DoModal();
+    EXPECT_EQ(untouched.KeptChoice(), "Alpha");
+}
+
+// A full disk refuses New, Edit and Delete in words that name the bundle
+// and say why, never the framework's words for a document the user did not
+// save; the editor comes back over what was typed each time.
+TEST_F(BundleDlgTest, EveryRefusalOfAFullDiskNamesTheBundle) {
+    AddBundle("Alpha");
+    ModalScript script;
+    ScriptedMessageBoxes boxes;
+    std::optional<FullDisk> full;
+    boxes.Expect("\"Beta\" could not be saved.\n\nThe disk is full.");
+    boxes.Expect("\"Alpha\" could not be saved.\n\nThe disk is full.");
+    boxes.Expect("Are you sure you want to delete the Bundle: Alpha?", IDYES);
+    boxes.Expect("\"Alpha\" could not be deleted.\n\nThe disk is full.");
+    ExpectList(script, [&](CDialog& d) {
+        full.emplace();
+        ClickButton(&d, IDC_BUNDLE_NEW);
+        Pick(d, IDC_BUNDLE_LIST, "Alpha", LBN_SELCHANGE);
+        ClickButton(&d, IDC_BUNDLE_EDIT);
+        ClickButton(&d, IDC_BUNDLE_DELETE);
+        full.reset();
+        EXPECT_EQ(ListLines(d, IDC_BUNDLE_LIST), (std::vector<CString>{"Alpha"}));
+    });
+    script.Expect(IDD_BUNDLE, Rename("Beta"));
+    script.Expect(IDD_BUNDLE, [](CDialog& d) {
+        EXPECT_EQ(vyx::test::Text(&d, IDC_BUNDLE_NAME), "Beta");
+        d.EndDialog(IDCANCEL);
+    });
+    script.Expect(IDD_BUNDLE, Rename("Alpha"));
+    script.Expect(IDD_BUNDLE, [](CDialog& d) { d.EndDialog(IDCANCEL); });
+    RunList("");
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(StoreNames(), (std::vector<CString>{"Alpha"}));
 }
 
 // OK on a line whose bundle another program deleted names no bundle with

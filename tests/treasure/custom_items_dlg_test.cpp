@@ -7,9 +7,12 @@
 
 #include "list_lines.h"
 
+#include "platform/core/file_lock.h"
+#include "platform/core/lock_wait.h"
 #include "platform/core/paths.h"
 #include "platform/diagnostics/layout_check.h"
 #include "platform/testing/full_disk.h"
+#include "platform/testing/told_program.h"
 #include "platform/ui/control_cast.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
@@ -407,29 +410,110 @@ TEST_F(CustomItemsTest, AnUnreadableFileIsReadAndReportedOnceAsTheEditorOpens) {
     }
 }
 
-TEST_F(CustomItemsTest, AFullDiskGivesTheEditorsSaveOneMessage) {
-    ScriptedMessageBoxes boxes;
-    ModalScript script;
-    script.Expect(IDD_CUSTOM_ITEM_EDITOR, [&](CDialog& d) {
-        ClickButton(&d, IDC_EDITOR_NEW); // a container: its item and its capacity record
-        FullDisk full;
-        boxes.Expect(CString(CDocument::kFailedToSave) + "\n\nThe disk is full.");
-        ClickButton(&d, IDOK);
-    });
-    script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
-        SetText(&d, IDC_CUSTOM_ITEM_NAME, "Zz Case");
-        ClickButton(&d, IDC_ITEM_CONTAINER_YES);
-        ClickButton(&d, IDOK);
-    });
-    script.Expect(IDD_CONTAINER_CAPACITY, [](CDialog& d) {
-        SetText(&d, IDC_CAPACITY_POUNDS, "30");
-        ClickButton(&d, IDOK);
-    });
-    CCustomItemEditorDlg editor(887, 0, nullptr);
-    editor.DoModal();
-    EXPECT_TRUE(script.Problems().empty());
-    EXPECT_EQ(boxes.Pending(), 0u);
-    EXPECT_TRUE(CustomNames(887).empty());
+// What keeps the custom store from taking a save while it lives.
+class SaveRefusal {
+public:
+    virtual ~SaveRefusal() = default;
+};
+
+class FullDiskRefusal : public SaveRefusal {
+    FullDisk m_disk;
+};
+
+// Another program holds the custom store's folder, and the user stops the
+// wait for it (Cancel in the wait window).
+class HeldStoreRefusal : public SaveRefusal {
+public:
+    HeldStoreRefusal()
+        : m_previous(vyx::SetLockWaits(m_stops)), m_holder([](int tell, int hear) {
+              const vyx::FolderLock lock(CFileList(CFileList::kCustomItems).GetFolderPath());
+              char byte = 0;
+              return lock.IsHeld() && ::write(tell, "h", 1) == 1 && ::read(hear, &byte, 1) == 1 ? 0
+                                                                                                : 1;
+          }) {
+        EXPECT_TRUE(m_holder.Go());
+        EXPECT_EQ(m_holder.Told(), 'h');
+    }
+    ~HeldStoreRefusal() override {
+        EXPECT_GT(m_stops->waits, 0);
+        EXPECT_TRUE(m_holder.Go());
+        EXPECT_EQ(m_holder.ExitStatus(), 0);
+        vyx::SetLockWaits(m_previous);
+    }
+
+private:
+    struct StopsWaiting : vyx::ILockWaits {
+        int Wait(const vyx::LockWait&) override {
+            ++waits;
+            return ECANCELED;
+        }
+        int waits = 0;
+    };
+    std::shared_ptr<StopsWaiting> m_stops = std::make_shared<StopsWaiting>();
+    std::shared_ptr<vyx::ILockWaits> m_previous;
+    vyx::testing::ToldProgram m_holder;
+};
+
+// A save that does not happen, refused (a full disk) or stopped (the wait
+// for another program's lock), keeps the editor open on its items: OK and
+// a change of type stay where they are, the refusal names the item, and an
+// OK once the store takes it stores it. A new item's line is the chosen
+// one, Edit and Delete at hand.
+TEST_F(CustomItemsTest, AnEditorWhoseSaveDidNotHappenKeepsItsItemsToSaveAgain) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<SaveRefusal>()> refuse;
+        const char* refusal; // nullptr: nothing is said of a wait the user stopped
+    };
+    const Case cases[] = {
+        {"a full disk", [] { return std::make_unique<FullDiskRefusal>(); },
+         "\"Zz Case\" could not be saved.\n\nThe disk is full."},
+        {"a store held by another program", [] { return std::make_unique<HeldStoreRefusal>(); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessageBoxes boxes;
+        ModalScript script;
+        script.Expect(IDD_CUSTOM_ITEM_EDITOR, [&](CDialog& d) {
+            ClickButton(&d, IDC_EDITOR_NEW); // a container: its item and its capacity record
+            auto* list = vyx::ControlCast<CListBox>(d.GetDlgItem(IDC_EDITOR_ITEMS));
+            EXPECT_EQ(list->GetCurSel(), 0);
+            EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_EDITOR_EDIT));
+            EXPECT_TRUE(vyx::test::IsEnabled(&d, IDC_EDITOR_DELETE));
+            {
+                const auto refused = c.refuse();
+                if (c.refusal)
+                    boxes.Expect(c.refusal).Expect(c.refusal);
+                ClickButton(&d, IDOK);
+                EXPECT_FALSE(d.HasEnded());
+                ClickButton(&d, IDC_EDITOR_MAGICAL);
+                EXPECT_FALSE(vyx::test::IsChecked(&d, IDC_EDITOR_MAGICAL));
+                EXPECT_TRUE(vyx::test::IsChecked(&d, IDC_EDITOR_NONMAGICAL));
+                EXPECT_EQ(ComboText(d, IDC_EDITOR_TYPE), "Equipment");
+                EXPECT_EQ(ListLines(d, IDC_EDITOR_ITEMS).size(), 1u);
+                EXPECT_EQ(boxes.Pending(), 0u);
+            }
+            ClickButton(&d, IDOK);
+        });
+        script.Expect(IDD_CUSTOM_TREASURE_ITEM, [](CDialog& d) {
+            SetText(&d, IDC_CUSTOM_ITEM_NAME, "Zz Case");
+            ClickButton(&d, IDC_ITEM_CONTAINER_YES);
+            ClickButton(&d, IDOK);
+        });
+        script.Expect(IDD_CONTAINER_CAPACITY, [](CDialog& d) {
+            SetText(&d, IDC_CAPACITY_POUNDS, "30");
+            ClickButton(&d, IDOK);
+        });
+        CCustomItemEditorDlg editor(887, 0, nullptr);
+        EXPECT_EQ(editor.DoModal(), IDOK);
+        EXPECT_TRUE(script.Problems().empty());
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(CustomNames(887), (std::vector<CString>{"Zz Case"}));
+        EXPECT_EQ(CustomRecord(kContainCategory, "Zz Case")->m_fCapacity, 30.0f);
+        WriteCustomItems(887, {});
+        WriteCustomItems(kContainCategory, {});
+    }
 }
 
 TEST_F(CustomItemsTest, TheWeaponGroupsAndTheirIds) {

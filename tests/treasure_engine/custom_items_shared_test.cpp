@@ -8,6 +8,7 @@
 #include "records/data_store.h"
 #include "records/item_catalogue.h"
 #include "records/object_list.h"
+#include "tests/records/another_user.h"
 #include "tests/records/folders_fixture.h"
 #include "tests/records/programs_together.h"
 #include "tests/treasure_engine/custom_store.h"
@@ -117,7 +118,7 @@ TEST_F(SharedCustomItemsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     list.LoadItems(880, 0);
     EXPECT_EQ(list.m_items.GetSize(), 0);
     list.AddNew(Custom("Zz New"), Custom("Zz New"));
-    boxes.Expect(CDocument::kUnexpectedFormat);
+    boxes.Expect(CString("\"Zz New\" could not be saved.\n\n") + CDocument::kUnexpectedFormat);
     EXPECT_FALSE(list.Save());
     boxes.Expect(CDocument::kUnexpectedFormat);
     CObArray whole;
@@ -153,4 +154,39 @@ TEST_F(SharedCustomItemsTest, TwoProgramsAddingAtOnceKeepEveryItemAndOneEntryPer
     EXPECT_EQ(CustomNames(887), equipment);
     EXPECT_EQ(CustomNames(kContainCategory), containers);
     EXPECT_EQ(IndexNames(), (std::vector<std::string>{"Armor", "Contain", "Equip"}));
+}
+
+// A store this user may not write refuses an editor's save in words that
+// name the item, then why: without its lock file, the lock file it cannot
+// make; with it, the folder that takes no file.
+TEST_F(SharedCustomItemsTest, AReadOnlyStoreRefusesASaveNamingTheItem) {
+    WriteCustomItems(887, {Custom("Zz Old")});
+    const CFileList store(CFileList::kCustomItems);
+    const CString lockPath = store.GetFolderPath() + "index.lck";
+    const std::filesystem::path folder = vyx::NativePath(store.GetFolderPath());
+    const CString head = "\"Zz Ring\" could not be saved.\n\n";
+    for (bool lockFile : {true, false}) {
+        SCOPED_TRACE(lockFile ? "with its lock file" : "without its lock file");
+        if (!lockFile) {
+            ASSERT_TRUE(vyx::DeleteFile(lockPath));
+        }
+        const CString refusal =
+            head + (lockFile ? CString("The file or its folder is read-only.")
+                             : "The lock file " + vyx::DisplayPath(lockPath) +
+                                   " could not be used: it is not there, and its folder is "
+                                   "read-only.");
+        const int status = AsAnotherUserOverReadOnlyFolder(m_root, folder, [&] {
+            CCustomItemList list;
+            list.LoadContainers();
+            list.LoadItems(887, 0);
+            list.AddNew(Custom("Zz Ring"), new CID);
+            ScriptedMessageBoxes boxes;
+            boxes.Expect(refusal);
+            if (list.Save())
+                return 1;
+            return boxes.History().size() == 1 && boxes.History()[0].text == refusal ? 0 : 2;
+        });
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(CustomNames(887), (std::vector<std::string>{"Zz Old"}));
 }

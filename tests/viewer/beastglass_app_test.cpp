@@ -16,6 +16,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/qt_text.h"
 #include "records/store_lock.h"
+#include "tests/records/another_user.h"
 #include "viewer/beastglass_app.h"
 #include "viewer/beastglass_doc.h"
 #include "viewer/beastglass_view.h"
@@ -208,6 +209,47 @@ TEST_F(Beastglass, SaveNeverWritesAnOlderCopyOverAnotherProgramsSave) {
     vyx::SetLockWaits(waits);
     EXPECT_EQ(writer.ExitStatus(), 0);
     EXPECT_EQ(Bytes(shortFile), newest);
+}
+
+// Every Save that writes nothing says so of the monster as the user knows
+// it, in words to act on: a full disk, a store this user may not write
+// that lacks its lock file, a monster another program deleted.
+TEST_F(Beastglass, ASaveThatWritesNothingNamesTheMonsterAndWhy) {
+    WriteBytes(folder / "index.mcs", {});
+    ASSERT_TRUE(Start({vyx::ProgramPath(shortFile)}));
+    const CString path = vyx::ProgramPath(shortFile);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("\"Cinder Newt\" could not be saved.\n\nThe disk is full.");
+        FullDisk full;
+        Command(ID_FILE_SAVE);
+    }
+    const CString lockPath = vyx::ProgramPath(folder / "index.lck");
+    std::filesystem::remove(folder / "index.lck");
+    const CString refusal = "\"Cinder Newt\" could not be saved.\n\nThe lock file " +
+                            vyx::DisplayPath(lockPath) +
+                            " could not be used: it is not there, and its folder is read-only.";
+    const int status = AsAnotherUserOverReadOnlyFolder(folder.Path(), folder.Path(), [&] {
+        CBeastglassDoc opened;
+        if (!opened.OnOpenDocument(path))
+            return 1;
+        ScriptedMessageBoxes boxes;
+        boxes.Expect(refusal);
+        if (opened.OnSaveDocument(path))
+            return 2;
+        return boxes.History().size() == 1 && boxes.History()[0].text == refusal ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
+    std::filesystem::remove(shortFile);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Expect("\"Cinder Newt\" was deleted by another program after it was opened here, "
+                     "so it is not saved again.\n\nIts sheet stays here to view and print.");
+        Command(ID_FILE_SAVE);
+        ASSERT_EQ(boxes.History().size(), 1u);
+        EXPECT_EQ(boxes.History()[0].caption, "Record Deleted");
+    }
+    EXPECT_FALSE(std::filesystem::exists(shortFile));
 }
 
 TEST_F(Beastglass, AFailedOpenLeavesTheMonsterAndItsFileAlone) {

@@ -148,9 +148,9 @@ TEST(ReaderWindowTest, TheScrollBarComesWithTheFirstPageAndStays) {
 }
 
 // Every book of an installed folder of any name is listed, a book without
-// a title under its file name as the user reads it, and a book that cannot
-// be read is named so too. The CD's copy of an installed book is not listed
-// again; its other books are.
+// a title under its file name as the user reads it (in the list and in the
+// caption), and a book that cannot be read is named so too. The CD's copy of
+// an installed book is not listed again; its other books are.
 TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
     TestApp();
     for (const auto& [kind, name] : vyx::testing::NamesUsersHave()) {
@@ -200,6 +200,13 @@ TEST(ReaderWindowTest, BooksOfAnyNameAreListedAndNamedAsTheUserReadsThem) {
         EXPECT_EQ(window.Text()->toPlainText(),
                   QString("The book %1 cannot be read.")
                       .arg(QString::fromUtf8((books / (name + " broken.rtf")).string())));
+
+        // A book without a title is named in the caption as the list names it.
+        window.List(virivaro::InstalledBooks());
+        window.Show(vyx::ProgramPath(books / files[2]));
+        WaitUntilShown(window);
+        EXPECT_EQ(window.windowTitle().toStdString(),
+                  ("Virivaro - " + QString::fromUtf8(files[2])).toStdString());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tools/store_stress/judge.h"
 #include "tools/store_stress/log_reader.h"
 #include "tools/store_stress/programs.h"
+#include "tools/store_stress/reader_verdict.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +73,15 @@ std::string WithoutNames(const std::string& text) {
     return std::regex_replace(std::regex_replace(text, kQuoted, "\"...\""), kPath, "FILE");
 }
 
+// How many reports of each kind.
+void PrintDistinct(const std::vector<std::string>& reports) {
+    std::map<std::string, long> distinct;
+    for (const std::string& text : reports)
+        ++distinct[WithoutNames(text)];
+    for (const auto& [text, n] : distinct)
+        std::printf("  %6ld  %s\n", n, text.c_str());
+}
+
 } // namespace
 
 int Check(const fs::path& root) {
@@ -125,29 +135,30 @@ int Check(const fs::path& root) {
         unlisted += listed.count(FileKey(file.str())) == 0;
 
     // Every index is replaced whole: no program ever finds one it cannot
-    // read. The reader's only excuse is a record deleted as it opened it.
+    // read. The reader is judged by what it showed, as a user meets it.
     long refusedNames = 0;
     for (const std::string& text : logs.failures) {
         if (text.rfind("The index file ", 0) == 0)
             findings.Add("unreadable", text);
         refusedNames += text.find("is already in use.") != std::string::npos;
     }
-    for (const std::string& text : logs.readerFailures)
-        if (text.find(" was not found.") == std::string::npos)
+    long readerTold = 0;
+    for (const std::string& text : logs.readerFailures) {
+        if (TellsOfAnotherProgramsChange(text))
+            ++readerTold;
+        else
             findings.Add("unreadable", "the reader: " + text);
-    for (const std::string& miss : logs.readerMisses)
-        findings.Add("no record", "the reader found an entry without its record: " + miss);
+    }
+    for (const std::string& other : logs.readerOthers)
+        findings.Add("other record", "the reader's line " + other);
 
     std::map<std::string, long> results;
     for (const Op& op : logs.ops)
         ++results[std::string(OpName(op.kind)) + " " + op.result.value_or("killed")];
     long bare = 0;
-    std::map<std::string, long> distinct;
-    for (const std::string& text : logs.failures) {
-        ++distinct[WithoutNames(text)];
+    for (const std::string& text : logs.failures)
         if (!SaysWhy(text) && ++bare <= 20)
             std::printf("FAULT without-cause %s\n", text.c_str());
-    }
 
     std::printf("program starts               %ld\n", logs.starts);
     std::printf("changes logged               %zu (%zu took the lock)\n", logs.ops.size(),
@@ -159,13 +170,14 @@ int Check(const fs::path& root) {
     std::printf("namesake took the file       %ld\n", exercised.namesakeTookFile);
     std::printf("most entries of one name     %zu\n", exercised.mostNamesakes);
     std::printf("additions refused for a name %ld\n", refusedNames);
-    std::printf("reader failure reports       %zu\n", logs.readerFailures.size());
+    std::printf("reader failure reports       %zu (%ld of another program's change)\n",
+                logs.readerFailures.size(), readerTold);
+    PrintDistinct(logs.readerFailures);
     std::printf("entries listed at the end    %zu\n", end.entries.size());
     std::printf("unlisted files at the end    %ld\n", unlisted);
     std::printf("failure reports              %zu, without their cause: %ld\n",
                 logs.failures.size(), bare);
-    for (const auto& [text, n] : distinct)
-        std::printf("  %6ld  %s\n", n, text.c_str());
+    PrintDistinct(logs.failures);
     std::printf("faults                       %ld\n", findings.Total());
     findings.Print();
     return findings.Total() == 0 && bare == 0 ? 0 : 1;

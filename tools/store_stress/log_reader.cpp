@@ -75,8 +75,8 @@ void ReadReaderLog(std::istream& in, RunLogs& logs) {
         if (f[1] == "M" && f.size() >= 4 &&
             IsFailureBox(static_cast<unsigned>(std::strtoul(f[2].c_str(), nullptr, 10))))
             logs.readerFailures.push_back(f[3]);
-        else if (f[1] == "X" && f.size() >= 4)
-            logs.readerMisses.push_back(f[2] + "\t" + f[3]);
+        else if (f[1] == "X" && f.size() >= 5)
+            logs.readerOthers.push_back("\"" + f[2] + "\" " + f[3] + " showed \"" + f[4] + "\"");
     }
 }
 

@@ -10,9 +10,9 @@
 //   M  a message box: its type and text
 //   O  a listed entry could not be opened (gone since its index was read)
 // A change a kill cut short has no E; one it cut before the lock, no L.
-// The reader's log (read.log) holds its message boxes (M), entries whose
-// file is missing or holds another name in a fresh look too (X), and its
-// counts now and then (R).
+// The reader's log (read.log) holds its message boxes (M), the lines whose
+// open showed a record of another name (X: the line's name and file, the
+// record's name), and its counts now and then (R: opens, such lines).
 
 #include "tools/store_stress/judge.h"
 
@@ -27,9 +27,9 @@ struct RunLogs {
     std::vector<Op> ops;
     // The texts of the failure reports the changing programs showed.
     std::vector<std::string> failures;
-    // The reader's failure reports, and the entries it found without their
-    // record ("name TAB file").
-    std::vector<std::string> readerFailures, readerMisses;
+    // The reader's failure reports, and the lines whose open showed a record
+    // of another name.
+    std::vector<std::string> readerFailures, readerOthers;
     long starts = 0;
     long goneOpens = 0;
 };

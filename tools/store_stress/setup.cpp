@@ -25,7 +25,9 @@ int Setup(const fs::path& root) {
         std::fprintf(stderr, "%s: holds the logs of an earlier run\n", (root / "logs").c_str());
         return 1;
     }
-    for (const char* folder : {"install", "cd", "profile", "logs"})
+    // The programs' folders (installed and CD) lie on the run's disk of its
+    // own; the rest is the run's.
+    for (const char* folder : {"disk/install", "disk/cd", "profile", "logs", "held"})
         if (fs::create_directories(root / folder, error); error) {
             std::fprintf(stderr, "store_stress: %s could not be made: %s\n",
                          (root / folder).c_str(), error.message().c_str());
@@ -35,8 +37,10 @@ int Setup(const fs::path& root) {
     // Without the profile the library would not be found where the run
     // makes it (a full disk takes no profile): said here, as the set-up's.
     CProfile profile("Runeval");
-    if (!profile.WriteProfileString("Directories", "Install", vyx::ProgramPath(root / "install")) ||
-        !profile.WriteProfileString("Directories", "CDROM", vyx::ProgramPath(root / "cd") + "\\")) {
+    if (!profile.WriteProfileString("Directories", "Install",
+                                    vyx::ProgramPath(root / "disk" / "install")) ||
+        !profile.WriteProfileString("Directories", "CDROM",
+                                    vyx::ProgramPath(root / "disk" / "cd") + "\\")) {
         const CString why = vyx::WhyNotWritable(profile.GetPath());
         std::fprintf(stderr, "store_stress: the profile %s could not be written%s\n",
                      vyx::NativePath(profile.GetPath()).c_str(),

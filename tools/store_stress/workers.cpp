@@ -57,13 +57,12 @@ std::string Bare(const CString& path) {
 
 // What each program holds open, so that another can delete it and make a
 // namesake as an editor's record is taken from under it: ROOT/held/N holds
-// the entry's name and data-file name.
+// the entry's name and data-file name (the set-up makes the folder). A
+// hold the disk would not take is only a delete less aimed at it.
 class HeldEntries {
 public:
     HeldEntries(const fs::path& root, const std::string& program)
-        : m_folder(root / "held"), m_program(program) {
-        fs::create_directories(m_folder);
-    }
+        : m_folder(root / "held"), m_program(program) {}
     void Hold(const CString& name, const CString& file) {
         const fs::path temporary = m_folder / ("." + m_program);
         std::ofstream(temporary) << name.str() << '\t' << file.str();
@@ -331,34 +330,49 @@ int Work(const fs::path& root, const std::string& program) {
     Worker(root, program).Run();
 }
 
+// The check's probe (STRESS_PROBE=unchecked-read): the reader opens a
+// line's file without asking the store whether the line still stands, as
+// the reader did before; the check must find what it shows.
+bool ReadsWithoutLineCheck() {
+    const char* chosen = std::getenv("STRESS_PROBE");
+    return chosen && std::string(chosen) == "unchecked-read";
+}
+
 int Read(const fs::path& root) {
     UseRoot(root);
     Log log(root / "logs" / "read.log");
-    auto boxes = std::make_shared<LoggedBoxes>(log);
-    vyx::SetMessageBoxes(boxes);
-    long reads = 0;
-    long faults = 0;
-    auto holds = [](const CString& path, const CString& name) {
-        StressRecord record;
-        return vyx::FileExists(path) && record.OnOpenDocument(path) &&
-               record.m_name.Trim() == CString(name).Trim();
-    };
-    for (long pass = 0;; ++pass) {
+    vyx::SetMessageBoxes(std::make_shared<LoggedBoxes>(log));
+    const bool checksLines = !ReadsWithoutLineCheck();
+    std::mt19937 random(static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(Now()));
+    long opens = 0;
+    long others = 0;
+    auto told = std::chrono::steady_clock::now();
+    for (;;) {
+        // The list opens over the store and stays a while, its lines opened
+        // one after another as a user clicks them; a line that showed what
+        // is gone fills it again, as the programs' lists are filled.
         CFileList store(CFileList::kCharacters);
-        for (int i = 0; i < store.GetNames().GetSize(); ++i) {
-            const CString name = store.GetNames().GetAt(i);
-            const CString path = store.GetFolderPath() + store.GetFileNames().GetAt(i);
-            ++reads;
-            // A change since the index was read explains a miss only when
-            // the entry is gone now.
-            if (holds(path, name) || CFileList(CFileList::kCharacters).FindEntry(name, path) < 0 ||
-                holds(path, name))
-                continue;
-            ++faults;
-            log.Line({"X", name.str(), Bare(path)});
+        std::vector<records::ListedEntry> lines = records::ListedEntries(store);
+        const auto fillAgain = [&] { lines = records::ListedEntries(store); };
+        const auto closes =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 2000);
+        for (std::size_t i = 0; !lines.empty() && std::chrono::steady_clock::now() < closes; ++i) {
+            const records::ListedEntry line = lines[i % lines.size()];
+            ++opens;
+            const CString path =
+                checksLines ? records::ListedPath(store, line, fillAgain) : line.path;
+            StressRecord record;
+            if (path.IsEmpty() || !records::OpenRecord(record, line.name, path))
+                continue; // said, in the store's words or the open's
+            if (CString(record.m_name).Trim() != CString(line.name).Trim()) {
+                ++others;
+                log.Line({"X", line.name.str(), Bare(line.path), record.m_name.str()});
+            }
         }
-        if (pass % 20 == 0)
-            log.Line({"R", std::to_string(reads), std::to_string(faults)});
+        if (std::chrono::steady_clock::now() - told >= std::chrono::seconds(1)) {
+            log.Line({"R", std::to_string(opens), std::to_string(others)});
+            told = std::chrono::steady_clock::now();
+        }
     }
 }
 

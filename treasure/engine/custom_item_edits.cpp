@@ -2,6 +2,7 @@
 
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "records/change_outcome.h"
 
 #include <algorithm>
 
@@ -104,4 +105,28 @@ void CCustomItemEdits::ApplyTo(const CObArray& list, CObArray& records) const {
         if (record && !known)
             records.Add(CopyOf(*record));
     }
+}
+
+CString CCustomItemEdits::Unstored(const CObArray& list) const {
+    std::vector<CString> saved;
+    for (CObject* object : list) {
+        const CID* record = CustomRecord(object);
+        if (!record)
+            continue;
+        const auto remembered =
+            std::find_if(m_remembered.begin(), m_remembered.end(),
+                         [&](const Remembered& r) { return r.record == object; });
+        if (remembered == m_remembered.end() || remembered->bytes != BytesOf(*record))
+            saved.push_back(record->GetName());
+    }
+    std::vector<CString> deleted;
+    for (const Remembered& remembered : m_remembered) {
+        const auto live = std::find(list.begin(), list.end(), remembered.record);
+        if (live == list.end() || !CustomRecord(*live))
+            deleted.push_back(remembered.name);
+    }
+    const CString unsaved = records::CouldNotSave(saved);
+    const CString undeleted = records::CouldNotDelete(deleted);
+    return unsaved.IsEmpty() || undeleted.IsEmpty() ? unsaved + undeleted
+                                                    : unsaved + " " + undeleted;
 }

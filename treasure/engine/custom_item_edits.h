@@ -23,6 +23,10 @@ public:
     // Applies to `records` (CIDs the caller owns) what `list` changed since
     // it was remembered.
     void ApplyTo(const CObArray& list, CObArray& records) const;
+    // What a save of `list` that did not happen leaves unstored, naming the
+    // items as the user knows them: those added or changed, then those
+    // removed ("\"Zz Ring\" could not be saved.").
+    CString Unstored(const CObArray& list) const;
 
 private:
     struct Remembered {

@@ -59,8 +59,9 @@ BOOL CCustomItemList::Save() {
 BOOL CCustomItemList::SaveEdits(int category, const CObArray& list, CCustomItemEdits& edits) {
     if (!edits.Changed(list))
         return TRUE;
-    if (!m_catalogue.ChangeCustomItems(category,
-                                       [&](CObArray& records) { edits.ApplyTo(list, records); }))
+    if (!m_catalogue.ChangeCustomItems(
+            category, [&](CObArray& records) { edits.ApplyTo(list, records); },
+            edits.Unstored(list)))
         return FALSE;
     edits.Remember(list);
     return TRUE;

@@ -29,7 +29,8 @@ public:
     void LoadItems(int category, int magical);
     // Brings this editor's changes into the category's custom file, then
     // into the Contain custom file; a list without changes writes nothing.
-    // FALSE when either failed (the catalogue has said why, once: the
+    // FALSE when either failed or the user stopped the wait for the store
+    // (the catalogue has said why, once, naming the items not stored: the
     // Contain file is not tried after the category's failed; what was not
     // saved is tried again by the next save).
     BOOL Save();

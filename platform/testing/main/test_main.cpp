@@ -17,9 +17,18 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
+    // Every temporary folder of this process and of the processes it starts
+    // lies in one folder of its own, removed when main returns: a death
+    // test's child ends without removing its own. Like the system's, anyone
+    // may write there (a test runs a child as another user), each only their own.
+    const TempFolder temporaries("vyx-test");
+    std::filesystem::permissions(temporaries.Path(),
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    ::setenv("TMPDIR", temporaries.Path().c_str(), 1);
     const TempFolder profile("vyx-profile");
     ::setenv("VYX_PROFILE_DIR", profile.Path().c_str(), 1);
     // A question no one can answer safely while a window paints fails the test that reached it.
