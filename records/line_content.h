@@ -23,9 +23,9 @@ public:
     // `count` lines of nothing taken, for a fill: what they take is kept in
     // one block, so a fill of thousands asks the heap once.
     static std::vector<LineContent> ForFill(std::size_t count);
-    // What this program just read or wrote in the line's file (a line
-    // written as {name, path, stamp}).
-    LineContent(vyx::FileContent known); // NOLINT(google-explicit-constructor)
+    // What this program just read or wrote in the line's file; not
+    // explicit, so that a line is written as {name, path, stamp}.
+    LineContent(vyx::FileContent known);
 
     // TRUE when the line's file, holding `now`, holds what the line is
     // judged by; the first judgement takes `now` as that.

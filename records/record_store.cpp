@@ -237,6 +237,7 @@ std::vector<ListedEntry> ListedEntries(const CFileList& store) {
     entries.reserve(contents.size());
     const std::string& folder = store.GetFolderPath().str();
     for (int i = 0; i < count; ++i) {
+        // Each path in one allocation: a list of thousands makes thousands.
         const std::string_view file = files.View(i);
         std::string path;
         path.reserve(folder.size() + file.size());
