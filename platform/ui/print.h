@@ -261,6 +261,5 @@ private:
     CString m_outputFile;
     CString m_writeFailure;
     std::unique_ptr<QPainter> m_printerPainter;
-    bool m_pageOpen = false;
     bool m_aborted = false;
 };

@@ -722,8 +722,10 @@ TEST_F(CharFilesTest, ACharacterRemovedOrClaimedWhileTheListFillsShowsNoBox) {
         {Then::listedAgain, "Brenna\tOrc\tBrute"},
         {Then::damaged, "Brenna"},
     };
-    for (const auto& [then, line] : cases) {
-        SCOPED_TRACE(line);
+    for (const auto& c : cases) {
+        const Then then = c.first;
+        const CString line = c.second;
+        SCOPED_TRACE(c.second);
         m_now += 100;
         CFileList previous(CFileList::kCharacters);
         while (previous.GetNames().GetSize() > 0)
