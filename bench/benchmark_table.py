@@ -97,6 +97,17 @@ class Table:
                 figure += f"; heap {e['bytes_per_object']:.0f} bytes an object"
             self.row(plain_name(name), figure, goal, f"{ms(y):.3f} ms ({r:.2f}x)", r <= limit)
 
+    def counted_ratio(self, name, e, goal, counters, limit, figure):
+        """A row whose yardstick the benchmark measured beside it, taking
+        turns: `counters` names its ratio and the yardstick's milliseconds,
+        and how many decimals they are shown with."""
+        ratio, yard, decimals = counters
+        if e and ratio in e:
+            r = e[ratio]
+            self.row(name, figure(e), goal, f"{e[yard]:.{decimals}f} ms ({r:.2f}x)", r <= limit)
+        else:
+            self.missing(name, goal)
+
     def at_least_rate(self, name, limit):
         e, goal = self.get(name), f">= {limit:,}/s (wall time)"
         if e and rate(e):
@@ -113,15 +124,18 @@ def goal_rows(medians):
     t.at_most("BM_FirstIndexOpenInAFreshProcessOf10000", 5)
     t.at_most("BM_FirstLookUpAmong100000OfOneName/iterations:20", 50)
     for entries in ("10000", "100000"):
-        name = f"BM_ThousandAdditionsInARow (into {int(entries):,})"
-        goal = "<= 1.5x the plain POSIX loop of index rewrites"
-        e = t.first_starting(f"BM_ThousandAdditionsInARow/{entries}/")
-        if e and "per_plain_loop" in e:
-            r = e["per_plain_loop"]
-            t.row(name, f"{ms(e):.0f} ms", goal, f"{e['plain_loop_ms']:.0f} ms ({r:.2f}x)",
-                  r <= 1.5)
-        else:
-            t.missing(name, goal)
+        t.counted_ratio(f"BM_ThousandAdditionsInARow (into {int(entries):,})",
+                        t.first_starting(f"BM_ThousandAdditionsInARow/{entries}/"),
+                        "<= 1.5x the plain POSIX loop of index rewrites",
+                        ("per_plain_loop", "plain_loop_ms", 0), 1.5, lambda e: f"{ms(e):.0f} ms")
+    # A list over a store: the store opened and its entries made into lines,
+    # beside the store opened alone; the list box's own work is shown.
+    for entries in ("1000", "10000"):
+        t.counted_ratio(f"BM_StoreListFilled ({int(entries):,} records of 55 KB)",
+                        t.get(f"BM_StoreListFilled/{entries}"),
+                        "<= 2x the store opened alone (its index read)",
+                        ("per_index_read", "index_read_ms", 3), 2,
+                        lambda e: f"{ms(e):.3f} ms (list box {e['list_box_ms']:.1f} ms)")
     for name in ("BM_DataStoreOf10000", "BM_FindIn10000", "BM_SaveFullCharacter",
                  "BM_LoadFullCharacter", "BM_SaveFullCharacterToFile",
                  "BM_LoadFullCharacterFromFile"):

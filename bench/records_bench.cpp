@@ -2,9 +2,11 @@
 // through the document's file save and open; a data store of 10,000 entries
 // (with their data files, on the disk of the user's records) opened, taking
 // an addition, a look-up and a removal, and taking 1,000 additions in a row;
-// the first look-up among 100,000 entries of one name.
+// a list over a store of 1,000 and of 10,000 records filled; the first
+// look-up among 100,000 entries of one name.
 
 #include "bench/bench_folders.h"
+#include "kit/store_lines.h"
 #include "platform/core/archive.h"
 #include "platform/core/datetime.h"
 #include "platform/core/file.h"
@@ -14,6 +16,7 @@
 #include "platform/testing/folder_reads.h"
 #include "records/char_document.h"
 #include "records/data_store.h"
+#include "records/record_store.h"
 #include "tests/records/char_fill.h"
 #include "tests/records/store_entries.h"
 
@@ -102,12 +105,13 @@ void BM_LoadFullCharacterFromFile(benchmark::State& state) {
 BENCHMARK(BM_LoadFullCharacterFromFile)->UseRealTime();
 
 // A store of the character library with `entries` entries and their data
-// files (each holding its name), in a folder of its own beside the user's
-// installed folder that is removed afterwards. With `oneName`, every entry
-// has that name and no data file (a look-up reads only the index).
+// files (each holding its name, then zeros up to `recordBytes`), in a folder
+// of its own beside the user's installed folder that is removed afterwards.
+// With `oneName`, every entry has that name and no data file (a look-up
+// reads only the index).
 class LargeStore {
 public:
-    explicit LargeStore(int entries, const char* oneName = nullptr) {
+    explicit LargeStore(int entries, const char* oneName = nullptr, std::size_t recordBytes = 0) {
         const std::filesystem::path& root = m_folders.Root();
         m_folder = root / "install" / "Import" / "Char";
         std::filesystem::create_directories(m_folder);
@@ -128,6 +132,8 @@ public:
                 continue;
             std::ofstream data(m_folder / file.str(), std::ios::binary);
             data << static_cast<char>(name.size()) << name;
+            if (recordBytes > name.size() + 1)
+                data << std::string(recordBytes - name.size() - 1, '\0');
         }
         CFile index(IndexPath(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&index, CArchive::store);
@@ -329,6 +335,68 @@ BENCHMARK(BM_ThousandAdditionsInARow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A list over a store filled as a dialog fills it: the store opened, its
+// entries made into lines (records::ListedEntries) and the lines put into
+// a sorted list box (CStoreLines::Fill), over `entries` records of 55 KB
+// each, the size of a sample character. Beside it in each round, and timed
+// apart from it, the store opened alone (its folders checked and its index
+// read), so that both meet the same load of a shared machine. Goal: the
+// store's part of the fill (opened and its entries listed) at most 2x the
+// index read (per_index_read); the list box's own part is shown beside it
+// (list_box_ms).
+constexpr std::size_t kSampleCharacterBytes = 55 * 1024;
+
+void BM_StoreListFilled(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    LargeStore folders(entries, nullptr, kSampleCharacterBytes);
+    CWnd frame;
+    CListBox list;
+    if (!frame.CreateEx(0, nullptr, "List", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, 0) ||
+        !list.Create(WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, CRect(0, 0, 380, 280), &frame,
+                     1)) {
+        state.SkipWithError("the list box could not be made");
+        return;
+    }
+    CStoreLines lines(list);
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double indexSeconds = 0;
+    double listedSeconds = 0;
+    double listBoxSeconds = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            CFileList alone(CFileList::kCharacters);
+            benchmark::DoNotOptimize(alone.GetNames().GetSize());
+        }
+        indexSeconds += since(start);
+        start = Clock::now();
+        CFileList store(CFileList::kCharacters);
+        const std::vector<records::ListedEntry> listed = records::ListedEntries(store);
+        const double listedRound = since(start);
+        listedSeconds += listedRound;
+        if (static_cast<int>(listed.size()) != entries)
+            state.SkipWithError("the store did not list every entry");
+        start = Clock::now();
+        lines.Fill(store);
+        listBoxSeconds += since(start);
+        state.SetIterationTime(listedRound);
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["entries"] = entries;
+    state.counters["index_read_ms"] = 1000 * indexSeconds / rounds;
+    state.counters["per_index_read"] = listedSeconds / indexSeconds;
+    // Fill makes the lines again, then the list box's items.
+    state.counters["list_box_ms"] = 1000 * listBoxSeconds / rounds;
+}
+BENCHMARK(BM_StoreListFilled)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The first look-up in a store whose index lists one name 100,000 times
 // (a generator's output saved over and over): it makes the table of the

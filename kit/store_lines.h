@@ -28,8 +28,9 @@ public:
 
     explicit CStoreLines(CListBox& list, LineText text = {});
 
-    // Empties the list and fills it with the store's entries, in one go;
-    // nothing is selected then.
+    // Empties the list and fills it with the store's entries as its index
+    // lists them, in one go (no record file is read: a command judges its
+    // line's file when it acts); nothing is selected then.
     void Fill(const CFileList& store);
     // Shows the entry this program just added to `store` or saved there
     // (records::LineOf). When no line shows it (added, renamed, or saved in

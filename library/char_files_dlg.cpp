@@ -300,7 +300,10 @@ CString CCharFilesDlg::FormatLine(const records::ListedEntry& entry) {
     CString className;
     bool opened = false;
     if (CVYXP1Doc* document = GetMainDocument()) {
-        if (records::OpenRecord(*document, entry.name, entry.path)) {
+        // A record another program removed since the index was read shows
+        // its name alone, without a word: the list shows what the index
+        // listed, and a command on the line says what became of it.
+        if (records::OpenListedRecord(*document, *m_pStore, entry)) {
             race = document->GetCharRecord().GetRace();
             className = document->GetCharRecord().GetClassName();
             opened = true;

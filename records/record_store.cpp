@@ -8,7 +8,10 @@
 #include "records/data_store.h"
 #include "records/store_lock.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace records {
 
@@ -30,21 +33,17 @@ bool ReplacedSince(const CDocument& record, const CString& path) {
     return !vyx::FileHolds(path, known->stamp);
 }
 
-// TRUE while `line`'s entry is listed in `store` as last read and its file
-// holds what the line showed.
-bool LineStands(const CFileList& store, const ListedEntry& line) {
-    return store.FindEntry(line.name, line.path) >= 0 && vyx::ContentOf(line.path) == line.content;
-}
-
 // Where a line stands.
 enum class LineState { stands, unlisted, changed, unknown };
 
+// Where a line stands in `store` as last read: its entry listed and its
+// file holding what the line is judged by (the first judgement takes it).
 LineState StateOf(const CFileList& store, const ListedEntry& line) {
     // An entry removed and made again under its name is listed, as the
     // list filled again shows it: to the user, the record changed.
     if (store.FindEntry(line.name, line.path) < 0)
         return store.NameExists(line.name) ? LineState::changed : LineState::unlisted;
-    return LineStands(store, line) ? LineState::stands : LineState::changed;
+    return line.content.Holds(vyx::ContentOf(line.path)) ? LineState::stands : LineState::changed;
 }
 
 // Where a line stands, judged under the store's lock, which `whileItStands`
@@ -233,11 +232,17 @@ std::vector<ListedEntry> ListedEntries(const CFileList& store) {
     const records::NameList& names = store.GetNames();
     const records::NameList& files = store.GetFileNames();
     std::vector<ListedEntry> entries;
-    entries.reserve(static_cast<std::size_t>(names.GetSize()));
-    for (int i = 0; i < names.GetSize() && i < files.GetSize(); ++i) {
-        CString path = store.GetFolderPath() + files.GetAt(i);
-        vyx::FileContent content = vyx::ContentOf(path);
-        entries.push_back({names.GetAt(i), std::move(path), std::move(content)});
+    const int count = std::min(names.GetSize(), files.GetSize());
+    std::vector<LineContent> contents = LineContent::ForFill(static_cast<std::size_t>(count));
+    entries.reserve(contents.size());
+    const std::string& folder = store.GetFolderPath().str();
+    for (int i = 0; i < count; ++i) {
+        // Each path in one allocation: a list of thousands makes thousands.
+        const std::string_view file = files.View(i);
+        std::string path;
+        path.reserve(folder.size() + file.size());
+        path.append(folder).append(file);
+        entries.push_back({names.GetAt(i), CString(std::move(path)), std::move(contents[i])});
     }
     return entries;
 }
@@ -245,8 +250,8 @@ std::vector<ListedEntry> ListedEntries(const CFileList& store) {
 ListedEntry LineOf(const CDocument& record, const CString& name) {
     const auto& known = record.LastKnownFile();
     if (!known)
-        return {name, CString(), std::nullopt};
-    return {name, known->path, known->Content()};
+        return {name, CString(), LineContent(std::nullopt)};
+    return {name, known->path, LineContent(known->Content())};
 }
 
 CString ListedPath(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain) {
@@ -271,6 +276,23 @@ BOOL OpenRecord(CDocument& record, const CString& name, const CString& path) {
     const vyx::FailureContext context("\"" + trimmed + "\" could not be opened from its file " +
                                       vyx::DisplayPath(path) + ".");
     return record.OnOpenDocument(path);
+}
+
+BOOL OpenListedRecord(CDocument& record, CFileList& store, const ListedEntry& line) {
+    const auto shown = [&record, &line] {
+        if (const auto& known = record.LastKnownFile())
+            line.content.TakeRead(known->Content());
+        return TRUE;
+    };
+    {
+        vyx::KeptReports quiet;
+        if (OpenRecord(record, line.name, line.path))
+            return shown();
+        quiet.Take(); // said below when the entry still stands
+    }
+    if (!store.ReadAgainIfChanged() || store.FindEntry(line.name, line.path) < 0)
+        return FALSE;
+    return OpenRecord(record, line.name, line.path) ? shown() : FALSE;
 }
 
 } // namespace records

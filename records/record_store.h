@@ -8,13 +8,15 @@
 // and given the file's name to a record of its own, whatever the lock file
 // says. A file whose bytes are what the record read is the record's however
 // its inode or times changed. Every command on a list's line checks the
-// same way that the line's file still holds what the line showed. A new
+// same way that the line's file still holds what the first command on the
+// line found there (records/line_content.h). A new
 // entry is saved before an old one goes; a delete changes the index first,
 // then removes the file. No addition lists a name the index, read under the
 // lock, lists already.
 
 #include "platform/core/cstring.h"
 #include "platform/core/paths.h"
+#include "records/line_content.h"
 #include "records/name_taken.h"
 
 #include <functional>
@@ -88,38 +90,42 @@ bool EditUntilStored(const CFileList& store, const std::function<bool()>& edit,
                      const std::function<bool()>& save);
 
 // An entry as a list's line shows it: its display name, the path of its
-// data file and the stamp of the bytes that file held when the line was
-// filled. A line
-// keeps all three, never the name alone: an index written before namesakes
-// were refused may list one name twice, and each line reaches its own
-// record; and another program may remove the entry and give the same name
-// and file to a record of its own, which the line never showed.
+// data file and what that file held when a command first acted on the line
+// (records/line_content.h). A line keeps all three, never the name alone:
+// an index written before namesakes were refused may list one name twice,
+// and each line reaches its own record; and once a command looked at a
+// line's record, another program may remove the entry and give the same
+// name and file to a record of its own, which the command never saw.
 struct ListedEntry {
     CString name;
     CString path;
-    vyx::FileContent content;
+    LineContent content;
 };
 
-// The store's entries in index order, each with what its file holds now.
+// The store's entries in index order, as its index lists them: no record
+// file is read, so a list opens as fast as its index reads; a command on a
+// line judges the line's file when it acts.
 std::vector<ListedEntry> ListedEntries(const CFileList& store);
 
 // The line of the entry `name` whose record `record` just read or saved:
 // its file and the bytes it read or wrote there.
 ListedEntry LineOf(const CDocument& record, const CString& name);
 
-// The data file of the entry a list's line shows while, under the store's
-// lock, that entry is listed (the index read again when another program
-// changed it) and its file holds what the line showed. Empty otherwise
-// (removed, its name given to another record, or its record changed by
-// another program), after `fillAgain`, which fills the caller's list again
-// from the store, and a box that says so once the lock is released.
+// The data file of the entry a list's line shows while that entry is
+// listed (the index read again when another program changed it) and its
+// file holds what the line is judged by (the first command on a line takes
+// what the file holds then). Empty otherwise (removed, its name given to
+// another record, or its record changed by another program), after
+// `fillAgain`, which fills the caller's list again from the store, and a
+// box that says so.
 CString ListedPath(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain);
 
 // Deletes the entry a list's line shows, then its file, while under the
-// store's lock that entry is listed and its file holds what the line
-// showed. TRUE when deleted; FALSE when the line showed what is no longer
-// there (`fillAgain` and a box, as ListedPath) or the index could not be
-// saved (reported; the entry and its file stay).
+// store's lock that entry is listed and its file holds what the line is
+// judged by (as ListedPath). TRUE when deleted; FALSE when the line showed
+// what is no longer there (`fillAgain` and a box, as ListedPath, once the
+// lock is released) or the index could not be saved (reported; the entry
+// and its file stay).
 BOOL DeleteRecord(CFileList& store, ListedEntry line, const std::function<void()>& fillAgain);
 
 // TRUE while the entry `name` with the data file `path` stands in `store`
@@ -131,5 +137,15 @@ bool OpenedEntryStands(const CDocument& record, const CFileList& store, const CS
 // Opens the record of the entry `name` from its data file `path`; a failure
 // names the record and the file before the reason.
 BOOL OpenRecord(CDocument& record, const CString& name, const CString& path);
+
+// Opens the record a list's line shows, as a fill does to show more of it
+// than its name (the character library's race and class): the line is then
+// judged by the bytes read, which it showed. A file that cannot be read
+// says nothing while the store, its index read again, no longer lists the
+// line's entry: another program removed it, and an addition may be
+// claiming its file's name. An entry still listed is read once more (an
+// addition lists its entry only once its record is written), and what that
+// read's failure says is told. TRUE when read.
+BOOL OpenListedRecord(CDocument& record, CFileList& store, const ListedEntry& line);
 
 } // namespace records

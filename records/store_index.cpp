@@ -180,12 +180,19 @@ template <class Bytes> void ReadIndex(Bytes& bytes, NameList& displayNames, Name
     fileNames.Swap(files);
 }
 
+void WriteBytes(CArchive& ar, std::string_view bytes) {
+    if (!bytes.empty())
+        ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+// The list holds its names as the archive writes them: they go in one copy,
+// or two around the one left out.
 void WriteList(CArchive& ar, const NameList& list, int leftOut) {
     const bool leaves = leftOut >= 0 && leftOut < list.GetSize();
     ar.WriteCount(static_cast<DWORD>(list.GetSize() - (leaves ? 1 : 0)));
-    for (int i = 0; i < list.GetSize(); ++i)
-        if (i != leftOut)
-            ar.WriteString(list.View(i));
+    const auto [before, after] = list.EncodedWithout(leftOut);
+    WriteBytes(ar, before);
+    WriteBytes(ar, after);
 }
 
 } // namespace

@@ -97,25 +97,37 @@ CArchive::~CArchive() {
     }
 }
 
+void CArchive::KeepWritten(std::vector<BYTE>* written) {
+    if (m_loading || m_written || m_outputUsed > 0)
+        return;
+    m_written = written;
+    if (!m_written)
+        return;
+    m_out = m_written->data();
+    m_outputSize = KeptWindow();
+}
+
+std::size_t CArchive::KeptWindow() const {
+    // The file gets the kept bytes a chunk at a time, as it gets a buffer's.
+    return std::min(m_written->size(), std::max(m_outputUsed, m_flushed + kLargestChunk));
+}
+
 void CArchive::Flush() {
-    if (m_loading || !m_file || m_outputUsed == 0)
+    if (m_loading || !m_file)
+        return;
+    if (m_written) {
+        // Counted first: a failing file is not written the same bytes again.
+        const std::size_t from = std::exchange(m_flushed, m_outputUsed);
+        m_outputSize = KeptWindow();
+        if (m_outputUsed > from)
+            m_file->Write(m_out + from, static_cast<UINT>(m_outputUsed - from));
+        return;
+    }
+    if (m_outputUsed == 0)
         return;
     // Emptied first: a failing file is not written the same bytes again.
     const std::size_t used = std::exchange(m_outputUsed, 0);
-    WriteToFile(m_output.get(), used);
-}
-
-void CArchive::WriteToFile(const void* buffer, std::size_t count) {
-    m_file->Write(buffer, static_cast<UINT>(count));
-    if (m_written) {
-        // Room to spare: a file written again a little longer each time (an
-        // index one entry longer) would otherwise take fresh memory each time.
-        const std::size_t needed = m_written->size() + count;
-        if (needed > m_written->capacity())
-            m_written->reserve(std::max(needed + needed / 8, m_written->capacity() * 3 / 2));
-        const auto* bytes = static_cast<const BYTE*>(buffer);
-        m_written->insert(m_written->end(), bytes, bytes + count);
-    }
+    m_file->Write(m_out, static_cast<UINT>(used));
 }
 
 std::shared_ptr<const ArchiveInput> CArchive::TakeInput() {
@@ -127,6 +139,9 @@ std::shared_ptr<const ArchiveInput> CArchive::TakeInput() {
 
 void CArchive::Close() {
     Flush();
+    // What was written before, beyond this archive's bytes, is not theirs.
+    if (m_written && !m_loading)
+        m_written->resize(m_outputUsed);
     m_closed = true;
     m_file = nullptr;
 }
@@ -159,18 +174,41 @@ void CArchive::WriteOnward(const void* buffer, UINT count) {
         throw CArchiveException(CArchiveException::readOnly);
     if (count == 0)
         return;
+    if (m_written) {
+        if (m_outputUsed - m_flushed >= kLargestChunk)
+            Flush();
+        GrowKept(m_outputUsed + count);
+        std::memcpy(m_out + m_outputUsed, buffer, count);
+        m_outputUsed += count;
+        m_outputSize = KeptWindow();
+        return;
+    }
     GrowOutput(m_outputUsed + count);
     if (count > m_outputSize - m_outputUsed) {
         // The buffer is as large as it gets: it goes to the file first, and
         // bytes larger than all of it go straight after.
         Flush();
         if (count > m_outputSize) {
-            WriteToFile(buffer, count);
+            m_file->Write(buffer, count);
             return;
         }
     }
-    std::memcpy(m_output.get() + m_outputUsed, buffer, count);
+    std::memcpy(m_out + m_outputUsed, buffer, count);
     m_outputUsed += count;
+}
+
+void CArchive::GrowKept(std::size_t needed) {
+    if (needed <= m_written->size())
+        return;
+    // Room to spare: a file written again a little longer each time (an
+    // index one entry longer) would otherwise take fresh memory each time.
+    // Only bytes never written before are cleared by the resize, a chunk at
+    // a time.
+    if (needed > m_written->capacity())
+        m_written->reserve(std::max(needed + needed / 8, m_written->capacity() * 3 / 2));
+    m_written->resize(
+        std::max(needed, std::min(m_written->capacity(), m_written->size() + kFirstChunk)));
+    m_out = m_written->data();
 }
 
 void CArchive::GrowOutput(std::size_t needed) {
@@ -193,6 +231,7 @@ void CArchive::GrowOutput(std::size_t needed) {
     if (m_outputUsed > 0)
         std::memcpy(grown.get(), m_output.get(), m_outputUsed);
     m_output = std::move(grown);
+    m_out = m_output.get();
     m_outputSize = size;
 }
 
@@ -211,7 +250,7 @@ CArchive& CArchive::WriteString(std::string_view s) {
     if (length < 0xFF && length < m_outputSize - m_outputUsed) {
         // The usual short string that fits: its length byte and its
         // characters in one copy's worth of work.
-        BYTE* out = m_output.get() + m_outputUsed;
+        BYTE* out = m_out + m_outputUsed;
         out[0] = static_cast<BYTE>(length);
         std::memcpy(out + 1, s.data(), length);
         m_outputUsed += length + 1;

@@ -72,10 +72,14 @@ public:
     void Close();
     void Abort();
 
-    // Storing: every byte handed to the file from now on is appended to
-    // `written` too, which must outlive the archive's writes (nullptr: none
-    // kept). The bytes a file holds are then known without reading it back.
-    void KeepWritten(std::vector<BYTE>* written) { m_written = written; }
+    // Storing: the archive writes into `written` itself, from its start,
+    // and hands the file its bytes from there; once closed, `written` holds
+    // exactly what the file got. The bytes a file holds are then known
+    // without reading it back or copying them a second time. What `written`
+    // held is overwritten in place (the last save of the same file is the
+    // room for the next); it must outlive the archive's writes. Before the
+    // first write only.
+    void KeepWritten(std::vector<BYTE>* written);
     // Loading: the bytes read from the file, taken from the archive, which
     // reads nothing more (for a stamp of what the document was read from).
     std::shared_ptr<const ArchiveInput> TakeInput();
@@ -87,7 +91,7 @@ public:
     // is refused), as does a write of nothing (count - 1 wraps).
     void Write(const void* buffer, UINT count) {
         if (count - 1 < m_outputSize - m_outputUsed) {
-            std::memcpy(m_output.get() + m_outputUsed, buffer, count);
+            std::memcpy(m_out + m_outputUsed, buffer, count);
             m_outputUsed += count;
             return;
         }
@@ -198,7 +202,7 @@ private:
     // to be inlined wherever a value is written.
     template <class T> CArchive& WriteValue(T v) {
         if (sizeof v <= m_outputSize - m_outputUsed) {
-            std::memcpy(m_output.get() + m_outputUsed, &v, sizeof v);
+            std::memcpy(m_out + m_outputUsed, &v, sizeof v);
             m_outputUsed += sizeof v;
         } else {
             WriteOnward(&v, sizeof v);
@@ -239,12 +243,19 @@ private:
     // Makes the buffer hold `needed` bytes if it may (a file's buffer stops
     // at kLargestChunk), keeping those it holds.
     void GrowOutput(std::size_t needed);
+    // Makes the kept bytes hold `needed` bytes, keeping those written.
+    void GrowKept(std::size_t needed);
+    // How far into the kept bytes a write may go without WriteOnward.
+    std::size_t KeptWindow() const;
+    // The buffer written into: m_output, or the kept bytes (KeepWritten),
+    // which are all the archive's output and go to the file from there.
+    BYTE* m_out = nullptr;
     std::unique_ptr<BYTE[]> m_output;
     std::size_t m_outputSize = 0;
     std::size_t m_outputUsed = 0;
     std::vector<BYTE>* m_written = nullptr;
-    // Hands `count` bytes to the file, and to m_written.
-    void WriteToFile(const void* buffer, std::size_t count);
+    // With kept bytes: how many of them the file has.
+    std::size_t m_flushed = 0;
 
     // The running index: entry 0 is the null reference.
     DWORD m_mapCount = 1;

@@ -66,11 +66,11 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
     CFileException fileError(CFileException::none, path);
     CArchiveException archiveError(CArchiveException::none);
     // What the rename puts in the file's place, as the archive wrote it, in
-    // room for as many bytes as the file held before.
+    // room for as many bytes as the file held before (the bytes known of it
+    // are written over in place).
     auto bytes = std::make_shared<std::vector<BYTE>>();
     if (written && *written) {
         bytes->swap(**written);
-        bytes->clear();
     } else if (m_knownFile) {
         bytes->reserve(static_cast<std::size_t>(m_knownFile->stamp.Size()));
     }
@@ -80,7 +80,6 @@ BOOL CDocument::SaveDocumentWith(const char* path, const std::function<void(CArc
         vyx::FilePath::FromProgramForm(path),
         [&](CFile& file) {
             try {
-                bytes->clear();
                 CArchive archive(&file, CArchive::store);
                 archive.m_pDocument = this;
                 archive.KeepWritten(bytes.get());

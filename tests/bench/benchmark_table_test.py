@@ -23,6 +23,10 @@ SMALL_REPORT = {"benchmarks": [
     median("MapSave/1", 1.0),
     dict(median("MapOpenCold/1/iterations:1/manual_time", 9.0), bytes_per_object=233.4),
     median("BM_IndexLoadOf10000/real_time", 4.0),
+    dict(median("BM_StoreListFilled/1000/manual_time", 0.5), per_index_read=1.25,
+         index_read_ms=0.4, list_box_ms=1.04),
+    dict(median("BM_StoreListFilled/10000/manual_time", 9.0), per_index_read=2.25,
+         index_read_ms=4.0, list_box_ms=20.0),
 ]}
 
 
@@ -46,7 +50,8 @@ class EveryGoalIsARow(unittest.TestCase):
             self.assertEqual(figure, benchmark_table.MISSING, name)
             self.assertEqual(verdict, "NOT met" if goal else "", name)
         for name in ("MapOpenCold/1/iterations:1", "MapOpenCold/100/iterations:1",
-                     "BM_Map3DFrame (speed)", "BM_ThousandAdditionsInARow (into 10,000)"):
+                     "BM_Map3DFrame (speed)", "BM_ThousandAdditionsInARow (into 10,000)",
+                     "BM_StoreListFilled (10,000 records of 55 KB)"):
             self.assertIn(name, rows)
 
     def test_each_programs_start_up_is_a_row_by_instructions_and_by_wall_time(self):
@@ -77,6 +82,15 @@ class EveryGoalIsARow(unittest.TestCase):
         self.assertEqual(cold[4], "NOT met")
         self.assertEqual(rows["MapOpen/1"][4], "met")
         self.assertEqual(rows["BM_IndexLoadOf10000"][4], "met")
+
+    def test_a_ratio_measured_beside_its_yardstick_is_judged_by_its_counters(self):
+        rows = rows_of(SMALL_REPORT)
+        self.assertEqual(rows["BM_StoreListFilled (1,000 records of 55 KB)"][1:],
+                         ("0.500 ms (list box 1.0 ms)",
+                          "<= 2x the store opened alone (its index read)", "0.400 ms (1.25x)",
+                          "met"))
+        self.assertEqual(rows["BM_StoreListFilled (10,000 records of 55 KB)"][3:],
+                         ("4.000 ms (2.25x)", "NOT met"))
 
     def test_a_missing_yardstick_is_named(self):
         rows = rows_of({"benchmarks": [median("MapOpen/10", 2.0)]})

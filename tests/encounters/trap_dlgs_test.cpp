@@ -326,20 +326,25 @@ TEST_F(TrapDlgsTest, ATrapRemadeElsewhereWhileEditedIsNeverWrittenOver) {
     }
 }
 
-// Another program deletes "Pit" and "Web", the lock file goes, and it makes
-// a new "Pit", which takes the freed file name: Delete on the list's old
-// "Pit" line deletes nothing of it. Then the other program edits "Pit", and
-// later deletes it: Select on a line filled before chooses nothing for the
-// encounter. Each says what became of the trap before the list is filled
-// again, and asks nothing; a line that shows what is stored is chosen.
+// The user's Delete on "Pit" is answered No. Another program deletes "Pit"
+// and "Web", the lock file goes, and it makes a new "Pit", which takes the
+// freed file name: Delete on the list's old "Pit" line deletes nothing of
+// it. Then, once a Delete on the new line was answered No, the other program
+// edits "Pit", and later deletes it: Select on a line filled before chooses
+// nothing for the encounter. Each says what became of the trap before the
+// list is filled again, and asks nothing; a line that shows what is stored
+// is chosen.
 TEST_F(TrapDlgsTest, LinesWhoseTrapsAnotherProgramReplacedOrDeletedTakeNothing) {
     const long long pitSecond = m_now;
     const CString pit = AddTrap("Pit", "1d6");
     AddTrap("Web");
     const CString told = "\n\nThe list now shows what is stored.";
     const CString changed = "\"Pit\" was changed by another program since the list showed it.";
+    const CString question = "Are you sure you want to delete the trap: Pit?";
     ScriptedMessageBoxes boxes;
-    boxes.Expect(changed + told)
+    boxes.Expect(question, IDNO)
+        .Expect(changed + told)
+        .Expect(question, IDNO)
         .Expect(changed + told)
         .Expect("\"Pit\" is no longer listed: another program may have removed it." + told);
     const auto otherSaves = [&](const char* damage) {
@@ -352,6 +357,8 @@ TEST_F(TrapDlgsTest, LinesWhoseTrapsAnotherProgramReplacedOrDeletedTakeNothing) 
     ModalScript script;
     script.Expect(IDD_TRAPS_LIST, [&](CDialog& d) {
         auto& list = AsList(d);
+        Select(d, list.m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_DELETE);
         {
             CFileList other(CFileList::kTraps);
             for (const records::ListedEntry& line : records::ListedEntries(other))
@@ -367,6 +374,7 @@ TEST_F(TrapDlgsTest, LinesWhoseTrapsAnotherProgramReplacedOrDeletedTakeNothing) 
         EXPECT_EQ(CFileList(CFileList::kTraps).FindByName("Pit"), pit);
 
         Select(d, list.m_listAvailable, "Pit");
+        ClickButton(&d, IDC_TRAPS_DELETE);
         otherSaves("4d6");
         ClickButton(&d, IDC_TRAPS_CHOOSE);
         EXPECT_TRUE(ListLines(list.m_listChosen).empty());

@@ -761,3 +761,108 @@ TEST_F(CharFilesTest, AnImportOfANameAnotherProgramListedSinceTakesTheDatedName)
     EXPECT_EQ(store.GetNames()[0], "Zed");
     EXPECT_EQ(store.GetNames()[1].Left(13), "Zed Imported ");
 }
+
+// A character document that lets another program act once, when an open
+// first fails.
+class ActsAfterAFailedOpen : public CVYXP1Doc {
+public:
+    BOOL OnOpenDocument(const char* path) override {
+        const BOOL opened = CVYXP1Doc::OnOpenDocument(path);
+        if (!opened && act)
+            std::exchange(act, {})();
+        return opened;
+    }
+    std::function<void()> act;
+};
+
+// After the library read its index and before its list is filled, another
+// program deletes "Brenna", and an addition of that name may claim her file
+// (empty, the lock file's mark lost) and list it again before the fill
+// looks twice. A character no longer listed shows her name alone and no
+// box; one listed again shows what is stored now. A damaged character still
+// listed is told, as the document's open tells it.
+TEST_F(CharFilesTest, ACharacterRemovedOrClaimedWhileTheListFillsShowsNoBox) {
+    enum class Then { deleted, claimed, listedAgain, damaged };
+    const std::pair<Then, const char*> cases[] = {
+        {Then::deleted, "Brenna"},
+        {Then::claimed, "Brenna"},
+        {Then::listedAgain, "Brenna\tOrc\tBrute"},
+        {Then::damaged, "Brenna"},
+    };
+    for (const auto& c : cases) {
+        const Then then = c.first;
+        const CString line = c.second;
+        SCOPED_TRACE(c.second);
+        m_now += 100;
+        CFileList previous(CFileList::kCharacters);
+        while (previous.GetNames().GetSize() > 0)
+            ASSERT_TRUE(previous.RemoveEntry(previous.GetNames()[0]));
+        AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+        const std::time_t brennaSecond = m_now;
+        const CString brenna = AddCharacter(CFileList::kCharacters, "Brenna", "Elf", "Thief");
+        CCharFilesDlg dialog(1, nullptr);
+        if (then == Then::damaged) {
+            WriteBytes(brenna, {1, 2, 3});
+        } else {
+            CFileList other(CFileList::kCharacters);
+            ASSERT_TRUE(
+                records::DeleteRecord(other, {"Brenna", brenna, vyx::ContentOf(brenna)}, {}));
+            if (then != Then::deleted) {
+                ASSERT_TRUE(vyx::DeleteFile(other.GetFolderPath() + "index.lck"));
+                WriteBytes(brenna, {});
+            }
+        }
+        ActsAfterAFailedOpen document;
+        if (then == Then::listedAgain)
+            document.act = [&] {
+                ASSERT_TRUE(vyx::DeleteFile(brenna));
+                m_now = brennaSecond;
+                ASSERT_EQ(AddCharacter(CFileList::kCharacters, "Brenna", "Orc", "Brute"), brenna);
+            };
+        ScriptedMessageBoxes boxes;
+        if (then == Then::damaged)
+            boxes.ExpectContaining("\"Brenna\" could not be opened from its file");
+        dialog.SetMainDocument(&document);
+        ModalScript script;
+        script.Expect(IDD_CHAR_FILES, [&](CDialog& d) {
+            EXPECT_EQ(Lines(dialog), (std::vector<CString>{"Aldo\tDwarf\tFighter", line}));
+            d.EndDialog(IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(script.Pending(), 0u);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_FALSE(document.act) << "another program acted";
+    }
+}
+
+// The library's lines show what their fill read of each character (its
+// race and class), and are judged by it: a character another program saved
+// over since is not deleted through its line. The box says so, and the
+// list, filled again, shows the character as stored, whose line deletes it.
+TEST_F(CharFilesTest, ALineIsJudgedByTheCharacterItsFillRead) {
+    const CString aldo = AddCharacter(CFileList::kCharacters, "Aldo", "Dwarf", "Fighter");
+    ScriptedMessageBoxes boxes;
+    boxes.Expect("\"Aldo\" was changed by another program since the list showed it.\n\n"
+                 "The list now shows what is stored.");
+    boxes.Expect("Are you sure you wish to remove: Aldo", IDYES);
+    CCharFilesDlg dialog(1, nullptr);
+    Run(dialog, [&](CCharFilesDlg& d) {
+        {
+            CFileList other(CFileList::kCharacters);
+            CVYXP1Doc theirs;
+            ASSERT_TRUE(records::OpenRecord(theirs, "Aldo", aldo));
+            theirs.GetCharRecord().SetRace("Elf");
+            ASSERT_EQ(records::SaveRecord(theirs, "Aldo", other, "Aldo", aldo), aldo);
+        }
+        ClickLine(d, 0);
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(Lines(d), (std::vector<CString>{"Aldo\tElf\tFighter"}));
+        EXPECT_TRUE(vyx::FileExists(aldo));
+        ClickLine(d, 0);
+        ClickButton(&d, IDC_CHAR_DELETE);
+        EXPECT_EQ(d.m_list.GetCount(), 0);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_FALSE(vyx::FileExists(aldo));
+}

@@ -5,7 +5,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -370,4 +373,34 @@ TEST(ArchiveTest, LargeArchivesArriveWholeInFilesAndMemory) {
     CArchive fromFile(&file, CArchive::load);
     check(fromFile);
     Load(Store(write), check);
+}
+
+// Kept bytes are the archive's own buffer: the bytes a save kept from
+// before (longer, shorter or none) are written over and cut to what this
+// archive wrote, which is exactly what its file got, in small values,
+// across the pieces the file gets and in one string larger than a piece.
+TEST(ArchiveTest, KeptBytesAreExactlyWhatTheFileGot) {
+    TempFolder folder("vyx-archive");
+    const auto path = folder / "kept.bin";
+    for (const std::size_t before : {std::size_t{0}, std::size_t{10}, std::size_t{4000000}}) {
+        for (const DWORD values : {DWORD{10}, DWORD{600000}}) {
+            SCOPED_TRACE(std::to_string(before) + " bytes kept before, " + std::to_string(values) +
+                         " values");
+            Bytes kept(before, 0xEE);
+            {
+                CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+                CArchive ar(&file, CArchive::store);
+                ar.KeepWritten(&kept);
+                for (DWORD i = 0; i < values; ++i)
+                    ar << i;
+                ar << CString(std::string(1500000, 'k').c_str()) << CString("end");
+                ar.Close();
+            }
+            std::ifstream in(path, std::ios::binary);
+            const Bytes onDisk{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+            EXPECT_EQ(kept.size(), onDisk.size());
+            EXPECT_TRUE(kept == onDisk);
+        }
+    }
 }

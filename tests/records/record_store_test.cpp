@@ -236,14 +236,15 @@ TEST_F(RecordStoreTest, AClaimGoesOnFromTheFoldersLastClaimedSecond) {
         << "a damaged mark counts for nothing: the clock's own second";
 }
 
-// Program 1's list shows "Victim"; program 2 deletes it and program 3 adds
+// Program 1's list shows "Victim" and its user's command has looked at the
+// line (Delete's question is up); program 2 deletes it and program 3 adds
 // a new "Victim" of other bytes, which takes the freed file name when the
 // lock file (and its claim mark) was removed in between. Program 1's
-// Delete and use of its line find the record the line showed gone: nothing
-// of program 3's is removed, the list is filled again before a box says so,
-// and a line filled then deletes program 3's record. The box says the
-// record changed, in a file of its own or the freed one: the list filled
-// again shows "Victim".
+// Delete and use of its line find the record the command looked at gone:
+// nothing of program 3's is removed, the list is filled again before a box
+// says so, and a line filled then deletes program 3's record. The box says
+// the record changed, in a file of its own or the freed one: the list
+// filled again shows "Victim".
 TEST_F(RecordStoreTest, AStaleLineNeitherDeletesNorReachesTheRecordThatTookItsPlace) {
     struct Case {
         bool lockFileRemoved;
@@ -263,6 +264,7 @@ TEST_F(RecordStoreTest, AStaleLineNeitherDeletesNorReachesTheRecordThatTookItsPl
         ASSERT_FALSE(opened.IsEmpty());
         const std::vector<records::ListedEntry> lines = records::ListedEntries(mine);
         ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(records::ListedPath(mine, lines[0], {}), opened);
         {
             CFileList other(CFileList::kTraps);
             ASSERT_TRUE(records::DeleteRecord(other, records::ListedEntries(other)[0], {}));
@@ -302,6 +304,52 @@ TEST_F(RecordStoreTest, AStaleLineNeitherDeletesNorReachesTheRecordThatTookItsPl
         EXPECT_FALSE(vyx::FileExists(theirs));
         EXPECT_EQ(CFileList(CFileList::kTraps).GetNames().GetSize(), 0);
     }
+}
+
+// A list's fill reads no record file: it shows what the index lists. The
+// first command on a line takes what its file holds then, so another
+// program's save before it is what the command finds, with no word; a save
+// after it (while Delete's question is up) is refused, the list filled
+// again, and the refilled line's command takes the record as it is now.
+TEST_F(RecordStoreTest, ALineIsJudgedByItsFileWhenACommandFirstActsOnIt) {
+    CFileList mine(CFileList::kTraps);
+    NamedRecord pit;
+    pit.m_name = "as added";
+    const CString path = records::AddRecord(pit, "Pit", mine);
+    ASSERT_FALSE(path.IsEmpty());
+    const auto otherSaves = [&path](const char* text) {
+        CFileList other(CFileList::kTraps);
+        NamedRecord theirs;
+        ASSERT_TRUE(records::OpenRecord(theirs, "Pit", path));
+        theirs.m_name = text;
+        ASSERT_EQ(records::SaveRecord(theirs, "Pit", other, "Pit", path), path);
+    };
+    std::vector<records::ListedEntry> lines = records::ListedEntries(mine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_FALSE(lines[0].content.Taken()) << "the fill read the record";
+    otherSaves("saved before the command");
+
+    ScriptedMessageBoxes boxes;
+    int fills = 0;
+    const auto fillAgain = [&] {
+        ++fills;
+        lines = records::ListedEntries(mine);
+    };
+    // The command's copy of the line, kept across its question.
+    const records::ListedEntry asked = lines[0];
+    EXPECT_EQ(records::ListedPath(mine, lines[0], fillAgain), path);
+    EXPECT_EQ(boxes.History().size(), 0u);
+    otherSaves("saved while the question was up");
+    boxes.Expect("\"Pit\" was changed by another program since the list showed it.\n\n"
+                 "The list now shows what is stored.");
+    EXPECT_FALSE(records::DeleteRecord(mine, asked, fillAgain));
+    EXPECT_EQ(NameIn(path), "saved while the question was up");
+    EXPECT_EQ(fills, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(records::ListedPath(mine, lines[0], fillAgain), path);
+    EXPECT_TRUE(records::DeleteRecord(mine, lines[0], fillAgain));
+    EXPECT_FALSE(vyx::FileExists(path));
+    EXPECT_EQ(boxes.Pending(), 0u);
 }
 
 namespace {
@@ -409,7 +457,8 @@ TEST_F(RecordStoreTest, ASaveJudgesItsOwnFileByItsBytesNotItsIdentity) {
             ASSERT_TRUE(records::OpenRecord(opened, "Pit", path));
             NamedRecord& editor = reopened ? opened : added;
             if (std::string(how) == "opened and listed") {
-                EXPECT_EQ(records::LineOf(editor, "Pit").content, vyx::ContentOf(path));
+                EXPECT_EQ(records::LineOf(editor, "Pit").content.Taken(),
+                          std::optional(vyx::ContentOf(path)));
             }
             c.act(vyx::NativePath(path));
             const std::vector<char> theirs = BytesOf(vyx::NativePath(path));

@@ -45,6 +45,8 @@ TEST(StressReader, OnlyTheStoresAnswerToAnotherProgramsChangeIsNoFault) {
     ASSERT_FALSE(add(mine, "Deleted").IsEmpty());
     const std::vector<records::ListedEntry> lines = records::ListedEntries(mine);
     ASSERT_EQ(lines.size(), 2u);
+    // The reader's first look at a line takes what its file holds then.
+    ASSERT_EQ(records::ListedPath(mine, lines[0], {}), lines[0].path);
     {
         CFileList other(CFileList::kCharacters);
         stress::StressRecord changed;
