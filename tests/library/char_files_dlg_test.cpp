@@ -808,14 +808,15 @@ TEST_F(CharFilesTest, ACharacterRemovedOrClaimedWhileTheListFillsShowsNoBox) {
             ASSERT_TRUE(
                 records::DeleteRecord(other, {"Brenna", brenna, vyx::ContentOf(brenna)}, {}));
             if (then != Then::deleted) {
-                ASSERT_TRUE(vyx::DeleteFile(other.GetFolderPath() + "index.lck"));
+                ASSERT_TRUE(vyx::DeleteFile(
+                    vyx::FilePath::FromProgramForm(other.GetFolderPath() + "index.lck")));
                 WriteBytes(brenna, {});
             }
         }
         ActsAfterAFailedOpen document;
         if (then == Then::listedAgain)
             document.act = [&] {
-                ASSERT_TRUE(vyx::DeleteFile(brenna));
+                ASSERT_TRUE(vyx::DeleteFile(vyx::FilePath::FromProgramForm(brenna)));
                 m_now = brennaSecond;
                 ASSERT_EQ(AddCharacter(CFileList::kCharacters, "Brenna", "Orc", "Brute"), brenna);
             };
