@@ -84,11 +84,17 @@ class LandingNeedsDebian13(unittest.TestCase):
             (3, "check-debian13: Debian 13 not checked: no debootstrap to make the system with", 3,
              "FAILED: Debian 13 not checked: no debootstrap to make the system with"),
             (3, "", 3, "FAILED: Debian 13 not checked: no reason given"),
-            (1, "check-debian13: ./test failed on Debian 13 (log: x.log)", 1,
-             "FAILED on Debian 13: ./test failed on Debian 13 (log: x.log)"),
+            (1, "check-debian13: Debian 13: ./test failed (log: x.log)", 1,
+             "FAILED on the Debian check: Debian 13: ./test failed (log: x.log)"),
+            # With Debian 12 too, the release that failed, not the last one said.
+            # With Debian 12 too, the check's last line names the release that failed.
+            (1, "check-debian13: Debian 13: ./test failed (log: x.log)\n"
+                "check-debian13: Debian 12: passed (abc1234)\n"
+                "check-debian13: Debian 13 failed, Debian 12 passed (why above)", 1,
+             "FAILED on the Debian check: Debian 13 failed, Debian 12 passed (why above)"),
             # A check that stops without a line of its own (killed, a shell error).
-            (1, "", 1, "FAILED on Debian 13: no reason given (above)"),
-            (137, "Killed", 137, "FAILED on Debian 13: no reason given (above)"),
+            (1, "", 1, "FAILED on the Debian check: no reason given (above)"),
+            (137, "Killed", 137, "FAILED on the Debian check: no reason given (above)"),
         ]
         for status, said, landing, line in cases:
             with self.subTest(status=status, said=said):
